@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <memory>
+
+class QApplication;
+class TfAbout;
+class TfCorrect;
+class TfMain;
+
+namespace app {
+
+// Application-wide settings made once per process: style, title, help file.
+void configureApplication(QApplication& application);
+
+// The program's three windows. The main window is created first and owns the
+// two dialogs, which are created hidden and reused for every showing.
+struct Windows {
+    std::unique_ptr<TfMain> fMain;
+    TfCorrect* fCorrect = nullptr;
+    TfAbout* fAbout = nullptr;
+};
+
+Windows createWindows();
+
+}  // namespace app

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/Startup.h"
+#include "shell/TfMain.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    app::configureApplication(application);
+    app::Windows windows = app::createWindows();
+    windows.fMain->show();
+    return application.exec();
+}

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/Widgets.h"
+
+#include <QDialog>
+#include <QIcon>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace platform {
+
+namespace {
+
+constexpr auto kFamily = "Liberation Sans";
+
+QIcon checkMarkGlyph()
+{
+    QIcon icon;
+    for (int scale : {1, 2}) {
+        QPixmap pixmap(16 * scale, 16 * scale);
+        pixmap.setDevicePixelRatio(scale);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPen pen(QColor(0, 128, 0), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        painter.setPen(pen);
+        QPainterPath path;
+        path.moveTo(3, 8.5);
+        path.lineTo(6.5, 12);
+        path.lineTo(13, 4);
+        painter.drawPath(path);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+}  // namespace
+
+QFont systemFont()
+{
+    QFont font(QString::fromLatin1(kFamily));
+    font.setPixelSize(13);
+    return font;
+}
+
+QFont sansSerifFont(int pixelSize, bool bold)
+{
+    QFont font(QString::fromLatin1(kFamily));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QFont heavyFont(int pixelSize)
+{
+    QFont font(QString::fromLatin1(kFamily));
+    font.setPixelSize(pixelSize);
+    font.setWeight(QFont::Black);
+    return font;
+}
+
+TPanel::TPanel(QWidget* parent, Bevel bevel, const QColor& fill) : QFrame(parent), bevel_(bevel)
+{
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, fill);
+    setPalette(pal);
+}
+
+int TPanel::bevelWidth() const
+{
+    switch (bevel_) {
+    case Bevel::None:
+        return 0;
+    case Bevel::Raised:
+    case Bevel::Lowered:
+        return 1;
+    case Bevel::LoweredOuterRaisedInner:
+        return 2;
+    }
+    return 0;
+}
+
+void TPanel::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    if (bevel_ == Bevel::None)
+        return;
+    QPainter painter(this);
+    const QColor light = palette().color(QPalette::Light);
+    const QColor dark = palette().color(QPalette::Dark);
+    auto edge = [&](const QRect& r, bool raised) {
+        painter.setPen(raised ? light : dark);
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.setPen(raised ? dark : light);
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+    };
+    const QRect outer = rect();
+    switch (bevel_) {
+    case Bevel::Raised:
+        edge(outer, true);
+        break;
+    case Bevel::Lowered:
+        edge(outer, false);
+        break;
+    case Bevel::LoweredOuterRaisedInner:
+        edge(outer, false);
+        edge(outer.adjusted(1, 1, -1, -1), true);
+        break;
+    case Bevel::None:
+        break;
+    }
+}
+
+TClickLabel::TClickLabel(QWidget* parent) : QLabel(parent)
+{
+}
+
+void TClickLabel::mousePressEvent(QMouseEvent* event)
+{
+    QLabel::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton && onClick)
+        onClick(this);
+}
+
+TLabelStack::TLabelStack(QWidget* parent, int left, int top, int width)
+    : parent_(parent), left_(left), top_(top), width_(width)
+{
+}
+
+TClickLabel* TLabelStack::add(const char* name, const QString& text, const Style& style)
+{
+    auto* label = new TClickLabel(parent_);
+    label->setObjectName(QString::fromLatin1(name));
+    QFont font = sansSerifFont(style.pixelSize, true);
+    font.setUnderline(style.underline);
+    label->setFont(font);
+    label->setText(text);
+    label->setWordWrap(style.wraps);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, style.colour);
+    label->setPalette(pal);
+    const int height =
+        style.wraps && !text.isEmpty() ? qMax(style.height, label->heightForWidth(width_)) : style.height;
+    label->setGeometry(left_, top_, width_, height);
+    top_ += height;
+    return label;
+}
+
+QPushButton* makeOkButton(QWidget* parent, const QRect& geometry)
+{
+    auto* button = new QPushButton(checkMarkGlyph(), QObject::tr("OK"), parent);
+    button->setObjectName(QStringLiteral("OKButton"));
+    button->setGeometry(geometry);
+    button->setFont(sansSerifFont(11, true));
+    button->setDefault(true);
+    button->setAutoDefault(true);
+    button->setIconSize(QSize(14, 14));
+    QPalette pal = button->palette();
+    pal.setColor(QPalette::ButtonText, Qt::black);
+    button->setPalette(pal);
+    if (auto* dialog = qobject_cast<QDialog*>(parent->window()))
+        QObject::connect(button, &QPushButton::clicked, dialog, &QDialog::accept);
+    return button;
+}
+
+}  // namespace platform

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include <functional>
+
+// Small widgets and fonts that stand in for the classic desktop controls the
+// windows are drawn with: bevelled panels, clickable labels, the OK button.
+namespace platform {
+
+// The window font: 13 pixels.
+QFont systemFont();
+// The dialog font, in pixels.
+QFont sansSerifFont(int pixelSize, bool bold);
+// The heavy font of the carried-tens labels, in pixels.
+QFont heavyFont(int pixelSize);
+
+enum class Bevel { None, Raised, Lowered, LoweredOuterRaisedInner };
+
+// A flat panel with a one-pixel bevel and a fill colour. Its children are
+// placed relative to its outer top-left corner.
+class TPanel : public QFrame {
+    Q_OBJECT
+
+public:
+    TPanel(QWidget* parent, Bevel bevel, const QColor& fill);
+    int bevelWidth() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Bevel bevel_;
+};
+
+// A label that reports a click; the pointer does not change over it.
+class TClickLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit TClickLabel(QWidget* parent);
+    std::function<void(QObject* label)> onClick;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+// Lays out labels one below the other, each as wide as the stack. A label
+// that wraps grows to the lines its text needs, the others keep their height.
+class TLabelStack {
+public:
+    TLabelStack(QWidget* parent, int left, int top, int width);
+
+    struct Style {
+        int pixelSize = 11;
+        int height = 13;
+        bool wraps = false;
+        bool underline = false;
+        QColor colour = Qt::black;
+    };
+    TClickLabel* add(const char* name, const QString& text, const Style& style);
+
+private:
+    QWidget* parent_;
+    int left_;
+    int top_;
+    int width_;
+};
+
+// The standard OK button: a check-mark glyph left of a bold "OK", default
+// button of its dialog, accepting it when pressed.
+QPushButton* makeOkButton(QWidget* parent, const QRect& geometry);
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace rules {
+
+// Reads a decimal integer (an optional sign, then digits, nothing else).
+// Anything else throws forms::HandlerError with the message
+// "'<text>' is not a valid integer value".
+std::int32_t StrToInt(const std::string& text);
+
+}  // namespace rules

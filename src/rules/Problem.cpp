@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "rules/Problem.h"
+
+#include "rules/Conversion.h"
+
+#include <cstdlib>
+
+namespace rules {
+
+std::string_view positionName(TNumberPosition kind)
+{
+    switch (kind) {
+    case TNumberPosition::firstNumber:
+        return "firstNumber";
+    case TNumberPosition::middleNumber:
+        return "middleNumber";
+    case TNumberPosition::lastNumber:
+        return "lastNumber";
+    case TNumberPosition::singleDigitProduct:
+        return "singleDigitProduct";
+    }
+    return {};
+}
+
+TProblem MakeProblem(const std::string& emd4, const std::string& emd3, const std::string& emd2,
+                     const std::string& emd1, const std::string& emr1)
+{
+    TProblem problem;
+    problem.MultiplicandValue = StrToInt(emd4 + emd3 + emd2 + emd1);
+    problem.MultiplierDigit = StrToInt(emr1);
+    problem.Answer = std::abs(problem.MultiplicandValue * problem.MultiplierDigit);
+    return problem;
+}
+
+std::string AnswerText(std::int32_t answer)
+{
+    return std::to_string(answer);
+}
+
+int ProductLength(std::int32_t answer)
+{
+    return static_cast<int>(AnswerText(answer).size());
+}
+
+char ExpectedDigit(std::int32_t answer, int k)
+{
+    const std::string text = AnswerText(answer);
+    const int length = static_cast<int>(text.size());
+    if (k < 1 || k > length)
+        return '\0';
+    return text[length - k];
+}
+
+int MultiplicandLength(bool emd4Visible, bool emd3Visible, bool emd2Visible, bool emd1Visible)
+{
+    if (emd4Visible)
+        return 4;
+    if (emd3Visible)
+        return 3;
+    if (emd2Visible)
+        return 2;
+    (void)emd1Visible;  // the units cell is always shown
+    return 1;
+}
+
+TNumberPosition ClassifyPosition(int productLength, int k, int multiplicandLength)
+{
+    if (productLength == 1)
+        return TNumberPosition::singleDigitProduct;
+    if (k == 1)
+        return TNumberPosition::firstNumber;
+    if (k <= multiplicandLength)
+        return TNumberPosition::middleNumber;
+    return TNumberPosition::lastNumber;
+}
+
+bool EvenNumber(std::int32_t n)
+{
+    return n == 0 || n == 2 || n == 4 || n == 6 || n == 8;
+}
+
+}  // namespace rules

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace rules {
+
+// The problem on the work page: a multiplicand of up to four digits times a
+// one-digit multiplier. All zero before the first problem is read.
+struct TProblem {
+    std::int32_t MultiplicandValue = 0;
+    std::int32_t MultiplierDigit = 0;
+    std::int32_t Answer = 0;
+
+    friend bool operator==(const TProblem&, const TProblem&) = default;
+};
+
+// The kind of step at one product position.
+enum class TNumberPosition { firstNumber, middleNumber, lastNumber, singleDigitProduct };
+
+std::string_view positionName(TNumberPosition kind);
+
+// Joins the multiplicand cell texts (thousands first; an empty cell adds
+// nothing), reads the multiplier, multiplies.
+TProblem MakeProblem(const std::string& emd4, const std::string& emd3, const std::string& emd2,
+                     const std::string& emd1, const std::string& emr1);
+
+std::string AnswerText(std::int32_t answer);
+int ProductLength(std::int32_t answer);
+// The k-th digit of the answer counted from the right (k = 1 is the units);
+// '\0' for a k outside 1 to ProductLength.
+char ExpectedDigit(std::int32_t answer, int k);
+// The index of the highest visible multiplicand cell.
+int MultiplicandLength(bool emd4Visible, bool emd3Visible, bool emd2Visible, bool emd1Visible);
+TNumberPosition ClassifyPosition(int productLength, int k, int multiplicandLength);
+bool EvenNumber(std::int32_t n);
+
+}  // namespace rules

@@ -1,0 +1,259 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/TfMain.h"
+
+#include "MakerInfo.h"
+#include "forms/HandlerError.h"
+#include "forms/QtFormBinding.h"
+#include "platform/BuiltInText.h"
+#include "platform/HelpViewer.h"
+#include "platform/JpegDecoder.h"
+#include "platform/WebOpener.h"
+#include "platform/Widgets.h"
+#include "shell/AppSettings.h"
+#include "shell/TfAbout.h"
+#include "workpage/TfCorrect.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTextCursor>
+
+namespace {
+
+constexpr int kClientWidth = 442;
+constexpr int kClientHeight = 514;
+constexpr int kPageMargin = 4;
+constexpr int kBannerHeight = 216;
+const QColor kPaleYellow(252, 250, 214);
+const QColor kNavy(0, 0, 128);
+
+}  // namespace
+
+TfMain::TfMain(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                              | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                              | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("fMain"));
+    setWindowTitle(QStringLiteral("Zembrisk Multiplication"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/zembrisk-16.png")));
+    setFont(platform::systemFont());
+
+    binding_ = std::make_unique<forms::QtFormBinding>(
+        form(), this, [this](const std::string& message) { showError(message); });
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    client->setFixedSize(kClientWidth, kClientHeight);
+    setCentralWidget(client);
+
+    PageControl1 = new QStackedWidget(client);
+    PageControl1->setGeometry(0, 0, kClientWidth, kClientHeight);
+    PageControl1->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
+    binding_->setPageContainer(PageControl1);
+
+    const Controls& c = controls();
+    QWidget* story = buildStoryPage();
+    auto* work = new QWidget;
+    buildWorkPage(work);
+    auto* multi = new QWidget;
+    for (QWidget* page : {story, work, multi})
+        PageControl1->addWidget(page);
+    binding_->bindWidget(c.pageControl, PageControl1);
+    binding_->bindWidget(c.story, story);
+    binding_->bindWidget(c.singleDigit, work);
+    binding_->bindWidget(c.multiDigit, multi);
+
+    buildMenus();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(283, 19);
+    FormCreate();
+}
+
+TfMain::~TfMain()
+{
+    // The binding stops listening before the widgets it mirrors go away.
+    binding_.reset();
+}
+
+void TfMain::setDialogs(TfCorrect* correct, TfAbout* about)
+{
+    fCorrect = correct;
+    fAbout = about;
+}
+
+void TfMain::FormCreate()
+{
+    form().selectPage(controls().story);
+    loadStory();
+    // At start-up the keyboard focus rests on the page control itself.
+    form().requestFocus(controls().pageControl);
+}
+
+void TfMain::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu"));
+
+    QAction* storyPage = bar->addAction(tr("&Story Page"));
+    storyPage->setObjectName(QStringLiteral("mnuStoryPage"));
+    connect(storyPage, &QAction::triggered, this, &TfMain::mnuStoryPageClick);
+
+    QAction* workPage = bar->addAction(tr("&Work Page"));
+    workPage->setObjectName(QStringLiteral("mnuWorkPage"));
+    connect(workPage, &QAction::triggered, this, &TfMain::mnuWorkPageClick);
+
+    QMenu* help = bar->addMenu(tr("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    help->menuAction()->setObjectName(QStringLiteral("mnuHelpItem"));
+
+    QAction* contents = help->addAction(tr("Contents"));
+    contents->setObjectName(QStringLiteral("Contents1"));
+    connect(contents, &QAction::triggered, this, &TfMain::Contents1Click);
+
+    QAction* about = help->addAction(tr("&About"));
+    about->setObjectName(QStringLiteral("About"));
+    connect(about, &QAction::triggered, this, &TfMain::AboutClick);
+
+    help->addSeparator()->setObjectName(QStringLiteral("N1"));
+
+    QAction* showAnswer = help->addAction(tr("&Show Answer"));
+    showAnswer->setCheckable(true);
+    binding_->bindAction(controls().mnuShowAnswer, showAnswer);
+    connect(showAnswer, &QAction::triggered, this,
+            [this] { binding_->dispatch([this] { mnuShowAnswerClick(); }); });
+}
+
+QWidget* TfMain::buildStoryPage()
+{
+    auto* page = new QWidget;
+    const int width = PageControl1->contentsRect().width();
+    const int height = PageControl1->contentsRect().height();
+
+    auto* panel6 = new platform::TPanel(page, platform::Bevel::Raised, Qt::white);
+    panel6->setObjectName(QStringLiteral("Panel6"));
+    panel6->setGeometry(0, 0, width, kBannerHeight);
+    const int inner = kBannerHeight - 2;
+
+    const QImage side = platform::loadPicture(QStringLiteral(":/pictures/banner-side.jpg"));
+    const int sideWidth = side.isNull() ? 125 : side.width();
+    auto* image2 = new QLabel(panel6);
+    image2->setObjectName(QStringLiteral("Image2"));
+    image2->setGeometry(width - 1 - sideWidth, 1, sideWidth, inner);
+    image2->setAlignment(Qt::AlignCenter);
+    image2->setPixmap(QPixmap::fromImage(side));
+
+    auto* panel5 = new platform::TPanel(panel6, platform::Bevel::None, kPaleYellow);
+    panel5->setObjectName(QStringLiteral("Panel5"));
+    panel5->setGeometry(1, 1, width - 2 - sideWidth, inner);
+
+    auto* image1 = new QLabel(panel5);
+    image1->setObjectName(QStringLiteral("Image1"));
+    image1->setGeometry(0, 0, panel5->width(), 93);
+    image1->setScaledContents(true);
+    image1->setPixmap(QPixmap::fromImage(platform::loadPicture(QStringLiteral(":/pictures/banner-top.jpg"))));
+
+    auto* panel4 = new platform::TPanel(panel5, platform::Bevel::None, Qt::white);
+    panel4->setObjectName(QStringLiteral("Panel4"));
+    panel4->setGeometry(0, 93, panel5->width(), inner - 93);
+
+    using Style = platform::TLabelStack::Style;
+    const Style black{11, 13, false, false, Qt::black};
+    const Style navy{11, 13, true, false, kNavy};
+    const Style link{11, 13, true, true, kNavy};
+    platform::TLabelStack stack(panel4, 0, 0, panel4->width());
+    LabelOrvande = stack.add("LabelOrvande", QString::fromUtf8(maker::kVersionLine), black);
+    stack.add("Label12", QString(), black);
+    stack.add("Label5", QString::fromUtf8(maker::kSlogan), Style{11, 13, true, false, Qt::black});
+    stack.add("Label4", QString::fromUtf8(maker::kFirstProductName), navy);
+    LabelPelmarin = stack.add("LabelPelmarin", QString::fromUtf8(maker::kFirstProductAddress), link);
+    stack.add("Label13", QString(), link);
+    stack.add("Label6", QString::fromUtf8(maker::kSecondProductName), navy);
+    LabelTessavor = stack.add("LabelTessavor", QString::fromUtf8(maker::kSecondProductAddress), link);
+    LabelQuindle = stack.add("LabelQuindle", QString::fromUtf8(maker::kThirdProductName), link);
+    LabelQuindle->hide();
+    for (QLabel* label : {LabelOrvande, LabelPelmarin, LabelTessavor, LabelQuindle})
+        static_cast<platform::TClickLabel*>(label)->onClick = [this](QObject* l) { LabelsClick(l); };
+
+    MemoStory = new QPlainTextEdit(page);
+    MemoStory->setGeometry(0, kBannerHeight, width, height - kBannerHeight);
+    MemoStory->setReadOnly(true);
+    MemoStory->setTabChangesFocus(true);
+    MemoStory->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    MemoStory->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    MemoStory->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette pal = MemoStory->palette();
+    pal.setColor(QPalette::Base, kPaleYellow);
+    MemoStory->setPalette(pal);
+    binding_->bindWidget(controls().memoStory, MemoStory);
+    return page;
+}
+
+void TfMain::loadStory()
+{
+    MemoStory->clear();
+    const QByteArray story = platform::builtInText(QStringLiteral("Story"));
+    MemoStory->insertPlainText(QString::fromLatin1(story) + QStringLiteral("\r\n"));
+    // The box opens at the title.
+    MemoStory->moveCursor(QTextCursor::Start);
+    MemoStory->verticalScrollBar()->setValue(0);
+}
+
+void TfMain::LabelsClick(QObject* label)
+{
+    const QString document = QString::fromLatin1(maker::kDocumentName);
+    if (label == LabelOrvande)
+        platform::openWebAddress(QString::fromUtf8(maker::kHomeAddress) + document, this);
+    if (label == LabelPelmarin)
+        platform::openWebAddress(QString::fromUtf8(maker::kFirstProductAddress) + document, this);
+    if (label == LabelTessavor)
+        platform::openWebAddress(QString::fromUtf8(maker::kSecondProductAddress) + document, this);
+    if (label == LabelQuindle)
+        platform::openWebAddress(QString::fromUtf8(maker::kThirdProductAddress) + document, this);
+}
+
+void TfMain::mnuStoryPageClick()
+{
+    binding_->dispatch([this] { form().selectPage(controls().story); });
+}
+
+void TfMain::mnuWorkPageClick()
+{
+    binding_->dispatch([this] { form().selectPage(controls().singleDigit); });
+}
+
+void TfMain::Contents1Click()
+{
+    if (!helpViewer_)
+        helpViewer_ = new platform::HelpViewer(this);
+    if (helpViewer_->showContents(app_settings::helpFile()))
+        helpViewer_->jumpToTopic(QStringLiteral("top"));
+}
+
+void TfMain::AboutClick()
+{
+    if (fAbout)
+        fAbout->exec();
+}
+
+void TfMain::OfferGames()
+{
+    TWorkPage::OfferGames();
+    if (fCorrect)
+        fCorrect->exec();
+}
+
+void TfMain::showError(const std::string& message)
+{
+    QMessageBox box(QMessageBox::Critical, app_settings::title(),
+                    QString::fromStdString(forms::errorBoxMessage(message)), QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("error"));
+    box.exec();
+}

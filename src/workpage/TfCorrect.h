@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/TFixedDialog.h"
+
+class QLabel;
+class QPushButton;
+
+// The "Correct!" dialog shown after every product typed right.
+class TfCorrect : public platform::TFixedDialog {
+    Q_OBJECT
+
+public:
+    explicit TfCorrect(QWidget* parent);
+
+protected:
+    QPoint firstPosition() const override { return {312, 130}; }
+
+private:
+    QLabel* Image1;
+    QPushButton* OKButton;
+};

@@ -1,0 +1,201 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The work page's widgets: the top band with the digit cells and the lower
+// band with the advice pane, the splitter and the rule pane.
+#include "forms/QtFormBinding.h"
+#include "platform/Widgets.h"
+#include "shell/TfMain.h"
+#include "workpage/WorkPageLayout.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+
+#include <algorithm>
+
+namespace {
+
+using namespace workpage::layout;
+
+// The lime ring drawn beneath the multiplicand digit being worked on.
+class TShape : public QWidget {
+public:
+    explicit TShape(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(QColor(0, 255, 0));
+        painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+};
+
+// The bar between the two panes; dragging it reports how far it moved.
+class TSplitterBar : public QWidget {
+public:
+    explicit TSplitterBar(QWidget* parent) : QWidget(parent)
+    {
+        setCursor(Qt::SizeVerCursor);
+        setAutoFillBackground(true);
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, QColor(255, 0, 255));
+        setPalette(pal);
+    }
+
+    std::function<int()> startHeight;
+    std::function<void(int startHeight, int dy)> onDrag;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() != Qt::LeftButton)
+            return;
+        pressY_ = event->globalPosition().toPoint().y();
+        start_ = startHeight ? startHeight() : 0;
+        dragging_ = true;
+    }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        if (dragging_ && onDrag)
+            onDrag(start_, event->globalPosition().toPoint().y() - pressY_);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (dragging_ && onDrag)
+            onDrag(start_, event->globalPosition().toPoint().y() - pressY_);
+        dragging_ = false;
+    }
+    void paintEvent(QPaintEvent* event) override
+    {
+        QWidget::paintEvent(event);
+        QPainter painter(this);
+        painter.setPen(QColor(255, 160, 255));
+        painter.drawLine(0, 0, width() - 1, 0);
+        painter.setPen(QColor(160, 0, 160));
+        painter.drawLine(0, height() - 1, width() - 1, height() - 1);
+    }
+
+private:
+    bool dragging_ = false;
+    int pressY_ = 0;
+    int start_ = 0;
+};
+
+QLineEdit* makeCell(QWidget* parent, int left, int top)
+{
+    auto* cell = new QLineEdit(parent);
+    cell->setGeometry(left, top, kCellWidth, kCellHeight);
+    cell->setTextMargins(0, 0, 0, 0);
+    return cell;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const Rect& r)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(r.left, r.top, r.width, r.height);
+    return label;
+}
+
+QPlainTextEdit* makePane(QWidget* parent, const QColor& background, bool scrolls)
+{
+    auto* pane = new QPlainTextEdit(parent);
+    pane->setReadOnly(true);
+    pane->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    pane->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette pal = pane->palette();
+    pal.setColor(QPalette::Base, background);
+    pane->setPalette(pal);
+    return pane;
+}
+
+}  // namespace
+
+void TfMain::buildWorkPage(QWidget* page)
+{
+    const Controls& c = controls();
+    const QColor buttonFace = palette().color(QPalette::Button);
+    forms::QtFormBinding& bind = *binding_;
+
+    auto* panel1 = new platform::TPanel(page, platform::Bevel::Raised, buttonFace);
+    panel1->setObjectName(QStringLiteral("Panel1"));
+    panel1->setGeometry(0, 0, kPageWidth, kTopBandHeight);
+
+    // The ring first, so that it is drawn beneath the cells.
+    auto* shape2 = new TShape(panel1);
+    shape2->setGeometry(kShape2.left, kShape2.top, kShape2.width, kShape2.height);
+    bind.bindWidget(c.shape2, shape2);
+
+    makeLabel(panel1, "Label1", tr("Multiplicand"), kLabel1);
+    makeLabel(panel1, "Label2", tr("Multiplier"), kLabel2);
+    makeLabel(panel1, "Label3", tr("Product"), kLabel3);
+
+    for (int n = 4; n >= 1; --n)
+        bind.bindWidget(c.emd[n], makeCell(panel1, kMultiplicandLeft[n], kMultiplicandTop));
+    bind.bindWidget(c.emr1, makeCell(panel1, kEmr1.left, kEmr1.top));
+    for (int n = 8; n >= 1; --n) {
+        auto* label = new QLabel(panel1);
+        label->setGeometry(kTensLeft[n], kTensTop, kTensWidth, kTensHeight);
+        label->setFont(platform::heavyFont(8));
+        bind.bindWidget(c.tens[n], label);
+    }
+    for (int n = 10; n >= 1; --n)
+        bind.bindWidget(c.ep[n], makeCell(panel1, kProductLeft[n], kProductTop));
+    bind.bindWidget(c.lblShowAnswer, makeLabel(panel1, "LblShowAnswer", QString(), kLblShowAnswer));
+
+    auto* panel3 = new platform::TPanel(page, platform::Bevel::Raised, buttonFace);
+    panel3->setObjectName(QStringLiteral("Panel3"));
+    panel3->setGeometry(0, kTopBandHeight, kPageWidth, kPageHeight - kTopBandHeight);
+    Panel3 = panel3;
+
+    bind.bindWidget(c.memoGuideMe, makePane(panel3, QColor(252, 228, 254), false));
+    auto* splitter = new TSplitterBar(panel3);
+    splitter->setObjectName(QStringLiteral("Splitter1"));
+    splitter->startHeight = [this] { return form().height(controls().memoGuideMe); };
+    splitter->onDrag = [this](int startHeight, int dy) { dragSplitter(startHeight, dy); };
+    Splitter1 = splitter;
+    bind.bindWidget(c.memoAlgorithm, makePane(panel3, QColor(202, 253, 251), true));
+
+    bind.setLayoutHook([this](forms::ControlId id) {
+        const Controls& cs = controls();
+        if (id == cs.shape2)
+            binding_->widget(id)->move(form().left(id), kShape2.top);
+        else if (id == cs.memoGuideMe || id == cs.memoAlgorithm)
+            layoutLowerBand();
+    });
+    layoutLowerBand();
+}
+
+void TfMain::layoutLowerBand()
+{
+    const Controls& c = controls();
+    const QRect inner = Panel3->rect().adjusted(1, 1, -1, -1);
+    int top = inner.top();
+    if (form().isShown(c.memoGuideMe)) {
+        const int height = form().height(c.memoGuideMe);
+        binding_->widget(c.memoGuideMe)->setGeometry(inner.left(), top, inner.width(), height);
+        top += height;
+    }
+    Splitter1->setGeometry(inner.left(), top, inner.width(), kSplitterHeight);
+    top += kSplitterHeight;
+    binding_->widget(c.memoAlgorithm)->setGeometry(inner.left(), top, inner.width(),
+                                                   inner.bottom() + 1 - top);
+}
+
+void TfMain::dragSplitter(int startHeight, int dy)
+{
+    const forms::ControlId advice = controls().memoGuideMe;
+    if (!form().isShown(advice))
+        return;
+    const int inner = Panel3->height() - 2;
+    const int highest = inner - kSplitterHeight - kRuleMinimumHeight;
+    int height = std::clamp(startHeight + dy, 0, highest);
+    if (height <= kAdviceSnapHeight)
+        height = 0;
+    form().setHeight(advice, height);
+}

@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Driver.h"
+
+#include "shell/TfMain.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMetaEnum>
+#include <QTest>
+#include <QWindow>
+
+namespace scenario {
+
+namespace {
+
+QString withoutMnemonic(QString text)
+{
+    text.remove(QLatin1Char('&'));
+    return text;
+}
+
+QAction* actionWithText(const QList<QAction*>& actions, const QString& text)
+{
+    for (QAction* action : actions) {
+        if (!action->isSeparator() && withoutMnemonic(action->text()) == text)
+            return action;
+    }
+    return nullptr;
+}
+
+// Sends a left click at `pos` of `widget`'s top-level window.
+void clickAt(QWidget* widget, QPoint pos)
+{
+    QWidget* top = widget->window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, widget->mapTo(top, pos));
+}
+
+}  // namespace
+
+Driver::Driver(QObject* parent) : QObject(parent)
+{
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "captureUrl");
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "captureUrl");
+}
+
+Driver::~Driver()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+}
+
+void Driver::setMainWindow(TfMain* window)
+{
+    main_ = window;
+    lastOpened_.clear();
+}
+
+void Driver::captureUrl(const QUrl& url)
+{
+    lastOpened_ = url.toString();
+}
+
+QWidget* Driver::window(const QString& name) const
+{
+    if (!main_)
+        return nullptr;
+    if (name == QLatin1String("fMain"))
+        return main_;
+    for (QWidget* child : main_->findChildren<QWidget*>(name, Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow())
+            return child;
+    }
+    return nullptr;
+}
+
+QWidget* Driver::find(const QString& name) const
+{
+    if (!main_)
+        return nullptr;
+    if (QWidget* w = window(name))
+        return w;
+    QWidget* scope = QApplication::activeModalWidget();
+    if (!scope)
+        scope = main_;
+    for (QWidget* candidate : scope->findChildren<QWidget*>(name)) {
+        if (candidate->window() == scope)
+            return candidate;
+    }
+    return nullptr;
+}
+
+void Driver::activateInputWindow()
+{
+    if (QApplication::activePopupWidget() || !main_)
+        return;
+    QWidget* target = QApplication::activeModalWidget();
+    if (!target)
+        target = main_;
+    for (int turn = 0; turn < 3 && QApplication::activeWindow() != target; ++turn) {
+        target->activateWindow();
+        QCoreApplication::processEvents();
+    }
+    if (QApplication::activeWindow() != target)
+        QApplication::setActiveWindow(target);
+}
+
+QString Driver::menu(const QString& path)
+{
+    const QStringList parts = path.split(QStringLiteral(" > "));
+    QMenuBar* bar = main_->menuBar();
+    QAction* top = actionWithText(bar->actions(), parts.front());
+    if (!top)
+        return QStringLiteral("no menu item \"%1\" on the menu bar").arg(parts.front());
+    clickAt(bar, bar->actionGeometry(top).center());
+    for (qsizetype level = 1; level < parts.size(); ++level) {
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!popup)
+            return QStringLiteral("the menu \"%1\" did not open").arg(parts[level - 1]);
+        QAction* item = actionWithText(popup->actions(), parts[level]);
+        if (!item) {
+            popup->close();
+            return QStringLiteral("no menu item \"%1\"").arg(parts[level]);
+        }
+        clickAt(popup, popup->actionGeometry(item).center());
+    }
+    return {};
+}
+
+QString Driver::click(QWidget* control, bool atLeftEnd)
+{
+    if (!control->isVisible())
+        return QStringLiteral("%1 is not visible").arg(control->objectName());
+    QPoint pos = control->rect().center();
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        const int wanted = atLeftEnd ? 0 : static_cast<int>(edit->text().size());
+        const int y = edit->height() / 2;
+        pos = QPoint(atLeftEnd ? 1 : edit->width() - 2, y);
+        // Walk inwards until the caret would land where it should.
+        for (int x = pos.x(); x >= 1 && x < edit->width(); x += atLeftEnd ? 1 : -1) {
+            if (edit->cursorPositionAt(QPoint(x, y)) == wanted) {
+                pos.setX(x);
+                break;
+            }
+        }
+    } else if (atLeftEnd) {
+        return QStringLiteral("%1 is not a cell").arg(control->objectName());
+    } else if (auto* area = qobject_cast<QAbstractScrollArea*>(control)) {
+        control = area->viewport();
+        pos = control->rect().center();
+    }
+    clickAt(control, pos);
+    return {};
+}
+
+QString Driver::sendKey(int key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    QWidget* target = QApplication::activePopupWidget();
+    if (!target)
+        target = QApplication::focusWidget();
+    if (!target)
+        return QStringLiteral("no widget has the keyboard focus");
+    QWindow* window = target->window()->windowHandle();
+    QTest::sendKeyEvent(QTest::Press, window, static_cast<Qt::Key>(key), text, modifiers);
+    QTest::sendKeyEvent(QTest::Release, window, static_cast<Qt::Key>(key), text, modifiers);
+    return {};
+}
+
+QString Driver::typeCharacter(QChar character)
+{
+    int key = character.toUpper().unicode();
+    if (character == QLatin1Char(' '))
+        key = Qt::Key_Space;
+    return sendKey(key, Qt::NoModifier, QString(character));
+}
+
+QString Driver::key(const QString& spec)
+{
+    QStringList parts = spec.split(QLatin1Char('+'));
+    // "Ctrl++" names the plus key.
+    if (spec.endsWith(QLatin1String("++"))) {
+        parts.removeLast();
+        parts.last() = QStringLiteral("Plus");
+    }
+    const QString name = parts.takeLast();
+    Qt::KeyboardModifiers modifiers;
+    for (const QString& modifier : parts) {
+        if (modifier == QLatin1String("Shift"))
+            modifiers |= Qt::ShiftModifier;
+        else if (modifier == QLatin1String("Ctrl"))
+            modifiers |= Qt::ControlModifier;
+        else if (modifier == QLatin1String("Alt"))
+            modifiers |= Qt::AltModifier;
+        else
+            return QStringLiteral("unknown modifier \"%1\"").arg(modifier);
+    }
+    const QMetaEnum keys = QMetaEnum::fromType<Qt::Key>();
+    bool found = false;
+    const int code = keys.keyToValue(("Key_" + name.toLatin1()).constData(), &found);
+    if (!found)
+        return QStringLiteral("unknown key \"%1\"").arg(name);
+    QString text;
+    if (!(modifiers & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (name.size() == 1)
+            text = (modifiers & Qt::ShiftModifier) ? name.toUpper() : name.toLower();
+        else if (code == Qt::Key_Space)
+            text = QStringLiteral(" ");
+        else if (code == Qt::Key_Return || code == Qt::Key_Enter)
+            text = QStringLiteral("\r");
+        else if (code == Qt::Key_Escape)
+            text = QString(QChar(0x1b));
+        else if (code == Qt::Key_Backspace)
+            text = QString(QChar(0x08));
+        else if (code == Qt::Key_Tab)
+            text = QStringLiteral("\t");
+        else if (code == Qt::Key_Delete)
+            text = QString(QChar(0x7f));
+    }
+    return sendKey(code, modifiers, text);
+}
+
+QString Driver::paste(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    return key(QStringLiteral("Ctrl+V"));
+}
+
+QString Driver::drag(QWidget* control, int dy)
+{
+    if (!control->isVisible())
+        return QStringLiteral("%1 is not visible").arg(control->objectName());
+    QWidget* top = control->window();
+    QWindow* window = top->windowHandle();
+    const QPoint from = control->mapTo(top, control->rect().center());
+    const QPoint to = from + QPoint(0, dy);
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(window, to);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to);
+    return {};
+}
+
+}  // namespace scenario

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+class QWidget;
+#include "shell/TfMain.h"
+
+namespace scenario {
+
+// Drives the program the way a user does: real mouse and key events sent
+// through the window system layer, so that modal dialogs block the windows
+// behind them and a click reaches the widget under the point. Each call
+// returns an empty text on success, otherwise what went wrong.
+class Driver : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Driver(QObject* parent = nullptr);
+    ~Driver() override;
+
+    void setMainWindow(TfMain* window);
+    TfMain* mainWindow() const { return main_; }
+
+    // The control named `name`: in the open modal dialog when there is one,
+    // otherwise in the main window. fMain, fCorrect and fAbout are the windows.
+    QWidget* find(const QString& name) const;
+    QWidget* window(const QString& name) const;
+
+    // Makes the window that should have input active: the modal dialog, else
+    // the main window. Does nothing while a popup is open.
+    void activateInputWindow();
+
+    QString menu(const QString& path);
+    QString click(QWidget* control, bool atLeftEnd);
+    QString typeCharacter(QChar character);
+    QString key(const QString& spec);
+    QString paste(const QString& text);
+    QString drag(QWidget* control, int dy);
+
+    // The last web address the program asked the desktop to open, if any.
+    QString lastOpened() const { return lastOpened_; }
+    void forgetOpened() { lastOpened_.clear(); }
+
+public Q_SLOTS:
+    void captureUrl(const QUrl& url);
+
+private:
+    QString sendKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
+
+    QPointer<TfMain> main_;
+    QString lastOpened_;
+};
+
+}  // namespace scenario

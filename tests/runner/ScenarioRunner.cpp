@@ -1,0 +1,394 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ScenarioRunner.h"
+
+#include "app/Startup.h"
+#include "shell/AppSettings.h"
+#include "shell/TfMain.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTextBlock>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace scenario {
+
+namespace {
+
+const QString kTypeCharacter = QStringLiteral("\x01type");
+
+QString quoted(const QString& text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1String("\\"), QLatin1String("\\\\"));
+    escaped.replace(QLatin1String("\""), QLatin1String("\\\""));
+    escaped.replace(QLatin1String("\n"), QLatin1String("\\n"));
+    return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
+
+QString mismatch(const QString& what, const QString& expected, const QString& found)
+{
+    return QStringLiteral("%1: expected %2, found %3").arg(what, expected, found);
+}
+
+bool readInt(const QString& word, int& value)
+{
+    bool ok = false;
+    value = word.toInt(&ok);
+    return ok;
+}
+
+// Lines of a pane: the text split at line breaks, a break at the very end
+// closing the last line rather than opening a new one.
+QStringList paneLines(const QPlainTextEdit* pane)
+{
+    QStringList lines;
+    for (QTextBlock block = pane->document()->begin(); block.isValid(); block = block.next())
+        lines.append(block.text());
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QString textOf(const QWidget* widget, bool& known)
+{
+    known = true;
+    if (auto* edit = qobject_cast<const QLineEdit*>(widget))
+        return edit->text();
+    if (auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return button->text();
+    if (auto* pane = qobject_cast<const QPlainTextEdit*>(widget))
+        return pane->toPlainText();
+    if (auto* box = qobject_cast<const QMessageBox*>(widget))
+        return box->text();
+    if (widget->isWindow())
+        return widget->windowTitle();
+    known = false;
+    return {};
+}
+
+QString modalName(const QWidget* modal)
+{
+    if (!modal)
+        return QStringLiteral("none");
+    if (qobject_cast<const QMessageBox*>(modal))
+        return QStringLiteral("error");
+    return modal->objectName();
+}
+
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(QObject* parent) : QObject(parent)
+{
+}
+
+QString ScenarioRunner::run(const Scenario& scenario)
+{
+    steps_.clear();
+    for (const Step& step : scenario.steps) {
+        if (step.parseError.isEmpty() && step.words.value(0) == QLatin1String("type")
+            && step.words.size() == 2) {
+            for (QChar character : step.words[1]) {
+                Step one = step;
+                one.words = QStringList{kTypeCharacter, QString(character)};
+                steps_.push_back(one);
+            }
+            continue;
+        }
+        steps_.push_back(step);
+    }
+    next_ = 0;
+    finishing_ = false;
+    failure_.clear();
+    running_.clear();
+
+    app::Windows windows = app::createWindows();
+    driver_.setMainWindow(windows.fMain.get());
+    windows.fMain->show();
+    driver_.activateInputWindow();
+
+    arm();
+    loop_.exec();
+
+    driver_.setMainWindow(nullptr);
+    windows.fMain.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    return failure_;
+}
+
+void ScenarioRunner::arm()
+{
+    QTimer::singleShot(0, this, &ScenarioRunner::tick);
+}
+
+bool ScenarioRunner::newModalSince(const ModalState& state) const
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* popup = QApplication::activePopupWidget();
+    return (modal && modal != state.modal) || (popup && popup != state.popup);
+}
+
+void ScenarioRunner::tick()
+{
+    if (finishing_) {
+        finish();
+        return;
+    }
+    // A step still running may only be joined by the next one when it has
+    // opened a modal dialog or a popup that now waits for input.
+    if (!running_.empty() && !newModalSince(running_.back())) {
+        arm();
+        return;
+    }
+    if (!failure_.isEmpty() || next_ >= steps_.size()) {
+        finishing_ = true;
+        finish();
+        return;
+    }
+    const Step& step = steps_[next_++];
+    arm();
+    running_.push_back({QApplication::activeModalWidget(), QApplication::activePopupWidget()});
+    driver_.activateInputWindow();
+    const QString error = execute(step);
+    running_.pop_back();
+    if (!error.isEmpty() && failure_.isEmpty())
+        failure_ = QStringLiteral("%1:%2): %3").arg(step.file).arg(step.line).arg(error);
+}
+
+void ScenarioRunner::finish()
+{
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+        arm();
+        return;
+    }
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        arm();
+        return;
+    }
+    if (!running_.empty()) {
+        arm();
+        return;
+    }
+    loop_.quit();
+}
+
+QWidget* ScenarioRunner::control(const QString& name, QString& error) const
+{
+    QWidget* widget = driver_.find(name);
+    if (!widget)
+        error = QStringLiteral("no control named %1").arg(name);
+    return widget;
+}
+
+QString ScenarioRunner::execute(const Step& step)
+{
+    if (!step.parseError.isEmpty())
+        return QStringLiteral("cannot read the line: %1").arg(step.parseError);
+    const QString verb = step.words.value(0);
+    const QStringList args = step.words.mid(1);
+    if (verb == QLatin1String("expect"))
+        return check(args);
+    if (verb == QLatin1String("dump")) {
+        std::printf("%s", qPrintable(dump()));
+        std::fflush(stdout);
+        return {};
+    }
+    return input(verb, args);
+}
+
+QString ScenarioRunner::input(const QString& verb, const QStringList& args)
+{
+    QString error;
+    if (verb == kTypeCharacter)
+        return driver_.typeCharacter(args.at(0).at(0));
+    if (verb == QLatin1String("menu") && !args.isEmpty())
+        return driver_.menu(args.join(QLatin1Char(' ')));
+    if (verb == QLatin1String("click") && (args.size() == 1 || (args.size() == 2 && args[1] == QLatin1String("left")))) {
+        QWidget* target = control(args[0], error);
+        return target ? driver_.click(target, args.size() == 2) : error;
+    }
+    if (verb == QLatin1String("type") && args.size() == 1)
+        return {};  // an empty text types nothing
+    if (verb == QLatin1String("key") && args.size() == 1)
+        return driver_.key(args[0]);
+    if (verb == QLatin1String("paste") && args.size() == 1)
+        return driver_.paste(args[0]);
+    int dy = 0;
+    if (verb == QLatin1String("drag") && args.size() == 2 && readInt(args[1], dy)) {
+        QWidget* target = control(args[0], error);
+        return target ? driver_.drag(target, dy) : error;
+    }
+    return QStringLiteral("cannot read the step \"%1 %2\"").arg(verb, args.join(QLatin1Char(' ')));
+}
+
+QString ScenarioRunner::check(const QStringList& args)
+{
+    const QString what = args.value(0);
+    const QStringList a = args.mid(1);
+    QString error;
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    const QString usage = QStringLiteral("cannot read the check \"expect %1\"").arg(args.join(QLatin1Char(' ')));
+
+    if (what == QLatin1String("focus") && a.size() == 1) {
+        QWidget* focus = QApplication::focusWidget();
+        const QString found = focus ? focus->objectName() : QStringLiteral("none");
+        return found == a[0] ? QString() : mismatch(QStringLiteral("focus"), a[0], found);
+    }
+    if ((what == QLatin1String("shown") || what == QLatin1String("hidden")) && !a.isEmpty()) {
+        const bool wantShown = what == QLatin1String("shown");
+        for (const QString& name : a) {
+            QWidget* widget = control(name, error);
+            if (!widget)
+                return error;
+            if (widget->isHidden() == wantShown)
+                return QStringLiteral("%1: expected %2, found %3")
+                    .arg(name, what, wantShown ? QStringLiteral("hidden") : QStringLiteral("shown"));
+        }
+        return {};
+    }
+    if (what == QLatin1String("text") && a.size() == 2) {
+        QWidget* widget = control(a[0], error);
+        if (!widget)
+            return error;
+        bool known = false;
+        const QString found = textOf(widget, known);
+        if (!known)
+            return QStringLiteral("%1 has no text").arg(a[0]);
+        return found == a[1] ? QString() : mismatch(QStringLiteral("text of %1").arg(a[0]), quoted(a[1]), quoted(found));
+    }
+    if (what == QLatin1String("selected") && a.size() == 2) {
+        auto* edit = qobject_cast<QLineEdit*>(control(a[0], error));
+        if (!edit)
+            return error.isEmpty() ? QStringLiteral("%1 is not a cell").arg(a[0]) : error;
+        const QString found = edit->selectedText();
+        return found == a[1] ? QString() : mismatch(QStringLiteral("selection in %1").arg(a[0]), quoted(a[1]), quoted(found));
+    }
+    if ((what == QLatin1String("lines") && a.size() == 2 && readInt(a[1], x))
+        || (what == QLatin1String("line") && a.size() == 3 && readInt(a[1], x))) {
+        auto* pane = qobject_cast<QPlainTextEdit*>(control(a[0], error));
+        if (!pane)
+            return error.isEmpty() ? QStringLiteral("%1 is not a multi-line pane").arg(a[0]) : error;
+        const QStringList lines = paneLines(pane);
+        if (what == QLatin1String("lines")) {
+            return lines.size() == x ? QString()
+                                     : mismatch(QStringLiteral("lines of %1").arg(a[0]), a[1], QString::number(lines.size()));
+        }
+        if (x < 1 || x > lines.size())
+            return QStringLiteral("%1 has %2 lines, no line %3").arg(a[0]).arg(lines.size()).arg(x);
+        const QString found = lines.at(x - 1);
+        return found == a[2] ? QString() : mismatch(QStringLiteral("line %1 of %2").arg(x).arg(a[0]), quoted(a[2]), quoted(found));
+    }
+    if (what == QLatin1String("geometry") && a.size() == 5 && readInt(a[1], x) && readInt(a[2], y)
+        && readInt(a[3], w) && readInt(a[4], h)) {
+        QWidget* widget = control(a[0], error);
+        if (!widget)
+            return error;
+        const QRect g = widget->geometry();
+        const QString expected = QStringLiteral("%1 %2 %3 %4").arg(x).arg(y).arg(w).arg(h);
+        const QString found = QStringLiteral("%1 %2 %3 %4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
+        return expected == found ? QString() : mismatch(QStringLiteral("geometry of %1").arg(a[0]), expected, found);
+    }
+    if ((what == QLatin1String("left") || what == QLatin1String("height")) && a.size() == 2 && readInt(a[1], x)) {
+        QWidget* widget = control(a[0], error);
+        if (!widget)
+            return error;
+        const int found = what == QLatin1String("left") ? widget->x() : widget->height();
+        return found == x ? QString() : mismatch(QStringLiteral("%1 of %2").arg(what, a[0]), a[1], QString::number(found));
+    }
+    if (what == QLatin1String("page") && a.size() == 1) {
+        auto* pages = driver_.mainWindow()->findChild<QStackedWidget*>(QStringLiteral("PageControl1"));
+        const QString found = pages && pages->currentWidget() ? pages->currentWidget()->objectName() : QStringLiteral("none");
+        return found == a[0] ? QString() : mismatch(QStringLiteral("page"), a[0], found);
+    }
+    if (what == QLatin1String("caption") && a.size() == 1) {
+        const QString found = driver_.mainWindow()->windowTitle();
+        return found == a[0] ? QString() : mismatch(QStringLiteral("caption"), quoted(a[0]), quoted(found));
+    }
+    if (what == QLatin1String("client") && a.size() == 3 && readInt(a[1], w) && readInt(a[2], h)) {
+        QWidget* window = driver_.window(a[0]);
+        if (!window)
+            return QStringLiteral("no window named %1").arg(a[0]);
+        const QSize size = window == driver_.mainWindow() ? driver_.mainWindow()->centralWidget()->size() : window->size();
+        const QString found = QStringLiteral("%1 %2").arg(size.width()).arg(size.height());
+        const QString expected = QStringLiteral("%1 %2").arg(w).arg(h);
+        return found == expected ? QString() : mismatch(QStringLiteral("client area of %1").arg(a[0]), expected, found);
+    }
+    if (what == QLatin1String("dialog") && a.size() == 1) {
+        const QString found = modalName(QApplication::activeModalWidget());
+        return found == a[0] ? QString() : mismatch(QStringLiteral("dialog"), a[0], found);
+    }
+    if (what == QLatin1String("error") && a.size() == 1) {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return mismatch(QStringLiteral("error box"), quoted(a[0]), modalName(QApplication::activeModalWidget()));
+        if (box->windowTitle() != app_settings::title())
+            return mismatch(QStringLiteral("error box caption"), quoted(app_settings::title()), quoted(box->windowTitle()));
+        return box->text() == a[0] ? QString() : mismatch(QStringLiteral("error message"), quoted(a[0]), quoted(box->text()));
+    }
+    if (what == QLatin1String("checked") && a.size() == 2
+        && (a[1] == QLatin1String("yes") || a[1] == QLatin1String("no"))) {
+        auto* action = driver_.mainWindow()->findChild<QAction*>(a[0]);
+        if (!action)
+            return QStringLiteral("no menu item named %1").arg(a[0]);
+        const QString found = action->isChecked() ? QStringLiteral("yes") : QStringLiteral("no");
+        return found == a[1] ? QString() : mismatch(QStringLiteral("check mark of %1").arg(a[0]), a[1], found);
+    }
+    if (what == QLatin1String("opened") && a.size() == 1) {
+        const QString found = driver_.lastOpened().isEmpty() ? QStringLiteral("none") : driver_.lastOpened();
+        return found == a[0] ? QString() : mismatch(QStringLiteral("opened address"), a[0], found);
+    }
+    if (what == QLatin1String("help") && a.size() == 2) {
+        auto* viewer = driver_.mainWindow()->findChild<QWidget*>(QStringLiteral("HelpViewer"));
+        if (!viewer || !viewer->isVisible())
+            return QStringLiteral("the help viewer is not shown");
+        const QString file = viewer->property("helpFile").toString();
+        const QString topic = viewer->property("topic").toString();
+        const QString expected = QStringLiteral("%1 at %2").arg(a[0], a[1]);
+        const QString found = file.isEmpty() ? QStringLiteral("no file") : QStringLiteral("%1 at %2").arg(file, topic);
+        return found == expected ? QString() : mismatch(QStringLiteral("help viewer"), expected, found);
+    }
+    return usage;
+}
+
+QString ScenarioRunner::dump() const
+{
+    QWidget* scope = QApplication::activeModalWidget();
+    if (!scope)
+        scope = driver_.mainWindow();
+    QString out = QStringLiteral("-- %1 (focus %2)\n")
+                      .arg(scope->objectName(),
+                           QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("none"));
+    for (QWidget* widget : scope->findChildren<QWidget*>()) {
+        if (widget->objectName().isEmpty() || widget->window() != scope)
+            continue;
+        bool known = false;
+        const QString text = textOf(widget, known);
+        out += QStringLiteral("   %1 %2%3%4\n")
+                   .arg(widget->objectName(), widget->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"),
+                        known ? QStringLiteral(" text=") + quoted(text.left(60)) : QString(),
+                        widget->hasFocus() ? QStringLiteral(" [focus]") : QString());
+    }
+    return out;
+}
+
+}  // namespace scenario

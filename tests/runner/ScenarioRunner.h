@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Driver.h"
+#include "ScenarioFile.h"
+
+#include <QEventLoop>
+#include <QObject>
+#include <QPointer>
+
+#include <vector>
+
+namespace scenario {
+
+// Runs scenarios against fresh instances of the real program. Steps run one
+// by one from zero-time timers, so that a step that opens a modal dialog
+// leaves the following steps to run inside that dialog's event loop.
+class ScenarioRunner : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ScenarioRunner(QObject* parent = nullptr);
+
+    // Runs one scenario; returns an empty text when it passed, otherwise
+    // "FILE:LINE): WHAT" of the first failing step.
+    QString run(const Scenario& scenario);
+
+private:
+    struct ModalState {
+        QPointer<QWidget> modal;
+        QPointer<QWidget> popup;
+    };
+
+    void tick();
+    void arm();
+    void finish();
+    bool newModalSince(const ModalState& state) const;
+    QString execute(const Step& step);
+    QString input(const QString& verb, const QStringList& args);
+    QString check(const QStringList& args);
+    QString dump() const;
+    QWidget* control(const QString& name, QString& error) const;
+
+    Driver driver_;
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    bool finishing_ = false;
+    QString failure_;
+    std::vector<ModalState> running_;
+    QEventLoop loop_;
+};
+
+}  // namespace scenario

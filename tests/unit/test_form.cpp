@@ -1,0 +1,275 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The ordering rules of the event-rule core, driven with handlers that record
+// what ran.
+#include "forms/CellGroups.h"
+#include "forms/Form.h"
+#include "forms/HandlerError.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace forms;
+
+namespace {
+
+class RecordingObserver : public FormObserver {
+public:
+    std::vector<std::pair<ControlId, FocusReason>> focus;
+    void textChanged(ControlId) override {}
+    void linesChanged(ControlId) override {}
+    void visibilityChanged(ControlId) override {}
+    void geometryChanged(ControlId) override {}
+    void checkedChanged(ControlId) override {}
+    void focusGiven(ControlId id, FocusReason reason) override { focus.emplace_back(id, reason); }
+    void pageChanged(ControlId) override {}
+};
+
+class FormRules : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        pageControl = form.add("PageControl1", ControlKind::PageControl);
+        page1 = form.add("Page1", ControlKind::Page);
+        page2 = form.add("Page2", ControlKind::Page);
+        a = form.add("A", ControlKind::Cell, page1);
+        b = form.add("B", ControlKind::Cell, page1);
+        c = form.add("C", ControlKind::Cell, page1);
+        d = form.add("D", ControlKind::Cell, page2);
+        for (ControlId id : {a, b, c, d}) {
+            const std::string n = form.name(id);
+            form.setHandlers(
+                id, [this, n](ControlId) { log.push_back("enter " + n); run(enter, n); },
+                [this, n](ControlId id2) { log.push_back("change " + n + "=" + form.text(id2)); run(change, n); },
+                [this, n](ControlId) { log.push_back("exit " + n); run(exit, n); });
+        }
+        form.setTabOrder({a, b, c, d, pageControl});
+        form.setObserver(&observer);
+        form.selectPage(page1);
+    }
+
+    void run(std::map<std::string, std::function<void()>>& table, const std::string& name)
+    {
+        if (auto it = table.find(name); it != table.end() && it->second)
+            it->second();
+    }
+
+    Form form;
+    RecordingObserver observer;
+    std::vector<std::string> log;
+    std::map<std::string, std::function<void()>> enter, change, exit;
+    ControlId pageControl{}, page1{}, page2{}, a{}, b{}, c{}, d{};
+};
+
+using Log = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(FormRules, E1SettingTheSameTextRunsNoHandler)
+{
+    form.setText(a, "");
+    EXPECT_TRUE(log.empty());
+    form.setText(a, "0");
+    EXPECT_EQ(log, (Log{"change A=0"}));
+    form.setText(a, "0");
+    EXPECT_EQ(log.size(), 1u);
+}
+
+TEST_F(FormRules, E1ChangeHandlerRunsBeforeTheSetterReturns)
+{
+    change["A"] = [this] { form.setText(b, "1"); log.push_back("after nested set"); };
+    form.setText(a, "5");
+    log.push_back("setter returned");
+    EXPECT_EQ(log, (Log{"change A=5", "change B=1", "after nested set", "setter returned"}));
+}
+
+TEST_F(FormRules, E1EveryUserEditRunsTheHandlerOnceEvenWithTheSameText)
+{
+    form.userEdit(a, "7");
+    form.userEdit(a, "7");
+    EXPECT_EQ(log, (Log{"change A=7", "change A=7"}));
+}
+
+TEST_F(FormRules, E3MoveLeavesThenEnters)
+{
+    form.requestFocus(a);
+    form.requestFocus(b);
+    EXPECT_EQ(log, (Log{"enter A", "exit A", "enter B"}));
+    EXPECT_EQ(form.active(), b);
+    EXPECT_EQ(form.entered(), b);
+}
+
+TEST_F(FormRules, E4MoveStartedInExitHandlerCutsTheFirstShort)
+{
+    form.requestFocus(a);
+    exit["A"] = [this] { form.requestFocus(c); };
+    form.requestFocus(b);
+    EXPECT_EQ(log, (Log{"enter A", "exit A", "enter C"}));
+    EXPECT_EQ(form.active(), c);
+    EXPECT_EQ(form.entered(), c);
+}
+
+TEST_F(FormRules, E5RequestForTheActiveControlIsNoMove)
+{
+    form.requestFocus(a);
+    exit["A"] = [this] { form.requestFocus(b); };  // b is already active: nothing
+    form.requestFocus(b);
+    EXPECT_EQ(log, (Log{"enter A", "exit A", "enter B"}));
+    log.clear();
+    form.requestFocus(b);
+    form.click(b);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(FormRules, E6MoveBackToAControlStillMovingRunsNoHandler)
+{
+    enter["B"] = [this] { form.requestFocus(c); };
+    enter["C"] = [this] { form.requestFocus(b); };
+    form.requestFocus(a);
+    form.requestFocus(b);
+    EXPECT_EQ(log, (Log{"enter A", "exit A", "enter B", "exit B", "enter C"}));
+    EXPECT_EQ(form.active(), b);
+    EXPECT_EQ(form.entered(), c);
+}
+
+TEST_F(FormRules, E6RefusingExitKeepsTheFocus)
+{
+    // An exit handler that requests its own control back: the control is
+    // entered again and the move it interrupted never arrives.
+    form.requestFocus(a);
+    exit["A"] = [this] {
+        if (form.text(a).empty())
+            form.requestFocus(a);
+    };
+    form.requestFocus(b);
+    EXPECT_EQ(log, (Log{"enter A", "exit A", "enter A"}));
+    EXPECT_EQ(form.active(), a);
+    EXPECT_EQ(form.entered(), a);
+}
+
+TEST_F(FormRules, E7HidingTheActiveControlMovesTheFocusToTheWindow)
+{
+    form.requestFocus(a);
+    exit["A"] = [this] {
+        form.hide(b);
+        EXPECT_EQ(form.active(), kNone);
+        form.requestFocus(c);
+    };
+    form.requestFocus(b);
+    EXPECT_EQ(log, (Log{"enter A", "exit A", "enter C"}));
+    EXPECT_EQ(form.active(), c);
+    EXPECT_EQ(observer.focus.at(observer.focus.size() - 2).first, kNone);
+}
+
+TEST_F(FormRules, E7HidingTheEnteredActiveControlRunsItsExit)
+{
+    form.requestFocus(a);
+    form.hide(a);
+    EXPECT_EQ(log, (Log{"enter A", "exit A"}));
+    EXPECT_EQ(form.active(), kNone);
+    EXPECT_EQ(form.entered(), kNone);
+}
+
+TEST_F(FormRules, E8FocusReasonTellsHowTheControlWasReached)
+{
+    form.requestFocus(a);
+    form.tab(true);
+    form.click(c);
+    form.tab(false);
+    ASSERT_EQ(observer.focus.size(), 4u);
+    EXPECT_EQ(observer.focus[0], std::make_pair(a, FocusReason::Request));
+    EXPECT_EQ(observer.focus[1], std::make_pair(b, FocusReason::Tab));
+    EXPECT_EQ(observer.focus[2], std::make_pair(c, FocusReason::Click));
+    EXPECT_EQ(observer.focus[3], std::make_pair(b, FocusReason::Backtab));
+}
+
+TEST_F(FormRules, E9TabSkipsHiddenControlsAndOtherPages)
+{
+    form.hide(b);
+    form.requestFocus(a);
+    form.tab(true);
+    EXPECT_EQ(form.active(), c);
+    form.tab(true);  // D is on the other page
+    EXPECT_EQ(form.active(), pageControl);
+    form.tab(true);
+    EXPECT_EQ(form.active(), a);
+    form.tab(false);
+    EXPECT_EQ(form.active(), pageControl);
+    form.tab(false);
+    EXPECT_EQ(form.active(), c);
+}
+
+TEST_F(FormRules, E10PageSwitchLeavesTheCellFirst)
+{
+    form.requestFocus(a);
+    EXPECT_TRUE(form.selectPage(page2));
+    EXPECT_EQ(log, (Log{"enter A", "exit A", "enter D"}));
+    EXPECT_EQ(form.currentPage(), page2);
+    EXPECT_EQ(form.active(), d);
+}
+
+TEST_F(FormRules, E10PageSwitchRefusedWhenTheExitMovesTheFocus)
+{
+    form.requestFocus(a);
+    exit["A"] = [this] { form.requestFocus(a); };
+    EXPECT_FALSE(form.selectPage(page2));
+    EXPECT_EQ(form.currentPage(), page1);
+    EXPECT_EQ(form.active(), a);
+}
+
+TEST_F(FormRules, PageSwitchWithTheFocusElsewhereKeepsIt)
+{
+    form.requestFocus(pageControl);
+    EXPECT_TRUE(form.selectPage(page2));
+    EXPECT_EQ(form.active(), pageControl);
+    EXPECT_TRUE(form.selectPage(page2));  // the shown page again: nothing
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(FormRules, AFailingHandlerLeavesTheCoreUsable)
+{
+    form.requestFocus(a);
+    enter["B"] = [] { throw HandlerError("boom"); };
+    EXPECT_THROW(form.requestFocus(b), HandlerError);
+    EXPECT_EQ(form.handlerDepth(), 0);
+    enter["B"] = nullptr;
+    form.requestFocus(c);
+    form.requestFocus(b);
+    EXPECT_EQ(form.entered(), b);
+    EXPECT_EQ(log.back(), "enter B");
+}
+
+TEST(CellGroups, FindCellIndexAndDigitText)
+{
+    Form form;
+    const ControlId label = form.add("LblTensEp3", ControlKind::Label);
+    const ControlId cell = form.add("Emd3", ControlKind::Cell);
+    EXPECT_EQ(FindCell(form, "lblTensEp", 3), label);
+    EXPECT_EQ(FindCell(form, "lblTensEp", 0), kNone);
+    EXPECT_EQ(FindCell(form, "Emd", 5), kNone);
+    EXPECT_EQ(form.text(kNone), "");
+    form.setText(kNone, "1");
+    EXPECT_EQ(form.text(kNone), "");
+    EXPECT_EQ(CellIndex(form, cell), 3);
+    for (const char* good : {"7", "56", "12", "789", "0123456789"})
+        EXPECT_TRUE(IsDigitText(good)) << good;
+    for (const char* bad : {"", "57", "75", "21", "13", "a", " 7", "7 "})
+        EXPECT_FALSE(IsDigitText(bad)) << bad;
+}
+
+TEST(ErrorBox, FullStopRule)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Ends here.", "Ends here."},
+        {"(in brackets)", "(in brackets)"},
+        {"Stop!", "Stop!"},
+        {"'' is not a valid integer value", "'' is not a valid integer value."},
+        {"Value 12", "Value 12."},
+        {"", ""},
+    };
+    for (const auto& [message, shown] : cases)
+        EXPECT_EQ(errorBoxMessage(message), shown) << message;
+}
