@@ -126,7 +126,8 @@ QString Driver::menu(const QString& path)
             popup->close();
             return QStringLiteral("no menu item \"%1\"").arg(parts[level]);
         }
-        clickAt(popup, popup->actionGeometry(item).center());
+        // A popup takes the click itself: it holds the mouse while it is open.
+        QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, popup->actionGeometry(item).center());
     }
     return {};
 }

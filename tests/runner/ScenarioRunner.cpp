@@ -133,11 +133,10 @@ void ScenarioRunner::arm()
     QTimer::singleShot(0, this, &ScenarioRunner::tick);
 }
 
-bool ScenarioRunner::newModalSince(const ModalState& state) const
+bool ScenarioRunner::newModalSince(QWidget* modalAtStart) const
 {
     QWidget* modal = QApplication::activeModalWidget();
-    QWidget* popup = QApplication::activePopupWidget();
-    return (modal && modal != state.modal) || (popup && popup != state.popup);
+    return modal && modal != modalAtStart;
 }
 
 void ScenarioRunner::tick()
@@ -147,7 +146,8 @@ void ScenarioRunner::tick()
         return;
     }
     // A step still running may only be joined by the next one when it has
-    // opened a modal dialog or a popup that now waits for input.
+    // opened a modal dialog that now waits for input. (A popup menu that a
+    // step opens is its own business: the step goes on to use it.)
     if (!running_.empty() && !newModalSince(running_.back())) {
         arm();
         return;
@@ -159,7 +159,7 @@ void ScenarioRunner::tick()
     }
     const Step& step = steps_[next_++];
     arm();
-    running_.push_back({QApplication::activeModalWidget(), QApplication::activePopupWidget()});
+    running_.push_back(QApplication::activeModalWidget());
     driver_.activateInputWindow();
     const QString error = execute(step);
     running_.pop_back();

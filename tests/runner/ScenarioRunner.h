@@ -26,15 +26,10 @@ public:
     QString run(const Scenario& scenario);
 
 private:
-    struct ModalState {
-        QPointer<QWidget> modal;
-        QPointer<QWidget> popup;
-    };
-
     void tick();
     void arm();
     void finish();
-    bool newModalSince(const ModalState& state) const;
+    bool newModalSince(QWidget* modalAtStart) const;
     QString execute(const Step& step);
     QString input(const QString& verb, const QStringList& args);
     QString check(const QStringList& args);
@@ -46,7 +41,8 @@ private:
     std::size_t next_ = 0;
     bool finishing_ = false;
     QString failure_;
-    std::vector<ModalState> running_;
+    // For each step under way, the modal dialog open when it began.
+    std::vector<QPointer<QWidget>> running_;
     QEventLoop loop_;
 };
 
