@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// screenshots FOLDER: poses a problem through real input and saves a picture
+// of each window: the Story page, the work page in the middle of a product,
+// the About dialog and the "Correct!" dialog.
+#include "../runner/Driver.h"
+
+#include "app/Startup.h"
+#include "shell/TfAbout.h"
+#include "shell/TfMain.h"
+#include "workpage/TfCorrect.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+bool save(QWidget* window, const QDir& folder, const QString& name)
+{
+    const QString path = folder.filePath(name + QStringLiteral(".png"));
+    const bool ok = window->grab().save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    app::configureApplication(application);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: screenshots FOLDER\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    QDir().mkpath(folder.path());
+
+    app::Windows windows = app::createWindows();
+    scenario::Driver driver;
+    driver.setMainWindow(windows.fMain.get());
+    windows.fMain->show();
+    driver.activateInputWindow();
+
+    bool ok = save(windows.fMain.get(), folder, QStringLiteral("story-page"));
+    driver.menu(QStringLiteral("Work Page"));
+    driver.click(driver.find(QStringLiteral("Emd2")), false);
+    for (QChar c : QStringLiteral("473"))
+        driver.typeCharacter(c);
+    driver.typeCharacter(QLatin1Char('1'));
+    ok = save(windows.fMain.get(), folder, QStringLiteral("work-page")) && ok;
+
+    // The dialogs are modal: grab each from inside its own event loop, once it shows.
+    auto grabWhenShown = [&](QDialog* dialog, const QString& name) {
+        auto* poll = new QTimer(dialog);
+        QObject::connect(poll, &QTimer::timeout, dialog, [&ok, poll, dialog, name, folder] {
+            if (!dialog->isVisible())
+                return;
+            poll->deleteLater();
+            ok = save(dialog, folder, name) && ok;
+            dialog->reject();
+        });
+        poll->start(0);
+    };
+    grabWhenShown(windows.fAbout, QStringLiteral("about-dialog"));
+    windows.fMain->AboutClick();
+    driver.activateInputWindow();
+    grabWhenShown(windows.fCorrect, QStringLiteral("correct-dialog"));
+    driver.typeCharacter(QLatin1Char('4'));
+    driver.typeCharacter(QLatin1Char('1'));
+    return ok ? 0 : 1;
+}
