@@ -1,0 +1,343 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Carried tens, rule texts and step advice.
+#include "forms/CellGroups.h"
+#include "forms/Form.h"
+#include "forms/HandlerError.h"
+#include "rules/Advice.h"
+#include "rules/CarriedTens.h"
+#include "rules/RuleTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace rules;
+using forms::ControlId;
+using forms::ControlKind;
+using forms::FindCell;
+
+namespace {
+
+constexpr auto F = TNumberPosition::firstNumber;
+constexpr auto M = TNumberPosition::middleNumber;
+constexpr auto L = TNumberPosition::lastNumber;
+constexpr auto S = TNumberPosition::singleDigitProduct;
+
+// The controls the rule steps write: multiplicand cells, carry labels, panes, marker.
+class RulesForm : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (int n = 1; n <= 4; ++n)
+            form.add("Emd" + std::to_string(n), ControlKind::Cell);
+        for (int n = 1; n <= 8; ++n) {
+            const ControlId label = form.add("LblTensEp" + std::to_string(n), ControlKind::Label);
+            form.setText(label, "0");
+            form.hide(label);
+        }
+        shape = form.add("Shape2", ControlKind::Shape);
+        form.hide(shape);
+        advice = form.add("MemoGuideMe", ControlKind::Pane);
+        rule = form.add("MemoAlgorithm", ControlKind::Pane);
+    }
+
+    // Puts the multiplicand into the cells, units last ("0047" fills all four).
+    TProblem pose(const std::string& multiplicand, int multiplier)
+    {
+        const int shown = static_cast<int>(multiplicand.size());
+        for (int n = 1; n <= 4; ++n) {
+            const std::string digit = n <= shown ? multiplicand.substr(static_cast<std::size_t>(shown - n), 1) : "";
+            form.setText(FindCell(form, "Emd", n), digit);
+        }
+        multiplicandLength = shown;
+        TProblem problem;
+        problem.MultiplicandValue = std::stoi(multiplicand);
+        problem.MultiplierDigit = multiplier;
+        problem.Answer = problem.MultiplicandValue * multiplier;
+        return problem;
+    }
+
+    // A right digit typed at position k of the problem.
+    void answer(const TProblem& problem, int k)
+    {
+        UpdateCarriedTens(form, problem, ClassifyPosition(ProductLength(problem.Answer), k, multiplicandLength), k);
+    }
+
+    // Text of each carry label, "-" when hidden: "1-" means label 1 shows "1", label 2 is hidden.
+    std::string labels(int count = 4) const
+    {
+        std::string out;
+        for (int n = 1; n <= count; ++n) {
+            const ControlId label = FindCell(form, "lblTensEp", n);
+            out += form.isShown(label) ? (form.text(label).empty() ? std::string("_") : form.text(label)) : "-";
+        }
+        return out;
+    }
+
+    forms::Form form;
+    ControlId shape{}, advice{}, rule{};
+    int multiplicandLength = 1;
+};
+
+}  // namespace
+
+TEST_F(RulesForm, CarriedTensOf47Times3)
+{
+    const TProblem p = pose("47", 3);
+    EXPECT_EQ(ComputeRuleValue(3, F, 7, 0, 0), 11);
+    answer(p, 1);
+    EXPECT_EQ(labels(), "1---");
+    EXPECT_EQ(ComputeRuleValue(3, M, 4, 7, 1), 14);
+    answer(p, 2);
+    EXPECT_EQ(labels(), "_1--");  // label 1 used up: blank but still shown
+    EXPECT_EQ(form.text(FindCell(form, "lblTensEp", 1)), "");
+}
+
+TEST_F(RulesForm, CarriedTensOf234Times9)
+{
+    const TProblem p = pose("234", 9);
+    answer(p, 1);
+    EXPECT_EQ(labels(), "----");
+    EXPECT_EQ(form.text(FindCell(form, "lblTensEp", 1)), "0");
+    answer(p, 2);
+    EXPECT_EQ(labels(), "-1--");
+    EXPECT_EQ(form.text(FindCell(form, "lblTensEp", 1)), "");
+    answer(p, 3);
+    EXPECT_EQ(labels(), "-_1-");
+}
+
+TEST_F(RulesForm, FirstStepsWithTwoTens)
+{
+    EXPECT_EQ(ComputeRuleValue(7, F, 9, 0, 0), 23);
+    answer(pose("9", 7), 1);
+    EXPECT_EQ(labels(), "2---");
+    EXPECT_EQ(ComputeRuleValue(8, F, 0, 0, 0), 20);
+    const TProblem p = pose("10", 8);
+    answer(p, 1);
+    EXPECT_EQ(labels(), "2---");
+}
+
+TEST_F(RulesForm, MultipliersWithoutCarriedTensShowNoLabel)
+{
+    for (int d : {5, 1, 0}) {
+        const TProblem p = pose("47", d);
+        for (int k = 1; k < ProductLength(p.Answer); ++k) {
+            answer(p, k);
+            EXPECT_EQ(labels(8).find_first_not_of("-_"), std::string::npos) << d << " k=" << k;
+        }
+    }
+}
+
+TEST_F(RulesForm, ReansweringAfterTheProblemIsSolved)
+{
+    const TProblem p = pose("1000", 9);
+    answer(p, 1);
+    EXPECT_EQ(labels(), "1---");
+    answer(p, 2);
+    EXPECT_EQ(labels(), "_1--");
+    answer(p, 3);
+    EXPECT_EQ(labels(), "__1-");
+    // The pupil goes back into Ep2 and types its 0 again: label 1 is blank, so no tens come in.
+    answer(p, 2);
+    EXPECT_EQ(ComputeRuleValue(9, M, 0, 0, 0), 9);
+    EXPECT_EQ(form.text(FindCell(form, "lblTensEp", 2)), "0");
+    EXPECT_FALSE(form.isShown(FindCell(form, "lblTensEp", 2)));
+}
+
+TEST(CarriedTens, NoValueForTheLastStepOrAOneDigitProduct)
+{
+    for (int d = 0; d <= 9; ++d) {
+        EXPECT_EQ(ComputeRuleValue(d, L, 5, 5, 2), 0);
+        EXPECT_EQ(ComputeRuleValue(d, S, 5, 5, 2), 0);
+    }
+}
+
+// For every multiplicand of one to four digits (leading zeros included) and
+// every multiplier with carried tens, the units of each rule value are the
+// product digit when the tens of the value to the right are carried in.
+TEST(CarriedTens, RuleValuesSpellEveryProduct)
+{
+    for (int shown = 1; shown <= 4; ++shown) {
+        int limit = 1;
+        for (int i = 0; i < shown; ++i)
+            limit *= 10;
+        for (int value = 0; value < limit; ++value) {
+            int digits[5] = {0, 0, 0, 0, 0};  // [1] is the units
+            for (int n = 1, v = value; n <= shown; ++n, v /= 10)
+                digits[n] = v % 10;
+            for (int d : {2, 3, 4, 6, 7, 8, 9}) {
+                const int answer = value * d;
+                const int length = ProductLength(answer);
+                int carry = 0;
+                for (int k = 1; k < length; ++k) {
+                    const TNumberPosition kind = ClassifyPosition(length, k, shown);
+                    const int v = ComputeRuleValue(d, kind, digits[k], k > 1 ? digits[k - 1] : 0, carry);
+                    ASSERT_GE(v, 0);
+                    ASSERT_LE(v, 29);
+                    ASSERT_EQ('0' + v % 10, ExpectedDigit(answer, k)) << value << " x " << d << " k=" << k;
+                    carry = v / 10;
+                }
+            }
+        }
+    }
+}
+
+TEST(RuleTexts, EntriesAsWritten)
+{
+    const std::vector<std::size_t> counts = {2, 2, 2, 9, 9, 5, 2, 3, 10, 10};
+    const char* const names[] = {"Zero", "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine"};
+    for (int d = 0; d <= 9; ++d) {
+        const auto& lines = RuleLines(d);
+        ASSERT_EQ(lines.size(), counts[static_cast<std::size_t>(d)]) << d;
+        EXPECT_EQ(lines[0], "Rule for " + std::string(names[d]) + ":");
+        for (std::string_view line : lines) {
+            EXPECT_EQ(line.find_first_of("\r\n"), std::string_view::npos);
+            EXPECT_TRUE(std::all_of(line.begin(), line.end(), [](char c) { return c >= 32 && c < 127; }));
+        }
+    }
+    auto empties = [](int d) {
+        std::vector<std::size_t> at;
+        for (std::size_t i = 0; i < RuleLines(d).size(); ++i) {
+            if (RuleLines(d)[i].empty())
+                at.push_back(i + 1);
+        }
+        return at;
+    };
+    EXPECT_EQ(empties(3), (std::vector<std::size_t>{4, 7}));
+    EXPECT_EQ(empties(4), (std::vector<std::size_t>{4, 7}));
+    EXPECT_EQ(empties(8), (std::vector<std::size_t>{4, 8}));
+    EXPECT_EQ(empties(9), (std::vector<std::size_t>{4, 8}));
+    for (int d : {0, 1, 2, 5, 6, 7})
+        EXPECT_TRUE(empties(d).empty()) << d;
+    EXPECT_EQ(RuleLines(5)[3], "Add HALF of the neighbor without the fractions. Write down the result");
+    EXPECT_EQ(RuleLines(0)[1], "Zero times any number is Zero!");
+    EXPECT_NE(RuleLines(8)[9].find("left-hand"), std::string_view::npos);
+    EXPECT_NE(RuleLines(9)[9].find("left hand"), std::string_view::npos);
+    EXPECT_NE(RuleLines(4)[5].find("Add carried tens."), std::string_view::npos);
+}
+
+TEST(RuleTexts, QuotesStandOnlyAroundCarriedTens)
+{
+    // (digit, line) of every entry holding a quote.
+    const std::vector<std::pair<int, int>> quoted = {{2, 2}, {3, 9}, {4, 9}, {5, 5}, {6, 2},
+                                                     {7, 3}, {8, 6}, {8, 10}, {9, 10}};
+    std::vector<std::pair<int, int>> found;
+    for (int d = 0; d <= 9; ++d) {
+        for (std::size_t i = 0; i < RuleLines(d).size(); ++i) {
+            const std::string_view line = RuleLines(d)[i];
+            if (line.find('"') == std::string_view::npos)
+                continue;
+            found.emplace_back(d, static_cast<int>(i) + 1);
+            EXPECT_EQ(std::count(line.begin(), line.end(), '"'), 2);
+            EXPECT_NE(line.find("\"carried tens\""), std::string_view::npos);
+        }
+    }
+    EXPECT_EQ(found, quoted);
+}
+
+TEST_F(RulesForm, GetAlgorithmAppends)
+{
+    GetAlgorithm(form, 7);
+    GetAlgorithm(form, 7);
+    ASSERT_EQ(form.lines(rule).size(), 6u);
+    EXPECT_EQ(form.lines(rule)[3], "Rule for Seven:");
+    const auto before = form.lines(rule);
+    GetAlgorithm(form, 10);
+    GetAlgorithm(form, -1);
+    EXPECT_EQ(form.lines(rule), before);
+    forms::Form empty;
+    const ControlId pane = empty.add("MemoAlgorithm", ControlKind::Pane);
+    GetAlgorithm(empty, 10);
+    EXPECT_TRUE(empty.lines(pane).empty());
+    GetAlgorithm(empty, 0);
+    EXPECT_EQ(empty.lines(pane), (std::vector<std::string>{"Rule for Zero:", "Zero times any number is Zero!"}));
+}
+
+TEST(Advice, LinesAsWritten)
+{
+    struct Case {
+        int digit;
+        TNumberPosition kind;
+        const char* number;
+        const char* line;
+    };
+    const std::vector<Case> cases = {
+        {3, F, "7", "First Subtract 7 from Ten. Double the resulting number. Since the original number 7 is odd, add FIVE. Write down the result."},
+        {4, M, "3", "First Subtract 3 from Nine. Since 3 is an odd number, add Five, then add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result."},
+        {4, F, "5", "First Subtract 5 from Ten. Since 5 is an odd number, add Five. Write down the result."},
+        {7, F, "5", "Double the number. Since 5 is an odd number, add Five. Write down the result."},
+        {5, F, "0", "Since 0 is an even number, write down Zero."},
+        {6, F, "8", "Say the number. Write down the result."},
+        {8, M, "6", "Subtract 6 from NINE. Double the result. Add the preceding number of the multiplicand. Carry Tens. Write down the result."},
+        {1, L, "4", "Just write down the number 4!"},
+        {1, M, "4", "Just write down the number 4!"},
+        {0, M, "", "Just write zero!"},
+        {0, L, "3", "Just write zero!"},
+        {9, L, "", "Now you have passed the last number. Say the last number. Reduce it by ONE. Carry Tens. Write down the result."},
+        {2, M, "3", "Add 3 to itself. Carry Tens. Write down the result."},
+        {3, M, "4", "Subtract 4 from Nine. Double the result. Add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result."},
+        {6, M, "5", "Say the number. Since 5 is an odd number, add FIVE, then add HALF the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result."},
+        {5, L, "", "Now you have passed the last number. Just say half the last number. Drop any fraction. Write down the result."},
+        // A one-digit product takes the first-step advice: 1 x 3 gives 23, whose units are the answer.
+        {3, S, "1", "First Subtract 1 from Ten. Double the resulting number. Since the original number 1 is odd, add FIVE. Write down the result."},
+        {9, S, "1", "Subtract 1 from TEN. Write down the result."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AdviceLine(c.digit, c.kind, c.number), std::optional<std::string>(c.line)) << c.digit << " " << c.number;
+    EXPECT_EQ(AdviceLine(10, F, "1"), std::nullopt);
+    EXPECT_EQ(AdviceLine(-1, F, "1"), std::nullopt);
+}
+
+TEST(Advice, EmptyNumberFailsOnlyWhereTheParityCounts)
+{
+    try {
+        AdviceLine(3, M, "");
+        FAIL() << "no conversion failure";
+    } catch (const forms::HandlerError& error) {
+        EXPECT_STREQ(error.what(), "'' is not a valid integer value");
+    }
+    EXPECT_THROW(AdviceLine(5, F, "x"), forms::HandlerError);
+    EXPECT_NO_THROW(AdviceLine(8, M, ""));
+    EXPECT_NO_THROW(AdviceLine(6, L, ""));
+}
+
+TEST(Advice, EveryEntryBuildsAndOneDigitProductsLeadToTheAnswer)
+{
+    for (int d = 0; d <= 9; ++d) {
+        for (TNumberPosition kind : {F, M, L, S}) {
+            for (char n = '0'; n <= '9'; ++n) {
+                const auto line = AdviceLine(d, kind, std::string(1, n));
+                ASSERT_TRUE(line.has_value());
+                EXPECT_FALSE(line->empty());
+            }
+        }
+        // The column a one-digit product takes is the one whose rule value
+        // has the answer as its units.
+        for (int b = 0; b <= 9; ++b) {
+            if (b * d > 9)
+                continue;
+            EXPECT_EQ(AdviceLine(d, S, std::to_string(b)), AdviceLine(d, F, std::to_string(b)));
+            if (d == 2 || d == 3 || d == 4 || d == 6 || d == 7 || d == 8 || d == 9) {
+                EXPECT_EQ(ComputeRuleValue(d, F, b, 0, 0) % 10, b * d) << b << " x " << d;
+            }
+        }
+    }
+}
+
+TEST_F(RulesForm, GuideMeShowsOneLineAndTheMarker)
+{
+    GuideMeProc(form, 2, F, "3");
+    GuideMeProc(form, 2, M, "4");
+    EXPECT_EQ(form.lines(advice), (std::vector<std::string>{"Add 4 to itself. Carry Tens. Write down the result."}));
+    EXPECT_TRUE(form.isShown(shape));
+
+    form.hide(shape);
+    GuideMeProc(form, 10, F, "3");
+    GuideMeProc(form, -1, F, "3");
+    EXPECT_FALSE(form.isShown(shape));
+    EXPECT_THROW(GuideMeProc(form, 3, M, ""), forms::HandlerError);
+    EXPECT_EQ(form.lines(advice).size(), 1u);
+    EXPECT_EQ(form.lines(advice)[0], "Add 4 to itself. Carry Tens. Write down the result.");
+}
