@@ -248,6 +248,7 @@ void TWorkPage::EpEnter(ControlId sender)
         Problem = rules::MakeProblem(form_.text(c_.emd[4]), form_.text(c_.emd[3]),
                                      form_.text(c_.emd[2]), form_.text(c_.emd[1]),
                                      form_.text(c_.emr1));
+        ++problemsRead_;
         form_.setText(c_.lblShowAnswer, rules::AnswerText(Problem.Answer));
         form_.setShown(c_.lblShowAnswer, form_.isChecked(c_.mnuShowAnswer));
         const int length = rules::ProductLength(Problem.Answer);
@@ -285,6 +286,13 @@ void TWorkPage::EpChange(ControlId)
     const ControlId cell = form_.active();
     const std::string text = form_.text(cell);
     if (!IsDigitText(text)) {
+        form_.setText(cell, "");
+        return;
+    }
+    // Two characters can never be a right digit. They are wiped here, before
+    // the check below that an empty units cell skips, so that a pasted pair
+    // does not stay in a cell written out of turn.
+    if (text.size() > 1) {
         form_.setText(cell, "");
         return;
     }

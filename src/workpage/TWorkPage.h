@@ -75,7 +75,10 @@ protected:
     virtual void OfferGames() { ++gamesOffered_; }
 
 public:
+    // How many "Correct!" dialogs were offered, and how many times the
+    // problem was read from the cells.
     int gamesOffered() const { return gamesOffered_; }
+    int problemsRead() const { return problemsRead_; }
 
 private:
     void buildControls();
@@ -88,6 +91,7 @@ private:
     forms::Form form_;
     Controls c_{};
     int gamesOffered_ = 0;
+    int problemsRead_ = 0;
 };
 
 }  // namespace workpage

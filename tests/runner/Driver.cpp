@@ -109,6 +109,37 @@ void Driver::activateInputWindow()
         QApplication::setActiveWindow(target);
 }
 
+QString Driver::perform(const QStringList& words)
+{
+    const QString verb = words.value(0);
+    const QStringList args = words.mid(1);
+    if (verb == QLatin1String("menu") && !args.isEmpty())
+        return menu(args.join(QLatin1Char(' ')));
+    const bool atLeft = args.size() == 2 && args[1] == QLatin1String("left");
+    if (verb == QLatin1String("click") && (args.size() == 1 || atLeft)) {
+        QWidget* target = find(args[0]);
+        return target ? click(target, atLeft) : QStringLiteral("no control named %1").arg(args[0]);
+    }
+    if (verb == QLatin1String("type") && args.size() == 1) {
+        for (QChar character : args[0]) {
+            if (const QString error = typeCharacter(character); !error.isEmpty())
+                return error;
+        }
+        return {};
+    }
+    if (verb == QLatin1String("key") && args.size() == 1)
+        return key(args[0]);
+    if (verb == QLatin1String("paste") && args.size() == 1)
+        return paste(args[0]);
+    bool isNumber = false;
+    const int dy = args.value(1).toInt(&isNumber);
+    if (verb == QLatin1String("drag") && args.size() == 2 && isNumber) {
+        QWidget* target = find(args[0]);
+        return target ? drag(target, dy) : QStringLiteral("no control named %1").arg(args[0]);
+    }
+    return QStringLiteral("cannot read the step \"%1\"").arg(words.join(QLatin1Char(' ')));
+}
+
 QString Driver::menu(const QString& path)
 {
     const QStringList parts = path.split(QStringLiteral(" > "));

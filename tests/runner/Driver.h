@@ -34,6 +34,10 @@ public:
     // the main window. Does nothing while a popup is open.
     void activateInputWindow();
 
+    // Carries out one input step of a scenario: menu, click, type, key,
+    // paste or drag with its arguments.
+    QString perform(const QStringList& words);
+
     QString menu(const QString& path);
     QString click(QWidget* control, bool atLeftEnd);
     QString typeCharacter(QChar character);

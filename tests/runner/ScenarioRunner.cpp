@@ -215,27 +215,9 @@ QString ScenarioRunner::execute(const Step& step)
 
 QString ScenarioRunner::input(const QString& verb, const QStringList& args)
 {
-    QString error;
     if (verb == kTypeCharacter)
         return driver_.typeCharacter(args.at(0).at(0));
-    if (verb == QLatin1String("menu") && !args.isEmpty())
-        return driver_.menu(args.join(QLatin1Char(' ')));
-    if (verb == QLatin1String("click") && (args.size() == 1 || (args.size() == 2 && args[1] == QLatin1String("left")))) {
-        QWidget* target = control(args[0], error);
-        return target ? driver_.click(target, args.size() == 2) : error;
-    }
-    if (verb == QLatin1String("type") && args.size() == 1)
-        return {};  // an empty text types nothing
-    if (verb == QLatin1String("key") && args.size() == 1)
-        return driver_.key(args[0]);
-    if (verb == QLatin1String("paste") && args.size() == 1)
-        return driver_.paste(args[0]);
-    int dy = 0;
-    if (verb == QLatin1String("drag") && args.size() == 2 && readInt(args[1], dy)) {
-        QWidget* target = control(args[0], error);
-        return target ? driver_.drag(target, dy) : error;
-    }
-    return QStringLiteral("cannot read the step \"%1 %2\"").arg(verb, args.join(QLatin1Char(' ')));
+    return driver_.perform(QStringList{verb} + args);
 }
 
 QString ScenarioRunner::check(const QStringList& args)

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// random-input [--seed S] [--steps N] [--out FOLDER]: drives the real program
+// with random keys, clicks, pastes and menu choices and checks the work page's
+// invariants after every step. A failure is shrunk to a short sequence and
+// saved as a scenario file in FOLDER.
+#include "RandomSession.h"
+
+#include "app/Startup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+void quietOffscreen(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    for (const char* harmless : {"does not support raise", "grabbing the keyboard", "grabbing the mouse",
+                                 "XDG_RUNTIME_DIR", "propagateSizeHints", "QWidget::setActiveWindow"}) {
+        if (message.contains(QLatin1String(harmless)))
+            return;
+    }
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    if (type == QtFatalMsg)
+        std::abort();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietOffscreen);
+    QApplication application(argc, argv);
+    app::configureApplication(application);
+
+    unsigned seed = 1;
+    long long steps = 3000;
+    QString outFolder = QDir::currentPath();
+    const QStringList args = application.arguments();
+    for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
+        if (args[i] == QLatin1String("--seed"))
+            seed = args[i + 1].toUInt();
+        else if (args[i] == QLatin1String("--steps"))
+            steps = args[i + 1].toLongLong();
+        else if (args[i] == QLatin1String("--out"))
+            outFolder = args[i + 1];
+    }
+
+    // Episodes of a few hundred steps on a fresh program keep a failing
+    // sequence short enough to shrink.
+    constexpr int kEpisode = 400;
+    std::mt19937 random(seed);
+    int failures = 0;
+    long long done = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (done < steps) {
+        randominput::RandomSession session;
+        std::vector<randominput::Action> actions;
+        for (int i = 0; i < kEpisode && done < steps; ++i, ++done) {
+            actions.push_back(session.randomAction(random));
+            const QString failure = session.perform(actions.back());
+            // An input the driver could not send is no fault of the program.
+            if (failure.isEmpty() || failure.startsWith(QLatin1String("step not possible")))
+                continue;
+            ++failures;
+            std::printf("FAIL at step %lld (seed %u): %s\n", done, seed, qPrintable(failure));
+            if (failures == 1) {
+                const auto shortest = randominput::shrink(actions);
+                const QString path = QDir(outFolder).filePath(QStringLiteral("random-failure-%1.scn").arg(seed));
+                QFile file(path);
+                if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+                    file.write(randominput::asScenario(shortest, QStringLiteral("random seed %1").arg(seed)).toUtf8());
+                    std::printf("shrunk to %zu steps: %s\n", shortest.size(), qPrintable(path));
+                }
+            }
+            ++done;
+            break;
+        }
+    }
+    const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    std::printf("random input: %lld steps, seed %u, %.0f steps per second, %d failures\n", done, seed,
+                static_cast<double>(done) / seconds, failures);
+    std::printf("%d passed, %d failed\n", failures == 0 ? 1 : 0, failures == 0 ? 0 : 1);
+    return failures == 0 ? 0 : 1;
+}
