@@ -245,21 +245,22 @@ void TWorkPage::EpEnter(ControlId sender)
     }
 
     if (k == 1) {
-        Problem = rules::MakeProblem(form_.text(c_.emd[4]), form_.text(c_.emd[3]),
-                                     form_.text(c_.emd[2]), form_.text(c_.emd[1]),
-                                     form_.text(c_.emr1));
+        const rules::TProblem read = rules::MakeProblem(
+            form_.text(c_.emd[4]), form_.text(c_.emd[3]), form_.text(c_.emd[2]),
+            form_.text(c_.emd[1]), form_.text(c_.emr1));
         ++problemsRead_;
+        // Digits written for another problem do not belong to this one (they
+        // stay when a multiplicand digit is only deleted, or when a cell was
+        // written before the problem was read); they would spoil the typed
+        // product. The units cell is emptied first, so no check runs.
+        if (read != Problem)
+            ClearProduct();
+        Problem = read;
         form_.setText(c_.lblShowAnswer, rules::AnswerText(Problem.Answer));
         form_.setShown(c_.lblShowAnswer, form_.isChecked(c_.mnuShowAnswer));
         const int length = rules::ProductLength(Problem.Answer);
-        for (int n = 1; n <= 10; ++n) {
-            const bool inAnswer = n <= length;
-            // A cell beyond the answer keeps nothing, or its digit would
-            // spoil the typed product.
-            if (!inAnswer)
-                form_.setText(c_.ep[n], "");
-            form_.setShown(c_.ep[n], inAnswer);
-        }
+        for (int n = 1; n <= 10; ++n)
+            form_.setShown(c_.ep[n], n <= length);
         form_.clearLines(c_.memoAlgorithm);
         rules::GetAlgorithm(form_, Problem.MultiplierDigit);
     }

@@ -159,8 +159,15 @@ QString RandomSession::perform(const Action& action)
             return QStringLiteral("%1 keeps the wrong digit %2").arg(editedCell, QString::fromStdString(text));
     }
     // Right after the problem is read, exactly the answer's product cells show.
+    if (main.gamesOffered() != gamesOffered_) {
+        gamesOffered_ = main.gamesOffered();
+        firstPass_ = false;
+    }
     if (main.problemsRead() != problemsRead_) {
         problemsRead_ = main.problemsRead();
+        firstPass_ = true;
+        for (int n = 1; n <= 10; ++n)
+            firstPass_ = firstPass_ && form.text(c.ep[n]).empty();
         const int length = rules::ProductLength(main.Problem.Answer);
         for (int n = 1; n <= 10; ++n) {
             if (form.isShown(c.ep[n]) != (n <= length))
@@ -205,15 +212,16 @@ QString RandomSession::checkInvariants()
     if (QWidget* focus = QApplication::focusWidget(); focus && !focus->isVisible())
         return QStringLiteral("the focus is on the hidden %1").arg(focus->objectName());
 
-    // While a product is written for the first time (filled from the units,
-    // the cursor in the next cell), at most one carry label shows a digit.
+    // While a product is written for the first time (read with no digits,
+    // filled from the units, the cursor always in the next cell, not yet
+    // solved), at most one carry label shows a digit.
     int filled = 0;
     while (filled < 10 && !edit(c.ep[filled + 1])->text().isEmpty())
         ++filled;
-    bool firstPass = filled < 10 && QApplication::focusWidget() == edit(c.ep[filled + 1]);
-    for (int n = filled + 1; n <= 10 && firstPass; ++n)
-        firstPass = edit(c.ep[n])->text().isEmpty();
-    if (firstPass) {
+    firstPass_ = firstPass_ && filled < 10 && QApplication::focusWidget() == edit(c.ep[filled + 1]);
+    for (int n = filled + 1; n <= 10 && firstPass_; ++n)
+        firstPass_ = edit(c.ep[n])->text().isEmpty();
+    if (firstPass_) {
         int showing = 0;
         for (int n = 1; n <= 8; ++n) {
             const auto* label = qobject_cast<QLabel*>(binding.widget(c.tens[n]));

@@ -38,6 +38,8 @@ private:
     app::Windows windows_;
     scenario::Driver driver_;
     int problemsRead_ = 0;
+    int gamesOffered_ = 0;
+    bool firstPass_ = false;
     bool openedDialog_ = false;
 };
 
