@@ -59,6 +59,10 @@ bool decodeInto(Decoding& d, const QByteArray& data)
                  static_cast<unsigned long>(data.size()));
     jpeg_read_header(&d.info, TRUE);
     d.info.out_color_space = JCS_EXT_RGBX;
+    // The pictures are small and shown at their own size: the fast inverse
+    // DCT and plain upsampling look the same there and decode much faster.
+    d.info.dct_method = JDCT_IFAST;
+    d.info.do_fancy_upsampling = FALSE;
     jpeg_start_decompress(&d.info);
     d.image = QImage(static_cast<int>(d.info.output_width), static_cast<int>(d.info.output_height),
                      QImage::Format_RGBX8888);

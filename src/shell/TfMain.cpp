@@ -21,9 +21,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QScrollBar>
 #include <QStackedWidget>
-#include <QTextCursor>
 
 namespace {
 
@@ -198,12 +196,9 @@ QWidget* TfMain::buildStoryPage()
 
 void TfMain::loadStory()
 {
-    MemoStory->clear();
+    // The whole text and one line break; the box opens at the title.
     const QByteArray story = platform::builtInText(QStringLiteral("Story"));
-    MemoStory->insertPlainText(QString::fromLatin1(story) + QStringLiteral("\r\n"));
-    // The box opens at the title.
-    MemoStory->moveCursor(QTextCursor::Start);
-    MemoStory->verticalScrollBar()->setValue(0);
+    MemoStory->setPlainText(QString::fromLatin1(story) + QStringLiteral("\r\n"));
 }
 
 void TfMain::LabelsClick(QObject* label)

@@ -22,7 +22,6 @@ TfCorrect::TfCorrect(QWidget* parent) : TFixedDialog(parent, tr("Correct!"), QSi
     Image1->setGeometry(0, 0, 193, 190);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setContentsMargins(11, 10, 0, 0);
-    Image1->setPixmap(QPixmap::fromImage(platform::loadPicture(QStringLiteral(":/pictures/correct.jpg"))));
     Image1->setAccessibleName(tr("Well done picture"));
 
     auto* panel2 = new platform::TPanel(this, platform::Bevel::Raised, palette().color(QPalette::Button));
@@ -30,4 +29,12 @@ TfCorrect::TfCorrect(QWidget* parent) : TFixedDialog(parent, tr("Correct!"), QSi
     panel2->setGeometry(0, 190, 193, 32);
     OKButton = platform::makeOkButton(panel2, QRect(125, 5, 61, 22));
     OKButton->setFocus();
+}
+
+void TfCorrect::showEvent(QShowEvent* event)
+{
+    // The picture is decoded when it is first needed, not at start-up.
+    if (Image1->pixmap().isNull())
+        Image1->setPixmap(QPixmap::fromImage(platform::loadPicture(QStringLiteral(":/pictures/correct.jpg"))));
+    TFixedDialog::showEvent(event);
 }

@@ -15,6 +15,7 @@ public:
 
 protected:
     QPoint firstPosition() const override { return {312, 130}; }
+    void showEvent(QShowEvent* event) override;
 
 private:
     QLabel* Image1;

@@ -4,15 +4,10 @@
 // the marker and the carried tens expected at every cell. The expectations
 // come from the rule functions (tested on their own), so the scenario checks
 // that the work page shows them at the right moments.
-#include "rules/Advice.h"
-#include "rules/CarriedTens.h"
-#include "rules/Problem.h"
-#include "workpage/WorkPageLayout.h"
+#include "../support/ProductWalk.h"
 
 #include <cstdio>
 #include <string>
-
-using namespace rules;
 
 namespace {
 
@@ -29,35 +24,22 @@ std::string quoted(const std::string& text)
 
 void problem(const std::string& multiplicand, int d)
 {
-    const int length = static_cast<int>(multiplicand.size());
-    auto digit = [&](int k) { return k <= length ? multiplicand[static_cast<std::size_t>(length - k)] - '0' : 0; };
-    const int answer = std::stoi(multiplicand) * d;
-    const int productLength = ProductLength(answer);
-    std::printf("\nscenario %s x %d\nmenu Work Page\nclick Emd%d\ntype %s\ntype %d\n", multiplicand.c_str(), d,
-                length, multiplicand.c_str(), d);
-    std::string currentNumber;
-    int carry = 0;
-    for (int k = 1; k <= productLength; ++k) {
-        const TNumberPosition kind = ClassifyPosition(productLength, k, length);
-        std::printf("expect focus Ep%d\n", k);
-        if (kind != TNumberPosition::lastNumber) {
-            currentNumber = std::to_string(digit(k));
-            std::printf("expect left Shape2 %d\n",
-                        workpage::layout::kMultiplicandLeft[static_cast<std::size_t>(k)] - workpage::layout::kMarkerOffset);
-        }
-        std::printf("expect line MemoGuideMe 1 %s\n", quoted(*AdviceLine(d, kind, currentNumber)).c_str());
-        std::printf("type %c\n", ExpectedDigit(answer, k));
-        if (k == productLength)
+    std::printf("\nscenario %s x %d\nmenu Work Page\nclick Emd%zu\ntype %s\ntype %d\n", multiplicand.c_str(), d,
+                multiplicand.size(), multiplicand.c_str(), d);
+    for (const support::CellStep& step : support::productWalk(multiplicand, d)) {
+        std::printf("expect focus Ep%d\n", step.k);
+        if (step.markerLeft >= 0)
+            std::printf("expect left Shape2 %d\n", step.markerLeft);
+        std::printf("expect line MemoGuideMe 1 %s\n", quoted(step.advice).c_str());
+        std::printf("type %c\n", step.digit);
+        if (step.last)
             break;
-        const int value = ComputeRuleValue(d, kind, digit(k), k > 1 ? digit(k - 1) : 0, carry);
-        const bool carries = d != 0 && d != 1 && d != 5 && value >= 10;
-        if (carries)
-            std::printf("expect shown LblTensEp%d\nexpect text LblTensEp%d %d\n", k, k, value / 10);
+        if (step.carriedTens > 0)
+            std::printf("expect shown LblTensEp%d\nexpect text LblTensEp%d %d\n", step.k, step.k, step.carriedTens);
         else
-            std::printf("expect hidden LblTensEp%d\nexpect text LblTensEp%d 0\n", k, k);
-        if (k > 1)
-            std::printf("expect text LblTensEp%d \"\"\n", k - 1);
-        carry = carries ? value / 10 : 0;
+            std::printf("expect hidden LblTensEp%d\nexpect text LblTensEp%d 0\n", step.k, step.k);
+        if (step.k > 1)
+            std::printf("expect text LblTensEp%d \"\"\n", step.k - 1);
     }
     std::printf("expect dialog fCorrect\nkey Return\nexpect hidden Shape2 MemoGuideMe LblTensEp1 LblTensEp2 LblTensEp3 LblTensEp4\n");
 }

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The smallest comparable Qt Widgets program: a main window with a menu bar
+// and one line edit. The start-up benchmark measures the program against it.
+#include <QApplication>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTimer>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QMainWindow window;
+    window.menuBar()->addAction(QStringLiteral("&Page"));
+    window.setCentralWidget(new QLineEdit(&window));
+    window.show();
+    if (qEnvironmentVariableIsSet("ZEMBRISK_BENCH_QUIT_WHEN_IDLE"))
+        QTimer::singleShot(0, &application, &QCoreApplication::quit);
+    return application.exec();
+}
