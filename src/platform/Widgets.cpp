@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -125,6 +126,27 @@ void TClickLabel::mousePressEvent(QMouseEvent* event)
     QLabel::mousePressEvent(event);
     if (event->button() == Qt::LeftButton && onClick)
         onClick(this);
+}
+
+void TClickLabel::keyPressEvent(QKeyEvent* event)
+{
+    const bool returnKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (onClick && event->modifiers() == Qt::NoModifier
+        && (event->key() == Qt::Key_Space || (returnKey && activatedByReturn_))) {
+        onClick(this);
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void TClickLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 TLabelStack::TLabelStack(QWidget* parent, int left, int top, int width)

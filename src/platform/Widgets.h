@@ -38,16 +38,24 @@ private:
     Bevel bevel_;
 };
 
-// A label that reports a click; the pointer does not change over it.
+// A label that reports a click; the pointer does not change over it. When it
+// has the keyboard focus, Space (and Return, unless switched off) counts as a
+// click, and a dotted frame shows the focus.
 class TClickLabel : public QLabel {
     Q_OBJECT
 
 public:
     explicit TClickLabel(QWidget* parent);
     std::function<void(QObject* label)> onClick;
+    void setActivatedByReturn(bool activated) { activatedByReturn_ = activated; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool activatedByReturn_ = true;
 };
 
 // Lays out labels one below the other, each as wide as the stack. A label

@@ -45,11 +45,21 @@ TfAbout::TfAbout(QWidget* owner)
     LabelPelmarin = pelmarin;
     LabelTessavor = tessavor;
     LabelQuindle = quindle;
-    for (platform::TClickLabel* linkLabel : {pelmarin, tessavor, quindle})
+    for (platform::TClickLabel* linkLabel : {pelmarin, tessavor, quindle}) {
         linkLabel->onClick = [this](QObject* label) { LabelPelmarinClick(label); };
+        // Reachable by Tab and opened with Space; Return still presses OK.
+        linkLabel->setFocusPolicy(Qt::TabFocus);
+        linkLabel->setActivatedByReturn(false);
+    }
+    pelmarin->setAccessibleDescription(tr("Opens %1 in the web browser")
+                                           .arg(QString::fromUtf8(maker::kFirstProductAddress) + QLatin1String(maker::kDocumentName)));
+    tessavor->setAccessibleDescription(tr("Opens %1 in the web browser")
+                                           .arg(QString::fromUtf8(maker::kSecondProductAddress) + QLatin1String(maker::kDocumentName)));
+    panel1->setAccessibleName(tr("About"));
 
     auto* panel2 = new platform::TPanel(this, platform::Bevel::Raised, palette().color(QPalette::Button));
     panel2->setObjectName(QStringLiteral("Panel2"));
+    panel2->setAccessibleName(tr("Buttons"));
     panel2->setGeometry(0, 170, 256, 32);
     auto* ok = platform::makeOkButton(panel2, QRect(185, 5, 61, 22));
     ok->setFocus();

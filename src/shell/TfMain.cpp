@@ -2,11 +2,15 @@
 #include "shell/TfMain.h"
 
 #include "MakerInfo.h"
+
+#include <array>
+#include <utility>
 #include "forms/HandlerError.h"
 #include "forms/QtFormBinding.h"
 #include "platform/BuiltInText.h"
 #include "platform/HelpViewer.h"
 #include "platform/JpegDecoder.h"
+#include "platform/TPicture.h"
 #include "platform/WebOpener.h"
 #include "platform/Widgets.h"
 #include "shell/AppSettings.h"
@@ -14,6 +18,7 @@
 #include "workpage/TfCorrect.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QIcon>
 #include <QLayout>
 #include <QMenu>
@@ -49,11 +54,13 @@ TfMain::TfMain(QWidget* parent)
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
+    client->setAccessibleName(tr("Zembrisk Multiplication"));
     client->setFixedSize(kClientWidth, kClientHeight);
     setCentralWidget(client);
 
     PageControl1 = new QStackedWidget(client);
     PageControl1->setGeometry(0, 0, kClientWidth, kClientHeight);
+    PageControl1->setAccessibleName(tr("Pages"));
     PageControl1->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
     binding_->setPageContainer(PageControl1);
 
@@ -62,6 +69,9 @@ TfMain::TfMain(QWidget* parent)
     auto* work = new QWidget;
     buildWorkPage(work);
     auto* multi = new QWidget;
+    story->setAccessibleName(tr("Story page"));
+    work->setAccessibleName(tr("Work page"));
+    multi->setAccessibleName(tr("Multi-digit page"));
     for (QWidget* page : {story, work, multi})
         PageControl1->addWidget(page);
     binding_->bindWidget(c.pageControl, PageControl1);
@@ -99,6 +109,7 @@ void TfMain::buildMenus()
 {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu"));
+    bar->setAccessibleName(tr("Menu bar"));
 
     QAction* storyPage = bar->addAction(tr("&Story Page"));
     storyPage->setObjectName(QStringLiteral("mnuStoryPage"));
@@ -137,29 +148,32 @@ QWidget* TfMain::buildStoryPage()
 
     auto* panel6 = new platform::TPanel(page, platform::Bevel::Raised, Qt::white);
     panel6->setObjectName(QStringLiteral("Panel6"));
+    panel6->setAccessibleName(tr("Banner"));
     panel6->setGeometry(0, 0, width, kBannerHeight);
     const int inner = kBannerHeight - 2;
 
     const QImage side = platform::loadPicture(QStringLiteral(":/pictures/banner-side.jpg"));
     const int sideWidth = side.isNull() ? 125 : side.width();
-    auto* image2 = new QLabel(panel6);
+    auto* image2 = new platform::TPicture(panel6, platform::TPicture::Fit::Centre);
     image2->setObjectName(QStringLiteral("Image2"));
+    image2->setAccessibleName(tr("A pencil writing a product"));
     image2->setGeometry(width - 1 - sideWidth, 1, sideWidth, inner);
-    image2->setAlignment(Qt::AlignCenter);
-    image2->setPixmap(QPixmap::fromImage(side));
+    image2->setPicture(side);
 
     auto* panel5 = new platform::TPanel(panel6, platform::Bevel::None, kPaleYellow);
     panel5->setObjectName(QStringLiteral("Panel5"));
+    panel5->setAccessibleName(tr("Banner"));
     panel5->setGeometry(1, 1, width - 2 - sideWidth, inner);
 
-    auto* image1 = new QLabel(panel5);
+    auto* image1 = new platform::TPicture(panel5, platform::TPicture::Fit::Stretch);
     image1->setObjectName(QStringLiteral("Image1"));
+    image1->setAccessibleName(tr("A worked multiplication on coloured tiles"));
     image1->setGeometry(0, 0, panel5->width(), 93);
-    image1->setScaledContents(true);
-    image1->setPixmap(QPixmap::fromImage(platform::loadPicture(QStringLiteral(":/pictures/banner-top.jpg"))));
+    image1->setPicture(platform::loadPicture(QStringLiteral(":/pictures/banner-top.jpg")));
 
     auto* panel4 = new platform::TPanel(panel5, platform::Bevel::None, Qt::white);
     panel4->setObjectName(QStringLiteral("Panel4"));
+    panel4->setAccessibleName(tr("The maker"));
     panel4->setGeometry(0, 93, panel5->width(), inner - 93);
 
     using Style = platform::TLabelStack::Style;
@@ -179,8 +193,23 @@ QWidget* TfMain::buildStoryPage()
     LabelQuindle->hide();
     for (QLabel* label : {LabelOrvande, LabelPelmarin, LabelTessavor, LabelQuindle})
         static_cast<platform::TClickLabel*>(label)->onClick = [this](QObject* l) { LabelsClick(l); };
+    const QString document = QString::fromLatin1(maker::kDocumentName);
+    const std::array<std::pair<QLabel*, QString>, 3> links{{
+        {LabelOrvande, QString::fromUtf8(maker::kHomeAddress) + document},
+        {LabelPelmarin, QString::fromUtf8(maker::kFirstProductAddress) + document},
+        {LabelTessavor, QString::fromUtf8(maker::kSecondProductAddress) + document},
+    }};
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        QLabel* label = links[i].first;
+        label->setAccessibleDescription(tr("Opens %1 in the web browser").arg(links[i].second));
+        // The links follow the story in the tab order; Space or Return opens them.
+        const forms::ControlId id = controls().storyLinks[i];
+        form().setText(id, label->text().toStdString());
+        binding_->bindWidget(id, label);
+    }
 
     MemoStory = new QPlainTextEdit(page);
+    MemoStory->setAccessibleName(tr("The story"));
     MemoStory->setGeometry(0, kBannerHeight, width, height - kBannerHeight);
     MemoStory->setReadOnly(true);
     MemoStory->setTabChangesFocus(true);

@@ -30,6 +30,11 @@ void TWorkPage::buildControls()
     c_.singleDigit = f.add("TSSingleDigit", ControlKind::Page);
     c_.multiDigit = f.add("TSMultiDigit", ControlKind::Page);
     c_.memoStory = f.add("MemoStory", ControlKind::Pane, c_.story);
+    const char* const links[] = {"LabelOrvande", "LabelPelmarin", "LabelTessavor"};
+    for (std::size_t i = 0; i < c_.storyLinks.size(); ++i) {
+        c_.storyLinks[i] = f.add(links[i], ControlKind::Other, c_.story);
+        f.setFocusable(c_.storyLinks[i], true);
+    }
 
     const ControlId page = c_.singleDigit;
     for (int n = 4; n >= 1; --n) {
@@ -76,9 +81,10 @@ void TWorkPage::buildControls()
                       bind(&TWorkPage::EpExit));
     }
 
-    // Tab ring: the Story page's text, the multiplicand from the thousands,
+    // Tab ring: the Story page's text and links, the multiplicand from the thousands,
     // the multiplier, the product from the left, then the page control.
     std::vector<ControlId> order{c_.memoStory};
+    order.insert(order.end(), c_.storyLinks.begin(), c_.storyLinks.end());
     for (int n = 4; n >= 1; --n)
         order.push_back(c_.emd[n]);
     order.push_back(c_.emr1);

@@ -58,6 +58,7 @@ public:
         ControlId singleDigit;
         ControlId multiDigit;
         ControlId memoStory;
+        std::array<ControlId, 3> storyLinks;  // the maker's home page and two products
         std::array<ControlId, 5> emd;   // [1] .. [4]
         ControlId emr1;
         std::array<ControlId, 11> ep;   // [1] .. [10]

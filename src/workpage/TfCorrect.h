@@ -3,8 +3,11 @@
 
 #include "platform/TFixedDialog.h"
 
-class QLabel;
 class QPushButton;
+
+namespace platform {
+class TPicture;
+}
 
 // The "Correct!" dialog shown after every product typed right.
 class TfCorrect : public platform::TFixedDialog {
@@ -18,6 +21,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QLabel* Image1;
+    platform::TPicture* Image1;
     QPushButton* OKButton;
 };

@@ -85,11 +85,20 @@ private:
     int start_ = 0;
 };
 
-QLineEdit* makeCell(QWidget* parent, int left, int top)
+// Place names for the accessible names of the digit cells, [1] is the units.
+const char* const kPlaceNames[] = {"", "units", "tens", "hundreds", "thousands", "ten thousands"};
+
+QString placeName(int n)
+{
+    return n <= 5 ? QString::fromLatin1(kPlaceNames[n]) : QObject::tr("place %1").arg(n);
+}
+
+QLineEdit* makeCell(QWidget* parent, int left, int top, const QString& accessibleName)
 {
     auto* cell = new QLineEdit(parent);
     cell->setGeometry(left, top, kCellWidth, kCellHeight);
     cell->setTextMargins(0, 0, 0, 0);
+    cell->setAccessibleName(accessibleName);
     return cell;
 }
 
@@ -124,42 +133,62 @@ void TfMain::buildWorkPage(QWidget* page)
 
     auto* panel1 = new platform::TPanel(page, platform::Bevel::Raised, buttonFace);
     panel1->setObjectName(QStringLiteral("Panel1"));
+    panel1->setAccessibleName(tr("Problem"));
     panel1->setGeometry(0, 0, kPageWidth, kTopBandHeight);
 
     // The ring first, so that it is drawn beneath the cells.
     auto* shape2 = new TShape(panel1);
     shape2->setGeometry(kShape2.left, kShape2.top, kShape2.width, kShape2.height);
+    shape2->setAccessibleName(tr("Marker"));
+    shape2->setAccessibleDescription(tr("Rings the multiplicand digit being worked on"));
     bind.bindWidget(c.shape2, shape2);
 
     makeLabel(panel1, "Label1", tr("Multiplicand"), kLabel1);
     makeLabel(panel1, "Label2", tr("Multiplier"), kLabel2);
     makeLabel(panel1, "Label3", tr("Product"), kLabel3);
 
-    for (int n = 4; n >= 1; --n)
-        bind.bindWidget(c.emd[n], makeCell(panel1, kMultiplicandLeft[n], kMultiplicandTop));
-    bind.bindWidget(c.emr1, makeCell(panel1, kEmr1.left, kEmr1.top));
+    for (int n = 4; n >= 1; --n) {
+        bind.bindWidget(c.emd[n], makeCell(panel1, kMultiplicandLeft[n], kMultiplicandTop,
+                                           tr("Multiplicand, %1 digit").arg(placeName(n))));
+    }
+    bind.bindWidget(c.emr1, makeCell(panel1, kEmr1.left, kEmr1.top, tr("Multiplier")));
     for (int n = 8; n >= 1; --n) {
         auto* label = new QLabel(panel1);
         label->setGeometry(kTensLeft[n], kTensTop, kTensWidth, kTensHeight);
         label->setFont(platform::heavyFont(8));
+        label->setAccessibleName(tr("Carried tens from the %1 digit").arg(placeName(n)));
+        label->setAccessibleDescription(tr("The tens this step carries to the next digit on the left"));
         bind.bindWidget(c.tens[n], label);
     }
-    for (int n = 10; n >= 1; --n)
-        bind.bindWidget(c.ep[n], makeCell(panel1, kProductLeft[n], kProductTop));
-    bind.bindWidget(c.lblShowAnswer, makeLabel(panel1, "LblShowAnswer", QString(), kLblShowAnswer));
+    for (int n = 10; n >= 1; --n) {
+        bind.bindWidget(c.ep[n], makeCell(panel1, kProductLeft[n], kProductTop,
+                                          tr("Product, %1 digit").arg(placeName(n))));
+    }
+    QLabel* answer = makeLabel(panel1, "LblShowAnswer", QString(), kLblShowAnswer);
+    answer->setAccessibleName(tr("Whole answer"));
+    answer->setAccessibleDescription(tr("Shown while Help, Show Answer is checked"));
+    bind.bindWidget(c.lblShowAnswer, answer);
 
     auto* panel3 = new platform::TPanel(page, platform::Bevel::Raised, buttonFace);
     panel3->setObjectName(QStringLiteral("Panel3"));
+    panel3->setAccessibleName(tr("Advice and rule"));
     panel3->setGeometry(0, kTopBandHeight, kPageWidth, kPageHeight - kTopBandHeight);
     Panel3 = panel3;
 
-    bind.bindWidget(c.memoGuideMe, makePane(panel3, QColor(252, 228, 254), false));
+    QPlainTextEdit* advice = makePane(panel3, QColor(252, 228, 254), false);
+    advice->setAccessibleName(tr("Step by step advice"));
+    advice->setAccessibleDescription(tr("What to do for the product digit being written"));
+    bind.bindWidget(c.memoGuideMe, advice);
     auto* splitter = new TSplitterBar(panel3);
     splitter->setObjectName(QStringLiteral("Splitter1"));
+    splitter->setAccessibleName(tr("Divider between advice and rule"));
     splitter->startHeight = [this] { return form().height(controls().memoGuideMe); };
     splitter->onDrag = [this](int startHeight, int dy) { dragSplitter(startHeight, dy); };
     Splitter1 = splitter;
-    bind.bindWidget(c.memoAlgorithm, makePane(panel3, QColor(202, 253, 251), true));
+    QPlainTextEdit* rule = makePane(panel3, QColor(202, 253, 251), true);
+    rule->setAccessibleName(tr("Complete algorithm"));
+    rule->setAccessibleDescription(tr("The whole rule for the multiplier"));
+    bind.bindWidget(c.memoAlgorithm, rule);
 
     bind.setLayoutHook([this](forms::ControlId id) {
         const Controls& cs = controls();
