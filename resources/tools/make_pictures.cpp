@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Draws the program's built-in pictures and icons and writes them into the
-// resources folder: three progressive JPEGs (three 8-bit components) and the
-// icon as PNGs. Run by the `pictures` build target; the results are committed.
+// Draws the program's built-in pictures and writes them into the resources
+// folder as progressive JPEGs with three 8-bit components. Run by the
+// `pictures` build target; the results are committed. (The icon is drawn in
+// icons/zembrisk.svg and rendered by tools/make-icons.)
 #include <QApplication>
 #include <QDir>
 #include <QFont>
@@ -160,23 +161,6 @@ QImage bannerSide()
     return image;
 }
 
-// The program icon: a multiplication sign on a lime ring.
-QImage icon(int size)
-{
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double s = size / 16.0;
-    p.setPen(QPen(Qt::black, qMax(1.0, s * 0.8)));
-    p.setBrush(QColor(0, 255, 0));
-    p.drawEllipse(QRectF(0.5 * s, 0.5 * s, 15 * s, 15 * s));
-    p.setPen(QPen(QColor(0, 0, 160), 2.6 * s, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(5 * s, 5 * s), QPointF(11 * s, 11 * s));
-    p.drawLine(QPointF(11 * s, 5 * s), QPointF(5 * s, 11 * s));
-    return image;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -190,7 +174,5 @@ int main(int argc, char* argv[])
     bool ok = writeProgressiveJpeg(correctPicture(), dir.filePath(QStringLiteral("pictures/correct.jpg")))
         && writeProgressiveJpeg(bannerTop(), dir.filePath(QStringLiteral("pictures/banner-top.jpg")))
         && writeProgressiveJpeg(bannerSide(), dir.filePath(QStringLiteral("pictures/banner-side.jpg")));
-    for (int size : {16, 32, 48, 64, 128, 256})
-        ok = ok && icon(size).save(dir.filePath(QStringLiteral("icons/zembrisk-%1.png").arg(size)));
     return ok ? 0 : 1;
 }

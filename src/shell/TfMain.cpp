@@ -46,7 +46,10 @@ TfMain::TfMain(QWidget* parent)
 {
     setObjectName(QStringLiteral("fMain"));
     setWindowTitle(QStringLiteral("Zembrisk Multiplication"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/zembrisk-16.png")));
+    QIcon icon;
+    for (int size : {16, 32, 64})
+        icon.addFile(QStringLiteral(":/icons/zembrisk-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
     setFont(platform::systemFont());
 
     binding_ = std::make_unique<forms::QtFormBinding>(

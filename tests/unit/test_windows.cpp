@@ -11,7 +11,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QFontInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -132,4 +135,54 @@ TEST(Windows, HandlerErrorInAUserEditIsShownAndTheProgramGoesOn)
     EXPECT_EQ(message, QStringLiteral("'x' is not a valid integer value."));
     EXPECT_EQ(form.handlerDepth(), 0);
     EXPECT_EQ(form.text(cell), "7");
+}
+
+// Every caption fits its control at 96 dpi with the fonts the set-up installs:
+// nothing is clipped or elided.
+TEST(Windows, TextsFitTheirControls)
+{
+    app::Windows windows = app::createWindows();
+    ASSERT_TRUE(QFontInfo(windows.fMain->font()).family().contains(QLatin1String("Liberation")));
+    for (QWidget* window : {static_cast<QWidget*>(windows.fMain.get()), static_cast<QWidget*>(windows.fCorrect),
+                            static_cast<QWidget*>(windows.fAbout)}) {
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (label->text().isEmpty() || label->isHidden())
+                continue;
+            const QRect room = label->contentsRect();
+            if (label->wordWrap()) {
+                EXPECT_LE(label->heightForWidth(room.width()), label->height()) << qPrintable(label->objectName());
+            } else {
+                const QFontMetrics metrics(label->font());
+                EXPECT_LE(metrics.horizontalAdvance(label->text()), room.width()) << qPrintable(label->objectName());
+                EXPECT_LE(metrics.height(), label->height() + 2) << qPrintable(label->objectName());
+            }
+        }
+        for (QPushButton* button : window->findChildren<QPushButton*>()) {
+            const int needed = QFontMetrics(button->font()).horizontalAdvance(button->text())
+                + button->iconSize().width() + 8;
+            EXPECT_LE(needed, button->width()) << qPrintable(button->objectName());
+        }
+    }
+    // A digit fits a cell with room for the caret.
+    auto* cell = windows.fMain->findChild<QLineEdit*>(QStringLiteral("Emd1"));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_LT(QFontMetrics(cell->font()).horizontalAdvance(QLatin1Char('8')) + 2, cell->width() - 4);
+}
+
+// Run with QT_SCALE_FACTOR=2 (ctest does): every window is drawn at twice its
+// size in device pixels, its layout in device-independent pixels unchanged.
+TEST(HiDpi, WindowsScaleAsAWhole)
+{
+    app::Windows windows = app::createWindows();
+    TfMain& main = *windows.fMain;
+    main.show();
+    const qreal scale = main.devicePixelRatioF();
+    EXPECT_EQ(main.centralWidget()->size(), QSize(442, 514));
+    const QImage picture = main.grab().toImage();
+    EXPECT_EQ(picture.size(), main.size() * scale);
+    auto* cell = main.findChild<QLineEdit*>(QStringLiteral("Emd1"));
+    EXPECT_EQ(cell->geometry(), QRect(194, 31, 17, 24));
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        EXPECT_DOUBLE_EQ(scale, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    }
 }
