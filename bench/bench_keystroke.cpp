@@ -4,6 +4,7 @@
 // Each iteration writes the first four digits of 9999 x 9 = 89991 (the check,
 // the carried tens, the move to the next cell, its marker and advice), then
 // goes back to the units cell with the clock stopped.
+#include "../tests/support/Offscreen.h"
 #include "../tests/support/HeadlessPupil.h"
 
 #include "app/Startup.h"
@@ -15,6 +16,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <iterator>
+
 namespace {
 
 constexpr char kDigits[] = {'1', '9', '9', '9'};
@@ -24,6 +28,14 @@ void posed(support::HeadlessPupil& pupil)
     pupil.click("Emd4");
     for (char c : {'9', '9', '9', '9', '9'})
         pupil.type(c);
+}
+
+void countKeystrokes(benchmark::State& state)
+{
+    const auto keystrokes = static_cast<std::int64_t>(state.iterations()) * std::size(kDigits);
+    state.SetItemsProcessed(keystrokes);
+    state.counters["seconds_per_keystroke"] = benchmark::Counter(
+        static_cast<double>(keystrokes), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_KeystrokeInCore(benchmark::State& state)
@@ -38,10 +50,7 @@ void BM_KeystrokeInCore(benchmark::State& state)
         pupil.click("Ep1");
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * 4);
-    state.counters["seconds_per_keystroke"] = benchmark::Counter(
-        static_cast<double>(state.iterations() * 4), benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-        benchmark::Counter::kIs1000);
+    countKeystrokes(state);
 }
 BENCHMARK(BM_KeystrokeInCore)->Unit(benchmark::kMicrosecond);
 
@@ -62,10 +71,7 @@ void BM_KeystrokeThroughQt(benchmark::State& state)
         main.form().click(main.controls().ep[1]);
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * 4);
-    state.counters["seconds_per_keystroke"] = benchmark::Counter(
-        static_cast<double>(state.iterations() * 4), benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-        benchmark::Counter::kIs1000);
+    countKeystrokes(state);
 }
 BENCHMARK(BM_KeystrokeThroughQt)->Unit(benchmark::kMicrosecond);
 
@@ -73,8 +79,7 @@ BENCHMARK(BM_KeystrokeThroughQt)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    support::useOffscreenUnlessSet();
     QApplication application(argc, argv);
     app::configureApplication(application);
     benchmark::Initialize(&argc, argv);

@@ -5,6 +5,8 @@
 // saved as a scenario file in FOLDER.
 #include "RandomSession.h"
 
+#include "../support/Offscreen.h"
+
 #include "app/Startup.h"
 
 #include <QApplication>
@@ -14,27 +16,10 @@
 
 #include <cstdio>
 
-namespace {
-
-void quietOffscreen(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    for (const char* harmless : {"does not support raise", "grabbing the keyboard", "grabbing the mouse",
-                                 "XDG_RUNTIME_DIR", "propagateSizeHints", "QWidget::setActiveWindow"}) {
-        if (message.contains(QLatin1String(harmless)))
-            return;
-    }
-    std::fprintf(stderr, "%s\n", qPrintable(message));
-    if (type == QtFatalMsg)
-        std::abort();
-}
-
-}  // namespace
-
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(quietOffscreen);
+    support::useOffscreenUnlessSet();
+    support::quietOffscreenMessages();
     QApplication application(argc, argv);
     app::configureApplication(application);
 

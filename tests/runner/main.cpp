@@ -4,37 +4,18 @@
 #include "ScenarioFile.h"
 #include "ScenarioRunner.h"
 
+#include "../support/Offscreen.h"
+
 #include "app/Startup.h"
 
 #include <QApplication>
 
 #include <cstdio>
 
-namespace {
-
-// The offscreen platform reports things it cannot do; they are not faults.
-void filterMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    static const char* const harmless[] = {
-        "does not support raise", "grabbing the keyboard", "grabbing the mouse",
-        "XDG_RUNTIME_DIR", "propagateSizeHints", "QWidget::setActiveWindow",
-    };
-    for (const char* text : harmless) {
-        if (message.contains(QLatin1String(text)))
-            return;
-    }
-    std::fprintf(stderr, "%s\n", qPrintable(message));
-    if (type == QtFatalMsg)
-        std::abort();
-}
-
-}  // namespace
-
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(filterMessages);
+    support::useOffscreenUnlessSet();
+    support::quietOffscreenMessages();
     QApplication application(argc, argv);
     app::configureApplication(application);
 

@@ -2,6 +2,7 @@
 // screenshots FOLDER: poses a problem through real input and saves a picture
 // of each window: the Story page, the work page in the middle of a product,
 // the About dialog and the "Correct!" dialog.
+#include "../support/Offscreen.h"
 #include "../runner/Driver.h"
 
 #include "app/Startup.h"
@@ -30,8 +31,7 @@ bool save(QWidget* window, const QDir& folder, const QString& name)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    support::useOffscreenUnlessSet();
     QApplication application(argc, argv);
     app::configureApplication(application);
     if (argc < 2) {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "../support/Multiplicands.h"
 #include "forms/HandlerError.h"
 #include "rules/Conversion.h"
 #include "rules/Problem.h"
@@ -101,36 +102,30 @@ TEST(Problem, ConversionFailureHasTheIntegerMessage)
 // it is the leftmost, "singleDigitProduct" exactly for one-digit products.
 TEST(Problem, EveryProblemIsConsistent)
 {
-    for (int shown = 1; shown <= 4; ++shown) {
-        int limit = 1;
+    support::forEveryMultiplicand([](const std::string& digits) {
+        const int shown = static_cast<int>(digits.size());
+        std::string cells[4];  // Emd4 .. Emd1
         for (int i = 0; i < shown; ++i)
-            limit *= 10;
-        for (int value = 0; value < limit; ++value) {
-            std::string digits = std::to_string(value);
-            digits.insert(0, static_cast<std::size_t>(shown) - digits.size(), '0');
-            std::string cells[4];  // Emd4 .. Emd1
-            for (int i = 0; i < shown; ++i)
-                cells[4 - shown + i] = digits.substr(static_cast<std::size_t>(i), 1);
-            for (int d = 0; d <= 9; ++d) {
-                const TProblem p = MakeProblem(cells[0], cells[1], cells[2], cells[3], std::to_string(d));
-                ASSERT_EQ(p.Answer, value * d);
-                const int length = ProductLength(p.Answer);
-                const int ml = MultiplicandLength(shown >= 4, shown >= 3, shown >= 2, true);
-                ASSERT_EQ(ml, shown);
-                std::string spelled;
-                int lastCount = 0;
-                for (int k = length; k >= 1; --k) {
-                    spelled += ExpectedDigit(p.Answer, k);
-                    const TNumberPosition kind = ClassifyPosition(length, k, ml);
-                    if (kind == TNumberPosition::lastNumber) {
-                        ++lastCount;
-                        ASSERT_EQ(k, length);
-                    }
-                    ASSERT_EQ(kind == TNumberPosition::singleDigitProduct, length == 1);
+            cells[4 - shown + i] = digits.substr(static_cast<std::size_t>(i), 1);
+        for (int d = 0; d <= 9; ++d) {
+            const TProblem p = MakeProblem(cells[0], cells[1], cells[2], cells[3], std::to_string(d));
+            ASSERT_EQ(p.Answer, std::stoi(digits) * d);
+            const int length = ProductLength(p.Answer);
+            const int ml = MultiplicandLength(shown >= 4, shown >= 3, shown >= 2, true);
+            ASSERT_EQ(ml, shown);
+            std::string spelled;
+            int lastCount = 0;
+            for (int k = length; k >= 1; --k) {
+                spelled += ExpectedDigit(p.Answer, k);
+                const TNumberPosition kind = ClassifyPosition(length, k, ml);
+                if (kind == TNumberPosition::lastNumber) {
+                    ++lastCount;
+                    ASSERT_EQ(k, length);
                 }
-                ASSERT_EQ(spelled, AnswerText(p.Answer));
-                ASSERT_LE(lastCount, 1);
+                ASSERT_EQ(kind == TNumberPosition::singleDigitProduct, length == 1);
             }
+            ASSERT_EQ(spelled, AnswerText(p.Answer));
+            ASSERT_LE(lastCount, 1);
         }
-    }
+    });
 }

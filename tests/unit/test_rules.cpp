@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Carried tens, rule texts and step advice.
+#include "../support/Multiplicands.h"
 #include "forms/CellGroups.h"
 #include "forms/Form.h"
 #include "forms/HandlerError.h"
@@ -159,29 +160,26 @@ TEST(CarriedTens, NoValueForTheLastStepOrAOneDigitProduct)
 // product digit when the tens of the value to the right are carried in.
 TEST(CarriedTens, RuleValuesSpellEveryProduct)
 {
-    for (int shown = 1; shown <= 4; ++shown) {
-        int limit = 1;
-        for (int i = 0; i < shown; ++i)
-            limit *= 10;
-        for (int value = 0; value < limit; ++value) {
-            int digits[5] = {0, 0, 0, 0, 0};  // [1] is the units
-            for (int n = 1, v = value; n <= shown; ++n, v /= 10)
-                digits[n] = v % 10;
-            for (int d : {2, 3, 4, 6, 7, 8, 9}) {
-                const int answer = value * d;
-                const int length = ProductLength(answer);
-                int carry = 0;
-                for (int k = 1; k < length; ++k) {
-                    const TNumberPosition kind = ClassifyPosition(length, k, shown);
-                    const int v = ComputeRuleValue(d, kind, digits[k], k > 1 ? digits[k - 1] : 0, carry);
-                    ASSERT_GE(v, 0);
-                    ASSERT_LE(v, 29);
-                    ASSERT_EQ('0' + v % 10, ExpectedDigit(answer, k)) << value << " x " << d << " k=" << k;
-                    carry = v / 10;
-                }
+    support::forEveryMultiplicand([](const std::string& multiplicand) {
+        const int shown = static_cast<int>(multiplicand.size());
+        int digits[5] = {0, 0, 0, 0, 0};  // [1] is the units
+        for (int n = 1; n <= shown; ++n)
+            digits[n] = multiplicand[static_cast<std::size_t>(shown - n)] - '0';
+        const int value = std::stoi(multiplicand);
+        for (int d : {2, 3, 4, 6, 7, 8, 9}) {
+            const int answer = value * d;
+            const int length = ProductLength(answer);
+            int carry = 0;
+            for (int k = 1; k < length; ++k) {
+                const TNumberPosition kind = ClassifyPosition(length, k, shown);
+                const int v = ComputeRuleValue(d, kind, digits[k], k > 1 ? digits[k - 1] : 0, carry);
+                ASSERT_GE(v, 0);
+                ASSERT_LE(v, 29);
+                ASSERT_EQ('0' + v % 10, ExpectedDigit(answer, k)) << multiplicand << " x " << d << " k=" << k;
+                carry = v / 10;
             }
         }
-    }
+    });
 }
 
 TEST(RuleTexts, EntriesAsWritten)
