@@ -27,6 +27,8 @@ QString locateHelpFile(const QString& fileName)
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this))
 {
     setObjectName(QStringLiteral("HelpViewer"));
+    // Closing the main window ends the program, also while help is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(tr("Zembrisk Help"));
     browser_->setObjectName(QStringLiteral("HelpBrowser"));
     browser_->setOpenLinks(true);

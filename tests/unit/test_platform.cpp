@@ -86,5 +86,6 @@ TEST(HelpViewer, MissingFileShowsItsOwnMessage)
     EXPECT_FALSE(viewer.showContents(QStringLiteral("NoSuchHelp.hlp")));
     EXPECT_TRUE(viewer.isVisible());
     EXPECT_TRUE(viewer.helpFile().isEmpty());
+    EXPECT_FALSE(viewer.testAttribute(Qt::WA_QuitOnClose));
     EXPECT_TRUE(platform::locateHelpFile(QStringLiteral("NoSuchHelp.hlp")).endsWith(QStringLiteral("/NoSuchHelp.hlp")));
 }
