@@ -18,6 +18,7 @@ struct ErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf jump;
     bool warned;
+    char firstWarning[JMSG_LENGTH_MAX];
 };
 
 [[noreturn]] void onError(j_common_ptr info)
@@ -30,8 +31,10 @@ void onMessage(j_common_ptr info, int level)
 {
     // level < 0 is a warning such as premature end of data: the picture is damaged.
     auto* manager = reinterpret_cast<ErrorManager*>(info->err);
-    if (level < 0)
+    if (level < 0 && !manager->warned) {
         manager->warned = true;
+        (*info->err->format_message)(info, manager->firstWarning);
+    }
 }
 
 void warn(j_common_ptr info, const char* what)
@@ -76,7 +79,7 @@ bool decodeInto(Decoding& d, const QByteArray& data)
     }
     jpeg_finish_decompress(&d.info);
     if (d.errors.warned) {
-        warn(reinterpret_cast<j_common_ptr>(&d.info), "damaged picture");
+        qWarning("zembrisk: damaged picture: %s", d.errors.firstWarning);
         return false;
     }
     return true;

@@ -109,13 +109,13 @@ bool TWorkPage::isMultiplicandCell(ControlId id) const
     return false;
 }
 
-bool TWorkPage::isProductCell(ControlId id) const
+int TWorkPage::productIndex(ControlId id) const
 {
     for (int n = 1; n <= 10; ++n) {
         if (c_.ep[n] == id)
-            return true;
+            return n;
     }
-    return false;
+    return 0;
 }
 
 // The units multiplicand cell, the multiplier and every shown multiplicand cell hold a digit.
@@ -235,7 +235,7 @@ void TWorkPage::EmrExit(ControlId)
 
 void TWorkPage::EpEnter(ControlId sender)
 {
-    const int k = CellIndex(form_, sender) == 0 ? 10 : CellIndex(form_, sender);
+    const int k = productIndex(sender);
     if (form_.text(c_.emd[1]).empty() || form_.text(c_.emr1).empty()) {
         form_.requestFocus(form_.text(c_.emd[1]).empty() ? c_.emd[1] : c_.emr1);
         return;
@@ -303,7 +303,8 @@ void TWorkPage::EpChange(ControlId)
         form_.setText(cell, "");
         return;
     }
-    if (form_.text(c_.ep[1]).empty() || !isProductCell(cell))
+    const int k = productIndex(cell);
+    if (form_.text(c_.ep[1]).empty() || k == 0)
         return;
 
     std::int64_t typedProduct = 0;
@@ -312,7 +313,6 @@ void TWorkPage::EpChange(ControlId)
             typedProduct = typedProduct * 10 + (digit - '0');
     }
 
-    const int k = CellIndex(form_, cell) == 0 ? 10 : CellIndex(form_, cell);
     if (text != std::string(1, rules::ExpectedDigit(Problem.Answer, k))) {
         form_.setText(cell, "");
         return;

@@ -85,7 +85,8 @@ private:
     void buildControls();
     bool holdsDigit(ControlId cell) const;
     bool isMultiplicandCell(ControlId id) const;
-    bool isProductCell(ControlId id) const;
+    // The index of a product cell (1 for the units), 0 for any other control.
+    int productIndex(ControlId id) const;
     bool problemComplete() const;
     void hideEmptyLeadingCells();
 

@@ -9,6 +9,7 @@
 int main(int argc, char* argv[])
 {
     support::useOffscreenUnlessSet();
+    support::quietOffscreenMessages();
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
     return RUN_ALL_TESTS();
