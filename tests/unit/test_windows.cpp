@@ -8,6 +8,7 @@
 #include "workpage/TfCorrect.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -185,4 +186,40 @@ TEST(HiDpi, WindowsScaleAsAWhole)
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
         EXPECT_DOUBLE_EQ(scale, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
     }
+}
+
+// Each input a user makes in a cell reaches the core as exactly one edit, and
+// clicks and Tab keys as one focus move; the binding runs no handler itself.
+TEST(Binding, OneCoreCallPerInput)
+{
+    app::Windows windows = app::createWindows();
+    TfMain& main = *windows.fMain;
+    main.show();
+    QApplication::setActiveWindow(&main);
+    forms::Form& form = main.form();
+    const auto& c = main.controls();
+    std::vector<std::string> edits;
+    int enters = 0;
+    for (forms::ControlId cell : {c.emd[4], c.emd[3]}) {
+        form.setHandlers(cell, [&enters](forms::ControlId) { ++enters; },
+                         [&edits, &form](forms::ControlId id) { edits.push_back(form.text(id)); }, {});
+    }
+    form.selectPage(c.singleDigit);
+    auto* cell = main.findChild<QLineEdit*>(QStringLiteral("Emd4"));
+    QTest::mouseClick(cell, Qt::LeftButton, Qt::NoModifier, QPoint(8, 12));
+    EXPECT_EQ(enters, 1);
+    EXPECT_EQ(form.active(), c.emd[4]);
+    QTest::keyClick(cell, Qt::Key_5);
+    QTest::keyClick(cell, Qt::Key_Backspace);
+    QTest::keyClick(cell, Qt::Key_Backspace);  // nothing left to delete: no edit
+    QGuiApplication::clipboard()->setText(QStringLiteral("12"));
+    QTest::keyClick(cell, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(cell, Qt::Key_Home);
+    QTest::keyClick(cell, Qt::Key_Delete);
+    QTest::keyClick(cell, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(edits, (std::vector<std::string>{"5", "", "12", "2", "12"}));
+    QTest::keyClick(cell, Qt::Key_Tab);
+    EXPECT_EQ(enters, 2);
+    EXPECT_EQ(form.active(), c.emd[3]);
+    EXPECT_EQ(QApplication::focusWidget(), main.findChild<QLineEdit*>(QStringLiteral("Emd3")));
 }
