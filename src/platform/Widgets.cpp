@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace platform {
 
@@ -174,9 +176,38 @@ TClickLabel* TLabelStack::add(const char* name, const QString& text, const Style
     return label;
 }
 
+namespace {
+
+// The OK button of the classic dialogs: the glyph 2 pixels from the left
+// edge, the caption centred in the room to the right of it.
+class TOkButton : public QPushButton {
+public:
+    TOkButton(const QIcon& glyph, const QString& caption, QWidget* parent) : QPushButton(glyph, caption, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        option.icon = QIcon();
+        QPainter painter(this);
+        style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+        const QSize glyph = iconSize();
+        const QRect glyphRect(2, (height() - glyph.height()) / 2, glyph.width(), glyph.height());
+        icon().paint(&painter, glyphRect);
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        painter.setFont(font());
+        painter.drawText(QRect(glyphRect.right() + 1, 0, width() - glyphRect.right() - 1, height()),
+                         Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    }
+};
+
+}  // namespace
+
 QPushButton* makeOkButton(QWidget* parent, const QRect& geometry)
 {
-    auto* button = new QPushButton(checkMarkGlyph(), QObject::tr("OK"), parent);
+    auto* button = new TOkButton(checkMarkGlyph(), QObject::tr("OK"), parent);
     button->setObjectName(QStringLiteral("OKButton"));
     button->setGeometry(geometry);
     button->setFont(sansSerifFont(11, true));
