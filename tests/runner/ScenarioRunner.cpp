@@ -160,6 +160,8 @@ void ScenarioRunner::tick()
     const Step& step = steps_[next_++];
     arm();
     running_.push_back(QApplication::activeModalWidget());
+    // Whatever the previous step left in the queue is handled first.
+    QCoreApplication::processEvents();
     driver_.activateInputWindow();
     const QString error = execute(step);
     running_.pop_back();
