@@ -67,11 +67,6 @@ ControlKind Form::kind(ControlId id) const
     return valid(id) ? controls_[id].kind : ControlKind::Other;
 }
 
-ControlId Form::pageOf(ControlId id) const
-{
-    return valid(id) ? controls_[id].page : kNone;
-}
-
 void Form::setHandlers(ControlId id, Handler enter, Handler change, Handler exit)
 {
     if (!valid(id))

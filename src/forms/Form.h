@@ -51,7 +51,6 @@ public:
     ControlId find(std::string_view name) const;
     const std::string& name(ControlId id) const;
     ControlKind kind(ControlId id) const;
-    ControlId pageOf(ControlId id) const;
     int controlCount() const { return static_cast<int>(controls_.size()); }
 
     void setHandlers(ControlId id, Handler enter, Handler change, Handler exit);

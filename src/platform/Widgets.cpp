@@ -72,20 +72,6 @@ TPanel::TPanel(QWidget* parent, Bevel bevel, const QColor& fill) : QFrame(parent
     setPalette(pal);
 }
 
-int TPanel::bevelWidth() const
-{
-    switch (bevel_) {
-    case Bevel::None:
-        return 0;
-    case Bevel::Raised:
-    case Bevel::Lowered:
-        return 1;
-    case Bevel::LoweredOuterRaisedInner:
-        return 2;
-    }
-    return 0;
-}
-
 void TPanel::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);

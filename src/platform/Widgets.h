@@ -29,7 +29,6 @@ class TPanel : public QFrame {
 
 public:
     TPanel(QWidget* parent, Bevel bevel, const QColor& fill);
-    int bevelWidth() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -210,11 +210,11 @@ QString Driver::typeCharacter(QChar character)
     return sendKey(key, Qt::NoModifier, QString(character));
 }
 
-QString Driver::key(const QString& spec)
+QString Driver::key(const QString& keyName)
 {
-    QStringList parts = spec.split(QLatin1Char('+'));
+    QStringList parts = keyName.split(QLatin1Char('+'));
     // "Ctrl++" names the plus key.
-    if (spec.endsWith(QLatin1String("++"))) {
+    if (keyName.endsWith(QLatin1String("++"))) {
         parts.removeLast();
         parts.last() = QStringLiteral("Plus");
     }

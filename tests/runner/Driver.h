@@ -41,13 +41,12 @@ public:
     QString menu(const QString& path);
     QString click(QWidget* control, bool atLeftEnd);
     QString typeCharacter(QChar character);
-    QString key(const QString& spec);
+    QString key(const QString& keyName);
     QString paste(const QString& text);
     QString drag(QWidget* control, int dy);
 
     // The last web address the program asked the desktop to open, if any.
     QString lastOpened() const { return lastOpened_; }
-    void forgetOpened() { lastOpened_.clear(); }
 
 public Q_SLOTS:
     void captureUrl(const QUrl& url);
