@@ -11,6 +11,8 @@
 #include <QClipboard>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QScreen>
 #include <QFontInfo>
 #include <QLabel>
@@ -222,4 +224,20 @@ TEST(Binding, OneCoreCallPerInput)
     EXPECT_EQ(enters, 2);
     EXPECT_EQ(form.active(), c.emd[3]);
     EXPECT_EQ(QApplication::focusWidget(), main.findChild<QLineEdit*>(QStringLiteral("Emd3")));
+}
+
+TEST(Windows, StoryWrapsAndScrollsOnlyUpAndDown)
+{
+    app::Windows windows = app::createWindows();
+    windows.fMain->show();
+    auto* story = windows.fMain->findChild<QPlainTextEdit*>(QStringLiteral("MemoStory"));
+    ASSERT_NE(story, nullptr);
+    EXPECT_TRUE(story->isReadOnly());
+    EXPECT_EQ(story->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(story->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(story->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    // It opens at the title, and its scroll bar reaches the end.
+    EXPECT_EQ(story->verticalScrollBar()->value(), 0);
+    EXPECT_GT(story->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(story->toPlainText().left(33), QStringLiteral("The Story of the Zembrisk System."));
 }
