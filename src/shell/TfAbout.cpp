@@ -2,6 +2,7 @@
 #include "shell/TfAbout.h"
 
 #include "MakerInfo.h"
+#include "shell/MakerLinks.h"
 #include "platform/WebOpener.h"
 #include "platform/Widgets.h"
 
@@ -51,10 +52,8 @@ TfAbout::TfAbout(QWidget* owner)
         linkLabel->setFocusPolicy(Qt::TabFocus);
         linkLabel->setActivatedByReturn(false);
     }
-    pelmarin->setAccessibleDescription(tr("Opens %1 in the web browser")
-                                           .arg(QString::fromUtf8(maker::kFirstProductAddress) + QLatin1String(maker::kDocumentName)));
-    tessavor->setAccessibleDescription(tr("Opens %1 in the web browser")
-                                           .arg(QString::fromUtf8(maker::kSecondProductAddress) + QLatin1String(maker::kDocumentName)));
+    pelmarin->setAccessibleDescription(tr("Opens %1 in the web browser").arg(makerLinkTarget(maker::kFirstProductAddress)));
+    tessavor->setAccessibleDescription(tr("Opens %1 in the web browser").arg(makerLinkTarget(maker::kSecondProductAddress)));
     panel1->setAccessibleName(tr("About"));
 
     auto* panel2 = new platform::TPanel(this, platform::Bevel::Raised, palette().color(QPalette::Button));
@@ -67,11 +66,10 @@ TfAbout::TfAbout(QWidget* owner)
 
 void TfAbout::LabelPelmarinClick(QObject* label)
 {
-    const QString document = QString::fromLatin1(maker::kDocumentName);
     if (label == LabelPelmarin)
-        platform::openWebAddress(QString::fromUtf8(maker::kFirstProductAddress) + document, owner_);
+        platform::openWebAddress(makerLinkTarget(maker::kFirstProductAddress), owner_);
     else if (label == LabelTessavor)
-        platform::openWebAddress(QString::fromUtf8(maker::kSecondProductAddress) + document, owner_);
+        platform::openWebAddress(makerLinkTarget(maker::kSecondProductAddress), owner_);
 }
 
 QPoint TfAbout::firstPosition() const

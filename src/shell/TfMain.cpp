@@ -14,6 +14,7 @@
 #include "platform/WebOpener.h"
 #include "platform/Widgets.h"
 #include "shell/AppSettings.h"
+#include "shell/MakerLinks.h"
 #include "shell/TfAbout.h"
 #include "workpage/TfCorrect.h"
 
@@ -196,11 +197,10 @@ QWidget* TfMain::buildStoryPage()
     LabelQuindle->hide();
     for (QLabel* label : {LabelOrvande, LabelPelmarin, LabelTessavor, LabelQuindle})
         static_cast<platform::TClickLabel*>(label)->onClick = [this](QObject* l) { LabelsClick(l); };
-    const QString document = QString::fromLatin1(maker::kDocumentName);
     const std::array<std::pair<QLabel*, QString>, 3> links{{
-        {LabelOrvande, QString::fromUtf8(maker::kHomeAddress) + document},
-        {LabelPelmarin, QString::fromUtf8(maker::kFirstProductAddress) + document},
-        {LabelTessavor, QString::fromUtf8(maker::kSecondProductAddress) + document},
+        {LabelOrvande, makerLinkTarget(maker::kHomeAddress)},
+        {LabelPelmarin, makerLinkTarget(maker::kFirstProductAddress)},
+        {LabelTessavor, makerLinkTarget(maker::kSecondProductAddress)},
     }};
     for (std::size_t i = 0; i < links.size(); ++i) {
         QLabel* label = links[i].first;
@@ -235,15 +235,14 @@ void TfMain::loadStory()
 
 void TfMain::LabelsClick(QObject* label)
 {
-    const QString document = QString::fromLatin1(maker::kDocumentName);
     if (label == LabelOrvande)
-        platform::openWebAddress(QString::fromUtf8(maker::kHomeAddress) + document, this);
+        platform::openWebAddress(makerLinkTarget(maker::kHomeAddress), this);
     if (label == LabelPelmarin)
-        platform::openWebAddress(QString::fromUtf8(maker::kFirstProductAddress) + document, this);
+        platform::openWebAddress(makerLinkTarget(maker::kFirstProductAddress), this);
     if (label == LabelTessavor)
-        platform::openWebAddress(QString::fromUtf8(maker::kSecondProductAddress) + document, this);
+        platform::openWebAddress(makerLinkTarget(maker::kSecondProductAddress), this);
     if (label == LabelQuindle)
-        platform::openWebAddress(QString::fromUtf8(maker::kThirdProductAddress) + document, this);
+        platform::openWebAddress(makerLinkTarget(maker::kThirdProductAddress), this);
 }
 
 void TfMain::mnuStoryPageClick()
