@@ -141,6 +141,16 @@ void TWorkPage::hideEmptyLeadingCells()
     }
 }
 
+// The leftmost shown upper multiplicand cell that is empty, or none.
+ControlId TWorkPage::leftmostInnerBlank() const
+{
+    for (int n = 4; n >= 2; --n) {
+        if (form_.isShown(c_.emd[n]) && form_.text(c_.emd[n]).empty())
+            return c_.emd[n];
+    }
+    return forms::kNone;
+}
+
 // --- Multiplicand and multiplier entry ---------------------------------------
 
 void TWorkPage::EmdEnter(ControlId)
@@ -193,12 +203,9 @@ void TWorkPage::EmrEnter(ControlId)
     form_.clearLines(c_.memoGuideMe);
     form_.clearLines(c_.memoAlgorithm);
     hideEmptyLeadingCells();
-    for (int n = 4; n >= 2; --n) {
-        if (form_.isShown(c_.emd[n]) && form_.text(c_.emd[n]).empty()) {
-            FillingDigits = true;
-            form_.setText(c_.emd[n], "0");
-            return;
-        }
+    if (const ControlId blank = leftmostInnerBlank(); blank != forms::kNone) {
+        FillingDigits = true;
+        form_.setText(blank, "0");
     }
 }
 
@@ -243,11 +250,9 @@ void TWorkPage::EpEnter(ControlId sender)
     // A multiplicand with a blank inside cannot be worked: send the pupil to
     // the blank before anything is read from it.
     hideEmptyLeadingCells();
-    for (int n = 4; n >= 2; --n) {
-        if (form_.isShown(c_.emd[n]) && form_.text(c_.emd[n]).empty()) {
-            form_.requestFocus(c_.emd[n]);
-            return;
-        }
+    if (const ControlId blank = leftmostInnerBlank(); blank != forms::kNone) {
+        form_.requestFocus(blank);
+        return;
     }
 
     if (k == 1) {

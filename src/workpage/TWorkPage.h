@@ -89,6 +89,7 @@ private:
     int productIndex(ControlId id) const;
     bool problemComplete() const;
     void hideEmptyLeadingCells();
+    ControlId leftmostInnerBlank() const;
 
     forms::Form form_;
     Controls c_{};
