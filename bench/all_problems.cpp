@@ -6,7 +6,6 @@
 #include "../tests/support/HeadlessPupil.h"
 #include "../tests/support/ProductWalk.h"
 
-#include "workpage/TWorkPage.h"
 
 #include <chrono>
 #include <cstdio>
@@ -22,7 +21,7 @@ int main()
     const auto start = std::chrono::steady_clock::now();
     for (int m = 0; m <= 9999; ++m) {
         const std::string multiplicand = std::to_string(m);
-        workpage::TWorkPage page;
+        support::CountingFormModel page;
         support::HeadlessPupil pupil(page);
         forms::Form& form = page.form();
         const auto& c = page.controls();

@@ -9,7 +9,7 @@
 
 #include "app/Startup.h"
 #include "shell/TfMain.h"
-#include "workpage/TWorkPage.h"
+#include "workpage/MainFormModel.h"
 
 #include <QApplication>
 #include <QTest>
@@ -40,7 +40,7 @@ void countKeystrokes(benchmark::State& state)
 
 void BM_KeystrokeInCore(benchmark::State& state)
 {
-    workpage::TWorkPage page;
+    workpage::MainFormModel page;
     support::HeadlessPupil pupil(page);
     posed(pupil);
     for (auto _ : state) {

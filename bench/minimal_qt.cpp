@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The smallest comparable Qt Widgets program: a main window with a menu bar
-// and one line edit. The start-up benchmark measures the program against it.
+// and one line edit, ended as soon as it is shown and the event loop is idle.
+// The start-up benchmark measures the program against it.
 #include <QApplication>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -14,7 +15,6 @@ int main(int argc, char* argv[])
     window.menuBar()->addAction(QStringLiteral("&Page"));
     window.setCentralWidget(new QLineEdit(&window));
     window.show();
-    if (qEnvironmentVariableIsSet("ZEMBRISK_BENCH_QUIT_WHEN_IDLE"))
-        QTimer::singleShot(0, &application, &QCoreApplication::quit);
-    return application.exec();
+    QTimer::singleShot(0, &application, &QCoreApplication::quit);
+    return QApplication::exec();
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// startup-bench PROGRAM REFERENCE [RUNS]: starts both programs in turn, each
-// until its main window is shown and idle, and prints the ratio of their
+// startup-bench PROGRAM REFERENCE [RUNS]: starts both programs in turn (each
+// ends by itself once its main window is shown and idle) and prints the ratio of their
 // median wall times and of their median peak memory (max RSS).
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -59,7 +59,6 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: startup-bench PROGRAM REFERENCE [RUNS]\n");
         return 2;
     }
-    setenv("ZEMBRISK_BENCH_QUIT_WHEN_IDLE", "1", 1);
     if (!getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const int runs = argc > 3 ? std::atoi(argv[3]) : 21;

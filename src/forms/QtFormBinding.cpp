@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/QtFormBinding.h"
 
-#include "forms/HandlerError.h"
-
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QKeyEvent>
@@ -43,8 +41,8 @@ QString joinLines(const std::vector<std::string>& lines)
 
 }  // namespace
 
-QtFormBinding::QtFormBinding(Form& form, QWidget* window, ErrorReporter reporter, QObject* parent)
-    : QObject(parent), form_(form), window_(window), reporter_(std::move(reporter))
+QtFormBinding::QtFormBinding(Form& form, QWidget* window, Dispatcher dispatcher, QObject* parent)
+    : QObject(parent), form_(form), window_(window), dispatcher_(std::move(dispatcher))
 {
     widgets_.resize(static_cast<std::size_t>(form.controlCount()));
     actions_.resize(static_cast<std::size_t>(form.controlCount()));
@@ -106,12 +104,10 @@ ControlId QtFormBinding::idOf(const QObject* object) const
 
 void QtFormBinding::dispatch(const std::function<void()>& action)
 {
-    try {
+    if (dispatcher_)
+        dispatcher_(action);
+    else
         action();
-    } catch (const HandlerError& error) {
-        if (reporter_)
-            reporter_(error.what());
-    }
 }
 
 void QtFormBinding::textChanged(ControlId id)

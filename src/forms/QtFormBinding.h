@@ -8,7 +8,6 @@
 #include <QPointer>
 
 #include <functional>
-#include <string>
 #include <vector>
 
 class QAction;
@@ -28,10 +27,12 @@ class QtFormBinding : public QObject, public FormObserver {
     Q_OBJECT
 
 public:
-    using ErrorReporter = std::function<void(const std::string& message)>;
+    // Runs one user event's worth of handling; the window decides what a
+    // handler that fails means for the rest of the event.
+    using Dispatcher = std::function<void(const std::function<void()>& event)>;
     using LayoutHook = std::function<void(ControlId)>;
 
-    QtFormBinding(Form& form, QWidget* window, ErrorReporter reporter, QObject* parent = nullptr);
+    QtFormBinding(Form& form, QWidget* window, Dispatcher dispatcher, QObject* parent = nullptr);
     ~QtFormBinding() override;
 
     void bindWidget(ControlId id, QWidget* widget);
@@ -44,8 +45,7 @@ public:
     QWidget* widget(ControlId id) const;
     ControlId idOf(const QObject* object) const;
 
-    // Runs one user event's worth of handling. A HandlerError raised inside
-    // abandons the rest of it and is reported.
+    // Runs one user event's worth of handling through the dispatcher.
     void dispatch(const std::function<void()>& action);
 
     // FormObserver
@@ -66,7 +66,7 @@ private:
 
     Form& form_;
     QPointer<QWidget> window_;
-    ErrorReporter reporter_;
+    Dispatcher dispatcher_;
     LayoutHook layoutHook_;
     QStackedWidget* pages_ = nullptr;
     std::vector<QPointer<QWidget>> widgets_;

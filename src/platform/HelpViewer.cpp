@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/HelpViewer.h"
 
+#include "InstallLayout.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -15,7 +17,7 @@ QString locateHelpFile(const QString& fileName)
     const QDir programDir(QCoreApplication::applicationDirPath());
     const QStringList candidates{
         programDir.filePath(fileName),
-        programDir.filePath(QStringLiteral("../share/zembrisk/") + fileName),
+        programDir.filePath(QString::fromUtf8(install_layout::kDataFolderFromPrograms) + QLatin1Char('/') + fileName),
     };
     for (const QString& candidate : candidates) {
         if (QFileInfo::exists(candidate))

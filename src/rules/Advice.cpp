@@ -168,19 +168,4 @@ std::optional<std::string> AdviceLine(int multiplierDigit, TNumberPosition kind,
     return join(even ? column[0] : column[1], currentNumber);
 }
 
-void GuideMeProc(forms::Form& form, int multiplierDigit, TNumberPosition kind,
-                 const std::string& currentNumber)
-{
-    if (const auto line = AdviceLine(multiplierDigit, kind, currentNumber))
-        ShowClearAndAdd(form, *line);
-}
-
-void ShowClearAndAdd(forms::Form& form, const std::string& text)
-{
-    form.show(form.find("Shape2"));
-    const forms::ControlId pane = form.find("MemoGuideMe");
-    form.clearLines(pane);
-    form.addLine(pane, text);
-}
-
 }  // namespace rules

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "forms/Form.h"
 #include "rules/Problem.h"
 
 #include <cstdint>
+#include <string>
 
 namespace rules {
 
@@ -14,12 +14,11 @@ namespace rules {
 // position and for the multipliers without carried tens (0, 1, 5).
 std::int32_t ComputeRuleValue(int d, TNumberPosition kind, int b, int c, int carryIn);
 
-// Shows the tens of v on the carry label of position k, or resets it to a hidden "0".
-void ShowCarriedTens(forms::Form& form, int k, std::int32_t v);
+// Whether the multiplier's rule carries tens at all (every digit but 0, 1 and 5).
+bool HasCarriedTens(int d);
 
-// After a right digit at position k (not the last): works out the carried
-// tens of position k from the cells, then blanks the label of position k - 1
-// whose tens position k has used up.
-void UpdateCarriedTens(forms::Form& form, const TProblem& problem, TNumberPosition kind, int k);
+// The carried tens a rule value shows above its product digit: the first
+// character of a value written with two or more; empty for a value below ten.
+std::string CarriedTensText(std::int32_t ruleValue);
 
 }  // namespace rules

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/Conversion.h"
 
-#include "forms/HandlerError.h"
+#include "rules/HandlerError.h"
 
 #include <limits>
 
@@ -29,7 +29,7 @@ std::int32_t StrToInt(const std::string& text)
     if (pos != text.size() || pos == firstDigit
         || signedValue > std::numeric_limits<std::int32_t>::max()
         || signedValue < std::numeric_limits<std::int32_t>::min()) {
-        throw forms::HandlerError("'" + text + "' is not a valid integer value");
+        throw HandlerError("'" + text + "' is not a valid integer value");
     }
     return static_cast<std::int32_t>(signedValue);
 }

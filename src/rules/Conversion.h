@@ -7,7 +7,7 @@
 namespace rules {
 
 // Reads a decimal integer (an optional sign, then digits, nothing else).
-// Anything else throws forms::HandlerError with the message
+// Anything else throws HandlerError with the message
 // "'<text>' is not a valid integer value".
 std::int32_t StrToInt(const std::string& text);
 

@@ -7,21 +7,6 @@
 
 namespace rules {
 
-std::string_view positionName(TNumberPosition kind)
-{
-    switch (kind) {
-    case TNumberPosition::firstNumber:
-        return "firstNumber";
-    case TNumberPosition::middleNumber:
-        return "middleNumber";
-    case TNumberPosition::lastNumber:
-        return "lastNumber";
-    case TNumberPosition::singleDigitProduct:
-        return "singleDigitProduct";
-    }
-    return {};
-}
-
 TProblem MakeProblem(const std::string& emd4, const std::string& emd3, const std::string& emd2,
                      const std::string& emd1, const std::string& emr1)
 {
@@ -51,7 +36,7 @@ char ExpectedDigit(std::int32_t answer, int k)
     return text[length - k];
 }
 
-int MultiplicandLength(bool emd4Visible, bool emd3Visible, bool emd2Visible, bool emd1Visible)
+int MultiplicandLength(bool emd4Visible, bool emd3Visible, bool emd2Visible)
 {
     if (emd4Visible)
         return 4;
@@ -59,7 +44,6 @@ int MultiplicandLength(bool emd4Visible, bool emd3Visible, bool emd2Visible, boo
         return 3;
     if (emd2Visible)
         return 2;
-    (void)emd1Visible;  // the units cell is always shown
     return 1;
 }
 
@@ -72,6 +56,12 @@ TNumberPosition ClassifyPosition(int productLength, int k, int multiplicandLengt
     if (k <= multiplicandLength)
         return TNumberPosition::middleNumber;
     return TNumberPosition::lastNumber;
+}
+
+bool IsDigitText(std::string_view text)
+{
+    constexpr std::string_view digits = "0123456789";
+    return !text.empty() && digits.find(text) != std::string_view::npos;
 }
 
 bool EvenNumber(std::int32_t n)

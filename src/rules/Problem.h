@@ -20,8 +20,6 @@ struct TProblem {
 // The kind of step at one product position.
 enum class TNumberPosition { firstNumber, middleNumber, lastNumber, singleDigitProduct };
 
-std::string_view positionName(TNumberPosition kind);
-
 // Joins the multiplicand cell texts (thousands first; an empty cell adds
 // nothing), reads the multiplier, multiplies.
 TProblem MakeProblem(const std::string& emd4, const std::string& emd3, const std::string& emd2,
@@ -32,9 +30,14 @@ int ProductLength(std::int32_t answer);
 // The k-th digit of the answer counted from the right (k = 1 is the units);
 // '\0' for a k outside 1 to ProductLength.
 char ExpectedDigit(std::int32_t answer, int k);
-// The index of the highest visible multiplicand cell.
-int MultiplicandLength(bool emd4Visible, bool emd3Visible, bool emd2Visible, bool emd1Visible);
+// The index of the highest visible multiplicand cell (the units cell is always shown).
+int MultiplicandLength(bool emd4Visible, bool emd3Visible, bool emd2Visible);
 TNumberPosition ClassifyPosition(int productLength, int k, int multiplicandLength);
 bool EvenNumber(std::int32_t n);
+
+// What a digit cell accepts: a text that is not empty and occurs as a
+// contiguous part of "0123456789" ("7", but also "56" or "789", which the
+// handlers then wipe because they are longer than one character).
+bool IsDigitText(std::string_view text);
 
 }  // namespace rules

@@ -106,11 +106,4 @@ const std::vector<std::string_view>& RuleLines(int digit)
     return kRules[static_cast<std::size_t>(digit)];
 }
 
-void GetAlgorithm(forms::Form& form, int digit)
-{
-    const forms::ControlId pane = form.find("MemoAlgorithm");
-    for (std::string_view line : RuleLines(digit))
-        form.addLine(pane, std::string(line));
-}
-
 }  // namespace rules

@@ -2,10 +2,6 @@
 #include "shell/TfMain.h"
 
 #include "MakerInfo.h"
-
-#include <array>
-#include <utility>
-#include "forms/HandlerError.h"
 #include "forms/QtFormBinding.h"
 #include "platform/BuiltInText.h"
 #include "platform/HelpViewer.h"
@@ -13,10 +9,13 @@
 #include "platform/TPicture.h"
 #include "platform/WebOpener.h"
 #include "platform/Widgets.h"
+#include "rules/HandlerError.h"
 #include "shell/AppSettings.h"
+#include "shell/ErrorBox.h"
 #include "shell/MakerLinks.h"
 #include "shell/TfAbout.h"
 #include "workpage/TfCorrect.h"
+#include "workpage/WorkPageView.h"
 
 #include <QAction>
 #include <QLabel>
@@ -28,6 +27,9 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
+
+#include <array>
+#include <utility>
 
 namespace {
 
@@ -54,7 +56,7 @@ TfMain::TfMain(QWidget* parent)
     setFont(platform::systemFont());
 
     binding_ = std::make_unique<forms::QtFormBinding>(
-        form(), this, [this](const std::string& message) { showError(message); });
+        form(), this, [this](const std::function<void()>& event) { runUserEvent(event); });
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
@@ -70,13 +72,12 @@ TfMain::TfMain(QWidget* parent)
 
     const Controls& c = controls();
     QWidget* story = buildStoryPage();
-    auto* work = new QWidget;
-    buildWorkPage(work);
+    auto* work = new workpage::WorkPageView(*this, *binding_);
     auto* multi = new QWidget;
     story->setAccessibleName(tr("Story page"));
     work->setAccessibleName(tr("Work page"));
     multi->setAccessibleName(tr("Multi-digit page"));
-    for (QWidget* page : {story, work, multi})
+    for (QWidget* page : std::initializer_list<QWidget*>{story, work, multi})
         PageControl1->addWidget(page);
     binding_->bindWidget(c.pageControl, PageControl1);
     binding_->bindWidget(c.story, story);
@@ -271,7 +272,6 @@ void TfMain::AboutClick()
 
 void TfMain::OfferGames()
 {
-    TWorkPage::OfferGames();
     if (fCorrect)
         fCorrect->exec();
 }
@@ -279,7 +279,16 @@ void TfMain::OfferGames()
 void TfMain::showError(const std::string& message)
 {
     QMessageBox box(QMessageBox::Critical, app_settings::title(),
-                    QString::fromStdString(forms::errorBoxMessage(message)), QMessageBox::Ok, this);
+                    QString::fromStdString(shell::errorBoxMessage(message)), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("error"));
     box.exec();
+}
+
+void TfMain::runUserEvent(const std::function<void()>& event)
+{
+    try {
+        event();
+    } catch (const rules::HandlerError& error) {
+        showError(error.what());
+    }
 }

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "workpage/TWorkPage.h"
+#include "workpage/MainFormModel.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,9 +26,9 @@ class HelpViewer;
 }
 
 // The main window: menu bar, the page control with the Story page and the
-// work page. The work page's handlers come from TWorkPage; this class gives
-// them real widgets.
-class TfMain : public QMainWindow, public workpage::TWorkPage {
+// work page. The work page's handlers come from MainFormModel; this class
+// gives them real widgets.
+class TfMain : public QMainWindow, public workpage::MainFormModel {
     Q_OBJECT
 
 public:
@@ -48,6 +49,9 @@ public:
 
     // Shows a handler's error in the error box; the program carries on.
     void showError(const std::string& message);
+    // Runs one user event: a handler that fails abandons the rest of it, and
+    // its message is shown in the error box.
+    void runUserEvent(const std::function<void()>& event);
 
 protected:
     void OfferGames() override;
@@ -56,16 +60,11 @@ private:
     void FormCreate();
     void buildMenus();
     QWidget* buildStoryPage();
-    void buildWorkPage(QWidget* page);
-    void layoutLowerBand();
-    void dragSplitter(int startHeight, int dy);
     void loadStory();
 
     std::unique_ptr<forms::QtFormBinding> binding_;
     QStackedWidget* PageControl1 = nullptr;
     QPlainTextEdit* MemoStory = nullptr;
-    QWidget* Panel3 = nullptr;
-    QWidget* Splitter1 = nullptr;
     QLabel* LabelOrvande = nullptr;
     QLabel* LabelPelmarin = nullptr;
     QLabel* LabelTessavor = nullptr;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The work page's widgets: the top band with the digit cells and the lower
-// band with the advice pane, the splitter and the rule pane.
+#include "workpage/WorkPageView.h"
+
 #include "forms/QtFormBinding.h"
 #include "platform/Widgets.h"
-#include "shell/TfMain.h"
+#include "workpage/MainFormModel.h"
 #include "workpage/WorkPageLayout.h"
 
 #include <QLabel>
@@ -13,10 +13,13 @@
 #include <QPlainTextEdit>
 
 #include <algorithm>
+#include <functional>
+
+namespace workpage {
 
 namespace {
 
-using namespace workpage::layout;
+using namespace layout;
 
 // The lime ring drawn beneath the multiplicand digit being worked on.
 class TShape : public QWidget {
@@ -125,13 +128,27 @@ QPlainTextEdit* makePane(QWidget* parent, const QColor& background, bool scrolls
 
 }  // namespace
 
-void TfMain::buildWorkPage(QWidget* page)
+WorkPageView::WorkPageView(MainFormModel& model, forms::QtFormBinding& binding, QWidget* parent)
+    : QWidget(parent), model_(model), binding_(binding)
 {
-    const Controls& c = controls();
-    const QColor buttonFace = palette().color(QPalette::Button);
-    forms::QtFormBinding& bind = *binding_;
+    buildTopBand();
+    buildLowerBand();
+    binding_.setLayoutHook([this](forms::ControlId id) {
+        const MainFormModel::Controls& c = model_.controls();
+        if (id == c.shape2)
+            binding_.widget(id)->move(model_.form().left(id), kShape2.top);
+        else if (id == c.memoGuideMe || id == c.memoAlgorithm)
+            layoutLowerBand();
+    });
+    layoutLowerBand();
+}
 
-    auto* panel1 = new platform::TPanel(page, platform::Bevel::Raised, buttonFace);
+void WorkPageView::buildTopBand()
+{
+    const MainFormModel::Controls& c = model_.controls();
+    forms::QtFormBinding& bind = binding_;
+
+    auto* panel1 = new platform::TPanel(this, platform::Bevel::Raised, palette().color(QPalette::Button));
     panel1->setObjectName(QStringLiteral("Panel1"));
     panel1->setAccessibleName(tr("Problem"));
     panel1->setGeometry(0, 0, kPageWidth, kTopBandHeight);
@@ -168,8 +185,14 @@ void TfMain::buildWorkPage(QWidget* page)
     answer->setAccessibleName(tr("Whole answer"));
     answer->setAccessibleDescription(tr("Shown while Help, Show Answer is checked"));
     bind.bindWidget(c.lblShowAnswer, answer);
+}
 
-    auto* panel3 = new platform::TPanel(page, platform::Bevel::Raised, buttonFace);
+void WorkPageView::buildLowerBand()
+{
+    const MainFormModel::Controls& c = model_.controls();
+    forms::QtFormBinding& bind = binding_;
+
+    auto* panel3 = new platform::TPanel(this, platform::Bevel::Raised, palette().color(QPalette::Button));
     panel3->setObjectName(QStringLiteral("Panel3"));
     panel3->setAccessibleName(tr("Advice and rule"));
     panel3->setGeometry(0, kTopBandHeight, kPageWidth, kPageHeight - kTopBandHeight);
@@ -182,49 +205,42 @@ void TfMain::buildWorkPage(QWidget* page)
     auto* splitter = new TSplitterBar(panel3);
     splitter->setObjectName(QStringLiteral("Splitter1"));
     splitter->setAccessibleName(tr("Divider between advice and rule"));
-    splitter->startHeight = [this] { return form().height(controls().memoGuideMe); };
+    splitter->startHeight = [this] { return model_.form().height(model_.controls().memoGuideMe); };
     splitter->onDrag = [this](int startHeight, int dy) { dragSplitter(startHeight, dy); };
     Splitter1 = splitter;
     QPlainTextEdit* rule = makePane(panel3, QColor(202, 253, 251), true);
     rule->setAccessibleName(tr("Complete algorithm"));
     rule->setAccessibleDescription(tr("The whole rule for the multiplier"));
     bind.bindWidget(c.memoAlgorithm, rule);
-
-    bind.setLayoutHook([this](forms::ControlId id) {
-        const Controls& cs = controls();
-        if (id == cs.shape2)
-            binding_->widget(id)->move(form().left(id), kShape2.top);
-        else if (id == cs.memoGuideMe || id == cs.memoAlgorithm)
-            layoutLowerBand();
-    });
-    layoutLowerBand();
 }
 
-void TfMain::layoutLowerBand()
+void WorkPageView::layoutLowerBand()
 {
-    const Controls& c = controls();
+    const MainFormModel::Controls& c = model_.controls();
     const QRect inner = Panel3->rect().adjusted(1, 1, -1, -1);
     int top = inner.top();
-    if (form().isShown(c.memoGuideMe)) {
-        const int height = form().height(c.memoGuideMe);
-        binding_->widget(c.memoGuideMe)->setGeometry(inner.left(), top, inner.width(), height);
+    if (model_.form().isShown(c.memoGuideMe)) {
+        const int height = model_.form().height(c.memoGuideMe);
+        binding_.widget(c.memoGuideMe)->setGeometry(inner.left(), top, inner.width(), height);
         top += height;
     }
     Splitter1->setGeometry(inner.left(), top, inner.width(), kSplitterHeight);
     top += kSplitterHeight;
-    binding_->widget(c.memoAlgorithm)->setGeometry(inner.left(), top, inner.width(),
+    binding_.widget(c.memoAlgorithm)->setGeometry(inner.left(), top, inner.width(),
                                                    inner.bottom() + 1 - top);
 }
 
-void TfMain::dragSplitter(int startHeight, int dy)
+void WorkPageView::dragSplitter(int startHeight, int dy)
 {
-    const forms::ControlId advice = controls().memoGuideMe;
-    if (!form().isShown(advice))
+    const forms::ControlId advice = model_.controls().memoGuideMe;
+    if (!model_.form().isShown(advice))
         return;
     const int inner = Panel3->height() - 2;
     const int highest = inner - kSplitterHeight - kRuleMinimumHeight;
     int height = std::clamp(startHeight + dy, 0, highest);
     if (height <= kAdviceSnapHeight)
         height = 0;
-    form().setHeight(advice, height);
+    model_.form().setHeight(advice, height);
 }
+
+}  // namespace workpage

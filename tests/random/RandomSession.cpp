@@ -6,6 +6,7 @@
 #include "forms/QtFormBinding.h"
 #include "rules/Problem.h"
 #include "shell/TfMain.h"
+#include "workpage/TfCorrect.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -35,7 +36,29 @@ bool isEditStep(const QString& step)
 
 }  // namespace
 
-RandomSession::RandomSession() : windows_(app::createWindows())
+RandomSession::ReadCounter::ReadCounter(forms::Form& form, forms::ControlId rulePane)
+    : form_(form), rulePane_(rulePane), next_(form.observer())
+{
+    form_.setObserver(this);
+}
+
+void RandomSession::ReadCounter::detach()
+{
+    if (form_.observer() == this)
+        form_.setObserver(next_);
+}
+
+void RandomSession::ReadCounter::linesChanged(forms::ControlId id)
+{
+    // The rule pane is emptied, then filled line by line, only when the problem is read.
+    if (id == rulePane_ && form_.lines(id).size() == 1)
+        ++reads;
+    next_->linesChanged(id);
+}
+
+RandomSession::RandomSession()
+    : windows_(app::createWindows()),
+      readCounter_(windows_.fMain->form(), windows_.fMain->controls().memoAlgorithm)
 {
     driver_.setMainWindow(windows_.fMain.get());
     windows_.fMain->show();
@@ -45,6 +68,7 @@ RandomSession::RandomSession() : windows_(app::createWindows())
 RandomSession::~RandomSession()
 {
     driver_.setMainWindow(nullptr);
+    readCounter_.detach();
     windows_.fMain.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -119,12 +143,14 @@ QString RandomSession::perform(const Action& action)
     // from inside that window's own event loop.
     QString failure;
     openedDialog_ = false;
+    solvedInStep_ = false;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || QApplication::activePopupWidget())
             return;
         openedDialog_ = true;
+        solvedInStep_ = solvedInStep_ || modal == windows_.fCorrect;
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             failure = QStringLiteral("an error box appeared: ") + box->text();
             box->accept();
@@ -159,12 +185,10 @@ QString RandomSession::perform(const Action& action)
             return QStringLiteral("%1 keeps the wrong digit %2").arg(editedCell, QString::fromStdString(text));
     }
     // Right after the problem is read, exactly the answer's product cells show.
-    if (main.gamesOffered() != gamesOffered_) {
-        gamesOffered_ = main.gamesOffered();
+    if (solvedInStep_)
         firstPass_ = false;
-    }
-    if (main.problemsRead() != problemsRead_) {
-        problemsRead_ = main.problemsRead();
+    if (readCounter_.reads != problemsRead_) {
+        problemsRead_ = readCounter_.reads;
         firstPass_ = true;
         for (int n = 1; n <= 10; ++n)
             firstPass_ = firstPass_ && form.text(c.ep[n]).empty();

@@ -4,6 +4,7 @@
 #include "../runner/Driver.h"
 
 #include "app/Startup.h"
+#include "forms/Form.h"
 
 #include <QString>
 
@@ -35,10 +36,33 @@ public:
 private:
     QString checkInvariants();
 
+    // Sits between the form and the window's binding and counts how often
+    // the problem is read: each reading fills the rule pane anew.
+    class ReadCounter : public forms::FormObserver {
+    public:
+        ReadCounter(forms::Form& form, forms::ControlId rulePane);
+        void detach();
+        int reads = 0;
+
+        void textChanged(forms::ControlId id) override { next_->textChanged(id); }
+        void linesChanged(forms::ControlId id) override;
+        void visibilityChanged(forms::ControlId id) override { next_->visibilityChanged(id); }
+        void geometryChanged(forms::ControlId id) override { next_->geometryChanged(id); }
+        void checkedChanged(forms::ControlId id) override { next_->checkedChanged(id); }
+        void focusGiven(forms::ControlId id, forms::FocusReason reason) override { next_->focusGiven(id, reason); }
+        void pageChanged(forms::ControlId page) override { next_->pageChanged(page); }
+
+    private:
+        forms::Form& form_;
+        forms::ControlId rulePane_;
+        forms::FormObserver* next_;
+    };
+
     app::Windows windows_;
     scenario::Driver driver_;
+    ReadCounter readCounter_;
     int problemsRead_ = 0;
-    int gamesOffered_ = 0;
+    bool solvedInStep_ = false;
     bool firstPass_ = false;
     bool openedDialog_ = false;
 };

@@ -3,7 +3,7 @@
 
 namespace support {
 
-HeadlessPupil::HeadlessPupil(workpage::TWorkPage& page) : form_(page.form())
+HeadlessPupil::HeadlessPupil(workpage::MainFormModel& page) : form_(page.form())
 {
     form_.setObserver(this);
     form_.selectPage(page.controls().singleDigit);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "forms/Form.h"
-#include "workpage/TWorkPage.h"
+#include "workpage/MainFormModel.h"
 
 #include <string>
 
@@ -14,7 +14,7 @@ namespace support {
 // after a click).
 class HeadlessPupil : public forms::FormObserver {
 public:
-    explicit HeadlessPupil(workpage::TWorkPage& page);
+    explicit HeadlessPupil(workpage::MainFormModel& page);
     ~HeadlessPupil() override;
 
     void click(const std::string& name);
@@ -35,6 +35,18 @@ public:
 private:
     forms::Form& form_;
     bool selected_ = false;
+};
+
+// The form model alone, counting the "Correct!" dialogs a window would show.
+class CountingFormModel : public workpage::MainFormModel {
+public:
+    int gamesOffered() const { return gamesOffered_; }
+
+protected:
+    void OfferGames() override { ++gamesOffered_; }
+
+private:
+    int gamesOffered_ = 0;
 };
 
 }  // namespace support

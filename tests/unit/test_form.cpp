@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The ordering rules of the event-rule core, driven with handlers that record
 // what ran.
-#include "forms/CellGroups.h"
 #include "forms/Form.h"
-#include "forms/HandlerError.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -66,9 +65,13 @@ protected:
 
 using Log = std::vector<std::string>;
 
+struct HandlerFailed : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 }  // namespace
 
-TEST_F(FormRules, E1SettingTheSameTextRunsNoHandler)
+TEST_F(FormRules, SettingTheSameTextRunsNoHandler)
 {
     form.setText(a, "");
     EXPECT_TRUE(log.empty());
@@ -78,7 +81,7 @@ TEST_F(FormRules, E1SettingTheSameTextRunsNoHandler)
     EXPECT_EQ(log.size(), 1u);
 }
 
-TEST_F(FormRules, E1ChangeHandlerRunsBeforeTheSetterReturns)
+TEST_F(FormRules, ChangeHandlerRunsBeforeTheSetterReturns)
 {
     change["A"] = [this] { form.setText(b, "1"); log.push_back("after nested set"); };
     form.setText(a, "5");
@@ -86,14 +89,14 @@ TEST_F(FormRules, E1ChangeHandlerRunsBeforeTheSetterReturns)
     EXPECT_EQ(log, (Log{"change A=5", "change B=1", "after nested set", "setter returned"}));
 }
 
-TEST_F(FormRules, E1EveryUserEditRunsTheHandlerOnceEvenWithTheSameText)
+TEST_F(FormRules, EveryUserEditRunsTheChangeHandlerEvenWithTheSameText)
 {
     form.userEdit(a, "7");
     form.userEdit(a, "7");
     EXPECT_EQ(log, (Log{"change A=7", "change A=7"}));
 }
 
-TEST_F(FormRules, E3MoveLeavesThenEnters)
+TEST_F(FormRules, AMoveRunsTheExitHandlerThenTheEnterHandler)
 {
     form.requestFocus(a);
     form.requestFocus(b);
@@ -102,7 +105,7 @@ TEST_F(FormRules, E3MoveLeavesThenEnters)
     EXPECT_EQ(form.entered(), b);
 }
 
-TEST_F(FormRules, E4MoveStartedInExitHandlerCutsTheFirstShort)
+TEST_F(FormRules, AMoveStartedInAnExitHandlerCutsTheFirstShort)
 {
     form.requestFocus(a);
     exit["A"] = [this] { form.requestFocus(c); };
@@ -112,7 +115,7 @@ TEST_F(FormRules, E4MoveStartedInExitHandlerCutsTheFirstShort)
     EXPECT_EQ(form.entered(), c);
 }
 
-TEST_F(FormRules, E5RequestForTheActiveControlIsNoMove)
+TEST_F(FormRules, ARequestForTheActiveControlIsNoMove)
 {
     form.requestFocus(a);
     exit["A"] = [this] { form.requestFocus(b); };  // b is already active: nothing
@@ -124,7 +127,7 @@ TEST_F(FormRules, E5RequestForTheActiveControlIsNoMove)
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(FormRules, E6MoveBackToAControlStillMovingRunsNoHandler)
+TEST_F(FormRules, AMoveBackToAControlStillMovingRunsNoHandler)
 {
     enter["B"] = [this] { form.requestFocus(c); };
     enter["C"] = [this] { form.requestFocus(b); };
@@ -135,7 +138,7 @@ TEST_F(FormRules, E6MoveBackToAControlStillMovingRunsNoHandler)
     EXPECT_EQ(form.entered(), c);
 }
 
-TEST_F(FormRules, E6RefusingExitKeepsTheFocus)
+TEST_F(FormRules, AnExitHandlerAskingForItsOwnControlKeepsTheFocus)
 {
     // An exit handler that requests its own control back: the control is
     // entered again and the move it interrupted never arrives.
@@ -150,7 +153,7 @@ TEST_F(FormRules, E6RefusingExitKeepsTheFocus)
     EXPECT_EQ(form.entered(), a);
 }
 
-TEST_F(FormRules, E7HidingTheActiveControlMovesTheFocusToTheWindow)
+TEST_F(FormRules, HidingTheActiveControlMovesTheFocusToTheWindow)
 {
     form.requestFocus(a);
     exit["A"] = [this] {
@@ -164,7 +167,7 @@ TEST_F(FormRules, E7HidingTheActiveControlMovesTheFocusToTheWindow)
     EXPECT_EQ(observer.focus.at(observer.focus.size() - 2).first, kNone);
 }
 
-TEST_F(FormRules, E7HidingTheEnteredActiveControlRunsItsExit)
+TEST_F(FormRules, HidingTheEnteredControlRunsItsExitHandler)
 {
     form.requestFocus(a);
     form.hide(a);
@@ -173,7 +176,7 @@ TEST_F(FormRules, E7HidingTheEnteredActiveControlRunsItsExit)
     EXPECT_EQ(form.entered(), kNone);
 }
 
-TEST_F(FormRules, E8FocusReasonTellsHowTheControlWasReached)
+TEST_F(FormRules, TheFocusReasonTellsHowTheControlWasReached)
 {
     form.requestFocus(a);
     form.tab(true);
@@ -186,7 +189,7 @@ TEST_F(FormRules, E8FocusReasonTellsHowTheControlWasReached)
     EXPECT_EQ(observer.focus[3], std::make_pair(b, FocusReason::Backtab));
 }
 
-TEST_F(FormRules, E9TabSkipsHiddenControlsAndOtherPages)
+TEST_F(FormRules, TabSkipsHiddenControlsAndOtherPages)
 {
     form.hide(b);
     form.requestFocus(a);
@@ -202,7 +205,7 @@ TEST_F(FormRules, E9TabSkipsHiddenControlsAndOtherPages)
     EXPECT_EQ(form.active(), c);
 }
 
-TEST_F(FormRules, E10PageSwitchLeavesTheCellFirst)
+TEST_F(FormRules, APageSwitchLeavesTheCellFirst)
 {
     form.requestFocus(a);
     EXPECT_TRUE(form.selectPage(page2));
@@ -211,7 +214,7 @@ TEST_F(FormRules, E10PageSwitchLeavesTheCellFirst)
     EXPECT_EQ(form.active(), d);
 }
 
-TEST_F(FormRules, E10PageSwitchRefusedWhenTheExitMovesTheFocus)
+TEST_F(FormRules, APageSwitchIsRefusedWhenTheExitHandlerKeepsTheFocus)
 {
     form.requestFocus(a);
     exit["A"] = [this] { form.requestFocus(a); };
@@ -232,8 +235,8 @@ TEST_F(FormRules, PageSwitchWithTheFocusElsewhereKeepsIt)
 TEST_F(FormRules, AFailingHandlerLeavesTheCoreUsable)
 {
     form.requestFocus(a);
-    enter["B"] = [] { throw HandlerError("boom"); };
-    EXPECT_THROW(form.requestFocus(b), HandlerError);
+    enter["B"] = [] { throw HandlerFailed("boom"); };
+    EXPECT_THROW(form.requestFocus(b), HandlerFailed);
     EXPECT_EQ(form.handlerDepth(), 0);
     enter["B"] = nullptr;
     form.requestFocus(c);
@@ -242,34 +245,15 @@ TEST_F(FormRules, AFailingHandlerLeavesTheCoreUsable)
     EXPECT_EQ(log.back(), "enter B");
 }
 
-TEST(CellGroups, FindCellIndexAndDigitText)
+TEST(Form, NamesCompareWithoutRegardToCaseAndAMissingControlIsInert)
 {
     Form form;
     const ControlId label = form.add("LblTensEp3", ControlKind::Label);
-    const ControlId cell = form.add("Emd3", ControlKind::Cell);
-    EXPECT_EQ(FindCell(form, "lblTensEp", 3), label);
-    EXPECT_EQ(FindCell(form, "lblTensEp", 0), kNone);
-    EXPECT_EQ(FindCell(form, "Emd", 5), kNone);
+    EXPECT_EQ(form.find("lblTensEp3"), label);
+    EXPECT_EQ(form.find("lblTensEp0"), kNone);
+    EXPECT_EQ(form.find("Emd5"), kNone);
     EXPECT_EQ(form.text(kNone), "");
     form.setText(kNone, "1");
     EXPECT_EQ(form.text(kNone), "");
-    EXPECT_EQ(CellIndex(form, cell), 3);
-    for (const char* good : {"7", "56", "12", "789", "0123456789"})
-        EXPECT_TRUE(IsDigitText(good)) << good;
-    for (const char* bad : {"", "57", "75", "21", "13", "a", " 7", "7 "})
-        EXPECT_FALSE(IsDigitText(bad)) << bad;
-}
-
-TEST(ErrorBox, FullStopRule)
-{
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"Ends here.", "Ends here."},
-        {"(in brackets)", "(in brackets)"},
-        {"Stop!", "Stop!"},
-        {"'' is not a valid integer value", "'' is not a valid integer value."},
-        {"Value 12", "Value 12."},
-        {"", ""},
-    };
-    for (const auto& [message, shown] : cases)
-        EXPECT_EQ(errorBoxMessage(message), shown) << message;
+    EXPECT_THROW(form.add("lbltensep3", ControlKind::Label), std::logic_error);
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "../support/Multiplicands.h"
-#include "forms/HandlerError.h"
+#include "rules/HandlerError.h"
 #include "rules/Conversion.h"
 #include "rules/Problem.h"
 
@@ -56,7 +56,7 @@ TEST(Problem, EdgeCaseTable)
                                              cell(c.cells[3]), c.multiplier);
         EXPECT_EQ(problem.Answer, c.answer);
         EXPECT_EQ(ProductLength(problem.Answer), c.productLength);
-        const int length = MultiplicandLength(c.cells[0] != '-', c.cells[1] != '-', c.cells[2] != '-', true);
+        const int length = MultiplicandLength(c.cells[0] != '-', c.cells[1] != '-', c.cells[2] != '-');
         EXPECT_EQ(length, c.multiplicandLength);
         for (int k = 1; k <= c.productLength; ++k) {
             EXPECT_EQ(ClassifyPosition(c.productLength, k, length), c.kinds[k - 1]) << "k=" << k;
@@ -89,7 +89,7 @@ TEST(Problem, ConversionFailureHasTheIntegerMessage)
         try {
             StrToInt(text);
             FAIL() << "no failure for '" << text << "'";
-        } catch (const forms::HandlerError& error) {
+        } catch (const HandlerError& error) {
             EXPECT_EQ(std::string(error.what()), "'" + text + "' is not a valid integer value");
         }
     }
@@ -111,7 +111,7 @@ TEST(Problem, EveryProblemIsConsistent)
             const TProblem p = MakeProblem(cells[0], cells[1], cells[2], cells[3], std::to_string(d));
             ASSERT_EQ(p.Answer, std::stoi(digits) * d);
             const int length = ProductLength(p.Answer);
-            const int ml = MultiplicandLength(shown >= 4, shown >= 3, shown >= 2, true);
+            const int ml = MultiplicandLength(shown >= 4, shown >= 3, shown >= 2);
             ASSERT_EQ(ml, shown);
             std::string spelled;
             int lastCount = 0;
@@ -128,4 +128,12 @@ TEST(Problem, EveryProblemIsConsistent)
             ASSERT_LE(lastCount, 1);
         }
     });
+}
+
+TEST(Problem, DigitTextIsAnyRunOfTheDigits)
+{
+    for (const char* good : {"7", "56", "12", "789", "0123456789"})
+        EXPECT_TRUE(IsDigitText(good)) << good;
+    for (const char* bad : {"", "57", "75", "21", "13", "a", " 7", "7 "})
+        EXPECT_FALSE(IsDigitText(bad)) << bad;
 }

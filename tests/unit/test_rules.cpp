@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Carried tens, rule texts and step advice.
 #include "../support/Multiplicands.h"
-#include "forms/CellGroups.h"
-#include "forms/Form.h"
-#include "forms/HandlerError.h"
 #include "rules/Advice.h"
 #include "rules/CarriedTens.h"
+#include "rules/HandlerError.h"
 #include "rules/RuleTexts.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +13,6 @@
 #include <vector>
 
 using namespace rules;
-using forms::ControlId;
-using forms::ControlKind;
-using forms::FindCell;
 
 namespace {
 
@@ -26,125 +21,15 @@ constexpr auto M = TNumberPosition::middleNumber;
 constexpr auto L = TNumberPosition::lastNumber;
 constexpr auto S = TNumberPosition::singleDigitProduct;
 
-// The controls the rule steps write: multiplicand cells, carry labels, panes, marker.
-class RulesForm : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        for (int n = 1; n <= 4; ++n)
-            form.add("Emd" + std::to_string(n), ControlKind::Cell);
-        for (int n = 1; n <= 8; ++n) {
-            const ControlId label = form.add("LblTensEp" + std::to_string(n), ControlKind::Label);
-            form.setText(label, "0");
-            form.hide(label);
-        }
-        shape = form.add("Shape2", ControlKind::Shape);
-        form.hide(shape);
-        advice = form.add("MemoGuideMe", ControlKind::Pane);
-        rule = form.add("MemoAlgorithm", ControlKind::Pane);
-    }
-
-    // Puts the multiplicand into the cells, units last ("0047" fills all four).
-    TProblem pose(const std::string& multiplicand, int multiplier)
-    {
-        const int shown = static_cast<int>(multiplicand.size());
-        for (int n = 1; n <= 4; ++n) {
-            const std::string digit = n <= shown ? multiplicand.substr(static_cast<std::size_t>(shown - n), 1) : "";
-            form.setText(FindCell(form, "Emd", n), digit);
-        }
-        multiplicandLength = shown;
-        TProblem problem;
-        problem.MultiplicandValue = std::stoi(multiplicand);
-        problem.MultiplierDigit = multiplier;
-        problem.Answer = problem.MultiplicandValue * multiplier;
-        return problem;
-    }
-
-    // A right digit typed at position k of the problem.
-    void answer(const TProblem& problem, int k)
-    {
-        UpdateCarriedTens(form, problem, ClassifyPosition(ProductLength(problem.Answer), k, multiplicandLength), k);
-    }
-
-    // Text of each carry label, "-" when hidden: "1-" means label 1 shows "1", label 2 is hidden.
-    std::string labels(int count = 4) const
-    {
-        std::string out;
-        for (int n = 1; n <= count; ++n) {
-            const ControlId label = FindCell(form, "lblTensEp", n);
-            out += form.isShown(label) ? (form.text(label).empty() ? std::string("_") : form.text(label)) : "-";
-        }
-        return out;
-    }
-
-    forms::Form form;
-    ControlId shape{}, advice{}, rule{};
-    int multiplicandLength = 1;
-};
-
 }  // namespace
 
-TEST_F(RulesForm, CarriedTensOf47Times3)
+TEST(CarriedTens, TensShownForAValueOfTwoDigits)
 {
-    const TProblem p = pose("47", 3);
-    EXPECT_EQ(ComputeRuleValue(3, F, 7, 0, 0), 11);
-    answer(p, 1);
-    EXPECT_EQ(labels(), "1---");
-    EXPECT_EQ(ComputeRuleValue(3, M, 4, 7, 1), 14);
-    answer(p, 2);
-    EXPECT_EQ(labels(), "_1--");  // label 1 used up: blank but still shown
-    EXPECT_EQ(form.text(FindCell(form, "lblTensEp", 1)), "");
-}
-
-TEST_F(RulesForm, CarriedTensOf234Times9)
-{
-    const TProblem p = pose("234", 9);
-    answer(p, 1);
-    EXPECT_EQ(labels(), "----");
-    EXPECT_EQ(form.text(FindCell(form, "lblTensEp", 1)), "0");
-    answer(p, 2);
-    EXPECT_EQ(labels(), "-1--");
-    EXPECT_EQ(form.text(FindCell(form, "lblTensEp", 1)), "");
-    answer(p, 3);
-    EXPECT_EQ(labels(), "-_1-");
-}
-
-TEST_F(RulesForm, FirstStepsWithTwoTens)
-{
-    EXPECT_EQ(ComputeRuleValue(7, F, 9, 0, 0), 23);
-    answer(pose("9", 7), 1);
-    EXPECT_EQ(labels(), "2---");
-    EXPECT_EQ(ComputeRuleValue(8, F, 0, 0, 0), 20);
-    const TProblem p = pose("10", 8);
-    answer(p, 1);
-    EXPECT_EQ(labels(), "2---");
-}
-
-TEST_F(RulesForm, MultipliersWithoutCarriedTensShowNoLabel)
-{
-    for (int d : {5, 1, 0}) {
-        const TProblem p = pose("47", d);
-        for (int k = 1; k < ProductLength(p.Answer); ++k) {
-            answer(p, k);
-            EXPECT_EQ(labels(8).find_first_not_of("-_"), std::string::npos) << d << " k=" << k;
-        }
-    }
-}
-
-TEST_F(RulesForm, ReansweringAfterTheProblemIsSolved)
-{
-    const TProblem p = pose("1000", 9);
-    answer(p, 1);
-    EXPECT_EQ(labels(), "1---");
-    answer(p, 2);
-    EXPECT_EQ(labels(), "_1--");
-    answer(p, 3);
-    EXPECT_EQ(labels(), "__1-");
-    // The pupil goes back into Ep2 and types its 0 again: label 1 is blank, so no tens come in.
-    answer(p, 2);
-    EXPECT_EQ(ComputeRuleValue(9, M, 0, 0, 0), 9);
-    EXPECT_EQ(form.text(FindCell(form, "lblTensEp", 2)), "0");
-    EXPECT_FALSE(form.isShown(FindCell(form, "lblTensEp", 2)));
+    const std::vector<std::pair<int, std::string>> cases = {{0, ""}, {9, ""}, {10, "1"}, {14, "1"}, {23, "2"}, {29, "2"}};
+    for (const auto& [value, tens] : cases)
+        EXPECT_EQ(CarriedTensText(value), tens) << value;
+    for (int d = 0; d <= 9; ++d)
+        EXPECT_EQ(HasCarriedTens(d), d != 0 && d != 1 && d != 5) << d;
 }
 
 TEST(CarriedTens, NoValueForTheLastStepOrAOneDigitProduct)
@@ -235,24 +120,6 @@ TEST(RuleTexts, QuotesStandOnlyAroundCarriedTens)
     EXPECT_EQ(found, quoted);
 }
 
-TEST_F(RulesForm, GetAlgorithmAppends)
-{
-    GetAlgorithm(form, 7);
-    GetAlgorithm(form, 7);
-    ASSERT_EQ(form.lines(rule).size(), 6u);
-    EXPECT_EQ(form.lines(rule)[3], "Rule for Seven:");
-    const auto before = form.lines(rule);
-    GetAlgorithm(form, 10);
-    GetAlgorithm(form, -1);
-    EXPECT_EQ(form.lines(rule), before);
-    forms::Form empty;
-    const ControlId pane = empty.add("MemoAlgorithm", ControlKind::Pane);
-    GetAlgorithm(empty, 10);
-    EXPECT_TRUE(empty.lines(pane).empty());
-    GetAlgorithm(empty, 0);
-    EXPECT_EQ(empty.lines(pane), (std::vector<std::string>{"Rule for Zero:", "Zero times any number is Zero!"}));
-}
-
 TEST(Advice, LinesAsWritten)
 {
     struct Case {
@@ -293,10 +160,10 @@ TEST(Advice, EmptyNumberFailsOnlyWhereTheParityCounts)
     try {
         AdviceLine(3, M, "");
         FAIL() << "no conversion failure";
-    } catch (const forms::HandlerError& error) {
+    } catch (const HandlerError& error) {
         EXPECT_STREQ(error.what(), "'' is not a valid integer value");
     }
-    EXPECT_THROW(AdviceLine(5, F, "x"), forms::HandlerError);
+    EXPECT_THROW(AdviceLine(5, F, "x"), HandlerError);
     EXPECT_NO_THROW(AdviceLine(8, M, ""));
     EXPECT_NO_THROW(AdviceLine(6, L, ""));
 }
@@ -322,20 +189,4 @@ TEST(Advice, EveryEntryBuildsAndOneDigitProductsLeadToTheAnswer)
             }
         }
     }
-}
-
-TEST_F(RulesForm, GuideMeShowsOneLineAndTheMarker)
-{
-    GuideMeProc(form, 2, F, "3");
-    GuideMeProc(form, 2, M, "4");
-    EXPECT_EQ(form.lines(advice), (std::vector<std::string>{"Add 4 to itself. Carry Tens. Write down the result."}));
-    EXPECT_TRUE(form.isShown(shape));
-
-    form.hide(shape);
-    GuideMeProc(form, 10, F, "3");
-    GuideMeProc(form, -1, F, "3");
-    EXPECT_FALSE(form.isShown(shape));
-    EXPECT_THROW(GuideMeProc(form, 3, M, ""), forms::HandlerError);
-    EXPECT_EQ(form.lines(advice).size(), 1u);
-    EXPECT_EQ(form.lines(advice)[0], "Add 4 to itself. Carry Tens. Write down the result.");
 }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The three windows as start-up creates them, and where the dialogs appear.
 #include "app/Startup.h"
-#include "forms/HandlerError.h"
 #include "forms/QtFormBinding.h"
+#include "rules/HandlerError.h"
+#include "shell/ErrorBox.h"
 #include "shell/TfAbout.h"
 #include "shell/TfMain.h"
 #include "workpage/TfCorrect.h"
@@ -121,7 +122,7 @@ TEST(Windows, HandlerErrorInAUserEditIsShownAndTheProgramGoesOn)
     int calls = 0;
     form.setHandlers(cell, {}, [&calls](forms::ControlId) {
         ++calls;
-        throw forms::HandlerError("'x' is not a valid integer value");
+        throw rules::HandlerError("'x' is not a valid integer value");
     }, {});
     form.selectPage(main.controls().singleDigit);
     QString message;
@@ -240,4 +241,18 @@ TEST(Windows, StoryWrapsAndScrollsOnlyUpAndDown)
     EXPECT_EQ(story->verticalScrollBar()->value(), 0);
     EXPECT_GT(story->verticalScrollBar()->maximum(), 0);
     EXPECT_EQ(story->toPlainText().left(33), QStringLiteral("The Story of the Zembrisk System."));
+}
+
+TEST(ErrorBox, FullStopRule)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Ends here.", "Ends here."},
+        {"(in brackets)", "(in brackets)"},
+        {"Stop!", "Stop!"},
+        {"'' is not a valid integer value", "'' is not a valid integer value."},
+        {"Value 12", "Value 12."},
+        {"", ""},
+    };
+    for (const auto& [message, shown] : cases)
+        EXPECT_EQ(shell::errorBoxMessage(message), shown) << message;
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "workpage/TWorkPage.h"
+#include "workpage/MainFormModel.h"
 
-#include "forms/CellGroups.h"
 #include "rules/Advice.h"
 #include "rules/CarriedTens.h"
+#include "rules/Conversion.h"
 #include "rules/RuleTexts.h"
 #include "workpage/WorkPageLayout.h"
 
@@ -11,18 +11,16 @@
 
 namespace workpage {
 
-using forms::CellIndex;
 using forms::ControlKind;
-using forms::FindCell;
-using forms::IsDigitText;
+using rules::IsDigitText;
 using rules::TNumberPosition;
 
-TWorkPage::TWorkPage()
+MainFormModel::MainFormModel()
 {
     buildControls();
 }
 
-void TWorkPage::buildControls()
+void MainFormModel::buildControls()
 {
     forms::Form& f = form_;
     c_.pageControl = f.add("PageControl1", ControlKind::PageControl);
@@ -65,20 +63,20 @@ void TWorkPage::buildControls()
     c_.memoAlgorithm = f.add("MemoAlgorithm", ControlKind::Pane, page);
     c_.mnuShowAnswer = f.add("mnuShowAnswer", ControlKind::MenuItem);
 
-    auto bind = [this](void (TWorkPage::*handler)(ControlId)) -> forms::Form::Handler {
+    auto bind = [this](void (MainFormModel::*handler)(ControlId)) -> forms::Form::Handler {
         if (!handler)
             return {};
         return [this, handler](ControlId sender) { (this->*handler)(sender); };
     };
     for (int n = 2; n <= 4; ++n)
-        f.setHandlers(c_.emd[n], bind(&TWorkPage::EmdEnter), bind(&TWorkPage::EmdChange), {});
-    f.setHandlers(c_.emd[1], bind(&TWorkPage::EmdEnter), bind(&TWorkPage::EmdChange),
-                  bind(&TWorkPage::Emd1Exit));
-    f.setHandlers(c_.emr1, bind(&TWorkPage::EmrEnter), bind(&TWorkPage::EmrChange),
-                  bind(&TWorkPage::EmrExit));
+        f.setHandlers(c_.emd[n], bind(&MainFormModel::EmdEnter), bind(&MainFormModel::EmdChange), {});
+    f.setHandlers(c_.emd[1], bind(&MainFormModel::EmdEnter), bind(&MainFormModel::EmdChange),
+                  bind(&MainFormModel::Emd1Exit));
+    f.setHandlers(c_.emr1, bind(&MainFormModel::EmrEnter), bind(&MainFormModel::EmrChange),
+                  bind(&MainFormModel::EmrExit));
     for (int n = 1; n <= 10; ++n) {
-        f.setHandlers(c_.ep[n], bind(&TWorkPage::EpEnter), bind(&TWorkPage::EpChange),
-                      bind(&TWorkPage::EpExit));
+        f.setHandlers(c_.ep[n], bind(&MainFormModel::EpEnter), bind(&MainFormModel::EpChange),
+                      bind(&MainFormModel::EpExit));
     }
 
     // Tab ring: the Story page's text and links, the multiplicand from the thousands,
@@ -94,22 +92,37 @@ void TWorkPage::buildControls()
     f.setTabOrder(std::move(order));
 }
 
-bool TWorkPage::holdsDigit(ControlId cell) const
+bool MainFormModel::holdsDigit(ControlId cell) const
 {
     const std::string& text = form_.text(cell);
     return text.size() == 1 && IsDigitText(text);
 }
 
-bool TWorkPage::isMultiplicandCell(ControlId id) const
+ControlId MainFormModel::multiplicandCell(int n) const
+{
+    return n >= 1 && n <= 4 ? c_.emd[static_cast<std::size_t>(n)] : forms::kNone;
+}
+
+ControlId MainFormModel::productCell(int n) const
+{
+    return n >= 1 && n <= 10 ? c_.ep[static_cast<std::size_t>(n)] : forms::kNone;
+}
+
+ControlId MainFormModel::tensLabel(int n) const
+{
+    return n >= 1 && n <= 8 ? c_.tens[static_cast<std::size_t>(n)] : forms::kNone;
+}
+
+int MainFormModel::multiplicandIndex(ControlId id) const
 {
     for (int n = 1; n <= 4; ++n) {
         if (c_.emd[n] == id)
-            return true;
+            return n;
     }
-    return false;
+    return 0;
 }
 
-int TWorkPage::productIndex(ControlId id) const
+int MainFormModel::productIndex(ControlId id) const
 {
     for (int n = 1; n <= 10; ++n) {
         if (c_.ep[n] == id)
@@ -119,7 +132,7 @@ int TWorkPage::productIndex(ControlId id) const
 }
 
 // The units multiplicand cell, the multiplier and every shown multiplicand cell hold a digit.
-bool TWorkPage::problemComplete() const
+bool MainFormModel::problemComplete() const
 {
     if (!holdsDigit(c_.emd[1]) || !holdsDigit(c_.emr1))
         return false;
@@ -131,7 +144,7 @@ bool TWorkPage::problemComplete() const
 }
 
 // Hides Emd4 when empty, and Emd3 and Emd2 when empty below a hidden cell.
-void TWorkPage::hideEmptyLeadingCells()
+void MainFormModel::hideEmptyLeadingCells()
 {
     for (int n = 4; n >= 2; --n) {
         if (!form_.text(c_.emd[n]).empty())
@@ -142,7 +155,7 @@ void TWorkPage::hideEmptyLeadingCells()
 }
 
 // The leftmost shown upper multiplicand cell that is empty, or none.
-ControlId TWorkPage::leftmostInnerBlank() const
+ControlId MainFormModel::leftmostInnerBlank() const
 {
     for (int n = 4; n >= 2; --n) {
         if (form_.isShown(c_.emd[n]) && form_.text(c_.emd[n]).empty())
@@ -153,7 +166,7 @@ ControlId TWorkPage::leftmostInnerBlank() const
 
 // --- Multiplicand and multiplier entry ---------------------------------------
 
-void TWorkPage::EmdEnter(ControlId)
+void MainFormModel::EmdEnter(ControlId)
 {
     FillingDigits = false;
     // Cells that an earlier, shorter problem hid come back, empty, so that a
@@ -166,7 +179,7 @@ void TWorkPage::EmdEnter(ControlId)
     }
 }
 
-void TWorkPage::EmdChange(ControlId)
+void MainFormModel::EmdChange(ControlId)
 {
     auto active = [this] { return form_.active(); };
     if (!IsDigitText(form_.text(active()))) {
@@ -183,11 +196,11 @@ void TWorkPage::EmdChange(ControlId)
         form_.requestFocus(c_.emr1);
         return;
     }
-    if (!FillingDigits && isMultiplicandCell(active()))
-        form_.requestFocus(FindCell(form_, "Emd", CellIndex(form_, active()) - 1));
+    if (!FillingDigits && multiplicandIndex(active()) != 0)
+        form_.requestFocus(multiplicandCell(multiplicandIndex(active()) - 1));
 }
 
-void TWorkPage::Emd1Exit(ControlId sender)
+void MainFormModel::Emd1Exit(ControlId sender)
 {
     if (holdsDigit(c_.emd[1])) {
         EmrEnter(sender);
@@ -197,7 +210,7 @@ void TWorkPage::Emd1Exit(ControlId sender)
     }
 }
 
-void TWorkPage::EmrEnter(ControlId)
+void MainFormModel::EmrEnter(ControlId)
 {
     form_.setText(c_.lblShowAnswer, "");
     form_.clearLines(c_.memoGuideMe);
@@ -209,7 +222,7 @@ void TWorkPage::EmrEnter(ControlId)
     }
 }
 
-void TWorkPage::EmrChange(ControlId sender)
+void MainFormModel::EmrChange(ControlId sender)
 {
     const ControlId active = form_.active();
     if (!IsDigitText(form_.text(active))) {
@@ -224,7 +237,7 @@ void TWorkPage::EmrChange(ControlId sender)
         form_.requestFocus(c_.ep[1]);
 }
 
-void TWorkPage::EmrExit(ControlId)
+void MainFormModel::EmrExit(ControlId)
 {
     ClearProduct();
     if (FillingDigits)
@@ -240,7 +253,7 @@ void TWorkPage::EmrExit(ControlId)
 
 // --- Product entry and checking ----------------------------------------------
 
-void TWorkPage::EpEnter(ControlId sender)
+void MainFormModel::EpEnter(ControlId sender)
 {
     const int k = productIndex(sender);
     if (form_.text(c_.emd[1]).empty() || form_.text(c_.emr1).empty()) {
@@ -259,7 +272,6 @@ void TWorkPage::EpEnter(ControlId sender)
         const rules::TProblem read = rules::MakeProblem(
             form_.text(c_.emd[4]), form_.text(c_.emd[3]), form_.text(c_.emd[2]),
             form_.text(c_.emd[1]), form_.text(c_.emr1));
-        ++problemsRead_;
         // Digits written for another problem do not belong to this one (they
         // stay when a multiplicand digit is only deleted, or when a cell was
         // written before the problem was read); they would spoil the typed
@@ -273,27 +285,26 @@ void TWorkPage::EpEnter(ControlId sender)
         for (int n = 1; n <= 10; ++n)
             form_.setShown(c_.ep[n], n <= length);
         form_.clearLines(c_.memoAlgorithm);
-        rules::GetAlgorithm(form_, Problem.MultiplierDigit);
+        GetAlgorithm(Problem.MultiplierDigit);
     }
 
     const int multiplicandLength =
-        rules::MultiplicandLength(form_.isShown(c_.emd[4]), form_.isShown(c_.emd[3]),
-                                  form_.isShown(c_.emd[2]), form_.isShown(c_.emd[1]));
+        rules::MultiplicandLength(form_.isShown(c_.emd[4]), form_.isShown(c_.emd[3]), form_.isShown(c_.emd[2]));
     PositionKind = rules::ClassifyPosition(rules::ProductLength(Problem.Answer), k,
                                            multiplicandLength);
     if (PositionKind != TNumberPosition::lastNumber) {
-        const ControlId number = FindCell(form_, "Emd", k);
+        const ControlId number = multiplicandCell(k);
         form_.show(c_.shape2);
         CurrentNumber = form_.text(number);
         form_.setLeft(c_.shape2, form_.left(number) - layout::kMarkerOffset);
     }
     form_.setHeight(c_.memoGuideMe, layout::kAdviceShownHeight);
     form_.show(c_.memoGuideMe);
-    rules::GuideMeProc(form_, Problem.MultiplierDigit, PositionKind, CurrentNumber);
+    GuideMeProc(Problem.MultiplierDigit, PositionKind, CurrentNumber);
     form_.show(c_.memoAlgorithm);
 }
 
-void TWorkPage::EpChange(ControlId)
+void MainFormModel::EpChange(ControlId)
 {
     const ControlId cell = form_.active();
     const std::string text = form_.text(cell);
@@ -322,16 +333,16 @@ void TWorkPage::EpChange(ControlId)
         form_.setText(cell, "");
         return;
     }
-    const ControlId next = FindCell(form_, "Ep", k + 1);
+    const ControlId next = productCell(k + 1);
     if (form_.isShown(next)) {
-        rules::UpdateCarriedTens(form_, Problem, PositionKind, k);
+        UpdateCarriedTens(Problem, PositionKind, k);
         form_.requestFocus(next);
         return;
     }
     CheckProductComplete(typedProduct);
 }
 
-void TWorkPage::CheckProductComplete(std::int64_t typedProduct)
+void MainFormModel::CheckProductComplete(std::int64_t typedProduct)
 {
     if (typedProduct != Problem.Answer)
         return;
@@ -342,14 +353,14 @@ void TWorkPage::CheckProductComplete(std::int64_t typedProduct)
     OfferGames();
 }
 
-void TWorkPage::EpExit(ControlId sender)
+void MainFormModel::EpExit(ControlId sender)
 {
     // An empty product cell of a complete problem cannot be left.
     if (form_.text(sender).empty() && problemComplete())
         form_.requestFocus(sender);
 }
 
-void TWorkPage::mnuShowAnswerClick()
+void MainFormModel::mnuShowAnswerClick()
 {
     if (form_.isChecked(c_.mnuShowAnswer)) {
         form_.hide(c_.lblShowAnswer);
@@ -361,14 +372,67 @@ void TWorkPage::mnuShowAnswerClick()
     }
 }
 
-void TWorkPage::ClearProduct()
+void MainFormModel::ClearProduct()
 {
     for (int n = 1; n <= 8; ++n) {
-        form_.setText(FindCell(form_, "Ep", n), "");
-        const ControlId label = FindCell(form_, "lblTensEp", n);
+        form_.setText(c_.ep[n], "");
+        const ControlId label = c_.tens[n];
         form_.setText(label, "0");
         form_.hide(label);
     }
+}
+
+// --- Rule texts on the page -------------------------------------------------
+
+void MainFormModel::GuideMeProc(int multiplierDigit, TNumberPosition kind, const std::string& currentNumber)
+{
+    if (const auto line = rules::AdviceLine(multiplierDigit, kind, currentNumber))
+        ShowClearAndAdd(*line);
+}
+
+void MainFormModel::ShowClearAndAdd(const std::string& text)
+{
+    form_.show(c_.shape2);
+    form_.clearLines(c_.memoGuideMe);
+    form_.addLine(c_.memoGuideMe, text);
+}
+
+void MainFormModel::GetAlgorithm(int digit)
+{
+    for (std::string_view line : rules::RuleLines(digit))
+        form_.addLine(c_.memoAlgorithm, std::string(line));
+}
+
+void MainFormModel::ShowCarriedTens(int k, std::int32_t v)
+{
+    const ControlId label = tensLabel(k);
+    const std::string tens = rules::CarriedTensText(v);
+    if (!tens.empty()) {
+        form_.setText(label, tens);
+        form_.show(label);
+    } else {
+        form_.setText(label, "0");
+        form_.hide(label);
+    }
+}
+
+void MainFormModel::UpdateCarriedTens(const rules::TProblem& problem, TNumberPosition kind, int k)
+{
+    const ControlId rightLabel = tensLabel(k - 1);
+    if (rules::HasCarriedTens(problem.MultiplierDigit)) {
+        int b = 0;
+        int c = 0;
+        int carryIn = 0;
+        if (kind == TNumberPosition::firstNumber || kind == TNumberPosition::middleNumber)
+            b = rules::StrToInt(form_.text(multiplicandCell(k)));
+        if (kind == TNumberPosition::middleNumber) {
+            c = rules::StrToInt(form_.text(multiplicandCell(k - 1)));
+            const std::string& carried = form_.text(rightLabel);
+            carryIn = carried.empty() ? 0 : rules::StrToInt(carried);
+        }
+        ShowCarriedTens(k, rules::ComputeRuleValue(problem.MultiplierDigit, kind, b, c, carryIn));
+    }
+    form_.setText(rightLabel, "");
 }
 
 }  // namespace workpage

@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "forms/Form.h"
+#include "rules/Problem.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace workpage {
+
+using forms::ControlId;
+
+// The main window as the event-rule core sees it: every control the handlers
+// and the tab ring know (the page control, the Story page's text and links,
+// the work page's cells, labels, marker and panes, the Show Answer item), the
+// problem state, and the work page's handlers. The handlers read and write
+// the controls only through the core, so they run the same with and without
+// widgets. TfMain inherits this class and gives it real widgets.
+//
+// Control names are written here only, in buildControls(); everything else
+// reaches a control through the ids in controls().
+class MainFormModel {
+public:
+    MainFormModel();
+    virtual ~MainFormModel() = default;
+    MainFormModel(const MainFormModel&) = delete;
+    MainFormModel& operator=(const MainFormModel&) = delete;
+
+    forms::Form& form() { return form_; }
+    const forms::Form& form() const { return form_; }
+
+    // The problem and the state of the product cell that has the focus.
+    rules::TProblem Problem;
+    rules::TNumberPosition PositionKind = rules::TNumberPosition::firstNumber;
+    std::string CurrentNumber;
+    // True from the moment the completion step writes a "0" into an inner
+    // multiplicand cell until a multiplicand cell is next entered.
+    bool FillingDigits = false;
+
+    // Multiplicand and multiplier entry.
+    void EmdEnter(ControlId sender);
+    void EmdChange(ControlId sender);
+    void Emd1Exit(ControlId sender);
+    void EmrEnter(ControlId sender);
+    void EmrChange(ControlId sender);
+    void EmrExit(ControlId sender);
+
+    // Product entry and checking.
+    void EpEnter(ControlId sender);
+    void EpChange(ControlId sender);
+    void EpExit(ControlId sender);
+    void CheckProductComplete(std::int64_t typedProduct);
+    void mnuShowAnswerClick();
+
+    void ClearProduct();
+
+    // The steps that write the rule texts into the labels and panes.
+    // Writes the advice for the current cell into the advice pane (when there is a line).
+    void GuideMeProc(int multiplierDigit, rules::TNumberPosition kind, const std::string& currentNumber);
+    // Shows the marker and makes `text` the advice pane's only line.
+    void ShowClearAndAdd(const std::string& text);
+    // Appends the rule of `digit` to the rule pane, keeping what it holds.
+    void GetAlgorithm(int digit);
+    // Shows the tens of the rule value v on the carry label of position k, or
+    // resets that label to a hidden "0".
+    void ShowCarriedTens(int k, std::int32_t v);
+    // After a right digit at position k (not the last): works out the carried
+    // tens of position k from the cells, then blanks the label of position
+    // k - 1 whose tens position k has used up.
+    void UpdateCarriedTens(const rules::TProblem& problem, rules::TNumberPosition kind, int k);
+
+    // Fixed controls, for the window that shows them and for tests.
+    struct Controls {
+        ControlId pageControl;
+        ControlId story;
+        ControlId singleDigit;
+        ControlId multiDigit;
+        ControlId memoStory;
+        std::array<ControlId, 3> storyLinks;  // the maker's home page and two products
+        std::array<ControlId, 5> emd;         // [1] .. [4]
+        ControlId emr1;
+        std::array<ControlId, 11> ep;   // [1] .. [10]
+        std::array<ControlId, 9> tens;  // [1] .. [8]
+        ControlId shape2;
+        ControlId lblShowAnswer;
+        ControlId memoGuideMe;
+        ControlId memoAlgorithm;
+        ControlId mnuShowAnswer;
+    };
+    const Controls& controls() const { return c_; }
+
+protected:
+    // Called when the typed product equals the answer. The window shows the
+    // "Correct!" dialog here and returns when it is closed; without a window
+    // nothing is shown.
+    virtual void OfferGames() {}
+
+private:
+    void buildControls();
+    // The cells by their place (1 is the units); kNone outside the row.
+    ControlId multiplicandCell(int n) const;
+    ControlId productCell(int n) const;
+    ControlId tensLabel(int n) const;
+    // The place of a multiplicand or product cell, 0 for any other control.
+    int multiplicandIndex(ControlId id) const;
+    int productIndex(ControlId id) const;
+    bool holdsDigit(ControlId cell) const;
+    bool problemComplete() const;
+    void hideEmptyLeadingCells();
+    ControlId leftmostInnerBlank() const;
+
+    forms::Form form_;
+    Controls c_{};
+};
+
+}  // namespace workpage
