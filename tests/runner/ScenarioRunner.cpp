@@ -2,7 +2,6 @@
 #include "ScenarioRunner.h"
 
 #include "app/Startup.h"
-#include "shell/AppSettings.h"
 #include "shell/TfMain.h"
 
 #include <QAbstractButton>
@@ -16,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <cstdio>
@@ -25,6 +26,20 @@ namespace scenario {
 namespace {
 
 const QString kTypeCharacter = QStringLiteral("\x01type");
+// The caption error boxes must have: the application title.
+const QString kApplicationTitle = QStringLiteral("Zembrisk Multiplication");
+
+// The anchors a shown document defines (the names of <a name=...> and id=...).
+QStringList anchorNames(const QTextDocument* document)
+{
+    QStringList names;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        names += block.charFormat().anchorNames();
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+            names += fragment.fragment().charFormat().anchorNames();
+    }
+    return names;
+}
 
 QString quoted(const QString& text)
 {
@@ -325,8 +340,8 @@ QString ScenarioRunner::check(const QStringList& args)
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
             return mismatch(QStringLiteral("error box"), quoted(a[0]), modalName(QApplication::activeModalWidget()));
-        if (box->windowTitle() != app_settings::title())
-            return mismatch(QStringLiteral("error box caption"), quoted(app_settings::title()), quoted(box->windowTitle()));
+        if (box->windowTitle() != kApplicationTitle)
+            return mismatch(QStringLiteral("error box caption"), quoted(kApplicationTitle), quoted(box->windowTitle()));
         return box->text() == a[0] ? QString() : mismatch(QStringLiteral("error message"), quoted(a[0]), quoted(box->text()));
     }
     if (what == QLatin1String("checked") && a.size() == 2
@@ -349,7 +364,12 @@ QString ScenarioRunner::check(const QStringList& args)
         const QString topic = viewer->property("topic").toString();
         const QString expected = QStringLiteral("%1 at %2").arg(a[0], a[1]);
         const QString found = file.isEmpty() ? QStringLiteral("no file") : QStringLiteral("%1 at %2").arg(file, topic);
-        return found == expected ? QString() : mismatch(QStringLiteral("help viewer"), expected, found);
+        if (found != expected)
+            return mismatch(QStringLiteral("help viewer"), expected, found);
+        auto* browser = viewer->findChild<QTextBrowser*>();
+        if (!browser || !anchorNames(browser->document()).contains(a[1]))
+            return QStringLiteral("the help file %1 has no topic %2").arg(a[0], a[1]);
+        return {};
     }
     return usage;
 }

@@ -48,21 +48,30 @@ int main(int argc, char* argv[])
     driver.activateInputWindow();
 
     bool ok = save(windows.fMain.get(), folder, QStringLiteral("story-page"));
-    driver.menu(QStringLiteral("Work Page"));
-    driver.click(driver.find(QStringLiteral("Emd2")), false);
-    for (QChar c : QStringLiteral("473"))
-        driver.typeCharacter(c);
-    driver.typeCharacter(QLatin1Char('1'));
+    // Each input step must go through; otherwise the pictures would not show what they should.
+    auto step = [&ok](const QString& error) {
+        if (!error.isEmpty()) {
+            std::printf("FAILED input: %s\n", qPrintable(error));
+            ok = false;
+        }
+    };
+    step(driver.menu(QStringLiteral("Work Page")));
+    step(driver.click(driver.find(QStringLiteral("Emd2")), false));
+    for (QChar c : QStringLiteral("4731"))
+        step(driver.typeCharacter(c));
     ok = save(windows.fMain.get(), folder, QStringLiteral("work-page")) && ok;
 
     // The dialogs are modal: grab each from inside its own event loop, once it shows.
+    // A dialog that never opens fails the run.
+    int grabbed = 0;
     auto grabWhenShown = [&](QDialog* dialog, const QString& name) {
         auto* poll = new QTimer(dialog);
-        QObject::connect(poll, &QTimer::timeout, dialog, [&ok, poll, dialog, name, folder] {
+        QObject::connect(poll, &QTimer::timeout, dialog, [&ok, &grabbed, poll, dialog, name, folder] {
             if (!dialog->isVisible())
                 return;
             poll->deleteLater();
             ok = save(dialog, folder, name) && ok;
+            ++grabbed;
             dialog->reject();
         });
         poll->start(0);
@@ -71,7 +80,11 @@ int main(int argc, char* argv[])
     windows.fMain->AboutClick();
     driver.activateInputWindow();
     grabWhenShown(windows.fCorrect, QStringLiteral("correct-dialog"));
-    driver.typeCharacter(QLatin1Char('4'));
-    driver.typeCharacter(QLatin1Char('1'));
+    step(driver.typeCharacter(QLatin1Char('4')));
+    step(driver.typeCharacter(QLatin1Char('1')));
+    if (grabbed != 2) {
+        std::printf("FAILED: %d of the 2 dialogs opened\n", grabbed);
+        ok = false;
+    }
     return ok ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,10 @@ TEST(HelpViewer, MissingFileShowsItsOwnMessage)
     platform::HelpViewer viewer;
     EXPECT_FALSE(viewer.showContents(QStringLiteral("NoSuchHelp.hlp")));
     EXPECT_TRUE(viewer.isVisible());
+    const auto* browser = viewer.findChild<QTextBrowser*>();
+    ASSERT_NE(browser, nullptr);
+    EXPECT_TRUE(browser->toPlainText().startsWith(QStringLiteral("The help file \"NoSuchHelp.hlp\" could not be opened.")))
+        << qPrintable(browser->toPlainText());
     EXPECT_TRUE(viewer.helpFile().isEmpty());
     EXPECT_FALSE(viewer.testAttribute(Qt::WA_QuitOnClose));
     EXPECT_TRUE(platform::locateHelpFile(QStringLiteral("NoSuchHelp.hlp")).endsWith(QStringLiteral("/NoSuchHelp.hlp")));
