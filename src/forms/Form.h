@@ -47,7 +47,9 @@ public:
 
     ControlId add(std::string name, ControlKind kind, ControlId page = kNone);
 
-    // Case-insensitive lookup; kNone when no control has the name.
+    // The control with this name, kNone when there is none. Names compare
+    // without regard to case, the way the page's design refers to them
+    // ("lblTensEp3" is LblTensEp3), so two names may not differ in case alone.
     ControlId find(std::string_view name) const;
     const std::string& name(ControlId id) const;
     ControlKind kind(ControlId id) const;

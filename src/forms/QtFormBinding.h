@@ -23,6 +23,27 @@ namespace forms {
 // command each reach the Form as one call, and whatever the handlers decide
 // comes back through the FormObserver interface. The binding runs no handler
 // itself.
+//
+// The life of one keystroke, a "4" typed into the product cell Ep2:
+//  1. Qt delivers the key press to the QLineEdit that has the focus. The
+//     binding's event filter lets it through (it only takes Tab and
+//     Shift+Tab, which become Form::tab), and the line edit inserts the
+//     character and emits textEdited("4").
+//  2. The binding turns that signal into dispatch(form.userEdit(Ep2, "4")).
+//     The dispatcher, supplied by the window, runs it and catches what a
+//     handler throws.
+//  3. The Form stores the text, tells the observer (textChanged; the widget
+//     already shows it) and runs Ep2's change handler, EpChange, before
+//     userEdit returns.
+//  4. EpChange checks the digit. A wrong one is wiped with Form::setText,
+//     which comes back here as textChanged and empties the line edit. A right
+//     one shows the carried tens (setText, show: textChanged,
+//     visibilityChanged) and asks for the next cell (requestFocus), which
+//     runs EpExit for Ep2 and EpEnter for Ep3 inside the same call; the
+//     binding hears focusGiven and moves Qt's focus to Ep3's line edit, with
+//     its text selected.
+//  5. Everything returns to the line edit's key handler; Qt paints the new
+//     state. No queued event is left that could start a second move.
 class QtFormBinding : public QObject, public FormObserver {
     Q_OBJECT
 

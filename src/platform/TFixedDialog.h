@@ -4,8 +4,6 @@
 #include <QDialog>
 #include <QPoint>
 
-#include <functional>
-
 namespace platform {
 
 // A dialog of fixed size with a caption and no title-bar buttons. Its window

@@ -10,9 +10,7 @@
 #include <memory>
 #include <string>
 
-class QAction;
 class QLabel;
-class QMenu;
 class QPlainTextEdit;
 class QStackedWidget;
 class TfAbout;

@@ -64,8 +64,6 @@ void MainFormModel::buildControls()
     c_.mnuShowAnswer = f.add("mnuShowAnswer", ControlKind::MenuItem);
 
     auto bind = [this](void (MainFormModel::*handler)(ControlId)) -> forms::Form::Handler {
-        if (!handler)
-            return {};
         return [this, handler](ControlId sender) { (this->*handler)(sender); };
     };
     for (int n = 2; n <= 4; ++n)
@@ -179,6 +177,12 @@ void MainFormModel::EmdEnter(ControlId)
     }
 }
 
+// The change handlers check the control that has the focus, not the one whose
+// text changed: they serve a whole row of cells and are written for the
+// pupil's own typing, where the two are the same. When the program writes
+// into another cell (the "0" of the completion step, ClearProduct emptying
+// the product), the check runs on the focused cell instead, and the
+// zero-filling in EmrEnter depends on exactly that.
 void MainFormModel::EmdChange(ControlId)
 {
     auto active = [this] { return form_.active(); };
@@ -216,21 +220,27 @@ void MainFormModel::EmrEnter(ControlId)
     form_.clearLines(c_.memoGuideMe);
     form_.clearLines(c_.memoAlgorithm);
     hideEmptyLeadingCells();
+    // Only the leftmost blank is written here. Writing it runs that cell's
+    // change handler, which works on the focused control: right after the
+    // pupil typed the units digit that is Emd1, whose handler comes back into
+    // this step, so the next blank is filled in a nested call, and so on until
+    // none is left. Called in any other way, one blank is filled and EpEnter
+    // later sends the pupil to the next. FillingDigits, set until a
+    // multiplicand cell is next entered, keeps EmdChange from moving on to
+    // the next cell and EmrExit from sending the pupil to the product meanwhile.
     if (const ControlId blank = leftmostInnerBlank(); blank != forms::kNone) {
         FillingDigits = true;
         form_.setText(blank, "0");
     }
 }
 
-void MainFormModel::EmrChange(ControlId sender)
+void MainFormModel::EmrChange(ControlId)
 {
     const ControlId active = form_.active();
     if (!IsDigitText(form_.text(active))) {
         form_.setText(active, "");
         return;
     }
-    if (sender != c_.emr1)
-        return;
     if (form_.text(c_.emr1).size() > 1)
         form_.setText(c_.emr1, "");
     if (holdsDigit(c_.emd[1]) && holdsDigit(c_.emr1))
@@ -372,6 +382,11 @@ void MainFormModel::mnuShowAnswerClick()
     }
 }
 
+// Empties the product cells and resets their carry labels, the units cell
+// first, so that no check runs on a half-cleared product. No product is longer
+// than five digits (9999 x 9 = 89991), so cells 6 to 10 never hold a digit:
+// this loop stops at cell 8, the last with a carry label, while EmrExit hides
+// cells 2 to 9; both bounds lie beyond any product.
 void MainFormModel::ClearProduct()
 {
     for (int n = 1; n <= 8; ++n) {
