@@ -6,7 +6,6 @@
 #include "../tests/support/HeadlessPupil.h"
 #include "../tests/support/ProductWalk.h"
 
-
 #include <chrono>
 #include <cstdio>
 

@@ -4,8 +4,8 @@
 // Each iteration writes the first four digits of 9999 x 9 = 89991 (the check,
 // the carried tens, the move to the next cell, its marker and advice), then
 // goes back to the units cell with the clock stopped.
-#include "../tests/support/Offscreen.h"
 #include "../tests/support/HeadlessPupil.h"
+#include "../tests/support/Offscreen.h"
 
 #include "app/Startup.h"
 #include "shell/TfMain.h"

@@ -110,8 +110,8 @@ QImage bannerTop()
     sky.setColorAt(1, QColor(255, 214, 150));
     p.fillRect(image.rect(), sky);
     const QString tiles = QStringLiteral("47x3=141");
-    const std::vector<QColor> colours{QColor(230, 80, 70), QColor(70, 150, 220), QColor(90, 90, 90),
-                                      QColor(250, 170, 40), QColor(90, 90, 90), QColor(80, 180, 90),
+    const std::vector<QColor> colours{QColor(230, 80, 70),  QColor(70, 150, 220), QColor(90, 90, 90),
+                                      QColor(250, 170, 40), QColor(90, 90, 90),   QColor(80, 180, 90),
                                       QColor(160, 90, 200), QColor(230, 80, 70)};
     p.setFont(font(24, true));
     for (int i = 0; i < tiles.size(); ++i) {

@@ -11,8 +11,7 @@ namespace {
 
 bool sameNameIgnoringCase(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size()
-        && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
                return std::tolower(x) == std::tolower(y);
            });
 }
@@ -23,7 +22,11 @@ const std::vector<std::string> kNoLines;
 // Counts a value up for the lifetime of a scope, also when a handler throws.
 class ScopedCount {
 public:
-    explicit ScopedCount(int& counter) : counter_(counter) { ++counter_; }
+    explicit ScopedCount(int& counter)
+        : counter_(counter)
+    {
+        ++counter_;
+    }
     ~ScopedCount() { --counter_; }
     ScopedCount(const ScopedCount&) = delete;
     ScopedCount& operator=(const ScopedCount&) = delete;
@@ -42,8 +45,8 @@ ControlId Form::add(std::string name, ControlKind kind, ControlId page)
     control.name = std::move(name);
     control.kind = kind;
     control.page = page;
-    control.focusable = kind == ControlKind::Cell || kind == ControlKind::Pane
-        || kind == ControlKind::Page || kind == ControlKind::PageControl;
+    control.focusable = kind == ControlKind::Cell || kind == ControlKind::Pane || kind == ControlKind::Page
+        || kind == ControlKind::PageControl;
     controls_.push_back(std::move(control));
     return controlCount() - 1;
 }
@@ -236,8 +239,7 @@ void Form::tab(bool forward)
     if (count == 0)
         return;
     const auto here = std::find(tabOrder_.begin(), tabOrder_.end(), active_);
-    const int position = here == tabOrder_.end() ? (forward ? -1 : count)
-                                                 : static_cast<int>(here - tabOrder_.begin());
+    const int position = here == tabOrder_.end() ? (forward ? -1 : count) : static_cast<int>(here - tabOrder_.begin());
     for (int step = 1; step <= count; ++step) {
         const int index = ((forward ? position + step : position - step) % count + count) % count;
         const ControlId candidate = tabOrder_[index];
@@ -254,8 +256,8 @@ bool Form::selectPage(ControlId page)
     if (page == currentPage_ || !valid(page))
         return true;
     const ControlId leaving = currentPage_;
-    const bool focusOnLeaving = leaving != kNone && valid(active_)
-        && (active_ == leaving || controls_[active_].page == leaving);
+    const bool focusOnLeaving
+        = leaving != kNone && valid(active_) && (active_ == leaving || controls_[active_].page == leaving);
     if (focusOnLeaving) {
         if (active_ != leaving)
             moveFocus(leaving, FocusReason::Request);

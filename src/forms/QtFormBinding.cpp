@@ -18,14 +18,10 @@ namespace {
 Qt::FocusReason toQt(FocusReason reason)
 {
     switch (reason) {
-    case FocusReason::Click:
-        return Qt::MouseFocusReason;
-    case FocusReason::Tab:
-        return Qt::TabFocusReason;
-    case FocusReason::Backtab:
-        return Qt::BacktabFocusReason;
-    case FocusReason::Request:
-        break;
+    case FocusReason::Click: return Qt::MouseFocusReason;
+    case FocusReason::Tab: return Qt::TabFocusReason;
+    case FocusReason::Backtab: return Qt::BacktabFocusReason;
+    case FocusReason::Request: break;
     }
     return Qt::OtherFocusReason;
 }
@@ -42,7 +38,10 @@ QString joinLines(const std::vector<std::string>& lines)
 }  // namespace
 
 QtFormBinding::QtFormBinding(Form& form, QWidget* window, Dispatcher dispatcher, QObject* parent)
-    : QObject(parent), form_(form), window_(window), dispatcher_(std::move(dispatcher))
+    : QObject(parent)
+    , form_(form)
+    , window_(window)
+    , dispatcher_(std::move(dispatcher))
 {
     widgets_.resize(static_cast<std::size_t>(form.controlCount()));
     actions_.resize(static_cast<std::size_t>(form.controlCount()));
@@ -176,13 +175,10 @@ void QtFormBinding::pageChanged(ControlId page)
 bool QtFormBinding::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::KeyPress:
-        return handleKey(event);
+    case QEvent::KeyPress: return handleKey(event);
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        return handleMousePress(idOf(watched));
-    default:
-        return QObject::eventFilter(watched, event);
+    case QEvent::MouseButtonDblClick: return handleMousePress(idOf(watched));
+    default: return QObject::eventFilter(watched, event);
     }
 }
 
@@ -196,8 +192,7 @@ bool QtFormBinding::handleKey(QEvent* event)
         return true;
     if (key->modifiers() & Qt::AltModifier)
         return false;
-    const bool backward =
-        key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+    const bool backward = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
     dispatch([this, backward] { form_.tab(!backward); });
     return true;
 }

@@ -26,7 +26,9 @@ QString locateHelpFile(const QString& fileName)
     return candidates.front();
 }
 
-HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this))
+HelpViewer::HelpViewer(QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , browser_(new QTextBrowser(this))
 {
     setObjectName(QStringLiteral("HelpViewer"));
     // Closing the main window ends the program, also while help is open.

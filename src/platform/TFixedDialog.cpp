@@ -29,8 +29,7 @@ void TFixedDialog::showEvent(QShowEvent* event)
 
 bool TFixedDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         reject();
         return true;
     }

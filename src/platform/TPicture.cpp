@@ -5,7 +5,9 @@
 
 namespace platform {
 
-TPicture::TPicture(QWidget* parent, Fit fit) : QWidget(parent), fit_(fit)
+TPicture::TPicture(QWidget* parent, Fit fit)
+    : QWidget(parent)
+    , fit_(fit)
 {
 }
 

@@ -64,7 +64,9 @@ QFont heavyFont(int pixelSize)
     return font;
 }
 
-TPanel::TPanel(QWidget* parent, Bevel bevel, const QColor& fill) : QFrame(parent), bevel_(bevel)
+TPanel::TPanel(QWidget* parent, Bevel bevel, const QColor& fill)
+    : QFrame(parent)
+    , bevel_(bevel)
 {
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -90,22 +92,18 @@ void TPanel::paintEvent(QPaintEvent* event)
     };
     const QRect outer = rect();
     switch (bevel_) {
-    case Bevel::Raised:
-        edge(outer, true);
-        break;
-    case Bevel::Lowered:
-        edge(outer, false);
-        break;
+    case Bevel::Raised: edge(outer, true); break;
+    case Bevel::Lowered: edge(outer, false); break;
     case Bevel::LoweredOuterRaisedInner:
         edge(outer, false);
         edge(outer.adjusted(1, 1, -1, -1), true);
         break;
-    case Bevel::None:
-        break;
+    case Bevel::None: break;
     }
 }
 
-TClickLabel::TClickLabel(QWidget* parent) : QLabel(parent)
+TClickLabel::TClickLabel(QWidget* parent)
+    : QLabel(parent)
 {
 }
 
@@ -138,7 +136,10 @@ void TClickLabel::paintEvent(QPaintEvent* event)
 }
 
 TLabelStack::TLabelStack(QWidget* parent, int left, int top, int width)
-    : parent_(parent), left_(left), top_(top), width_(width)
+    : parent_(parent)
+    , left_(left)
+    , top_(top)
+    , width_(width)
 {
 }
 
@@ -155,8 +156,8 @@ TClickLabel* TLabelStack::add(const char* name, const QString& text, const Style
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, style.colour);
     label->setPalette(pal);
-    const int height =
-        style.wraps && !text.isEmpty() ? qMax(style.height, label->heightForWidth(width_)) : style.height;
+    const int height
+        = style.wraps && !text.isEmpty() ? qMax(style.height, label->heightForWidth(width_)) : style.height;
     label->setGeometry(left_, top_, width_, height);
     top_ += height;
     return label;
@@ -168,7 +169,10 @@ namespace {
 // edge, the caption centred in the room to the right of it.
 class TOkButton : public QPushButton {
 public:
-    TOkButton(const QIcon& glyph, const QString& caption, QWidget* parent) : QPushButton(glyph, caption, parent) {}
+    TOkButton(const QIcon& glyph, const QString& caption, QWidget* parent)
+        : QPushButton(glyph, caption, parent)
+    {
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override

@@ -62,9 +62,8 @@ const std::array<DigitAdvice, 10>& adviceTable()
          {fixed("Now you have passed the last number. Just say HALF the last number and subtract "
                 "TWO. Drop any fraction. Carry Tens. Write down the result.")},
          {{kSubtract, kNumber, fixed(" from TEN. Double the resulting number. Write down the result.")},
-          {kFirstSubtract, kNumber,
-           fixed(" from Ten. Double the resulting number. Since the original number "), kNumber,
-           fixed(" is odd, add FIVE. Write down the result.")}},
+          {kFirstSubtract, kNumber, fixed(" from Ten. Double the resulting number. Since the original number "),
+           kNumber, fixed(" is odd, add FIVE. Write down the result.")}},
          {{kSubtract, kNumber,
            fixed(" from Nine. Double the result. Add half the preceding number of the multiplicand. "
                  "Drop any fraction. Carry Tens. Write down the result.")},
@@ -110,8 +109,7 @@ const std::array<DigitAdvice, 10>& adviceTable()
         {{},
          {fixed("Now you have passed the last number. Just say half the last number. Drop any "
                 "fraction. Carry Tens. Write down the result.")},
-         {{fixed("Double the number. Write down the result.")},
-          {kDoubleTheNumberSince, kNumber, kOddAddFiveWriteDown}},
+         {{fixed("Double the number. Write down the result.")}, {kDoubleTheNumberSince, kNumber, kOddAddFiveWriteDown}},
          {{fixed("Double the number. Add half the preceding number of the multiplicand. Drop any "
                  "fraction. Carry Tens. Write down the result.")},
           {kDoubleTheNumberSince, kNumber,
@@ -147,8 +145,7 @@ std::string join(const Entry& entry, const std::string& currentNumber)
 
 }  // namespace
 
-std::optional<std::string> AdviceLine(int multiplierDigit, TNumberPosition kind,
-                                      const std::string& currentNumber)
+std::optional<std::string> AdviceLine(int multiplierDigit, TNumberPosition kind, const std::string& currentNumber)
 {
     if (multiplierDigit < 0 || multiplierDigit > 9)
         return std::nullopt;
@@ -159,8 +156,7 @@ std::optional<std::string> AdviceLine(int multiplierDigit, TNumberPosition kind,
         return join(advice.lastNumber, currentNumber);
     // A one-digit product is worked like the units of a longer one: only the
     // first-step advice leads to its digit.
-    const bool firstColumn =
-        kind == TNumberPosition::firstNumber || kind == TNumberPosition::singleDigitProduct;
+    const bool firstColumn = kind == TNumberPosition::firstNumber || kind == TNumberPosition::singleDigitProduct;
     const std::vector<Entry>& column = firstColumn ? advice.firstNumber : advice.middleNumber;
     if (column.size() == 1)
         return join(column.front(), currentNumber);

@@ -26,8 +26,7 @@ std::int32_t StrToInt(const std::string& text)
             break;
     }
     const std::int64_t signedValue = negative ? -value : value;
-    if (pos != text.size() || pos == firstDigit
-        || signedValue > std::numeric_limits<std::int32_t>::max()
+    if (pos != text.size() || pos == firstDigit || signedValue > std::numeric_limits<std::int32_t>::max()
         || signedValue < std::numeric_limits<std::int32_t>::min()) {
         throw HandlerError("'" + text + "' is not a valid integer value");
     }

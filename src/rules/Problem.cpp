@@ -7,8 +7,8 @@
 
 namespace rules {
 
-TProblem MakeProblem(const std::string& emd4, const std::string& emd3, const std::string& emd2,
-                     const std::string& emd1, const std::string& emr1)
+TProblem MakeProblem(const std::string& emd4, const std::string& emd3, const std::string& emd2, const std::string& emd1,
+                     const std::string& emr1)
 {
     TProblem problem;
     problem.MultiplicandValue = StrToInt(emd4 + emd3 + emd2 + emd1);

@@ -22,8 +22,8 @@ enum class TNumberPosition { firstNumber, middleNumber, lastNumber, singleDigitP
 
 // Joins the multiplicand cell texts (thousands first; an empty cell adds
 // nothing), reads the multiplier, multiplies.
-TProblem MakeProblem(const std::string& emd4, const std::string& emd3, const std::string& emd2,
-                     const std::string& emd1, const std::string& emr1);
+TProblem MakeProblem(const std::string& emd4, const std::string& emd3, const std::string& emd2, const std::string& emd1,
+                     const std::string& emr1);
 
 std::string AnswerText(std::int32_t answer);
 int ProductLength(std::int32_t answer);

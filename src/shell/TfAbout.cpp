@@ -2,9 +2,9 @@
 #include "shell/TfAbout.h"
 
 #include "MakerInfo.h"
-#include "shell/MakerLinks.h"
 #include "platform/WebOpener.h"
 #include "platform/Widgets.h"
+#include "shell/MakerLinks.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -19,7 +19,8 @@ const QColor kNavy(0, 0, 128);
 }  // namespace
 
 TfAbout::TfAbout(QWidget* owner)
-    : TFixedDialog(owner, tr("About Zembrisk Math"), QSize(256, 202)), owner_(owner)
+    : TFixedDialog(owner, tr("About Zembrisk Math"), QSize(256, 202))
+    , owner_(owner)
 {
     setObjectName(QStringLiteral("fAbout"));
     setFont(platform::systemFont());
@@ -52,8 +53,10 @@ TfAbout::TfAbout(QWidget* owner)
         linkLabel->setFocusPolicy(Qt::TabFocus);
         linkLabel->setActivatedByReturn(false);
     }
-    pelmarin->setAccessibleDescription(tr("Opens %1 in the web browser").arg(makerLinkTarget(maker::kFirstProductAddress)));
-    tessavor->setAccessibleDescription(tr("Opens %1 in the web browser").arg(makerLinkTarget(maker::kSecondProductAddress)));
+    pelmarin->setAccessibleDescription(
+        tr("Opens %1 in the web browser").arg(makerLinkTarget(maker::kFirstProductAddress)));
+    tessavor->setAccessibleDescription(
+        tr("Opens %1 in the web browser").arg(makerLinkTarget(maker::kSecondProductAddress)));
     panel1->setAccessibleName(tr("About"));
 
     auto* panel2 = new platform::TPanel(this, platform::Bevel::Raised, palette().color(QPalette::Button));

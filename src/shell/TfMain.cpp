@@ -18,8 +18,8 @@
 #include "workpage/WorkPageView.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QIcon>
+#include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -43,9 +43,9 @@ const QColor kNavy(0, 0, 128);
 }  // namespace
 
 TfMain::TfMain(QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                              | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                              | Qt::WindowCloseButtonHint)
+    : QMainWindow(parent,
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                      | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("fMain"));
     setWindowTitle(QStringLiteral("Zembrisk Multiplication"));
@@ -141,8 +141,7 @@ void TfMain::buildMenus()
     QAction* showAnswer = help->addAction(tr("&Show Answer"));
     showAnswer->setCheckable(true);
     binding_->bindAction(controls().mnuShowAnswer, showAnswer);
-    connect(showAnswer, &QAction::triggered, this,
-            [this] { binding_->dispatch([this] { mnuShowAnswerClick(); }); });
+    connect(showAnswer, &QAction::triggered, this, [this] { binding_->dispatch([this] { mnuShowAnswerClick(); }); });
 }
 
 QWidget* TfMain::buildStoryPage()

@@ -279,9 +279,9 @@ void MainFormModel::EpEnter(ControlId sender)
     }
 
     if (k == 1) {
-        const rules::TProblem read = rules::MakeProblem(
-            form_.text(c_.emd[4]), form_.text(c_.emd[3]), form_.text(c_.emd[2]),
-            form_.text(c_.emd[1]), form_.text(c_.emr1));
+        const rules::TProblem read
+            = rules::MakeProblem(form_.text(c_.emd[4]), form_.text(c_.emd[3]), form_.text(c_.emd[2]),
+                                 form_.text(c_.emd[1]), form_.text(c_.emr1));
         // Digits written for another problem do not belong to this one (they
         // stay when a multiplicand digit is only deleted, or when a cell was
         // written before the problem was read); they would spoil the typed
@@ -298,10 +298,9 @@ void MainFormModel::EpEnter(ControlId sender)
         GetAlgorithm(Problem.MultiplierDigit);
     }
 
-    const int multiplicandLength =
-        rules::MultiplicandLength(form_.isShown(c_.emd[4]), form_.isShown(c_.emd[3]), form_.isShown(c_.emd[2]));
-    PositionKind = rules::ClassifyPosition(rules::ProductLength(Problem.Answer), k,
-                                           multiplicandLength);
+    const int multiplicandLength
+        = rules::MultiplicandLength(form_.isShown(c_.emd[4]), form_.isShown(c_.emd[3]), form_.isShown(c_.emd[2]));
+    PositionKind = rules::ClassifyPosition(rules::ProductLength(Problem.Answer), k, multiplicandLength);
     if (PositionKind != TNumberPosition::lastNumber) {
         const ControlId number = multiplicandCell(k);
         form_.show(c_.shape2);

@@ -79,9 +79,9 @@ public:
         ControlId multiDigit;
         ControlId memoStory;
         std::array<ControlId, 3> storyLinks;  // the maker's home page and two products
-        std::array<ControlId, 5> emd;         // [1] .. [4]
+        std::array<ControlId, 5> emd;  // [1] .. [4]
         ControlId emr1;
-        std::array<ControlId, 11> ep;   // [1] .. [10]
+        std::array<ControlId, 11> ep;  // [1] .. [10]
         std::array<ControlId, 9> tens;  // [1] .. [8]
         ControlId shape2;
         ControlId lblShowAnswer;
@@ -95,7 +95,7 @@ protected:
     // Called when the typed product equals the answer. The window shows the
     // "Correct!" dialog here and returns when it is closed; without a window
     // nothing is shown.
-    virtual void OfferGames() {}
+    virtual void OfferGames() { }
 
 private:
     void buildControls();

@@ -7,7 +7,8 @@
 
 #include <QPushButton>
 
-TfCorrect::TfCorrect(QWidget* parent) : TFixedDialog(parent, tr("Correct!"), QSize(193, 222))
+TfCorrect::TfCorrect(QWidget* parent)
+    : TFixedDialog(parent, tr("Correct!"), QSize(193, 222))
 {
     setObjectName(QStringLiteral("fCorrect"));
     setFont(platform::sansSerifFont(11, false));

@@ -24,7 +24,11 @@ using namespace layout;
 // The lime ring drawn beneath the multiplicand digit being worked on.
 class TShape : public QWidget {
 public:
-    explicit TShape(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+    explicit TShape(QWidget* parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -40,7 +44,8 @@ protected:
 // The bar between the two panes; dragging it reports how far it moved.
 class TSplitterBar : public QWidget {
 public:
-    explicit TSplitterBar(QWidget* parent) : QWidget(parent)
+    explicit TSplitterBar(QWidget* parent)
+        : QWidget(parent)
     {
         setCursor(Qt::SizeVerCursor);
         setAutoFillBackground(true);
@@ -129,7 +134,9 @@ QPlainTextEdit* makePane(QWidget* parent, const QColor& background, bool scrolls
 }  // namespace
 
 WorkPageView::WorkPageView(MainFormModel& model, forms::QtFormBinding& binding, QWidget* parent)
-    : QWidget(parent), model_(model), binding_(binding)
+    : QWidget(parent)
+    , model_(model)
+    , binding_(binding)
 {
     buildTopBand();
     buildLowerBand();
@@ -165,8 +172,9 @@ void WorkPageView::buildTopBand()
     makeLabel(panel1, "Label3", tr("Product"), kLabel3);
 
     for (int n = 4; n >= 1; --n) {
-        bind.bindWidget(c.emd[n], makeCell(panel1, kMultiplicandLeft[n], kMultiplicandTop,
-                                           tr("Multiplicand, %1 digit").arg(placeName(n))));
+        bind.bindWidget(
+            c.emd[n],
+            makeCell(panel1, kMultiplicandLeft[n], kMultiplicandTop, tr("Multiplicand, %1 digit").arg(placeName(n))));
     }
     bind.bindWidget(c.emr1, makeCell(panel1, kEmr1.left, kEmr1.top, tr("Multiplier")));
     for (int n = 8; n >= 1; --n) {
@@ -178,8 +186,8 @@ void WorkPageView::buildTopBand()
         bind.bindWidget(c.tens[n], label);
     }
     for (int n = 10; n >= 1; --n) {
-        bind.bindWidget(c.ep[n], makeCell(panel1, kProductLeft[n], kProductTop,
-                                          tr("Product, %1 digit").arg(placeName(n))));
+        bind.bindWidget(c.ep[n],
+                        makeCell(panel1, kProductLeft[n], kProductTop, tr("Product, %1 digit").arg(placeName(n))));
     }
     QLabel* answer = makeLabel(panel1, "LblShowAnswer", QString(), kLblShowAnswer);
     answer->setAccessibleName(tr("Whole answer"));
@@ -226,8 +234,7 @@ void WorkPageView::layoutLowerBand()
     }
     Splitter1->setGeometry(inner.left(), top, inner.width(), kSplitterHeight);
     top += kSplitterHeight;
-    binding_.widget(c.memoAlgorithm)->setGeometry(inner.left(), top, inner.width(),
-                                                   inner.bottom() + 1 - top);
+    binding_.widget(c.memoAlgorithm)->setGeometry(inner.left(), top, inner.width(), inner.bottom() + 1 - top);
 }
 
 void WorkPageView::dragSplitter(int startHeight, int dy)

@@ -18,8 +18,10 @@ int main(int argc, char* argv[])
     windows.fMain->show();
     windows.fMain->Contents1Click();
     const platform::HelpViewer* viewer = windows.fMain->helpViewer();
-    const bool found = viewer && viewer->helpFile() == QLatin1String("Zk.hlp") && viewer->topic() == QLatin1String("top");
+    const bool found
+        = viewer && viewer->helpFile() == QLatin1String("Zk.hlp") && viewer->topic() == QLatin1String("top");
     if (!found)
-        std::fprintf(stderr, "help-probe: no help file found from %s\n", qPrintable(QCoreApplication::applicationDirPath()));
+        std::fprintf(stderr, "help-probe: no help file found from %s\n",
+                     qPrintable(QCoreApplication::applicationDirPath()));
     return found ? 0 : 3;
 }

@@ -37,7 +37,9 @@ bool isEditStep(const QString& step)
 }  // namespace
 
 RandomSession::ReadCounter::ReadCounter(forms::Form& form, forms::ControlId rulePane)
-    : form_(form), rulePane_(rulePane), next_(form.observer())
+    : form_(form)
+    , rulePane_(rulePane)
+    , next_(form.observer())
 {
     form_.setObserver(this);
 }
@@ -57,8 +59,8 @@ void RandomSession::ReadCounter::linesChanged(forms::ControlId id)
 }
 
 RandomSession::RandomSession()
-    : windows_(app::createWindows()),
-      readCounter_(windows_.fMain->form(), windows_.fMain->controls().memoAlgorithm)
+    : windows_(app::createWindows())
+    , readCounter_(windows_.fMain->form(), windows_.fMain->controls().memoAlgorithm)
 {
     driver_.setMainWindow(windows_.fMain.get());
     windows_.fMain->show();
@@ -82,8 +84,8 @@ Action RandomSession::randomAction(std::mt19937& random) const
 
     TfMain& main = *windows_.fMain;
     std::vector<QString> targets;
-    for (const char* name : {"Emd4", "Emd3", "Emd2", "Emd1", "Emr1", "Ep1", "Ep2", "Ep3", "Ep4", "Ep5",
-                             "MemoGuideMe", "MemoAlgorithm", "MemoStory"}) {
+    for (const char* name : {"Emd4", "Emd3", "Emd2", "Emd1", "Emr1", "Ep1", "Ep2", "Ep3", "Ep4", "Ep5", "MemoGuideMe",
+                             "MemoAlgorithm", "MemoStory"}) {
         const QWidget* w = main.findChild<QWidget*>(QString::fromLatin1(name));
         if (w && w->isVisible())
             targets.push_back(QString::fromLatin1(name));
@@ -92,12 +94,13 @@ Action RandomSession::randomAction(std::mt19937& random) const
     const int roll = std::uniform_int_distribution<int>(0, 99)(random);
     if (!focus || roll < 16) {
         if (roll % 7 == 0 || targets.empty()) {
-            static const std::vector<QString> menus{QStringLiteral("menu Work Page"), QStringLiteral("menu Work Page"),
-                                                    QStringLiteral("menu Story Page"), QStringLiteral("menu Help > Show Answer"),
-                                                    QStringLiteral("menu Help > About")};
+            static const std::vector<QString> menus{
+                QStringLiteral("menu Work Page"), QStringLiteral("menu Work Page"), QStringLiteral("menu Story Page"),
+                QStringLiteral("menu Help > Show Answer"), QStringLiteral("menu Help > About")};
             action.step = pick(random, menus);
         } else {
-            action.step = QStringLiteral("click ") + pick(random, targets) + (roll % 5 == 0 ? QStringLiteral(" left") : QString());
+            action.step = QStringLiteral("click ") + pick(random, targets)
+                + (roll % 5 == 0 ? QStringLiteral(" left") : QString());
             if (!action.step.contains(QLatin1String("Em")) && !action.step.contains(QLatin1String("Ep")))
                 action.step.remove(QStringLiteral(" left"));
         }
@@ -117,13 +120,13 @@ Action RandomSession::randomAction(std::mt19937& random) const
         return action;
     }
     static const std::vector<QString> keys{
-        QStringLiteral("type x"), QStringLiteral("type -"), QStringLiteral("type Q"), QStringLiteral("key Backspace"),
-        QStringLiteral("key Backspace"), QStringLiteral("key Delete"), QStringLiteral("key Tab"),
-        QStringLiteral("key Tab"), QStringLiteral("key Tab"), QStringLiteral("key Shift+Tab"),
-        QStringLiteral("key Shift+Tab"), QStringLiteral("key Left"), QStringLiteral("key Right"),
-        QStringLiteral("key Ctrl+Z"), QStringLiteral("key Ctrl+Tab"), QStringLiteral("key Home"),
-        QStringLiteral("paste \"12\""), QStringLiteral("paste \"7\""), QStringLiteral("paste \"a1\""),
-        QStringLiteral("paste \"56\"")};
+        QStringLiteral("type x"),        QStringLiteral("type -"),        QStringLiteral("type Q"),
+        QStringLiteral("key Backspace"), QStringLiteral("key Backspace"), QStringLiteral("key Delete"),
+        QStringLiteral("key Tab"),       QStringLiteral("key Tab"),       QStringLiteral("key Tab"),
+        QStringLiteral("key Shift+Tab"), QStringLiteral("key Shift+Tab"), QStringLiteral("key Left"),
+        QStringLiteral("key Right"),     QStringLiteral("key Ctrl+Z"),    QStringLiteral("key Ctrl+Tab"),
+        QStringLiteral("key Home"),      QStringLiteral("paste \"12\""),  QStringLiteral("paste \"7\""),
+        QStringLiteral("paste \"a1\""),  QStringLiteral("paste \"56\"")};
     action.step = pick(random, keys);
     return action;
 }
@@ -196,7 +199,9 @@ QString RandomSession::perform(const Action& action)
         for (int n = 1; n <= 10; ++n) {
             if (form.isShown(c.ep[n]) != (n <= length))
                 return QStringLiteral("Ep%1 is %2 for an answer of %3 digits")
-                    .arg(n).arg(form.isShown(c.ep[n]) ? QStringLiteral("shown") : QStringLiteral("hidden")).arg(length);
+                    .arg(n)
+                    .arg(form.isShown(c.ep[n]) ? QStringLiteral("shown") : QStringLiteral("hidden"))
+                    .arg(length);
         }
     }
     return checkInvariants();

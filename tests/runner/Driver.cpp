@@ -42,7 +42,8 @@ void clickAt(QWidget* widget, QPoint pos)
 
 }  // namespace
 
-Driver::Driver(QObject* parent) : QObject(parent)
+Driver::Driver(QObject* parent)
+    : QObject(parent)
 {
     QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "captureUrl");
     QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "captureUrl");

@@ -104,7 +104,8 @@ QString modalName(const QWidget* modal)
 
 }  // namespace
 
-ScenarioRunner::ScenarioRunner(QObject* parent) : QObject(parent)
+ScenarioRunner::ScenarioRunner(QObject* parent)
+    : QObject(parent)
 {
 }
 
@@ -112,8 +113,7 @@ QString ScenarioRunner::run(const Scenario& scenario)
 {
     steps_.clear();
     for (const Step& step : scenario.steps) {
-        if (step.parseError.isEmpty() && step.words.value(0) == QLatin1String("type")
-            && step.words.size() == 2) {
+        if (step.parseError.isEmpty() && step.words.value(0) == QLatin1String("type") && step.words.size() == 2) {
             for (QChar character : step.words[1]) {
                 Step one = step;
                 one.words = QStringList{kTypeCharacter, QString(character)};
@@ -273,14 +273,16 @@ QString ScenarioRunner::check(const QStringList& args)
         const QString found = textOf(widget, known);
         if (!known)
             return QStringLiteral("%1 has no text").arg(a[0]);
-        return found == a[1] ? QString() : mismatch(QStringLiteral("text of %1").arg(a[0]), quoted(a[1]), quoted(found));
+        return found == a[1] ? QString()
+                             : mismatch(QStringLiteral("text of %1").arg(a[0]), quoted(a[1]), quoted(found));
     }
     if (what == QLatin1String("selected") && a.size() == 2) {
         auto* edit = qobject_cast<QLineEdit*>(control(a[0], error));
         if (!edit)
             return error.isEmpty() ? QStringLiteral("%1 is not a cell").arg(a[0]) : error;
         const QString found = edit->selectedText();
-        return found == a[1] ? QString() : mismatch(QStringLiteral("selection in %1").arg(a[0]), quoted(a[1]), quoted(found));
+        return found == a[1] ? QString()
+                             : mismatch(QStringLiteral("selection in %1").arg(a[0]), quoted(a[1]), quoted(found));
     }
     if ((what == QLatin1String("lines") && a.size() == 2 && readInt(a[1], x))
         || (what == QLatin1String("line") && a.size() == 3 && readInt(a[1], x))) {
@@ -289,16 +291,18 @@ QString ScenarioRunner::check(const QStringList& args)
             return error.isEmpty() ? QStringLiteral("%1 is not a multi-line pane").arg(a[0]) : error;
         const QStringList lines = paneLines(pane);
         if (what == QLatin1String("lines")) {
-            return lines.size() == x ? QString()
-                                     : mismatch(QStringLiteral("lines of %1").arg(a[0]), a[1], QString::number(lines.size()));
+            return lines.size() == x
+                ? QString()
+                : mismatch(QStringLiteral("lines of %1").arg(a[0]), a[1], QString::number(lines.size()));
         }
         if (x < 1 || x > lines.size())
             return QStringLiteral("%1 has %2 lines, no line %3").arg(a[0]).arg(lines.size()).arg(x);
         const QString found = lines.at(x - 1);
-        return found == a[2] ? QString() : mismatch(QStringLiteral("line %1 of %2").arg(x).arg(a[0]), quoted(a[2]), quoted(found));
+        return found == a[2] ? QString()
+                             : mismatch(QStringLiteral("line %1 of %2").arg(x).arg(a[0]), quoted(a[2]), quoted(found));
     }
-    if (what == QLatin1String("geometry") && a.size() == 5 && readInt(a[1], x) && readInt(a[2], y)
-        && readInt(a[3], w) && readInt(a[4], h)) {
+    if (what == QLatin1String("geometry") && a.size() == 5 && readInt(a[1], x) && readInt(a[2], y) && readInt(a[3], w)
+        && readInt(a[4], h)) {
         QWidget* widget = control(a[0], error);
         if (!widget)
             return error;
@@ -312,11 +316,13 @@ QString ScenarioRunner::check(const QStringList& args)
         if (!widget)
             return error;
         const int found = what == QLatin1String("left") ? widget->x() : widget->height();
-        return found == x ? QString() : mismatch(QStringLiteral("%1 of %2").arg(what, a[0]), a[1], QString::number(found));
+        return found == x ? QString()
+                          : mismatch(QStringLiteral("%1 of %2").arg(what, a[0]), a[1], QString::number(found));
     }
     if (what == QLatin1String("page") && a.size() == 1) {
         auto* pages = driver_.mainWindow()->findChild<QStackedWidget*>(QStringLiteral("PageControl1"));
-        const QString found = pages && pages->currentWidget() ? pages->currentWidget()->objectName() : QStringLiteral("none");
+        const QString found
+            = pages && pages->currentWidget() ? pages->currentWidget()->objectName() : QStringLiteral("none");
         return found == a[0] ? QString() : mismatch(QStringLiteral("page"), a[0], found);
     }
     if (what == QLatin1String("caption") && a.size() == 1) {
@@ -327,7 +333,8 @@ QString ScenarioRunner::check(const QStringList& args)
         QWidget* window = driver_.window(a[0]);
         if (!window)
             return QStringLiteral("no window named %1").arg(a[0]);
-        const QSize size = window == driver_.mainWindow() ? driver_.mainWindow()->centralWidget()->size() : window->size();
+        const QSize size
+            = window == driver_.mainWindow() ? driver_.mainWindow()->centralWidget()->size() : window->size();
         const QString found = QStringLiteral("%1 %2").arg(size.width()).arg(size.height());
         const QString expected = QStringLiteral("%1 %2").arg(w).arg(h);
         return found == expected ? QString() : mismatch(QStringLiteral("client area of %1").arg(a[0]), expected, found);
@@ -342,7 +349,8 @@ QString ScenarioRunner::check(const QStringList& args)
             return mismatch(QStringLiteral("error box"), quoted(a[0]), modalName(QApplication::activeModalWidget()));
         if (box->windowTitle() != kApplicationTitle)
             return mismatch(QStringLiteral("error box caption"), quoted(kApplicationTitle), quoted(box->windowTitle()));
-        return box->text() == a[0] ? QString() : mismatch(QStringLiteral("error message"), quoted(a[0]), quoted(box->text()));
+        return box->text() == a[0] ? QString()
+                                   : mismatch(QStringLiteral("error message"), quoted(a[0]), quoted(box->text()));
     }
     if (what == QLatin1String("checked") && a.size() == 2
         && (a[1] == QLatin1String("yes") || a[1] == QLatin1String("no"))) {
@@ -379,9 +387,10 @@ QString ScenarioRunner::dump() const
     QWidget* scope = QApplication::activeModalWidget();
     if (!scope)
         scope = driver_.mainWindow();
-    QString out = QStringLiteral("-- %1 (focus %2)\n")
-                      .arg(scope->objectName(),
-                           QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("none"));
+    QString out
+        = QStringLiteral("-- %1 (focus %2)\n")
+              .arg(scope->objectName(),
+                   QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("none"));
     for (QWidget* widget : scope->findChildren<QWidget*>()) {
         if (widget->objectName().isEmpty() || widget->window() != scope)
             continue;

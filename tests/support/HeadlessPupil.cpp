@@ -3,7 +3,8 @@
 
 namespace support {
 
-HeadlessPupil::HeadlessPupil(workpage::MainFormModel& page) : form_(page.form())
+HeadlessPupil::HeadlessPupil(workpage::MainFormModel& page)
+    : form_(page.form())
 {
     form_.setObserver(this);
     form_.selectPage(page.controls().singleDigit);

@@ -24,13 +24,13 @@ public:
     const std::string& focus() const;
 
     // FormObserver
-    void textChanged(forms::ControlId) override {}
-    void linesChanged(forms::ControlId) override {}
-    void visibilityChanged(forms::ControlId) override {}
-    void geometryChanged(forms::ControlId) override {}
-    void checkedChanged(forms::ControlId) override {}
+    void textChanged(forms::ControlId) override { }
+    void linesChanged(forms::ControlId) override { }
+    void visibilityChanged(forms::ControlId) override { }
+    void geometryChanged(forms::ControlId) override { }
+    void checkedChanged(forms::ControlId) override { }
     void focusGiven(forms::ControlId id, forms::FocusReason reason) override;
-    void pageChanged(forms::ControlId) override {}
+    void pageChanged(forms::ControlId) override { }
 
 private:
     forms::Form& form_;

@@ -15,7 +15,7 @@ void filterMessages(QtMsgType type, const QMessageLogContext&, const QString& me
 {
     static const char* const harmless[] = {
         "does not support raise", "grabbing the keyboard", "grabbing the mouse",
-        "XDG_RUNTIME_DIR", "propagateSizeHints", "QWidget::setActiveWindow",
+        "XDG_RUNTIME_DIR",        "propagateSizeHints",    "QWidget::setActiveWindow",
     };
     for (const char* text : harmless) {
         if (message.contains(QLatin1String(text)))

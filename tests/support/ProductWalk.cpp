@@ -24,8 +24,8 @@ std::vector<CellStep> productWalk(const std::string& multiplicand, int multiplie
         step.kind = rules::ClassifyPosition(productLength, k, length);
         if (step.kind != rules::TNumberPosition::lastNumber) {
             currentNumber = std::to_string(digit(k));
-            step.markerLeft = workpage::layout::kMultiplicandLeft[static_cast<std::size_t>(k)]
-                - workpage::layout::kMarkerOffset;
+            step.markerLeft
+                = workpage::layout::kMultiplicandLeft[static_cast<std::size_t>(k)] - workpage::layout::kMarkerOffset;
         }
         step.advice = *rules::AdviceLine(multiplier, step.kind, currentNumber);
         step.digit = rules::ExpectedDigit(answer, k);

@@ -15,7 +15,7 @@ struct CellStep {
     rules::TNumberPosition kind = rules::TNumberPosition::firstNumber;
     std::string advice;
     int markerLeft = -1;  // -1: the marker stays where it was (the last step)
-    char digit = '0';     // the right digit to type
+    char digit = '0';  // the right digit to type
     bool last = false;
     int carriedTens = 0;  // shown on carry label k after the right digit; 0: hidden
 };

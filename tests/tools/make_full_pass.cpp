@@ -41,7 +41,8 @@ void problem(const std::string& multiplicand, int d)
         if (step.k > 1)
             std::printf("expect text LblTensEp%d \"\"\n", step.k - 1);
     }
-    std::printf("expect dialog fCorrect\nkey Return\nexpect hidden Shape2 MemoGuideMe LblTensEp1 LblTensEp2 LblTensEp3 LblTensEp4\n");
+    std::printf("expect dialog fCorrect\nkey Return\nexpect hidden Shape2 MemoGuideMe LblTensEp1 LblTensEp2 LblTensEp3 "
+                "LblTensEp4\n");
 }
 
 }  // namespace

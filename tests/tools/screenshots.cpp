@@ -2,8 +2,8 @@
 // screenshots FOLDER: poses a problem through real input and saves a picture
 // of each window: the Story page, the work page in the middle of a product,
 // the About dialog and the "Correct!" dialog.
-#include "../support/Offscreen.h"
 #include "../runner/Driver.h"
+#include "../support/Offscreen.h"
 
 #include "app/Startup.h"
 #include "shell/TfAbout.h"

@@ -57,10 +57,15 @@ TEST(Accessibility, CellsSayWhatTheyAre)
     app::Windows windows = app::createWindows();
     TfMain& main = *windows.fMain;
     const std::pair<const char*, const char*> cells[] = {
-        {"Emd4", "Multiplicand, thousands digit"}, {"Emd1", "Multiplicand, units digit"},
-        {"Emr1", "Multiplier"}, {"Ep1", "Product, units digit"}, {"Ep2", "Product, tens digit"},
-        {"Ep5", "Product, ten thousands digit"}, {"LblTensEp1", "Carried tens from the units digit"},
-        {"LblShowAnswer", "Whole answer"}, {"MemoGuideMe", "Step by step advice"},
+        {"Emd4", "Multiplicand, thousands digit"},
+        {"Emd1", "Multiplicand, units digit"},
+        {"Emr1", "Multiplier"},
+        {"Ep1", "Product, units digit"},
+        {"Ep2", "Product, tens digit"},
+        {"Ep5", "Product, ten thousands digit"},
+        {"LblTensEp1", "Carried tens from the units digit"},
+        {"LblShowAnswer", "Whole answer"},
+        {"MemoGuideMe", "Step by step advice"},
         {"MemoAlgorithm", "Complete algorithm"},
     };
     for (const auto& [name, said] : cells) {

@@ -18,13 +18,13 @@ namespace {
 class RecordingObserver : public FormObserver {
 public:
     std::vector<std::pair<ControlId, FocusReason>> focus;
-    void textChanged(ControlId) override {}
-    void linesChanged(ControlId) override {}
-    void visibilityChanged(ControlId) override {}
-    void geometryChanged(ControlId) override {}
-    void checkedChanged(ControlId) override {}
+    void textChanged(ControlId) override { }
+    void linesChanged(ControlId) override { }
+    void visibilityChanged(ControlId) override { }
+    void geometryChanged(ControlId) override { }
+    void checkedChanged(ControlId) override { }
     void focusGiven(ControlId id, FocusReason reason) override { focus.emplace_back(id, reason); }
-    void pageChanged(ControlId) override {}
+    void pageChanged(ControlId) override { }
 };
 
 class FormRules : public ::testing::Test {
@@ -41,9 +41,19 @@ protected:
         for (ControlId id : {a, b, c, d}) {
             const std::string n = form.name(id);
             form.setHandlers(
-                id, [this, n](ControlId) { log.push_back("enter " + n); run(enter, n); },
-                [this, n](ControlId id2) { log.push_back("change " + n + "=" + form.text(id2)); run(change, n); },
-                [this, n](ControlId) { log.push_back("exit " + n); run(exit, n); });
+                id,
+                [this, n](ControlId) {
+                    log.push_back("enter " + n);
+                    run(enter, n);
+                },
+                [this, n](ControlId id2) {
+                    log.push_back("change " + n + "=" + form.text(id2));
+                    run(change, n);
+                },
+                [this, n](ControlId) {
+                    log.push_back("exit " + n);
+                    run(exit, n);
+                });
         }
         form.setTabOrder({a, b, c, d, pageControl});
         form.setObserver(&observer);
@@ -83,7 +93,10 @@ TEST_F(FormRules, SettingTheSameTextRunsNoHandler)
 
 TEST_F(FormRules, ChangeHandlerRunsBeforeTheSetterReturns)
 {
-    change["A"] = [this] { form.setText(b, "1"); log.push_back("after nested set"); };
+    change["A"] = [this] {
+        form.setText(b, "1");
+        log.push_back("after nested set");
+    };
     form.setText(a, "5");
     log.push_back("setter returned");
     EXPECT_EQ(log, (Log{"change A=5", "change B=1", "after nested set", "setter returned"}));

@@ -79,9 +79,9 @@ TEST(ClearProduct, EmptiesTheProductAndResetsTheCarriedTens)
     const auto& c = page.controls();
     std::vector<std::string> changed;
     for (int n = 1; n <= 10; ++n) {
-        form.setHandlers(c.ep[n], {}, [&changed, &form](forms::ControlId id) {
-            changed.push_back(form.name(id) + "=" + form.text(id));
-        }, {});
+        form.setHandlers(
+            c.ep[n], {},
+            [&changed, &form](forms::ControlId id) { changed.push_back(form.name(id) + "=" + form.text(id)); }, {});
     }
     form.setText(c.ep[3], "7");
     form.setText(c.ep[1], "1");

@@ -88,7 +88,8 @@ TEST(HelpViewer, MissingFileShowsItsOwnMessage)
     EXPECT_TRUE(viewer.isVisible());
     const auto* browser = viewer.findChild<QTextBrowser*>();
     ASSERT_NE(browser, nullptr);
-    EXPECT_TRUE(browser->toPlainText().startsWith(QStringLiteral("The help file \"NoSuchHelp.hlp\" could not be opened.")))
+    EXPECT_TRUE(
+        browser->toPlainText().startsWith(QStringLiteral("The help file \"NoSuchHelp.hlp\" could not be opened.")))
         << qPrintable(browser->toPlainText());
     EXPECT_TRUE(viewer.helpFile().isEmpty());
     EXPECT_FALSE(viewer.testAttribute(Qt::WA_QuitOnClose));

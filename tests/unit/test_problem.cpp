@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "../support/Multiplicands.h"
-#include "rules/HandlerError.h"
 #include "rules/Conversion.h"
+#include "rules/HandlerError.h"
 #include "rules/Problem.h"
 
 #include <gtest/gtest.h>
@@ -52,8 +52,8 @@ TEST(Problem, EdgeCaseTable)
     };
     for (const ProblemCase& c : cases) {
         SCOPED_TRACE(std::string(c.cells) + " x " + c.multiplier);
-        const TProblem problem = MakeProblem(cell(c.cells[0]), cell(c.cells[1]), cell(c.cells[2]),
-                                             cell(c.cells[3]), c.multiplier);
+        const TProblem problem
+            = MakeProblem(cell(c.cells[0]), cell(c.cells[1]), cell(c.cells[2]), cell(c.cells[3]), c.multiplier);
         EXPECT_EQ(problem.Answer, c.answer);
         EXPECT_EQ(ProductLength(problem.Answer), c.productLength);
         const int length = MultiplicandLength(c.cells[0] != '-', c.cells[1] != '-', c.cells[2] != '-');

@@ -25,7 +25,8 @@ constexpr auto S = TNumberPosition::singleDigitProduct;
 
 TEST(CarriedTens, TensShownForAValueOfTwoDigits)
 {
-    const std::vector<std::pair<int, std::string>> cases = {{0, ""}, {9, ""}, {10, "1"}, {14, "1"}, {23, "2"}, {29, "2"}};
+    const std::vector<std::pair<int, std::string>> cases
+        = {{0, ""}, {9, ""}, {10, "1"}, {14, "1"}, {23, "2"}, {29, "2"}};
     for (const auto& [value, tens] : cases)
         EXPECT_EQ(CarriedTensText(value), tens) << value;
     for (int d = 0; d <= 9; ++d)
@@ -104,8 +105,8 @@ TEST(RuleTexts, EntriesAsWritten)
 TEST(RuleTexts, QuotesStandOnlyAroundCarriedTens)
 {
     // (digit, line) of every entry holding a quote.
-    const std::vector<std::pair<int, int>> quoted = {{2, 2}, {3, 9}, {4, 9}, {5, 5}, {6, 2},
-                                                     {7, 3}, {8, 6}, {8, 10}, {9, 10}};
+    const std::vector<std::pair<int, int>> quoted
+        = {{2, 2}, {3, 9}, {4, 9}, {5, 5}, {6, 2}, {7, 3}, {8, 6}, {8, 10}, {9, 10}};
     std::vector<std::pair<int, int>> found;
     for (int d = 0; d <= 9; ++d) {
         for (std::size_t i = 0; i < RuleLines(d).size(); ++i) {
@@ -129,28 +130,45 @@ TEST(Advice, LinesAsWritten)
         const char* line;
     };
     const std::vector<Case> cases = {
-        {3, F, "7", "First Subtract 7 from Ten. Double the resulting number. Since the original number 7 is odd, add FIVE. Write down the result."},
-        {4, M, "3", "First Subtract 3 from Nine. Since 3 is an odd number, add Five, then add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result."},
+        {3, F, "7",
+         "First Subtract 7 from Ten. Double the resulting number. Since the original number 7 is odd, add FIVE. Write "
+         "down the result."},
+        {4, M, "3",
+         "First Subtract 3 from Nine. Since 3 is an odd number, add Five, then add half the preceding number of the "
+         "multiplicand. Drop any fraction. Carry Tens. Write down the result."},
         {4, F, "5", "First Subtract 5 from Ten. Since 5 is an odd number, add Five. Write down the result."},
         {7, F, "5", "Double the number. Since 5 is an odd number, add Five. Write down the result."},
         {5, F, "0", "Since 0 is an even number, write down Zero."},
         {6, F, "8", "Say the number. Write down the result."},
-        {8, M, "6", "Subtract 6 from NINE. Double the result. Add the preceding number of the multiplicand. Carry Tens. Write down the result."},
+        {8, M, "6",
+         "Subtract 6 from NINE. Double the result. Add the preceding number of the multiplicand. Carry Tens. Write "
+         "down the result."},
         {1, L, "4", "Just write down the number 4!"},
         {1, M, "4", "Just write down the number 4!"},
         {0, M, "", "Just write zero!"},
         {0, L, "3", "Just write zero!"},
-        {9, L, "", "Now you have passed the last number. Say the last number. Reduce it by ONE. Carry Tens. Write down the result."},
+        {9, L, "",
+         "Now you have passed the last number. Say the last number. Reduce it by ONE. Carry Tens. Write down the "
+         "result."},
         {2, M, "3", "Add 3 to itself. Carry Tens. Write down the result."},
-        {3, M, "4", "Subtract 4 from Nine. Double the result. Add half the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result."},
-        {6, M, "5", "Say the number. Since 5 is an odd number, add FIVE, then add HALF the preceding number of the multiplicand. Drop any fraction. Carry Tens. Write down the result."},
-        {5, L, "", "Now you have passed the last number. Just say half the last number. Drop any fraction. Write down the result."},
+        {3, M, "4",
+         "Subtract 4 from Nine. Double the result. Add half the preceding number of the multiplicand. Drop any "
+         "fraction. Carry Tens. Write down the result."},
+        {6, M, "5",
+         "Say the number. Since 5 is an odd number, add FIVE, then add HALF the preceding number of the multiplicand. "
+         "Drop any fraction. Carry Tens. Write down the result."},
+        {5, L, "",
+         "Now you have passed the last number. Just say half the last number. Drop any fraction. Write down the "
+         "result."},
         // A one-digit product takes the first-step advice: 1 x 3 gives 23, whose units are the answer.
-        {3, S, "1", "First Subtract 1 from Ten. Double the resulting number. Since the original number 1 is odd, add FIVE. Write down the result."},
+        {3, S, "1",
+         "First Subtract 1 from Ten. Double the resulting number. Since the original number 1 is odd, add FIVE. Write "
+         "down the result."},
         {9, S, "1", "Subtract 1 from TEN. Write down the result."},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(AdviceLine(c.digit, c.kind, c.number), std::optional<std::string>(c.line)) << c.digit << " " << c.number;
+        EXPECT_EQ(AdviceLine(c.digit, c.kind, c.number), std::optional<std::string>(c.line))
+            << c.digit << " " << c.number;
     EXPECT_EQ(AdviceLine(10, F, "1"), std::nullopt);
     EXPECT_EQ(AdviceLine(-1, F, "1"), std::nullopt);
 }

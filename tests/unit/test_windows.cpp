@@ -10,15 +10,15 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QMenuBar>
-#include <QMessageBox>
-#include <QPlainTextEdit>
-#include <QScrollBar>
-#include <QScreen>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -120,10 +120,12 @@ TEST(Windows, HandlerErrorInAUserEditIsShownAndTheProgramGoesOn)
     forms::Form& form = main.form();
     const forms::ControlId cell = main.controls().emd[4];
     int calls = 0;
-    form.setHandlers(cell, {}, [&calls](forms::ControlId) {
-        ++calls;
-        throw rules::HandlerError("'x' is not a valid integer value");
-    }, {});
+    form.setHandlers(cell, {},
+                     [&calls](forms::ControlId) {
+                         ++calls;
+                         throw rules::HandlerError("'x' is not a valid integer value");
+                     },
+                     {});
     form.selectPage(main.controls().singleDigit);
     QString message;
     QTimer::singleShot(0, [&message] {
@@ -162,8 +164,8 @@ TEST(Windows, TextsFitTheirControls)
             }
         }
         for (QPushButton* button : window->findChildren<QPushButton*>()) {
-            const int needed = QFontMetrics(button->font()).horizontalAdvance(button->text())
-                + button->iconSize().width() + 8;
+            const int needed
+                = QFontMetrics(button->font()).horizontalAdvance(button->text()) + button->iconSize().width() + 8;
             EXPECT_LE(needed, button->width()) << qPrintable(button->objectName());
         }
     }
@@ -204,8 +206,9 @@ TEST(Binding, OneCoreCallPerInput)
     std::vector<std::string> edits;
     int enters = 0;
     for (forms::ControlId cell : {c.emd[4], c.emd[3]}) {
-        form.setHandlers(cell, [&enters](forms::ControlId) { ++enters; },
-                         [&edits, &form](forms::ControlId id) { edits.push_back(form.text(id)); }, {});
+        form.setHandlers(
+            cell, [&enters](forms::ControlId) { ++enters; },
+            [&edits, &form](forms::ControlId id) { edits.push_back(form.text(id)); }, {});
     }
     form.selectPage(c.singleDigit);
     auto* cell = main.findChild<QLineEdit*>(QStringLiteral("Emd4"));
@@ -246,12 +249,9 @@ TEST(Windows, StoryWrapsAndScrollsOnlyUpAndDown)
 TEST(ErrorBox, FullStopRule)
 {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"Ends here.", "Ends here."},
-        {"(in brackets)", "(in brackets)"},
-        {"Stop!", "Stop!"},
-        {"'' is not a valid integer value", "'' is not a valid integer value."},
-        {"Value 12", "Value 12."},
-        {"", ""},
+        {"Ends here.", "Ends here."}, {"(in brackets)", "(in brackets)"},
+        {"Stop!", "Stop!"},           {"'' is not a valid integer value", "'' is not a valid integer value."},
+        {"Value 12", "Value 12."},    {"", ""},
     };
     for (const auto& [message, shown] : cases)
         EXPECT_EQ(shell::errorBoxMessage(message), shown) << message;
