@@ -152,6 +152,15 @@ void MainFormModel::hideEmptyLeadingCells()
     }
 }
 
+bool MainFormModel::upperCellsEmpty() const
+{
+    for (int n = 2; n <= 4; ++n) {
+        if (!form_.text(c_.emd[n]).empty())
+            return false;
+    }
+    return true;
+}
+
 // The leftmost shown upper multiplicand cell that is empty, or none.
 ControlId MainFormModel::leftmostInnerBlank() const
 {
@@ -206,6 +215,13 @@ void MainFormModel::EmdChange(ControlId)
 
 void MainFormModel::Emd1Exit(ControlId sender)
 {
+    // The control the focus is moving to is already the active one. A move
+    // into an upper cell while all of them are empty starts a longer
+    // multiplicand (after a one-digit problem the cells come back empty), so
+    // it does not complete the one-digit multiplicand.
+    const int target = multiplicandIndex(form_.active());
+    if (holdsDigit(c_.emd[1]) && target >= 2 && upperCellsEmpty())
+        return;
     if (holdsDigit(c_.emd[1])) {
         EmrEnter(sender);
         form_.requestFocus(c_.emr1);

@@ -110,6 +110,8 @@ private:
     bool problemComplete() const;
     void hideEmptyLeadingCells();
     ControlId leftmostInnerBlank() const;
+    // Emd2 to Emd4 hold no text (shown or not).
+    bool upperCellsEmpty() const;
 
     forms::Form form_;
     Controls c_{};
