@@ -2,6 +2,7 @@
 #include "platform/HelpViewer.h"
 
 #include "InstallLayout.h"
+#include "platform/ScreenFit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -53,17 +54,31 @@ bool HelpViewer::showContents(const QString& fileName)
         browser_->setPlainText(tr("The help file \"%1\" could not be opened.\n\n"
                                   "It should be installed beside the program or in its data folder.")
                                    .arg(fileName));
-        show();
-        raise();
+        showOnScreen();
         return false;
     }
     const QByteArray content = file.readAll();
     browser_->document()->setBaseUrl(QUrl::fromLocalFile(path));
     browser_->setHtml(QString::fromUtf8(content));
     helpFile_ = fileName;
-    show();
-    raise();
+    showOnScreen();
     return true;
+}
+
+void HelpViewer::showOnScreen()
+{
+    if (!isVisible() && !shownBefore_) {
+        // The first showing: no larger than the screen, and wholly on it.
+        shownBefore_ = true;
+        const QRect area = availableAreaAt(pos());
+        if (!area.isEmpty())
+            resize(size().boundedTo(area.size()));
+        show();
+        placeOnScreen(this, frameGeometry().topLeft());
+    } else {
+        show();
+    }
+    raise();
 }
 
 void HelpViewer::jumpToTopic(const QString& topic)

@@ -33,7 +33,10 @@ public:
     QString topic() const { return topic_; }
 
 private:
+    void showOnScreen();
+
     QTextBrowser* browser_;
+    bool shownBefore_ = false;
     QString helpFile_;
     QString topic_;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/TFixedDialog.h"
 
+#include "platform/ScreenFit.h"
+
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -18,7 +20,7 @@ void TFixedDialog::showEvent(QShowEvent* event)
 {
     if (!shownBefore_) {
         shownBefore_ = true;
-        move(firstPosition());
+        placeOnScreen(this, firstPosition());
         // Key preview: the dialog sees every key before its controls do.
         installEventFilter(this);
         for (QWidget* child : findChildren<QWidget*>())

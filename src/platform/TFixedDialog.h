@@ -9,8 +9,8 @@ namespace platform {
 // A dialog of fixed size with a caption and no title-bar buttons. Its window
 // sees every key before the control that has the focus: Esc closes it with
 // the result Rejected. It is created once, hidden, and shown modally again and
-// again; the first showing puts it at firstPosition(), later ones wherever the
-// user left it.
+// again; the first showing puts it at firstPosition() (moved as little as
+// needed to lie on the screen), later ones wherever the user left it.
 class TFixedDialog : public QDialog {
     Q_OBJECT
 

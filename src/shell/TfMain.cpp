@@ -6,6 +6,7 @@
 #include "platform/BuiltInText.h"
 #include "platform/HelpViewer.h"
 #include "platform/JpegDecoder.h"
+#include "platform/ScreenFit.h"
 #include "platform/TPicture.h"
 #include "platform/WebOpener.h"
 #include "platform/Widgets.h"
@@ -37,6 +38,8 @@ constexpr int kClientWidth = 442;
 constexpr int kClientHeight = 514;
 constexpr int kPageMargin = 4;
 constexpr int kBannerHeight = 216;
+// Where the window opens, when it fits on the screen there.
+constexpr QPoint kFirstPosition(283, 19);
 const QColor kPaleYellow(252, 250, 214);
 const QColor kNavy(0, 0, 128);
 
@@ -86,7 +89,7 @@ TfMain::TfMain(QWidget* parent)
 
     buildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(283, 19);
+    move(kFirstPosition);
     FormCreate();
 }
 
@@ -273,6 +276,15 @@ void TfMain::OfferGames()
 {
     if (fCorrect)
         fCorrect->exec();
+}
+
+void TfMain::showEvent(QShowEvent* event)
+{
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        platform::placeOnScreen(this, kFirstPosition);
+    }
+    QMainWindow::showEvent(event);
 }
 
 void TfMain::showError(const std::string& message)

@@ -53,6 +53,7 @@ public:
 
 protected:
     void OfferGames() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void FormCreate();
@@ -70,4 +71,5 @@ private:
     QPointer<TfCorrect> fCorrect;
     QPointer<TfAbout> fAbout;
     platform::HelpViewer* helpViewer_ = nullptr;
+    bool shownBefore_ = false;
 };
