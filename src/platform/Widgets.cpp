@@ -11,6 +11,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include <cmath>
+
 namespace platform {
 
 namespace {
@@ -64,14 +66,38 @@ QFont heavyFont(int pixelSize)
     return font;
 }
 
+void setFixedColours(QWidget* widget, QPalette::ColorRole backgroundRole, const QColor& background)
+{
+    // Relative luminance after WCAG 2: black text on light colours, white on dark.
+    auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const double luminance = 0.2126 * channel(background.redF()) + 0.7152 * channel(background.greenF())
+        + 0.0722 * channel(background.blueF());
+    const QColor text = luminance > 0.179 ? QColor(Qt::black) : QColor(Qt::white);
+    QPalette pal = widget->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(group, backgroundRole, background);
+        pal.setColor(group, backgroundRole == QPalette::Base ? QPalette::Text : QPalette::WindowText, text);
+        pal.setColor(group, QPalette::Highlight, QColor(0, 0, 128));
+        pal.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+    widget->setPalette(pal);
+}
+
 TPanel::TPanel(QWidget* parent, Bevel bevel, const QColor& fill)
     : QFrame(parent)
     , bevel_(bevel)
 {
     setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, fill);
-    setPalette(pal);
+    setFixedColours(this, QPalette::Window, fill);
+}
+
+TPanel::TPanel(QWidget* parent, Bevel bevel)
+    : QFrame(parent)
+    , bevel_(bevel)
+{
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button);
+    setForegroundRole(QPalette::ButtonText);
 }
 
 void TPanel::paintEvent(QPaintEvent* event)
@@ -204,9 +230,6 @@ QPushButton* makeOkButton(QWidget* parent, const QRect& geometry)
     button->setDefault(true);
     button->setAutoDefault(true);
     button->setIconSize(QSize(14, 14));
-    QPalette pal = button->palette();
-    pal.setColor(QPalette::ButtonText, Qt::black);
-    button->setPalette(pal);
     if (auto* dialog = qobject_cast<QDialog*>(parent->window()))
         QObject::connect(button, &QPushButton::clicked, dialog, &QDialog::accept);
     return button;

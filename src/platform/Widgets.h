@@ -22,13 +22,21 @@ QFont heavyFont(int pixelSize);
 
 enum class Bevel { None, Raised, Lowered, LoweredOuterRaisedInner };
 
-// A flat panel with a one-pixel bevel and a fill colour. Its children are
-// placed relative to its outer top-left corner.
+// Gives a widget a fixed background colour for `backgroundRole` (Window for
+// plain widgets, Base for text boxes) and, with it, fixed text and selection
+// colours that read on it under any colour scheme.
+void setFixedColours(QWidget* widget, QPalette::ColorRole backgroundRole, const QColor& background);
+
+// A flat panel with a one-pixel bevel. Its children are placed relative to
+// its outer top-left corner.
 class TPanel : public QFrame {
     Q_OBJECT
 
 public:
+    // Filled with a fixed colour; text on it is black or white, whichever reads.
     TPanel(QWidget* parent, Bevel bevel, const QColor& fill);
+    // Filled with the colour scheme's button face, text in its button text colour.
+    TPanel(QWidget* parent, Bevel bevel);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -59,7 +59,7 @@ TfAbout::TfAbout(QWidget* owner)
         tr("Opens %1 in the web browser").arg(makerLinkTarget(maker::kSecondProductAddress)));
     panel1->setAccessibleName(tr("About"));
 
-    auto* panel2 = new platform::TPanel(this, platform::Bevel::Raised, palette().color(QPalette::Button));
+    auto* panel2 = new platform::TPanel(this, platform::Bevel::Raised);
     panel2->setObjectName(QStringLiteral("Panel2"));
     panel2->setAccessibleName(tr("Buttons"));
     panel2->setGeometry(0, 170, 256, 32);

@@ -222,9 +222,7 @@ QWidget* TfMain::buildStoryPage()
     MemoStory->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     MemoStory->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoStory->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette pal = MemoStory->palette();
-    pal.setColor(QPalette::Base, kPaleYellow);
-    MemoStory->setPalette(pal);
+    platform::setFixedColours(MemoStory, QPalette::Base, kPaleYellow);
     binding_->bindWidget(controls().memoStory, MemoStory);
     return page;
 }

@@ -13,16 +13,14 @@ TfCorrect::TfCorrect(QWidget* parent)
     setObjectName(QStringLiteral("fCorrect"));
     setFont(platform::sansSerifFont(11, false));
     setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0, 0, 255));
-    setPalette(pal);
+    platform::setFixedColours(this, QPalette::Window, QColor(0, 0, 255));
 
     Image1 = new platform::TPicture(this, platform::TPicture::Fit::Centre);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, 193, 190);
     Image1->setAccessibleName(tr("Well done picture"));
 
-    auto* panel2 = new platform::TPanel(this, platform::Bevel::Raised, palette().color(QPalette::Button));
+    auto* panel2 = new platform::TPanel(this, platform::Bevel::Raised);
     panel2->setObjectName(QStringLiteral("Panel2"));
     panel2->setAccessibleName(tr("Buttons"));
     panel2->setGeometry(0, 190, 193, 32);

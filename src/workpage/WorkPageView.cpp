@@ -114,6 +114,8 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const 
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
+    // Drawn on the button face of the panel.
+    label->setForegroundRole(QPalette::ButtonText);
     label->setGeometry(r.left, r.top, r.width, r.height);
     return label;
 }
@@ -125,9 +127,7 @@ QPlainTextEdit* makePane(QWidget* parent, const QColor& background, bool scrolls
     pane->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     pane->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette pal = pane->palette();
-    pal.setColor(QPalette::Base, background);
-    pane->setPalette(pal);
+    platform::setFixedColours(pane, QPalette::Base, background);
     return pane;
 }
 
@@ -155,7 +155,7 @@ void WorkPageView::buildTopBand()
     const MainFormModel::Controls& c = model_.controls();
     forms::QtFormBinding& bind = binding_;
 
-    auto* panel1 = new platform::TPanel(this, platform::Bevel::Raised, palette().color(QPalette::Button));
+    auto* panel1 = new platform::TPanel(this, platform::Bevel::Raised);
     panel1->setObjectName(QStringLiteral("Panel1"));
     panel1->setAccessibleName(tr("Problem"));
     panel1->setGeometry(0, 0, kPageWidth, kTopBandHeight);
@@ -179,6 +179,7 @@ void WorkPageView::buildTopBand()
     bind.bindWidget(c.emr1, makeCell(panel1, kEmr1.left, kEmr1.top, tr("Multiplier")));
     for (int n = 8; n >= 1; --n) {
         auto* label = new QLabel(panel1);
+        label->setForegroundRole(QPalette::ButtonText);
         label->setGeometry(kTensLeft[n], kTensTop, kTensWidth, kTensHeight);
         label->setFont(platform::heavyFont(8));
         label->setAccessibleName(tr("Carried tens from the %1 digit").arg(placeName(n)));
@@ -200,7 +201,7 @@ void WorkPageView::buildLowerBand()
     const MainFormModel::Controls& c = model_.controls();
     forms::QtFormBinding& bind = binding_;
 
-    auto* panel3 = new platform::TPanel(this, platform::Bevel::Raised, palette().color(QPalette::Button));
+    auto* panel3 = new platform::TPanel(this, platform::Bevel::Raised);
     panel3->setObjectName(QStringLiteral("Panel3"));
     panel3->setAccessibleName(tr("Advice and rule"));
     panel3->setGeometry(0, kTopBandHeight, kPageWidth, kPageHeight - kTopBandHeight);

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// screenshots FOLDER: poses a problem through real input and saves a picture
+// screenshots FOLDER [--dark]: poses a problem through real input and saves a picture
 // of each window: the Story page, the work page in the middle of a product,
-// the About dialog and the "Correct!" dialog.
+// the About dialog and the "Correct!" dialog. --dark applies a dark colour
+// scheme first.
 #include "../runner/Driver.h"
+#include "../support/DarkPalette.h"
 #include "../support/Offscreen.h"
 
 #include "app/Startup.h"
@@ -39,6 +41,8 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (argc > 2 && QByteArray(argv[2]) == "--dark")
+        QApplication::setPalette(support::darkPalette());
     QDir().mkpath(folder.path());
 
     app::Windows windows = app::createWindows();
