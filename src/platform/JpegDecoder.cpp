@@ -61,6 +61,11 @@ bool decodeInto(Decoding& d, const QByteArray& data)
     jpeg_mem_src(&d.info, reinterpret_cast<const unsigned char*>(data.constData()),
                  static_cast<unsigned long>(data.size()));
     jpeg_read_header(&d.info, TRUE);
+    // Refused before any memory is taken for the pixels.
+    if (d.info.image_width > kMaxPictureSide || d.info.image_height > kMaxPictureSide) {
+        qWarning("zembrisk: picture too large: %u x %u", d.info.image_width, d.info.image_height);
+        return false;
+    }
     d.info.out_color_space = JCS_EXT_RGBX;
     // The pictures are small and shown at their own size: the fast inverse
     // DCT and plain upsampling look the same there and decode much faster.

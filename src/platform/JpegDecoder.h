@@ -6,9 +6,13 @@
 
 namespace platform {
 
+// The longest side a picture may declare; larger ones are refused unread.
+inline constexpr unsigned kMaxPictureSide = 4096;
+
 // Decodes a JPEG (baseline or progressive, colour or grey) with libjpeg.
-// A truncated or corrupt picture gives a null image and a warning; it never
-// ends the program.
+// A truncated or corrupt picture, or one larger than kMaxPictureSide in
+// either direction, gives a null image and a warning; it never ends the
+// program.
 QImage decodeJpeg(const QByteArray& data);
 
 // Reads and decodes a picture built into the program (a Qt resource path).

@@ -2,13 +2,21 @@
 // Built-in resources, the picture decoder and the help viewer.
 #include "platform/BuiltInText.h"
 #include "platform/HelpViewer.h"
+#include "platform/HtmlNesting.h"
 #include "platform/JpegDecoder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -65,6 +73,26 @@ TEST(Pictures, DamagedPicturesGiveAnEmptyImage)
     EXPECT_TRUE(platform::loadPicture(QStringLiteral(":/pictures/missing.jpg")).isNull());
 }
 
+TEST(Pictures, APictureDeclaringAHugeSizeIsRefusedUnread)
+{
+    QByteArray data = resource(QStringLiteral(":/pictures/correct.jpg"));
+    const qsizetype frame = data.indexOf(QByteArray("\xFF\xC2", 2));
+    ASSERT_GT(frame, 0);
+    // Height and width of the frame header: 16000 x 16000.
+    for (qsizetype at : {frame + 5, frame + 7}) {
+        data[at] = static_cast<char>(0x3E);
+        data[at + 1] = static_cast<char>(0x80);
+    }
+    static QString warning;
+    warning.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& message) { warning = message; });
+    const QImage image = platform::decodeJpeg(data);
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(image.isNull());
+    EXPECT_TRUE(warning.contains(QLatin1String("too large: 16000 x 16000"))) << qPrintable(warning);
+}
+
 TEST(StoryText, ResourceKeepsItsFormat)
 {
     const QByteArray story = platform::builtInText(QStringLiteral("Story"));
@@ -94,4 +122,131 @@ TEST(HelpViewer, MissingFileShowsItsOwnMessage)
     EXPECT_TRUE(viewer.helpFile().isEmpty());
     EXPECT_FALSE(viewer.testAttribute(Qt::WA_QuitOnClose));
     EXPECT_TRUE(platform::locateHelpFile(QStringLiteral("NoSuchHelp.hlp")).endsWith(QStringLiteral("/NoSuchHelp.hlp")));
+}
+
+namespace {
+
+QString nested(const QString& open, const QString& close, int depth, const QString& inner = QStringLiteral("x"))
+{
+    return QStringLiteral("<html><body>") + open.repeated(depth) + inner + close.repeated(depth)
+        + QStringLiteral("</body></html>");
+}
+
+void write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+}  // namespace
+
+// Altered help files: each is refused with a message, or shown without
+// reaching anything outside the help folder. None blocks, freezes or crashes.
+TEST(HelpViewer, HostileFilesAreRefusedOrContained)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.path() + QStringLiteral("/help");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString page = folder + QStringLiteral("/Zk.hlp");
+    const QString table = QStringLiteral("<table><tr><td>");
+    const QString tableEnd = QStringLiteral("</td></tr></table>");
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* message;  // the start of the message; empty when the page shows
+    };
+    const std::vector<Case> cases = {
+        {"25 nested tables", [&] { write(page, nested(table, tableEnd, 25).toUtf8()); },
+         "The help file \"Zk.hlp\" could not be shown."},
+        {"3000 nested tables", [&] { write(page, nested(table, tableEnd, 3000).toUtf8()); },
+         "The help file \"Zk.hlp\" could not be shown."},
+        {"3000 nested blocks",
+         [&] { write(page, nested(QStringLiteral("<div>"), QStringLiteral("</div>"), 3000).toUtf8()); },
+         "The help file \"Zk.hlp\" could not be shown."},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(page).constData(), 0600), 0); },
+         "The help file \"Zk.hlp\" could not be opened.\n\nIt is not an ordinary file."},
+        {"a link to /dev/zero", [&] { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), page)); },
+         "The help file \"Zk.hlp\" could not be opened.\n\nIt is not an ordinary file."},
+        {"a file over the size limit", [&] { write(page, QByteArray(platform::HelpViewer::kMaxHelpBytes + 1, ' ')); },
+         "The help file \"Zk.hlp\" could not be opened.\n\nIt is larger than 256 KB."},
+        {"pictures and a style sheet from /dev/zero",
+         [&] {
+             ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), folder + QStringLiteral("/zero.png")));
+             write(page,
+                   "<html><head><link rel=\"stylesheet\" href=\"/dev/zero\"></head><body>"
+                   "<img src=\"/dev/zero\"><img src=\"zero.png\"><img src=\"file:///dev/zero\">"
+                   "<p>Safe</p></body></html>");
+         },
+         ""},
+        {"sensible nesting",
+         [&] { write(page, nested(table, tableEnd, 3, QStringLiteral("<ul><li>a<li>b</ul>")).toUtf8()); }, ""},
+    };
+    for (const Case& c : cases) {
+        for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
+            QFile::remove(folder + QLatin1Char('/') + name);
+        c.make();
+        platform::HelpViewer viewer;
+        const bool shown = viewer.showFile(page, QStringLiteral("Zk.hlp"));
+        EXPECT_EQ(shown, std::string(c.message).empty()) << c.what;
+        if (!shown) {
+            EXPECT_TRUE(viewer.shownText().startsWith(QString::fromUtf8(c.message)))
+                << c.what << ": " << qPrintable(viewer.shownText());
+            EXPECT_TRUE(viewer.helpFile().isEmpty()) << c.what;
+        }
+    }
+}
+
+TEST(HelpViewer, LinksReachOnlyTheHelpFolder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    write(dir.filePath(QStringLiteral("secret.txt")), "not for the help viewer");
+    const QString folder = dir.path() + QStringLiteral("/help");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    write(folder + QStringLiteral("/Zk.hlp"), "<html><body><a name=\"top\"></a><p>Main page</p></body></html>");
+    write(folder + QStringLiteral("/more.hlp"), "<html><body><a name=\"rules\"></a><p>More help</p></body></html>");
+    platform::HelpViewer viewer;
+    ASSERT_TRUE(viewer.showFile(folder + QStringLiteral("/Zk.hlp"), QStringLiteral("Zk.hlp")));
+    auto* browser = viewer.findChild<QTextBrowser*>();
+    ASSERT_NE(browser, nullptr);
+    for (const char* outside : {"file:///etc/passwd", "../secret.txt", "/etc/passwd", "ftp://example.org/x"}) {
+        Q_EMIT browser->anchorClicked(QUrl(QString::fromLatin1(outside)));
+        EXPECT_EQ(viewer.shownText(), QStringLiteral("Main page")) << outside;
+    }
+    Q_EMIT browser->anchorClicked(QUrl(QStringLiteral("more.hlp#rules")));
+    EXPECT_EQ(viewer.shownText(), QStringLiteral("More help"));
+    EXPECT_EQ(viewer.topic(), QStringLiteral("rules"));
+}
+
+TEST(HtmlNesting, CountsAsABrowserBuildsThePage)
+{
+    struct Case {
+        const char* html;
+        int elements;
+        int tables;
+        int cells;
+    };
+    const std::vector<Case> cases = {
+        {"<p>a<p>b<p>c", 1, 0, 0},
+        {"<ul><li>a<li>b<li><ul><li>c</ul></ul>", 4, 0, 0},
+        {"<table><tr><td>a<td>b<tr><td>c</table><table><tr><td>d</table>", 3, 1, 4},
+        {"<div><br><img src=x><hr/><span/></div>", 1, 0, 0},
+        {"<div><!-- <div><div> --><script>if (a<b) {}</script></div>", 2, 0, 0},
+        {"<div title=\"a>b\"><b>x</b></div>", 2, 0, 0},
+        {"<DIV><div></Div></div>", 2, 0, 0},
+        {"<!DOCTYPE html><html><body>x</body></html>", 2, 0, 0},
+        {"a < b and c > d", 0, 0, 0},
+    };
+    const platform::HtmlLimits roomy{100, 100, 100};
+    for (const Case& c : cases) {
+        const platform::HtmlNesting found = platform::htmlNesting(QString::fromLatin1(c.html), roomy);
+        EXPECT_EQ(found.elements, c.elements) << c.html;
+        EXPECT_EQ(found.tables, c.tables) << c.html;
+        EXPECT_EQ(found.cells, c.cells) << c.html;
+    }
+    // Scanning stops just past a limit, however deep the page goes.
+    const QString deep = QStringLiteral("<div>").repeated(100000);
+    EXPECT_EQ(platform::htmlNesting(deep, {64, 4, 1000}).elements, 65);
 }
