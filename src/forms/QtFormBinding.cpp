@@ -118,26 +118,30 @@ void QtFormBinding::textChanged(ControlId id)
     } else if (auto* label = qobject_cast<QLabel*>(widget(id))) {
         label->setText(text);
     }
+    if (changeHook_)
+        changeHook_(id);
 }
 
 void QtFormBinding::linesChanged(ControlId id)
 {
     if (auto* pane = qobject_cast<QPlainTextEdit*>(widget(id)))
         pane->setPlainText(joinLines(form_.lines(id)));
+    if (changeHook_)
+        changeHook_(id);
 }
 
 void QtFormBinding::visibilityChanged(ControlId id)
 {
     if (QWidget* w = widget(id))
         w->setVisible(form_.isShown(id));
-    if (layoutHook_)
-        layoutHook_(id);
+    if (changeHook_)
+        changeHook_(id);
 }
 
 void QtFormBinding::geometryChanged(ControlId id)
 {
-    if (layoutHook_)
-        layoutHook_(id);
+    if (changeHook_)
+        changeHook_(id);
 }
 
 void QtFormBinding::checkedChanged(ControlId id)

@@ -51,7 +51,7 @@ public:
     // Runs one user event's worth of handling; the window decides what a
     // handler that fails means for the rest of the event.
     using Dispatcher = std::function<void(const std::function<void()>& event)>;
-    using LayoutHook = std::function<void(ControlId)>;
+    using ChangeHook = std::function<void(ControlId)>;
 
     QtFormBinding(Form& form, QWidget* window, Dispatcher dispatcher, QObject* parent = nullptr);
     ~QtFormBinding() override;
@@ -59,9 +59,9 @@ public:
     void bindWidget(ControlId id, QWidget* widget);
     void bindAction(ControlId id, QAction* action);
     void setPageContainer(QStackedWidget* pages) { pages_ = pages; }
-    // Called after a control's geometry or visibility changed, so the window
-    // can lay out what depends on it.
-    void setLayoutHook(LayoutHook hook) { layoutHook_ = std::move(hook); }
+    // Called after a control's widget shows its new text, lines, visibility or
+    // geometry, so the window can lay out and describe what depends on it.
+    void setChangeHook(ChangeHook hook) { changeHook_ = std::move(hook); }
 
     QWidget* widget(ControlId id) const;
     ControlId idOf(const QObject* object) const;
@@ -88,7 +88,7 @@ private:
     Form& form_;
     QPointer<QWidget> window_;
     Dispatcher dispatcher_;
-    LayoutHook layoutHook_;
+    ChangeHook changeHook_;
     QStackedWidget* pages_ = nullptr;
     std::vector<QPointer<QWidget>> widgets_;
     std::vector<QPointer<QAction>> actions_;

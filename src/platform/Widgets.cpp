@@ -128,6 +128,47 @@ void TPanel::paintEvent(QPaintEvent* event)
     }
 }
 
+TPane::TPane(QWidget* parent)
+    : QPlainTextEdit(parent)
+{
+    setReadOnly(true);
+}
+
+// The focus frame: over the pane's own frame, and along the inner edges of
+// the text area (within the document's margin, so no text is covered).
+bool TPane::event(QEvent* event)
+{
+    const bool handled = QPlainTextEdit::event(event);
+    if (event->type() == QEvent::Paint && hasFocus()) {
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+    return handled;
+}
+
+void TPane::paintEvent(QPaintEvent* event)
+{
+    QPlainTextEdit::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(viewport());
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.drawRect(QRectF(viewport()->rect()).adjusted(1, 1, -1, -1));
+}
+
+void TPane::focusInEvent(QFocusEvent* event)
+{
+    QPlainTextEdit::focusInEvent(event);
+    update();
+}
+
+void TPane::focusOutEvent(QFocusEvent* event)
+{
+    QPlainTextEdit::focusOutEvent(event);
+    update();
+}
+
 TClickLabel::TClickLabel(QWidget* parent)
     : QLabel(parent)
 {

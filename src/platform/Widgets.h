@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <functional>
@@ -43,6 +44,21 @@ protected:
 
 private:
     Bevel bevel_;
+};
+
+// A read-only text pane that draws a frame in the selection colour while it
+// has the keyboard focus, so that a pupil can see where the keys go.
+class TPane : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    explicit TPane(QWidget* parent);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 };
 
 // A label that reports a click; the pointer does not change over it. When it

@@ -214,10 +214,9 @@ QWidget* TfMain::buildStoryPage()
         binding_->bindWidget(id, label);
     }
 
-    MemoStory = new QPlainTextEdit(page);
+    MemoStory = new platform::TPane(page);
     MemoStory->setAccessibleName(tr("The story"));
     MemoStory->setGeometry(0, kBannerHeight, width, height - kBannerHeight);
-    MemoStory->setReadOnly(true);
     MemoStory->setTabChangesFocus(true);
     MemoStory->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     MemoStory->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

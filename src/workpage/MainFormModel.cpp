@@ -356,8 +356,12 @@ void MainFormModel::EpChange(ControlId)
 
     if (text != std::string(1, rules::ExpectedDigit(Problem.Answer, k))) {
         form_.setText(cell, "");
+        if (listener_)
+            listener_->productDigitChecked(cell, false);
         return;
     }
+    if (listener_)
+        listener_->productDigitChecked(cell, true);
     const ControlId next = productCell(k + 1);
     if (form_.isShown(next)) {
         UpdateCarriedTens(Problem, PositionKind, k);

@@ -12,6 +12,16 @@ namespace workpage {
 
 using forms::ControlId;
 
+// Hears what happens to the pupil's work on the page, beyond what the
+// controls show.
+class WorkPageListener {
+public:
+    virtual ~WorkPageListener() = default;
+    // A digit typed into the product cell `cell` was checked: `right` or not
+    // (a wrong digit has already been wiped).
+    virtual void productDigitChecked(ControlId cell, bool right) = 0;
+};
+
 // The main window as the event-rule core sees it: every control the handlers
 // and the tab ring know (the page control, the Story page's text and links,
 // the work page's cells, labels, marker and panes, the Show Answer item), the
@@ -91,6 +101,9 @@ public:
     };
     const Controls& controls() const { return c_; }
 
+    // One listener at most; nullptr for none.
+    void setListener(WorkPageListener* listener) { listener_ = listener; }
+
 protected:
     // Called when the typed product equals the answer. The window shows the
     // "Correct!" dialog here and returns when it is closed; without a window
@@ -115,6 +128,7 @@ private:
 
     forms::Form form_;
     Controls c_{};
+    WorkPageListener* listener_ = nullptr;
 };
 
 }  // namespace workpage

@@ -2,6 +2,7 @@
 #include "workpage/WorkPageView.h"
 
 #include "forms/QtFormBinding.h"
+#include "platform/TCell.h"
 #include "platform/Widgets.h"
 #include "workpage/MainFormModel.h"
 #include "workpage/WorkPageLayout.h"
@@ -103,7 +104,7 @@ QString placeName(int n)
 
 QLineEdit* makeCell(QWidget* parent, int left, int top, const QString& accessibleName)
 {
-    auto* cell = new QLineEdit(parent);
+    auto* cell = new platform::TCell(parent);
     cell->setGeometry(left, top, kCellWidth, kCellHeight);
     cell->setTextMargins(0, 0, 0, 0);
     cell->setAccessibleName(accessibleName);
@@ -122,8 +123,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const 
 
 QPlainTextEdit* makePane(QWidget* parent, const QColor& background, bool scrolls)
 {
-    auto* pane = new QPlainTextEdit(parent);
-    pane->setReadOnly(true);
+    auto* pane = new platform::TPane(parent);
     pane->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     pane->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -140,14 +140,106 @@ WorkPageView::WorkPageView(MainFormModel& model, forms::QtFormBinding& binding, 
 {
     buildTopBand();
     buildLowerBand();
-    binding_.setLayoutHook([this](forms::ControlId id) {
-        const MainFormModel::Controls& c = model_.controls();
-        if (id == c.shape2)
-            binding_.widget(id)->move(model_.form().left(id), kShape2.top);
-        else if (id == c.memoGuideMe || id == c.memoAlgorithm)
-            layoutLowerBand();
-    });
+    binding_.setChangeHook([this](forms::ControlId id) { controlChanged(id); });
+    model_.setListener(this);
     layoutLowerBand();
+}
+
+WorkPageView::~WorkPageView()
+{
+    model_.setListener(nullptr);
+}
+
+void WorkPageView::controlChanged(forms::ControlId id)
+{
+    const MainFormModel::Controls& c = model_.controls();
+    if (id == c.shape2) {
+        binding_.widget(id)->move(model_.form().left(id), kShape2.top);
+        describeMarker();
+    } else if (id == c.memoGuideMe) {
+        layoutLowerBand();
+        describeCellBeingWritten();
+    } else if (id == c.memoAlgorithm) {
+        layoutLowerBand();
+    } else if (id == c.lblShowAnswer) {
+        describeAnswer();
+    } else if (const auto carry = std::find(c.tens.begin() + 1, c.tens.end(), id); carry != c.tens.end()) {
+        describeCarry(static_cast<int>(carry - c.tens.begin()));
+    } else if (std::find(c.emd.begin() + 1, c.emd.end(), id) != c.emd.end()) {
+        describeMarker();
+    }
+}
+
+// "Carried tens from the units digit: 1" while the label shows a digit.
+void WorkPageView::describeCarry(int n)
+{
+    const forms::ControlId label = model_.controls().tens[static_cast<std::size_t>(n)];
+    const std::string& text = model_.form().text(label);
+    QString name = tr("Carried tens from the %1 digit").arg(placeName(n));
+    if (model_.form().isShown(label) && !text.empty())
+        name = tr("%1: %2").arg(name, QString::fromStdString(text));
+    binding_.widget(label)->setAccessibleName(name);
+}
+
+// "Whole answer: 141" while the answer shows.
+void WorkPageView::describeAnswer()
+{
+    const forms::ControlId label = model_.controls().lblShowAnswer;
+    const std::string& text = model_.form().text(label);
+    QString name = tr("Whole answer");
+    if (model_.form().isShown(label) && !text.empty())
+        name = tr("%1: %2").arg(name, QString::fromStdString(text));
+    binding_.widget(label)->setAccessibleName(name);
+}
+
+// "Marker on the tens digit, 4" while the marker rings a multiplicand digit.
+void WorkPageView::describeMarker()
+{
+    const MainFormModel::Controls& c = model_.controls();
+    QString name = tr("Marker");
+    if (model_.form().isShown(c.shape2)) {
+        for (int n = 1; n <= 4; ++n) {
+            const forms::ControlId cell = c.emd[static_cast<std::size_t>(n)];
+            if (model_.form().left(cell) - kMarkerOffset == model_.form().left(c.shape2)) {
+                name = tr("Marker on the %1 digit, %2")
+                           .arg(placeName(n), QString::fromStdString(model_.form().text(cell)));
+                break;
+            }
+        }
+    }
+    binding_.widget(c.shape2)->setAccessibleName(name);
+}
+
+// The product cell being written describes itself with the advice for it.
+void WorkPageView::describeCellBeingWritten()
+{
+    const MainFormModel::Controls& c = model_.controls();
+    const forms::Form& form = model_.form();
+    const forms::ControlId active = form.active();
+    if (std::find(c.ep.begin() + 1, c.ep.end(), active) == c.ep.end())
+        return;
+    const std::vector<std::string>& advice = form.lines(c.memoGuideMe);
+    const bool shown = form.isShown(c.memoGuideMe) && !advice.empty();
+    describeCell(active, shown ? QString::fromStdString(advice.front()) : QString());
+}
+
+void WorkPageView::describeCell(forms::ControlId cell, const QString& description)
+{
+    if (describedCell_ != cell && describedCell_ != forms::kNone)
+        binding_.widget(describedCell_)->setAccessibleDescription(QString());
+    describedCell_ = cell;
+    binding_.widget(cell)->setAccessibleDescription(description);
+}
+
+void WorkPageView::productDigitChecked(forms::ControlId cell, bool right)
+{
+    if (right) {
+        describeCell(cell, QString());
+        return;
+    }
+    // Cleared first, so that a second wrong digit is announced again.
+    describeCell(cell, QString());
+    describeCell(cell, tr("Not right, try again"));
 }
 
 void WorkPageView::buildTopBand()

@@ -256,3 +256,19 @@ TEST(ErrorBox, FullStopRule)
     for (const auto& [message, shown] : cases)
         EXPECT_EQ(shell::errorBoxMessage(message), shown) << message;
 }
+
+TEST(Windows, TheFocusedStoryShowsAFocusFrame)
+{
+    app::Windows windows = app::createWindows();
+    TfMain& main = *windows.fMain;
+    main.show();
+    QApplication::setActiveWindow(&main);
+    auto* story = main.findChild<QPlainTextEdit*>(QStringLiteral("MemoStory"));
+    ASSERT_NE(story, nullptr);
+    const QColor highlight = story->palette().color(QPalette::Highlight);
+    auto leftEdge = [story] { return story->grab().toImage().pixelColor(1, story->height() / 2); };
+    EXPECT_NE(leftEdge(), highlight);
+    main.form().requestFocus(main.controls().memoStory);
+    ASSERT_TRUE(story->hasFocus());
+    EXPECT_EQ(leftEdge(), highlight);
+}

@@ -1,0 +1,187 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What a screen reader hears of the work page: run by check-screen-reader,
+# with the program already started under Xvfb and the AT-SPI bus. Drives a
+# problem with real X input (xdotool) and reads names, descriptions, states
+# and events back through AT-SPI. Prints one line per check and a closing
+# "N passed, M failed".
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+ADVICE_UNITS = ("First Subtract 7 from Ten. Double the resulting number. Since the original number 7 "
+                "is odd, add FIVE. Write down the result.")
+ADVICE_TENS = ("Subtract 4 from Nine. Double the result. Add half the preceding number of the "
+               "multiplicand. Drop any fraction. Carry Tens. Write down the result.")
+
+passed = 0
+failed = 0
+events = []
+
+
+def check(what, ok, found=None):
+    global passed, failed
+    if ok:
+        passed += 1
+        print("ok " + what)
+    else:
+        failed += 1
+        print("FAIL %s (found %r)" % (what, found))
+    sys.stdout.flush()
+
+
+def pump(seconds):
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
+
+
+def wait_until(condition, seconds=10.0):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        pump(0.05)
+        try:
+            if condition():
+                return True
+        except Exception:
+            pass
+    return False
+
+
+def on_event(event):
+    try:
+        events.append((event.type, event.source.name, event.source.description))
+    except Exception:
+        pass
+
+
+def find_application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "zembrisk":
+            return app
+    return None
+
+
+def find(root, name, role=None):
+    def matches(node):
+        return node.name == name and (role is None or node.getRole() == role)
+    return pyatspi.findDescendant(root, matches, breadth_first=True)
+
+
+def states(node):
+    return node.getState()
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool"] + list(args), check=True)
+
+
+def click(node):
+    x, y, w, h = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    xdotool("mousemove", "--sync", str(x + w // 2), str(y + h // 2), "click", "1")
+    pump(0.3)
+
+
+def type_keys(text):
+    for character in text:
+        xdotool("type", "--delay", "30", character)
+        pump(0.2)
+
+
+def main():
+    pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-description",
+                                           "object:property-change:accessible-name")
+    app = None
+    end = time.monotonic() + 20
+    while app is None and time.monotonic() < end:
+        pump(0.2)
+        app = find_application()
+    check("the program is on the accessibility bus", app is not None)
+    if app is None:
+        return
+    window = app.getChildAtIndex(0)
+    window_id = subprocess.run(["xdotool", "search", "--sync", "--name", "^Zembrisk Multiplication$"],
+                               capture_output=True, text=True, check=True).stdout.split()[0]
+    xdotool("windowfocus", "--sync", window_id)
+    pump(0.5)
+
+    click(find(window, "Work Page", pyatspi.ROLE_MENU_ITEM))
+    tens_cell = find(window, "Multiplicand, tens digit")
+    units = find(window, "Product, units digit")
+    tens = find(window, "Product, tens digit")
+    marker = pyatspi.findDescendant(window, lambda n: n.name.startswith("Marker"), breadth_first=True)
+    carry = find(window, "Carried tens from the units digit")
+    for name, node in (("tens multiplicand cell", tens_cell), ("units product cell", units),
+                       ("tens product cell", tens), ("marker", marker), ("units carry label", carry)):
+        check("the %s is exposed" % name, node is not None)
+    if None in (tens_cell, units, tens, marker, carry):
+        return
+    check("cells are focusable", states(tens_cell).contains(pyatspi.STATE_FOCUSABLE)
+          and states(units).contains(pyatspi.STATE_FOCUSABLE))
+    check("cells are editable", states(tens_cell).contains(pyatspi.STATE_EDITABLE))
+
+    click(tens_cell)
+    check("a click focuses the cell", wait_until(lambda: states(tens_cell).contains(pyatspi.STATE_FOCUSED)))
+    type_keys("473")
+    check("the units product cell has the focus", wait_until(lambda: states(units).contains(pyatspi.STATE_FOCUSED)))
+    check("the units cell describes its step", wait_until(lambda: units.description == ADVICE_UNITS),
+          units.description)
+    check("the marker says which digit it rings",
+          wait_until(lambda: marker.name == "Marker on the units digit, 7"), marker.name)
+
+    del events[:]
+    type_keys("5")
+    check("a wrong digit is wiped", wait_until(lambda: units.queryText().characterCount == 0))
+    check("a wrong digit is described", wait_until(lambda: units.description == "Not right, try again"),
+          units.description)
+    check("a wrong digit raises a description event",
+          wait_until(lambda: any(e[0].endswith("accessible-description") and e[2] == "Not right, try again"
+                                 for e in events)), events)
+    del events[:]
+    type_keys("6")
+    check("a second wrong digit raises another event",
+          wait_until(lambda: any(e[0].endswith("accessible-description") and e[2] == "Not right, try again"
+                                 for e in events)), events)
+
+    del events[:]
+    type_keys("1")
+    check("a right digit moves on", wait_until(lambda: states(tens).contains(pyatspi.STATE_FOCUSED)))
+    check("the next cell describes its step", wait_until(lambda: tens.description == ADVICE_TENS), tens.description)
+    check("the advice reaches the reader as an event",
+          wait_until(lambda: any(e[0].endswith("accessible-description") and e[2] == ADVICE_TENS for e in events)),
+          events)
+    check("the right digit clears the warning", units.description == "", units.description)
+    check("the carried ten is in the label's name",
+          wait_until(lambda: carry.name == "Carried tens from the units digit: 1"), carry.name)
+    check("the carried ten raises a name event",
+          wait_until(lambda: any(e[0].endswith("accessible-name") and e[1] == "Carried tens from the units digit: 1"
+                                 for e in events)), events)
+    check("the marker follows to the tens digit",
+          wait_until(lambda: marker.name == "Marker on the tens digit, 4"), marker.name)
+
+    click(find(window, "Help", pyatspi.ROLE_MENU_ITEM))
+    show_answer = None
+    end = time.monotonic() + 5
+    while show_answer is None and time.monotonic() < end:
+        pump(0.1)
+        show_answer = find(app, "Show Answer", pyatspi.ROLE_CHECK_MENU_ITEM) or find(app, "Show Answer")
+    if show_answer is not None:
+        click(show_answer)
+    answer = pyatspi.findDescendant(window, lambda n: n.name.startswith("Whole answer"), breadth_first=True)
+    check("the whole answer is in the label's name",
+          answer is not None and wait_until(lambda: answer.name == "Whole answer: 141"),
+          answer.name if answer else None)
+
+
+try:
+    main()
+except Exception as error:  # a broken check is a failure, not a crash of the runner
+    failed += 1
+    print("FAIL the check could not go on: %r" % (error,))
+print("%d passed, %d failed" % (passed, failed))
+sys.exit(0 if failed == 0 else 1)
