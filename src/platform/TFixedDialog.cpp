@@ -2,6 +2,7 @@
 #include "platform/TFixedDialog.h"
 
 #include "platform/ScreenFit.h"
+#include "platform/WindowFrame.h"
 
 #include <QKeyEvent>
 #include <QWidget>
@@ -26,6 +27,7 @@ void TFixedDialog::showEvent(QShowEvent* event)
         for (QWidget* child : findChildren<QWidget*>())
             child->installEventFilter(this);
     }
+    requestCaptionOnlyFrame(this);
     QDialog::showEvent(event);
 }
 

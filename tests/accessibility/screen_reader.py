@@ -2,7 +2,8 @@
 # What a screen reader hears of the work page: run by check-screen-reader,
 # with the program already started under Xvfb and the AT-SPI bus. Drives a
 # problem with real X input (xdotool) and reads names, descriptions, states
-# and events back through AT-SPI. Prints one line per check and a closing
+# and events back through AT-SPI; then checks that the dialogs ask the window
+# manager for a frame with a caption only. Prints one line per check and a closing
 # "N passed, M failed".
 import subprocess
 import sys
@@ -176,6 +177,38 @@ def main():
     check("the whole answer is in the label's name",
           answer is not None and wait_until(lambda: answer.name == "Whole answer: 141"),
           answer.name if answer else None)
+
+    click(tens)
+    type_keys("41")
+    check_caption_only_frame("Correct!")
+    xdotool("key", "Escape")
+    pump(0.5)
+    click(find(window, "Help", pyatspi.ROLE_MENU_ITEM))
+    about = None
+    end = time.monotonic() + 5
+    while about is None and time.monotonic() < end:
+        pump(0.1)
+        about = find(app, "About", pyatspi.ROLE_MENU_ITEM)
+    if about is not None:
+        click(about)
+    check_caption_only_frame("About Zembrisk Math")
+    xdotool("key", "Escape")
+
+
+# The Motif hints of a window: flags FUNCTIONS and DECORATIONS, the one
+# function MOVE, the decorations BORDER and TITLE. A window manager then
+# shows the caption and no button.
+CAPTION_ONLY = "0x3, 0x4, 0xa, 0x0, 0x0"
+
+
+def check_caption_only_frame(caption):
+    found = subprocess.run(["xdotool", "search", "--sync", "--name", "^%s$" % caption.replace("!", "\\!")],
+                           capture_output=True, text=True, timeout=10).stdout.split()
+    check("the %s dialog opens" % caption, bool(found))
+    if not found:
+        return
+    hints = subprocess.run(["xprop", "-id", found[0], "_MOTIF_WM_HINTS"], capture_output=True, text=True).stdout
+    check("the %s dialog asks for a caption and no buttons" % caption, hints.strip().endswith(CAPTION_ONLY), hints)
 
 
 try:

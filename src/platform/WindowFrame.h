@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class QWidget;
+
+namespace platform {
+
+// Asks the window manager to give the top-level `window` a frame with its
+// caption only: no minimise, maximise or close button, no window menu, and
+// no resizing; the window can still be moved. Qt's window flags cannot say
+// this for X11 (a window without any of those buttons gets all of them), so
+// the Motif hints are written directly. Call once the native window exists
+// and before it is mapped (from showEvent). Elsewhere than X11 it does
+// nothing: the window flags already ask for no buttons there.
+void requestCaptionOnlyFrame(QWidget* window);
+
+}  // namespace platform
