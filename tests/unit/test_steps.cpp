@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The arithmetic of each step and the slips behind wrong digits.
+#include "../support/Multiplicands.h"
+#include "rules/Steps.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace rules;
+
+namespace {
+
+constexpr auto F = TNumberPosition::firstNumber;
+constexpr auto M = TNumberPosition::middleNumber;
+constexpr auto L = TNumberPosition::lastNumber;
+
+}  // namespace
+
+// Every product of every multiplier, the last step included, is spelled by
+// the step values: the units of each value are the product digit, its tens
+// carry to the next step.
+TEST(Steps, StepValuesSpellEveryProduct)
+{
+    support::forEveryMultiplicand([](const std::string& multiplicand) {
+        const int shown = static_cast<int>(multiplicand.size());
+        int digits[6] = {0, 0, 0, 0, 0, 0};  // [1] is the units
+        for (int n = 1; n <= shown; ++n)
+            digits[n] = multiplicand[static_cast<std::size_t>(shown - n)] - '0';
+        const int value = std::stoi(multiplicand);
+        for (int d = 0; d <= 9; ++d) {
+            const int answer = value * d;
+            const int length = ProductLength(answer);
+            int carry = 0;
+            for (int k = 1; k <= length; ++k) {
+                const TNumberPosition kind = ClassifyPosition(length, k, shown);
+                const int v = StepValue(d, kind, digits[k], digits[k - 1], carry);
+                ASSERT_GE(v, 0) << multiplicand << " x " << d << " k=" << k;
+                ASSERT_EQ('0' + v % 10, ExpectedDigit(answer, k)) << multiplicand << " x " << d << " k=" << k;
+                carry = v / 10;
+            }
+        }
+    });
+}
+
+TEST(Steps, SlipsNamedForTheTensOf47Times3)
+{
+    // 2 x (9 - 4) + half of 7 + the carried ten = 14: the right digit is 4.
+    ASSERT_EQ(StepDigit(3, M, 4, 7, 1), 4);
+    const std::vector<std::pair<int, Slip>> cases = {
+        {3, Slip::ForgotCarry},    {8, Slip::WholeNeighbor}, {5, Slip::HalfRoundedUp}, {6, Slip::TenInsteadOfNine},
+        {1, Slip::WroteTensDigit}, {4, Slip::None},          {0, Slip::None},          {9, Slip::None},
+    };
+    for (const auto& [typed, slip] : cases)
+        EXPECT_EQ(SlipBehind(typed, 3, M, 4, 7, 1), slip) << typed;
+    EXPECT_EQ(SlipLine(Slip::ForgotCarry), "You forgot the carried ten.");
+    EXPECT_EQ(SlipLine(Slip::None), "");
+}
+
+TEST(Steps, TwoSlipsGivingOneDigitNameNeither)
+{
+    struct Case {
+        const char* what;
+        int d;
+        TNumberPosition kind;
+        int b, c, carry, typed;
+        std::vector<Slip> both;
+    };
+    const std::vector<Case> cases = {
+        // 9 - 3 + 5 + half of 5 = 13; from ten or half rounded up both give 14.
+        {"4, middle, odd neighbor", 4, M, 3, 5, 0, 4, {Slip::TenInsteadOfNine, Slip::HalfRoundedUp}},
+        // 2 x 7 + 5 + half of 2 + 1 = 21; the whole neighbor gives 22, the tens digit is 2.
+        {"7, middle", 7, M, 7, 2, 1, 2, {Slip::WholeNeighbor, Slip::WroteTensDigit}},
+        // 10 - 3 + 5 = 12; from nine gives 11, the tens digit is 1.
+        {"4, first step", 4, F, 3, 0, 0, 1, {Slip::NineInsteadOfTen, Slip::WroteTensDigit}},
+    };
+    for (const Case& c : cases) {
+        for (Slip slip : c.both)
+            EXPECT_EQ(StepDigit(c.d, c.kind, c.b, c.c, c.carry, slip), c.typed) << c.what;
+        EXPECT_EQ(SlipBehind(c.typed, c.d, c.kind, c.b, c.c, c.carry), Slip::None) << c.what;
+    }
+}
+
+// Over every multiplier and kind of step, a slip is named only where it
+// alone gives the typed digit, and each slip is the only explanation of some
+// wrong digit. (Some never are at some steps: in the middle steps of the
+// rule for four, rounding half up and subtracting from ten both add one.)
+TEST(Steps, EverySlipIsNamedSomewhereAndNeverAmbiguously)
+{
+    std::set<Slip> namedAnywhere;
+    for (int d = 0; d <= 9; ++d) {
+        for (TNumberPosition kind : {F, M, L}) {
+            std::set<Slip> named;
+            std::set<Slip> possible;
+            for (int b = 0; b <= 9; ++b) {
+                for (int c = 0; c <= 9; ++c) {
+                    for (int carry = 0; carry <= 2; ++carry) {
+                        for (Slip slip : AllSlips()) {
+                            if (StepDigit(d, kind, b, c, carry, slip) >= 0)
+                                possible.insert(slip);
+                        }
+                        for (int typed = 0; typed <= 9; ++typed) {
+                            const Slip slip = SlipBehind(typed, d, kind, b, c, carry);
+                            if (slip == Slip::None)
+                                continue;
+                            named.insert(slip);
+                            ASSERT_EQ(StepDigit(d, kind, b, c, carry, slip), typed);
+                            for (Slip other : AllSlips()) {
+                                if (other != slip) {
+                                    ASSERT_NE(StepDigit(d, kind, b, c, carry, other), typed);
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+            EXPECT_TRUE(std::includes(possible.begin(), possible.end(), named.begin(), named.end()));
+            namedAnywhere.insert(named.begin(), named.end());
+        }
+    }
+    EXPECT_EQ(namedAnywhere, std::set<Slip>(AllSlips().begin(), AllSlips().end()));
+}
