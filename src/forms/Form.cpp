@@ -225,6 +225,15 @@ void Form::requestFocus(ControlId id)
     moveFocus(id, FocusReason::Request);
 }
 
+void Form::abandonFocus()
+{
+    ++moveSerial_;
+    active_ = kNone;
+    entered_ = kNone;
+    if (observer_)
+        observer_->focusGiven(kNone, FocusReason::Request);
+}
+
 void Form::click(ControlId id)
 {
     // Clicking the control that has the focus only places the caret.

@@ -97,6 +97,10 @@ public:
     ControlId entered() const { return entered_; }
 
     void requestFocus(ControlId id);
+    // Takes the focus from the active control to the window without running
+    // its exit handler, for dropping what the user was in the middle of (a
+    // half-written entry that its exit handler would not let go).
+    void abandonFocus();
     void click(ControlId id);
     // Tab order: a ring of controls; hidden ones and those on other pages are skipped.
     void setTabOrder(std::vector<ControlId> order) { tabOrder_ = std::move(order); }

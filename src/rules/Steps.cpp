@@ -212,3 +212,138 @@ std::string_view SlipId(Slip slip)
 }
 
 }  // namespace rules
+
+namespace rules {
+
+StepInputs InputsAt(const std::string& multiplicand, int d, int k)
+{
+    const int length = static_cast<int>(multiplicand.size());
+    auto digit = [&multiplicand, length](int n) {
+        return n >= 1 && n <= length ? multiplicand[static_cast<std::size_t>(length - n)] - '0' : 0;
+    };
+    int value = 0;
+    for (const char ch : multiplicand)
+        value = value * 10 + (ch - '0');
+    const int productLength = ProductLength(value * d);
+    StepInputs step;
+    for (int n = 1; n <= k; ++n) {
+        step.kind = ClassifyPosition(productLength, n, length);
+        step.b = step.kind == TNumberPosition::lastNumber ? 0 : digit(n);
+        step.c = digit(n - 1);
+        if (n < k)
+            step.carryIn = StepValue(d, step.kind, step.b, step.c, step.carryIn) / 10;
+    }
+    return step;
+}
+
+namespace {
+
+std::string number(int n)
+{
+    return std::to_string(n);
+}
+
+std::string carriedTens(int n)
+{
+    return n == 1 ? "the carried ten 1" : "the carried tens " + number(n);
+}
+
+std::string capitalised(std::string text)
+{
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
+        text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
+}
+
+}  // namespace
+
+std::string StepOperations(int d, const StepInputs& step)
+{
+    const StepFormula f = FormulaFor(d, step.kind);
+    std::vector<std::string> parts;
+    switch (f.own) {
+    case StepFormula::Own::Nothing: break;
+    case StepFormula::Own::Number: parts.push_back("take " + number(step.b)); break;
+    case StepFormula::Own::FromNine: parts.push_back("subtract " + number(step.b) + " from nine"); break;
+    case StepFormula::Own::FromTen: parts.push_back("subtract " + number(step.b) + " from ten"); break;
+    }
+    if (f.doubled)
+        parts.push_back("double");
+    if (f.oddFive)
+        parts.push_back(EvenNumber(step.b) ? number(step.b) + " is even, so no five"
+                                           : "add five because " + number(step.b) + " is odd");
+    if (f.neighbor == StepFormula::Neighbor::Half)
+        parts.push_back("add half of " + number(step.c) + (step.c % 2 == 1 ? " dropping the fraction" : ""));
+    else if (f.neighbor == StepFormula::Neighbor::Whole)
+        parts.push_back("add the whole neighbor " + number(step.c));
+    if (f.minus > 0)
+        parts.push_back("subtract " + number(f.minus));
+    if (f.carry && step.carryIn > 0)
+        parts.push_back("add " + carriedTens(step.carryIn));
+    if (parts.empty())
+        return d == 0 ? "Zero times any number is zero." : "There is nothing to add here.";
+    std::string line;
+    for (const std::string& part : parts)
+        line += (line.empty() ? "" : ", ") + part;
+    return capitalised(line) + ".";
+}
+
+std::string StepArithmetic(int d, const StepInputs& step)
+{
+    const StepFormula f = FormulaFor(d, step.kind);
+    std::string text;
+    auto say = [&text](const std::string& sentence) { text += (text.empty() ? "" : " ") + sentence; };
+    int value = 0;
+    switch (f.own) {
+    case StepFormula::Own::Nothing: break;
+    case StepFormula::Own::Number: value = step.b; break;
+    case StepFormula::Own::FromNine:
+        value = 9 - step.b;
+        say("9 - " + number(step.b) + " = " + number(value) + ".");
+        break;
+    case StepFormula::Own::FromTen:
+        value = 10 - step.b;
+        say("10 - " + number(step.b) + " = " + number(value) + ".");
+        break;
+    }
+    if (f.doubled) {
+        say(number(value) + " x 2 = " + number(value * 2) + ".");
+        value *= 2;
+    }
+    if (f.oddFive && !EvenNumber(step.b)) {
+        say(number(step.b) + " is odd: " + number(value) + " + 5 = " + number(value + 5) + ".");
+        value += 5;
+    }
+    // Before anything is taken of the number itself, the neighbor starts the sum.
+    const bool startsWithNeighbor = f.own == StepFormula::Own::Nothing && !(f.oddFive && !EvenNumber(step.b));
+    if (f.neighbor == StepFormula::Neighbor::Half) {
+        const int half = step.c / 2;
+        if (startsWithNeighbor)
+            say("Half of " + number(step.c) + " is " + number(half) + ".");
+        else
+            say("Half of " + number(step.c) + " is " + number(half) + ": " + number(value) + " + " + number(half)
+                + " = " + number(value + half) + ".");
+        value += half;
+    } else if (f.neighbor == StepFormula::Neighbor::Whole) {
+        if (startsWithNeighbor)
+            say("The neighbor is " + number(step.c) + ".");
+        else
+            say(number(value) + " + " + number(step.c) + " = " + number(value + step.c) + ".");
+        value += step.c;
+    }
+    if (f.minus > 0) {
+        say(number(value) + " - " + number(f.minus) + " = " + number(value - f.minus) + ".");
+        value -= f.minus;
+    }
+    if (f.carry && step.carryIn > 0) {
+        say(number(value) + " + " + number(step.carryIn) + " = " + number(value + step.carryIn) + ".");
+        value += step.carryIn;
+    }
+    if (value >= 10)
+        say("Write " + number(value % 10) + " and carry " + number(value / 10) + ".");
+    else
+        say("Write " + number(value) + ".");
+    return text;
+}
+
+}  // namespace rules

@@ -4,6 +4,7 @@
 #include "rules/Problem.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -57,6 +58,27 @@ const std::vector<Slip>& AllSlips();
 // The one slip that explains `typed` as the digit of this step, or
 // Slip::None when none does or when more than one gives the same digit.
 Slip SlipBehind(int typed, int d, TNumberPosition kind, int b, int c, int carryIn);
+
+// What the step at product position k (1 for the units) works on: its kind,
+// the number b, its neighbor c and the tens carried in from the right.
+struct StepInputs {
+    TNumberPosition kind = TNumberPosition::firstNumber;
+    int b = 0;
+    int c = 0;
+    int carryIn = 0;
+};
+
+// The inputs of position k of `multiplicand` (its digits as typed) times d.
+StepInputs InputsAt(const std::string& multiplicand, int d, int k);
+
+// The step's operations in words with the pupil's numbers, without their
+// results: "Subtract 4 from nine, double, add half of 7 dropping the
+// fraction, add the carried ten 1."
+std::string StepOperations(int d, const StepInputs& step);
+
+// The step's arithmetic with every result: "9 - 4 = 5. 5 x 2 = 10. Half of
+// 7 is 3: 10 + 3 = 13. 13 + 1 = 14. Write 4 and carry 1."
+std::string StepArithmetic(int d, const StepInputs& step);
 
 // The line that names a slip for the pupil ("You forgot the carried ten."),
 // and a fixed identifier for records ("forgot-carry"); empty for Slip::None.

@@ -7,6 +7,7 @@
 #include "rules/RuleTexts.h"
 #include "workpage/WorkPageLayout.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace workpage {
@@ -327,6 +328,8 @@ void MainFormModel::EpEnter(ControlId sender)
     form_.show(c_.memoGuideMe);
     GuideMeProc(Problem.MultiplierDigit, PositionKind, CurrentNumber);
     form_.show(c_.memoAlgorithm);
+    for (WorkPageListener* listener : listeners_)
+        listener->productCellEntered(k);
 }
 
 void MainFormModel::EpChange(ControlId)
@@ -356,12 +359,12 @@ void MainFormModel::EpChange(ControlId)
 
     if (text != std::string(1, rules::ExpectedDigit(Problem.Answer, k))) {
         form_.setText(cell, "");
-        if (listener_)
-            listener_->productDigitChecked(cell, false);
+        for (WorkPageListener* listener : listeners_)
+            listener->productDigitChecked(k, text[0], false);
         return;
     }
-    if (listener_)
-        listener_->productDigitChecked(cell, true);
+    for (WorkPageListener* listener : listeners_)
+        listener->productDigitChecked(k, text[0], true);
     const ControlId next = productCell(k + 1);
     if (form_.isShown(next)) {
         UpdateCarriedTens(Problem, PositionKind, k);
@@ -414,6 +417,40 @@ void MainFormModel::ClearProduct()
         form_.setText(label, "0");
         form_.hide(label);
     }
+}
+
+void MainFormModel::addListener(WorkPageListener* listener)
+{
+    if (std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end())
+        listeners_.push_back(listener);
+}
+
+void MainFormModel::removeListener(WorkPageListener* listener)
+{
+    listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), listener), listeners_.end());
+}
+
+void MainFormModel::ClearWorkPage()
+{
+    // With no control active, the change handlers that the texts below run
+    // find nothing to check and move nothing.
+    form_.abandonFocus();
+    FillingDigits = false;
+    for (int n = 1; n <= 4; ++n) {
+        form_.setText(c_.emd[n], "");
+        form_.show(c_.emd[n]);
+    }
+    form_.setText(c_.emr1, "");
+    for (int n = 1; n <= 10; ++n) {
+        form_.setText(c_.ep[n], "");
+        form_.setShown(c_.ep[n], n == 1);
+    }
+    ClearProduct();
+    form_.hide(c_.shape2);
+    form_.setText(c_.lblShowAnswer, "");
+    form_.clearLines(c_.memoGuideMe);
+    form_.hide(c_.memoGuideMe);
+    form_.clearLines(c_.memoAlgorithm);
 }
 
 // --- Rule texts on the page -------------------------------------------------

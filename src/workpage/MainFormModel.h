@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace workpage {
 
@@ -17,9 +18,11 @@ using forms::ControlId;
 class WorkPageListener {
 public:
     virtual ~WorkPageListener() = default;
-    // A digit typed into the product cell `cell` was checked: `right` or not
-    // (a wrong digit has already been wiped).
-    virtual void productDigitChecked(ControlId cell, bool right) = 0;
+    // The product cell `k` (1 for the units) was entered and shows its advice.
+    virtual void productCellEntered(int k) { (void)k; }
+    // The digit `typed` in product cell `k` was checked: `right` or not (a
+    // wrong digit has already been wiped).
+    virtual void productDigitChecked(int k, char typed, bool right) = 0;
 };
 
 // The main window as the event-rule core sees it: every control the handlers
@@ -101,8 +104,13 @@ public:
     };
     const Controls& controls() const { return c_; }
 
-    // One listener at most; nullptr for none.
-    void setListener(WorkPageListener* listener) { listener_ = listener; }
+    void addListener(WorkPageListener* listener);
+    void removeListener(WorkPageListener* listener);
+
+    // Brings the work page back to how it starts, every cell empty, with no
+    // control entered: a problem half-written is dropped, without the exit
+    // handlers that would keep the pupil in it.
+    void ClearWorkPage();
 
 protected:
     // Called when the typed product equals the answer. The window shows the
@@ -128,7 +136,7 @@ private:
 
     forms::Form form_;
     Controls c_{};
-    WorkPageListener* listener_ = nullptr;
+    std::vector<WorkPageListener*> listeners_;
 };
 
 }  // namespace workpage

@@ -141,13 +141,13 @@ WorkPageView::WorkPageView(MainFormModel& model, forms::QtFormBinding& binding, 
     buildTopBand();
     buildLowerBand();
     binding_.setChangeHook([this](forms::ControlId id) { controlChanged(id); });
-    model_.setListener(this);
+    model_.addListener(this);
     layoutLowerBand();
 }
 
 WorkPageView::~WorkPageView()
 {
-    model_.setListener(nullptr);
+    model_.removeListener(this);
 }
 
 void WorkPageView::controlChanged(forms::ControlId id)
@@ -231,8 +231,9 @@ void WorkPageView::describeCell(forms::ControlId cell, const QString& descriptio
     binding_.widget(cell)->setAccessibleDescription(description);
 }
 
-void WorkPageView::productDigitChecked(forms::ControlId cell, bool right)
+void WorkPageView::productDigitChecked(int k, char, bool right)
 {
+    const forms::ControlId cell = model_.controls().ep[static_cast<std::size_t>(k)];
     if (right) {
         describeCell(cell, QString());
         return;

@@ -43,7 +43,7 @@ private:
     void describeCell(forms::ControlId cell, const QString& description);
 
     // WorkPageListener
-    void productDigitChecked(forms::ControlId cell, bool right) override;
+    void productDigitChecked(int k, char typed, bool right) override;
 
     MainFormModel& model_;
     forms::QtFormBinding& binding_;

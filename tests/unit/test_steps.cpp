@@ -123,3 +123,47 @@ TEST(Steps, EverySlipIsNamedSomewhereAndNeverAmbiguously)
     }
     EXPECT_EQ(namedAnywhere, std::set<Slip>(AllSlips().begin(), AllSlips().end()));
 }
+
+TEST(Steps, InputsOfEachPositionComeFromTheStepsToTheRight)
+{
+    const StepInputs tens = InputsAt("47", 3, 2);
+    EXPECT_EQ(tens.kind, M);
+    EXPECT_EQ(tens.b, 4);
+    EXPECT_EQ(tens.c, 7);
+    EXPECT_EQ(tens.carryIn, 1);
+    const StepInputs last = InputsAt("47", 3, 3);
+    EXPECT_EQ(last.kind, L);
+    EXPECT_EQ(last.c, 4);
+    EXPECT_EQ(last.carryIn, 1);
+    EXPECT_EQ(StepDigit(3, last.kind, last.b, last.c, last.carryIn), 1);
+}
+
+TEST(Steps, TheStepInWordsAndInArithmetic)
+{
+    struct Case {
+        const char* multiplicand;
+        int d;
+        int k;
+        const char* operations;
+        const char* arithmetic;
+    };
+    const std::vector<Case> cases = {
+        {"47", 3, 2,
+         "Subtract 4 from nine, double, 4 is even, so no five, add half of 7 dropping the fraction, add the carried "
+         "ten 1.",
+         "9 - 4 = 5. 5 x 2 = 10. Half of 7 is 3: 10 + 3 = 13. 13 + 1 = 14. Write 4 and carry 1."},
+        {"47", 3, 1, "Subtract 7 from ten, double, add five because 7 is odd.",
+         "10 - 7 = 3. 3 x 2 = 6. 7 is odd: 6 + 5 = 11. Write 1 and carry 1."},
+        {"47", 3, 3, "Add half of 4, subtract 2, add the carried ten 1.",
+         "Half of 4 is 2. 2 - 2 = 0. 0 + 1 = 1. Write 1."},
+        {"68", 9, 2, "Subtract 6 from nine, add the whole neighbor 8.", "9 - 6 = 3. 3 + 8 = 11. Write 1 and carry 1."},
+        {"68", 9, 3, "Add the whole neighbor 6, subtract 1, add the carried ten 1.",
+         "The neighbor is 6. 6 - 1 = 5. 5 + 1 = 6. Write 6."},
+        {"5", 0, 1, "Zero times any number is zero.", "Write 0."},
+    };
+    for (const Case& c : cases) {
+        const StepInputs step = InputsAt(c.multiplicand, c.d, c.k);
+        EXPECT_EQ(StepOperations(c.d, step), c.operations) << c.multiplicand << " x " << c.d << " k=" << c.k;
+        EXPECT_EQ(StepArithmetic(c.d, step), c.arithmetic) << c.multiplicand << " x " << c.d << " k=" << c.k;
+    }
+}

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "practice/ProblemGenerator.h"
+
+#include "rules/Problem.h"
+#include "rules/Steps.h"
+
+#include <algorithm>
+
+namespace practice {
+
+bool HasOddDigit(const Problem& problem)
+{
+    return std::any_of(problem.multiplicand.begin(), problem.multiplicand.end(),
+                       [](char digit) { return (digit - '0') % 2 == 1; });
+}
+
+bool HasInnerZero(const Problem& problem)
+{
+    const std::string& m = problem.multiplicand;
+    return m.size() >= 3 && std::find(m.begin() + 1, m.end() - 1, '0') != m.end() - 1;
+}
+
+bool CarriesTwo(const Problem& problem)
+{
+    const std::string& m = problem.multiplicand;
+    const int length = static_cast<int>(m.size());
+    const int answer = std::stoi(m) * problem.multiplier;
+    const int productLength = rules::ProductLength(answer);
+    auto digit
+        = [&m, length](int k) { return k >= 1 && k <= length ? m[static_cast<std::size_t>(length - k)] - '0' : 0; };
+    int carry = 0;
+    for (int k = 1; k < productLength; ++k) {
+        const rules::TNumberPosition kind = rules::ClassifyPosition(productLength, k, length);
+        carry = rules::StepValue(problem.multiplier, kind, digit(k), digit(k - 1), carry) / 10;
+        if (carry == 2)
+            return true;
+    }
+    return false;
+}
+
+bool Meets(const Problem& problem, const Difficulty& difficulty)
+{
+    const int digits = static_cast<int>(problem.multiplicand.size());
+    return std::find(difficulty.multipliers.begin(), difficulty.multipliers.end(), problem.multiplier)
+        != difficulty.multipliers.end()
+        && digits >= difficulty.minDigits && digits <= difficulty.maxDigits
+        && (!difficulty.oddDigit || HasOddDigit(problem)) && (!difficulty.innerZero || HasInnerZero(problem))
+        && (!difficulty.carryTwo || CarriesTwo(problem));
+}
+
+ProblemGenerator::ProblemGenerator(std::uint32_t seed)
+    : random_(seed)
+{
+}
+
+int ProblemGenerator::Below(int n)
+{
+    // Plain arithmetic on the engine's output, which the standard fixes, so
+    // that a seed means the same problems with any library.
+    return static_cast<int>(random_() % static_cast<std::uint32_t>(n));
+}
+
+Problem ProblemGenerator::Next(const Difficulty& difficulty, const Problem& avoid)
+{
+    Problem candidate;
+    if (difficulty.multipliers.empty())
+        return candidate;
+    const int minDigits = std::clamp(difficulty.minDigits, 1, 4);
+    const int maxDigits = std::clamp(difficulty.maxDigits, minDigits, 4);
+    for (int attempt = 0; attempt < 10000; ++attempt) {
+        candidate.multiplier
+            = difficulty.multipliers[static_cast<std::size_t>(Below(static_cast<int>(difficulty.multipliers.size())))];
+        const int digits = minDigits + Below(maxDigits - minDigits + 1);
+        candidate.multiplicand.clear();
+        for (int n = 0; n < digits; ++n) {
+            // No leading zero in a number of two digits or more.
+            const int lowest = n == 0 && digits > 1 ? 1 : 0;
+            candidate.multiplicand += static_cast<char>('0' + lowest + Below(10 - lowest));
+        }
+        if (candidate != avoid && Meets(candidate, difficulty))
+            return candidate;
+    }
+    return candidate;
+}
+
+}  // namespace practice

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The problem generator, the lessons and posing a problem on the page.
+#include "../support/HeadlessPupil.h"
+#include "../support/ProductWalk.h"
+#include "practice/Lessons.h"
+#include "practice/Poser.h"
+#include "practice/ProblemGenerator.h"
+#include "workpage/MainFormModel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace practice;
+
+TEST(Generator, TheSameSeedGivesTheSameProblems)
+{
+    const Difficulty any{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 1, 4};
+    ProblemGenerator a(3);
+    ProblemGenerator b(3);
+    ProblemGenerator other(4);
+    std::vector<Problem> first;
+    std::vector<Problem> second;
+    std::vector<Problem> third;
+    for (int n = 0; n < 40; ++n) {
+        first.push_back(a.Next(any));
+        second.push_back(b.Next(any));
+        third.push_back(other.Next(any));
+    }
+    EXPECT_EQ(first, second);
+    EXPECT_NE(first, third);
+    // Pinned, so that a seed keeps meaning the same problems.
+    ProblemGenerator pinned(3);
+    const Problem problem = pinned.Next(any);
+    EXPECT_EQ(problem, first.front());
+    EXPECT_FALSE(problem.multiplicand.empty());
+}
+
+TEST(Generator, EachLessonHasItsDifficulties)
+{
+    ProblemGenerator generator(20261216);
+    ASSERT_EQ(Lessons().size(), 12u);
+    for (const Lesson& lesson : Lessons()) {
+        const std::vector<Problem> problems = LessonProblems(lesson, generator);
+        ASSERT_EQ(problems.size(), static_cast<std::size_t>(kProblemsPerLesson)) << lesson.title;
+        for (std::size_t n = 0; n < problems.size(); ++n) {
+            const Problem& problem = problems[n];
+            EXPECT_TRUE(Meets(problem, lesson.difficulty))
+                << lesson.title << ": " << problem.multiplicand << " x " << problem.multiplier;
+            EXPECT_TRUE(problem.multiplicand.size() == 1 || problem.multiplicand[0] != '0') << problem.multiplicand;
+            if (n > 0) {
+                EXPECT_NE(problem, problems[n - 1]) << lesson.title;
+            }
+        }
+    }
+    // The harder moments, checked on problems built for them.
+    EXPECT_TRUE(HasInnerZero({"4021", 3}));
+    EXPECT_FALSE(HasInnerZero({"4210", 3}));
+    EXPECT_TRUE(CarriesTwo({"9", 7}));  // 2 x 9 + 5 = 23
+    EXPECT_FALSE(CarriesTwo({"11", 2}));
+    EXPECT_TRUE(HasOddDigit({"24", 5}) == false && HasOddDigit({"25", 5}));
+}
+
+TEST(Generator, NeverPosesTheProblemToAvoid)
+{
+    // Only two problems meet this difficulty: the other one comes every time.
+    const Difficulty tiny{{0}, 1, 1};
+    ProblemGenerator generator(1);
+    Problem previous{"5", 0};
+    for (int n = 0; n < 20; ++n) {
+        const Problem next = generator.Next(tiny, previous);
+        EXPECT_NE(next, previous);
+        previous = next;
+    }
+}
+
+// Posing goes through the handlers as typing does: the cursor waits in the
+// units cell with the first advice, from any state of the page.
+TEST(Poser, PosesOverAHalfWrittenProblem)
+{
+    support::CountingFormModel page;
+    support::HeadlessPupil pupil(page);
+    const auto& c = page.controls();
+    forms::Form& form = page.form();
+    pupil.click("Emd2");
+    for (char key : std::string("473"))
+        pupil.type(key);
+    pupil.type('1');  // the units of 141; the cursor waits in the empty tens cell
+    ASSERT_EQ(pupil.focus(), "Ep2");
+
+    PoseProblem(page, {"4721", 7});
+    EXPECT_EQ(pupil.focus(), "Ep1");
+    EXPECT_EQ(ProblemOnPage(page), (Problem{"4721", 7}));
+    EXPECT_EQ(page.Problem.Answer, 33047);
+    for (int n = 1; n <= 10; ++n)
+        EXPECT_EQ(form.text(c.ep[static_cast<std::size_t>(n)]), "") << n;
+    const std::vector<support::CellStep> walk = support::productWalk("4721", 7);
+    ASSERT_EQ(form.lines(c.memoGuideMe).size(), 1u);
+    EXPECT_EQ(form.lines(c.memoGuideMe).front(), walk.front().advice);
+    for (const support::CellStep& step : walk)
+        pupil.type(step.digit);
+    EXPECT_EQ(page.gamesOffered(), 1);
+
+    // A shorter problem after it: the cells it does not need are hidden again.
+    PoseProblem(page, {"35", 2});
+    EXPECT_EQ(ProblemOnPage(page), (Problem{"35", 2}));
+    EXPECT_FALSE(form.isShown(c.emd[4]));
+    EXPECT_FALSE(form.isShown(c.emd[3]));
+    EXPECT_EQ(form.text(c.lblShowAnswer), "70");
+    EXPECT_EQ(pupil.focus(), "Ep1");
+}
