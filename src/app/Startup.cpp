@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Startup.h"
 
+#include "MakerInfo.h"
+
 #include "shell/AppSettings.h"
 #include "shell/TfAbout.h"
 #include "shell/TfMain.h"
@@ -17,6 +19,7 @@ void configureApplication(QApplication& application)
     application.setApplicationName(QStringLiteral("zembrisk"));
     application.setOrganizationDomain(QStringLiteral("example.org"));
     application.setDesktopFileName(QStringLiteral("org.example.Zembrisk"));
+    application.setApplicationVersion(QString::fromUtf8(maker::kVersion));
     application.setEffectEnabled(Qt::UI_AnimateMenu, false);
     application.setEffectEnabled(Qt::UI_FadeMenu, false);
     application.setEffectEnabled(Qt::UI_AnimateTooltip, false);
@@ -32,6 +35,16 @@ Windows createWindows()
     app_settings::setTitle(QStringLiteral("Zembrisk Multiplication"));
     app_settings::setHelpFile(QStringLiteral("Zk.hlp"));
     return windows;
+}
+
+void applyOptions(const Windows& windows, const Options& options)
+{
+    if (options.seed)
+        windows.fMain->setPracticeSeed(*options.seed);
+    if (options.lesson > 0)
+        windows.fMain->startLesson(options.lesson);
+    else
+        windows.fMain->restorePractice();
 }
 
 }  // namespace app

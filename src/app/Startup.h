@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/CommandLine.h"
+
 #include <memory>
 
 class QApplication;
@@ -22,5 +24,9 @@ struct Windows {
 };
 
 Windows createWindows();
+
+// Carries out the command line's options once the main window is shown
+// (the practice seed, a lesson to start).
+void applyOptions(const Windows& windows, const Options& options);
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include "platform/TPicture.h"
 #include "platform/WebOpener.h"
 #include "platform/Widgets.h"
+#include "practice/PracticeSession.h"
 #include "rules/HandlerError.h"
 #include "shell/AppSettings.h"
 #include "shell/ErrorBox.h"
@@ -20,6 +21,7 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -95,8 +97,11 @@ TfMain::TfMain(QWidget* parent)
 
 TfMain::~TfMain()
 {
-    // The binding stops listening before the widgets it mirrors go away.
+    // The binding stops listening before the widgets it mirrors go away, and
+    // the pages go while the form model they listen to is still whole (the
+    // model is a base class, destroyed before QMainWindow deletes its children).
     binding_.reset();
+    delete takeCentralWidget();
 }
 
 void TfMain::setDialogs(TfCorrect* correct, TfAbout* about)
@@ -128,6 +133,7 @@ void TfMain::buildMenus()
     connect(workPage, &QAction::triggered, this, &TfMain::mnuWorkPageClick);
 
     QMenu* help = bar->addMenu(tr("&Help"));
+    buildPracticeMenu(bar, help->menuAction());
     help->setObjectName(QStringLiteral("mnuHelp"));
     help->menuAction()->setObjectName(QStringLiteral("mnuHelpItem"));
 
@@ -144,7 +150,58 @@ void TfMain::buildMenus()
     QAction* showAnswer = help->addAction(tr("&Show Answer"));
     showAnswer->setCheckable(true);
     binding_->bindAction(controls().mnuShowAnswer, showAnswer);
-    connect(showAnswer, &QAction::triggered, this, [this] { binding_->dispatch([this] { mnuShowAnswerClick(); }); });
+    connect(showAnswer, &QAction::triggered, this, [this] {
+        binding_->dispatch([this] { mnuShowAnswerClick(); });
+        if (practice_ && form().isChecked(controls().mnuShowAnswer))
+            practice_->ShowAnswerUsed();
+    });
+}
+
+void TfMain::buildPracticeMenu(QMenuBar* bar, QAction* before)
+{
+    QMenu* menu = new QMenu(tr("&Practice"), bar);
+    menu->setObjectName(QStringLiteral("mnuPractice"));
+    bar->insertMenu(before, menu);
+
+    QAction* next = menu->addAction(tr("&Next Problem"));
+    next->setObjectName(QStringLiteral("mnuNextProblem"));
+    next->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(next, &QAction::triggered, this, [this] { binding_->dispatch([this] { practice().NextProblem(); }); });
+
+    QAction* lessons = menu->addAction(tr("&Lessons..."));
+    lessons->setObjectName(QStringLiteral("mnuLessons"));
+    connect(lessons, &QAction::triggered, this, [this] { binding_->dispatch([this] { practice().ChooseLesson(); }); });
+
+    explainSteps_ = menu->addAction(tr("&Explain Steps"));
+    explainSteps_->setObjectName(QStringLiteral("mnuExplainSteps"));
+    explainSteps_->setCheckable(true);
+    connect(explainSteps_, &QAction::triggered, this, [this](bool checked) { practice().SetExplainerShown(checked); });
+}
+
+practice::PracticeSession& TfMain::practice()
+{
+    if (!practice_)
+        practice_ = new practice::PracticeSession(*this, this, explainSteps_, practiceSeed_);
+    return *practice_;
+}
+
+void TfMain::setPracticeSeed(std::uint32_t seed)
+{
+    practiceSeed_ = seed;
+}
+
+void TfMain::startLesson(int number)
+{
+    binding_->dispatch([this, number] { practice().StartLesson(number); });
+}
+
+void TfMain::restorePractice()
+{
+    // The explainer comes back when it was open at the end of the last run.
+    if (practice::ExplainerWasShown()) {
+        explainSteps_->setChecked(true);
+        practice().SetExplainerShown(true);
+    }
 }
 
 QWidget* TfMain::buildStoryPage()
@@ -273,6 +330,8 @@ void TfMain::OfferGames()
 {
     if (fCorrect)
         fCorrect->exec();
+    if (practice_)
+        practice_->ProblemSolved();
 }
 
 void TfMain::showEvent(QShowEvent* event)

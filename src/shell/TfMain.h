@@ -6,8 +6,10 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QLabel;
@@ -22,6 +24,11 @@ class QtFormBinding;
 namespace platform {
 class HelpViewer;
 }
+namespace practice {
+class PracticeSession;
+}
+class QAction;
+class QMenuBar;
 
 // The main window: menu bar, the page control with the Story page and the
 // work page. The work page's handlers come from MainFormModel; this class
@@ -38,6 +45,12 @@ public:
 
     forms::QtFormBinding& binding() { return *binding_; }
     platform::HelpViewer* helpViewer() const { return helpViewer_; }
+
+    // Practice: the seed of the problems posed (random without one), a
+    // lesson to start, and the explainer as it was at the end of the last run.
+    void setPracticeSeed(std::uint32_t seed);
+    void startLesson(int number);
+    void restorePractice();
 
     void mnuStoryPageClick();
     void mnuWorkPageClick();
@@ -58,6 +71,9 @@ protected:
 private:
     void FormCreate();
     void buildMenus();
+    void buildPracticeMenu(QMenuBar* bar, QAction* before);
+    // The practice session, made on first use.
+    practice::PracticeSession& practice();
     QWidget* buildStoryPage();
     void loadStory();
 
@@ -72,4 +88,7 @@ private:
     QPointer<TfAbout> fAbout;
     platform::HelpViewer* helpViewer_ = nullptr;
     bool shownBefore_ = false;
+    QAction* explainSteps_ = nullptr;
+    QPointer<practice::PracticeSession> practice_;
+    std::optional<std::uint32_t> practiceSeed_;
 };

@@ -92,6 +92,26 @@ QWidget* Driver::find(const QString& name) const
         if (candidate->window() == scope)
             return candidate;
     }
+    // Then the program's other shown windows (the explainer, the help viewer).
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top == scope || !top->isVisible())
+            continue;
+        for (QWidget* candidate : top->findChildren<QWidget*>(name)) {
+            if (candidate->window() == top)
+                return candidate;
+        }
+    }
+    return nullptr;
+}
+
+QWidget* Driver::anyWindow(const QString& name) const
+{
+    if (QWidget* w = window(name))
+        return w;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == name)
+            return top;
+    }
     return nullptr;
 }
 

@@ -29,6 +29,8 @@ public:
     // otherwise in the main window. fMain, fCorrect and fAbout are the windows.
     QWidget* find(const QString& name) const;
     QWidget* window(const QString& name) const;
+    // A window of the program by its name, shown or not; nullptr when none was made.
+    QWidget* anyWindow(const QString& name) const;
 
     // Makes the window that should have input active: the modal dialog, else
     // the main window. Does nothing while a popup is open.

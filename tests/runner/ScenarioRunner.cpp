@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScenarioRunner.h"
 
+#include "app/CommandLine.h"
 #include "app/Startup.h"
 #include "shell/TfMain.h"
 
@@ -8,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -26,6 +28,7 @@ namespace scenario {
 namespace {
 
 const QString kTypeCharacter = QStringLiteral("\x01type");
+const QString kSolveOn = QStringLiteral("\x01solve");
 // The caption error boxes must have: the application title.
 const QString kApplicationTitle = QStringLiteral("Zembrisk Multiplication");
 
@@ -127,10 +130,36 @@ QString ScenarioRunner::run(const Scenario& scenario)
     finishing_ = false;
     failure_.clear();
     running_.clear();
+    solvedCell_.clear();
+
+    // `arguments`, only as the first step: the program's own command line.
+    app::Options options;
+    if (!steps_.empty() && steps_.front().words.value(0) == QLatin1String("arguments")) {
+        const Step& step = steps_.front();
+        const app::CommandLine commandLine
+            = app::parseCommandLine(QStringList{QStringLiteral("zembrisk")} + step.words.mid(1));
+        if (commandLine.action != app::CommandLine::Action::Run) {
+            return QStringLiteral("%1:%2): %3")
+                .arg(step.file)
+                .arg(step.line)
+                .arg(commandLine.action == app::CommandLine::Action::Error
+                         ? commandLine.text
+                         : QStringLiteral("the arguments open no window"));
+        }
+        options = commandLine.options;
+        next_ = 1;
+    }
+
+    // Fresh, empty user data and settings for every scenario.
+    QTemporaryDir data;
+    QTemporaryDir config;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
 
     app::Windows windows = app::createWindows();
     driver_.setMainWindow(windows.fMain.get());
     windows.fMain->show();
+    app::applyOptions(windows, options);
     driver_.activateInputWindow();
 
     arm();
@@ -222,12 +251,56 @@ QString ScenarioRunner::execute(const Step& step)
     const QStringList args = step.words.mid(1);
     if (verb == QLatin1String("expect"))
         return check(args);
+    if (verb == QLatin1String("arguments"))
+        return QStringLiteral("arguments may only follow the scenario line");
+    if (verb == QLatin1String("solve") && args.isEmpty())
+        return solveStep(false);
+    if (verb == kSolveOn)
+        return solveStep(true);
     if (verb == QLatin1String("dump")) {
         std::printf("%s", qPrintable(dump()));
         std::fflush(stdout);
         return {};
     }
     return input(verb, args);
+}
+
+// One digit of `solve`: the right digit for the focused product cell, worked
+// out from what the cells show. A step to carry on is queued first, because
+// the digit that completes the product opens a dialog and does not return
+// until that is closed; the next step then finds the dialog and stops.
+QString ScenarioRunner::solveStep(bool continuing)
+{
+    auto* cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    const QString name = cell ? cell->objectName() : QString();
+    const bool productCell = name.startsWith(QLatin1String("Ep")) && cell->window() == driver_.mainWindow();
+    if (QApplication::activeModalWidget() || !productCell || !cell->text().isEmpty()) {
+        if (continuing)
+            return {};
+        return QStringLiteral("solve needs the focus in an empty product cell");
+    }
+    if (continuing && name == solvedCell_)
+        return QStringLiteral("%1 did not take its digit").arg(name);
+    QString multiplicand;
+    for (int n = 4; n >= 1; --n) {
+        auto* digit = qobject_cast<QLineEdit*>(driver_.find(QStringLiteral("Emd%1").arg(n)));
+        if (digit && !digit->isHidden())
+            multiplicand += digit->text();
+    }
+    auto* multiplier = qobject_cast<QLineEdit*>(driver_.find(QStringLiteral("Emr1")));
+    bool ok = false;
+    const qlonglong answer = multiplicand.toLongLong(&ok) * (multiplier ? multiplier->text().toLongLong() : 0);
+    const QString digits = QString::number(answer);
+    const int k = name.mid(2).toInt();
+    if (!ok || k < 1 || k > digits.size())
+        return QStringLiteral("solve cannot work out a digit for %1").arg(name);
+    solvedCell_ = name;
+    Step more;
+    more.words = QStringList{kSolveOn};
+    more.file = steps_[next_ - 1].file;
+    more.line = steps_[next_ - 1].line;
+    steps_.insert(steps_.begin() + static_cast<std::ptrdiff_t>(next_), more);
+    return driver_.typeCharacter(digits.at(digits.size() - k));
 }
 
 QString ScenarioRunner::input(const QString& verb, const QStringList& args)
@@ -363,6 +436,24 @@ QString ScenarioRunner::check(const QStringList& args)
     if (what == QLatin1String("opened") && a.size() == 1) {
         const QString found = driver_.lastOpened().isEmpty() ? QStringLiteral("none") : driver_.lastOpened();
         return found == a[0] ? QString() : mismatch(QStringLiteral("opened address"), a[0], found);
+    }
+    if (what == QLatin1String("contains") && a.size() == 2) {
+        QWidget* widget = control(a[0], error);
+        if (!widget)
+            return error;
+        bool known = false;
+        const QString text = textOf(widget, known);
+        if (!known)
+            return QStringLiteral("%1 shows no text").arg(a[0]);
+        return text.contains(a[1]) ? QString()
+                                   : mismatch(QStringLiteral("text of %1").arg(a[0]),
+                                              QStringLiteral("something containing ") + quoted(a[1]), quoted(text));
+    }
+    if (what == QLatin1String("window") && a.size() == 2
+        && (a[1] == QLatin1String("shown") || a[1] == QLatin1String("hidden"))) {
+        QWidget* window = driver_.anyWindow(a[0]);
+        const QString found = window && window->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden");
+        return found == a[1] ? QString() : mismatch(QStringLiteral("window %1").arg(a[0]), a[1], found);
     }
     if (what == QLatin1String("help") && a.size() == 2) {
         auto* viewer = driver_.mainWindow()->findChild<QWidget*>(QStringLiteral("HelpViewer"));

@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QObject>
 #include <QPointer>
+#include <QTemporaryDir>
 
 #include <vector>
 
@@ -33,11 +34,14 @@ private:
     QString execute(const Step& step);
     QString input(const QString& verb, const QStringList& args);
     QString check(const QStringList& args);
+    QString solveStep(bool continuing);
     QString dump() const;
     QWidget* control(const QString& name, QString& error) const;
 
     Driver driver_;
     std::vector<Step> steps_;
+    // The product cell the last `solve` step typed into.
+    QString solvedCell_;
     std::size_t next_ = 0;
     bool finishing_ = false;
     QString failure_;

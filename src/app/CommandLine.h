@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+
+namespace app {
+
+// What the command line asks of a run that opens the windows.
+struct Options {
+    std::optional<std::uint32_t> seed;  // the practice problems' seed; random without one
+    int lesson = 0;  // a lesson to start at once, from 1; 0 for none
+};
+
+struct CommandLine {
+    enum class Action { Run, Help, Version, Error };
+    Action action = Action::Run;
+    Options options;
+    // For Help and Version the text to print; for Error the message.
+    QString text;
+};
+
+// Reads the arguments (the program's name first), as given after the
+// toolkit has taken its own options.
+CommandLine parseCommandLine(const QStringList& arguments);
+
+// The usage text that --help prints.
+QString usageText();
+
+}  // namespace app

@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "practice/PracticeWindows.h"
+
+#include "platform/ScreenFit.h"
+#include "platform/Widgets.h"
+#include "practice/Lessons.h"
+#include "practice/PracticeSession.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+
+namespace practice {
+
+ExplainWindow::ExplainWindow(QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Window)
+    , MemoExplain(new platform::TPane(this))
+{
+    setObjectName(QStringLiteral("fExplain"));
+    setWindowTitle(tr("Explain Steps"));
+    // Closing the main window ends the program, also while this one is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    MemoExplain->setObjectName(QStringLiteral("MemoExplain"));
+    MemoExplain->setAccessibleName(tr("Explanation of the step"));
+    MemoExplain->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(MemoExplain);
+    resize(320, 220);
+}
+
+void ExplainWindow::setLines(const QStringList& lines)
+{
+    MemoExplain->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void ExplainWindow::showBeside(QWidget* mainWindow)
+{
+    if (!isVisible() && mainWindow) {
+        const QRect frame = mainWindow->frameGeometry();
+        move(placeBeside(frame, frameGeometry().size(), platform::availableAreaAt(frame.center())));
+    }
+    show();
+}
+
+QPoint placeBeside(const QRect& frame, const QSize& size, const QRect& area)
+{
+    const std::array<QPoint, 4> candidates{
+        QPoint(frame.right() + 1, frame.top()),
+        QPoint(frame.left() - size.width(), frame.top()),
+        QPoint(frame.left(), frame.bottom() + 1),
+        QPoint(frame.left(), frame.top() - size.height()),
+    };
+    for (const QPoint& candidate : candidates) {
+        const QRect placed(candidate, size);
+        if (area.isEmpty() || area.contains(placed))
+            return candidate;
+    }
+    // Nowhere whole: on the screen, covering as little of the main window as
+    // it can, beside it or past one of its corners.
+    const std::array<QPoint, 8> around{
+        candidates[0],
+        candidates[1],
+        candidates[2],
+        candidates[3],
+        QPoint(frame.right() + 1, frame.bottom() + 1),
+        QPoint(frame.left() - size.width(), frame.bottom() + 1),
+        QPoint(frame.right() + 1, frame.top() - size.height()),
+        QPoint(frame.left() - size.width(), frame.top() - size.height()),
+    };
+    QPoint best;
+    long long leastCovered = -1;
+    for (const QPoint& candidate : around) {
+        const QPoint fitted = platform::fitIntoArea(QRect(candidate, size), area);
+        const QRect covered = QRect(fitted, size).intersected(frame);
+        const long long amount = covered.isEmpty() ? 0 : 1LL * covered.width() * covered.height();
+        if (leastCovered < 0 || amount < leastCovered) {
+            leastCovered = amount;
+            best = fitted;
+        }
+    }
+    return best;
+}
+
+LessonsDialog::LessonsDialog(QWidget* parent)
+    : QDialog(parent)
+    , LessonList(new QListWidget(this))
+{
+    setObjectName(QStringLiteral("fLessons"));
+    setWindowTitle(tr("Lessons"));
+    setModal(true);
+    LessonList->setObjectName(QStringLiteral("LessonList"));
+    LessonList->setAccessibleName(tr("Lessons"));
+    const std::vector<int> done = LessonsDone();
+    int firstToDo = -1;
+    for (const Lesson& lesson : Lessons()) {
+        const bool isDone = std::find(done.begin(), done.end(), lesson.number) != done.end();
+        QString text = tr("%1. %2").arg(lesson.number).arg(QString::fromStdString(lesson.title));
+        if (isDone)
+            text += tr(" (done)");
+        LessonList->addItem(text);
+        if (!isDone && firstToDo < 0)
+            firstToDo = lesson.number - 1;
+    }
+    LessonList->setCurrentRow(std::max(firstToDo, 0));
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* start = buttons->addButton(tr("&Start"), QDialogButtonBox::AcceptRole);
+    start->setObjectName(QStringLiteral("StartButton"));
+    start->setDefault(true);
+    QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
+    cancel->setObjectName(QStringLiteral("CancelButton"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(LessonList, &QListWidget::itemActivated, this, &QDialog::accept);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(tr("Choose a lesson: eight problems, the easy rules first."), this));
+    layout->addWidget(LessonList);
+    layout->addWidget(buttons);
+    resize(360, 360);
+}
+
+int LessonsDialog::chosenLesson() const
+{
+    return result() == QDialog::Accepted ? LessonList->currentRow() + 1 : 0;
+}
+
+SummaryDialog::SummaryDialog(QWidget* parent, const QString& text)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("fSummary"));
+    setWindowTitle(tr("Lesson done"));
+    setModal(true);
+    auto* label = new QLabel(text, this);
+    label->setObjectName(QStringLiteral("SummaryText"));
+    label->setWordWrap(true);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OKButton"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addWidget(buttons);
+}
+
+}  // namespace practice

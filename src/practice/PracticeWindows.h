@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDialog>
+#include <QWidget>
+
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+
+namespace practice {
+
+// The explainer: one pane that follows the product cell being written.
+class ExplainWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ExplainWindow(QWidget* mainWindow);
+    void setLines(const QStringList& lines);
+    // Shows the window beside the main window where it fits on the screen,
+    // otherwise where it covers as little of it as it can.
+    void showBeside(QWidget* mainWindow);
+
+private:
+    QPlainTextEdit* MemoExplain;
+};
+
+// The list of lessons, with the pupil's progress; exec() returns the number
+// of the lesson chosen, or 0.
+class LessonsDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit LessonsDialog(QWidget* parent);
+    int chosenLesson() const;
+
+private:
+    QListWidget* LessonList;
+};
+
+// The end of a lesson: how it went and what comes next.
+class SummaryDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    SummaryDialog(QWidget* parent, const QString& text);
+};
+
+// Where a window of `size` goes beside `frame` in `area`: to the right, else
+// to the left, below or above, wherever it fits whole; when it fits nowhere,
+// where it covers least of `frame`. Never off the area.
+QPoint placeBeside(const QRect& frame, const QSize& size, const QRect& area);
+
+}  // namespace practice

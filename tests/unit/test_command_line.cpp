@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The command line, and where the explainer goes beside the main window.
+#include "app/CommandLine.h"
+#include "practice/PracticeWindows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using app::CommandLine;
+
+TEST(CommandLine, ReadsTheOptionsOrSaysWhatIsWrong)
+{
+    struct Case {
+        std::vector<const char*> arguments;
+        CommandLine::Action action;
+        int seed;  // -1: none
+        int lesson;
+        const char* text;  // a part of the message or printed text
+    };
+    const std::vector<Case> cases = {
+        {{}, CommandLine::Action::Run, -1, 0, ""},
+        {{"--seed", "7"}, CommandLine::Action::Run, 7, 0, ""},
+        {{"--lesson", "1", "--seed", "3"}, CommandLine::Action::Run, 3, 1, ""},
+        {{"--lesson=12"}, CommandLine::Action::Run, -1, 12, ""},
+        {{"--help"}, CommandLine::Action::Help, -1, 0, "--lesson <N>"},
+        {{"--version"}, CommandLine::Action::Version, -1, 0, "zembrisk 1."},
+        {{"--lesson", "13"}, CommandLine::Action::Error, -1, 0, "from 1 to 12, not '13'"},
+        {{"--lesson", "x"}, CommandLine::Action::Error, -1, 0, "not 'x'"},
+        {{"--seed", "-1"}, CommandLine::Action::Error, -1, 0, "The seed must be a whole number"},
+        {{"--seed"}, CommandLine::Action::Error, -1, 0, "Missing value after '--seed'"},
+        {{"--colour"}, CommandLine::Action::Error, -1, 0, "Unknown option 'colour'"},
+        {{"stray"}, CommandLine::Action::Error, -1, 0, "Unexpected argument 'stray'"},
+    };
+    for (const Case& c : cases) {
+        QStringList arguments{QStringLiteral("zembrisk")};
+        std::string shown = "zembrisk";
+        for (const char* argument : c.arguments) {
+            arguments.append(QString::fromLatin1(argument));
+            shown += std::string(" ") + argument;
+        }
+        const CommandLine parsed = app::parseCommandLine(arguments);
+        EXPECT_EQ(parsed.action, c.action) << shown;
+        EXPECT_TRUE(parsed.text.contains(QString::fromLatin1(c.text))) << shown << ": " << qPrintable(parsed.text);
+        if (c.action == CommandLine::Action::Run) {
+            EXPECT_EQ(parsed.options.seed.has_value(), c.seed >= 0) << shown;
+            if (c.seed >= 0) {
+                EXPECT_EQ(*parsed.options.seed, static_cast<std::uint32_t>(c.seed)) << shown;
+            }
+            EXPECT_EQ(parsed.options.lesson, c.lesson) << shown;
+        }
+    }
+}
+
+TEST(Explainer, GoesBesideTheMainWindowAndNeverOffScreen)
+{
+    struct Case {
+        const char* what;
+        QRect main;
+        QPoint placed;
+    };
+    const QRect screen(0, 0, 1400, 900);
+    const QSize size(320, 220);
+    const std::vector<Case> cases = {
+        {"to the right", QRect(283, 19, 450, 560), QPoint(733, 19)},
+        {"to the left", QRect(1000, 19, 450, 560), QPoint(680, 19)},
+        {"below", QRect(200, 19, 1100, 560), QPoint(200, 579)},
+        {"above", QRect(200, 400, 1100, 480), QPoint(200, 180)},
+        {"nowhere whole: least covered", QRect(0, 0, 1300, 850), QPoint(1080, 680)},
+    };
+    for (const Case& c : cases) {
+        const QPoint placed = practice::placeBeside(c.main, size, screen);
+        EXPECT_EQ(placed, c.placed) << c.what;
+        EXPECT_TRUE(screen.contains(QRect(placed, size))) << c.what;
+    }
+}
