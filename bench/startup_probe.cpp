@@ -2,6 +2,7 @@
 // The program's start-up as the start-up benchmark measures it: the same
 // application set-up and windows as the program, ended as soon as the main
 // window is shown and the event loop is idle.
+#include "app/CommandLine.h"
 #include "app/Startup.h"
 #include "shell/TfMain.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
     app::configureApplication(application);
     const app::Windows windows = app::createWindows();
     windows.fMain->show();
+    app::applyOptions(windows, app::parseCommandLine(QApplication::arguments()).options);
     QTimer::singleShot(0, &application, &QCoreApplication::quit);
     return QApplication::exec();
 }
