@@ -8,6 +8,7 @@
 #include "shell/TfMain.h"
 #include "workpage/TfCorrect.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
@@ -271,4 +272,22 @@ TEST(Windows, TheFocusedStoryShowsAFocusFrame)
     main.form().requestFocus(main.controls().memoStory);
     ASSERT_TRUE(story->hasFocus());
     EXPECT_EQ(leftEdge(), highlight);
+}
+
+TEST(Windows, TheExplainerOpensBesideTheMainWindow)
+{
+    app::Windows windows = app::createWindows();
+    TfMain& main = *windows.fMain;
+    main.show();
+    auto* explain = main.findChild<QAction*>(QStringLiteral("mnuExplainSteps"));
+    ASSERT_NE(explain, nullptr);
+    explain->trigger();
+    auto* explainer = main.findChild<QWidget*>(QStringLiteral("fExplain"));
+    ASSERT_NE(explainer, nullptr);
+    EXPECT_TRUE(explainer->isVisible());
+    EXPECT_EQ(explainer->windowTitle(), QStringLiteral("Explain Steps"));
+    EXPECT_FALSE(explainer->frameGeometry().intersects(main.frameGeometry()));
+    EXPECT_TRUE(main.screen()->availableGeometry().contains(explainer->frameGeometry()));
+    explain->trigger();
+    EXPECT_FALSE(explainer->isVisible());
 }
