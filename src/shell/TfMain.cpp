@@ -98,9 +98,11 @@ TfMain::TfMain(QWidget* parent)
 TfMain::~TfMain()
 {
     // The binding stops listening before the widgets it mirrors go away, and
-    // the pages go while the form model they listen to is still whole (the
-    // model is a base class, destroyed before QMainWindow deletes its children).
+    // the pages and the practice session go while the form model they listen
+    // to is still whole (the model is a base class, destroyed before
+    // QMainWindow deletes its children).
     binding_.reset();
+    delete practice_;
     delete takeCentralWidget();
 }
 
