@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QSettings>
@@ -22,13 +23,17 @@ namespace practice {
 
 namespace {
 
-// The practice settings, read from the settings folder as it is now (not as
-// it was when the program started, as QSettings' own default would be).
+// The practice settings file, in the settings folder as it is now (not as it
+// was when the program started, as QSettings' own default would be).
+QString settingsPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/practice.ini");
+}
+
 QSettings practiceSettings()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    QDir().mkpath(folder);
-    return QSettings(folder + QStringLiteral("/practice.ini"), QSettings::IniFormat);
+    QDir().mkpath(QFileInfo(settingsPath()).path());
+    return QSettings(settingsPath(), QSettings::IniFormat);
 }
 
 const QString kLessonsDone = QStringLiteral("lessons/done");
@@ -62,7 +67,10 @@ void MarkLessonDone(int number)
 
 bool ExplainerWasShown()
 {
-    return practiceSettings().value(kExplainerShown, false).toBool();
+    // Asked at every start: without a settings file there is nothing to read.
+    if (!QFileInfo::exists(settingsPath()))
+        return false;
+    return QSettings(settingsPath(), QSettings::IniFormat).value(kExplainerShown, false).toBool();
 }
 
 void RememberExplainerShown(bool shown)
