@@ -7,6 +7,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace app {
 
 namespace {
@@ -20,6 +22,38 @@ const QCommandLineOption kLesson(
     QStringLiteral("Starts lesson N (1 to %1) on the work page.").arg(static_cast<int>(practice::Lessons().size())),
     QStringLiteral("N"));
 
+const QCommandLineOption
+    kWorksheet(QStringLiteral("worksheet"),
+               QStringLiteral("Writes a worksheet to the PDF file FILE and ends; no window opens."),
+               QStringLiteral("FILE"));
+const QCommandLineOption kMultipliers(QStringLiteral("multipliers"),
+                                      QStringLiteral("The worksheet's multipliers, such as 7,8 or 2-9 (default 2-9)."),
+                                      QStringLiteral("LIST"));
+const QCommandLineOption kDigits(QStringLiteral("digits"),
+                                 QStringLiteral("The number of multiplicand digits, such as 3 or 2-4 (default 1-4)."),
+                                 QStringLiteral("RANGE"));
+const QCommandLineOption kCount(QStringLiteral("count"),
+                                QStringLiteral("The number of problems, 1 to 60 (default 20)."), QStringLiteral("N"));
+const QCommandLineOption kNoKey(QStringLiteral("no-key"),
+                                QStringLiteral("Leaves the answer key out of the worksheet."));
+
+// "7", "2-4": a range of whole numbers; false when the text is neither.
+bool readRange(const QString& text, int& low, int& high)
+{
+    const QStringList ends = text.split(QLatin1Char('-'));
+    bool lowOk = false;
+    bool highOk = false;
+    if (ends.size() == 1) {
+        low = high = ends[0].trimmed().toInt(&lowOk);
+        return lowOk;
+    }
+    if (ends.size() != 2)
+        return false;
+    low = ends[0].trimmed().toInt(&lowOk);
+    high = ends[1].trimmed().toInt(&highOk);
+    return lowOk && highOk && low <= high;
+}
+
 void describe(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(QStringLiteral("A tutor for rapid multiplication by a one-digit number."));
@@ -27,6 +61,11 @@ void describe(QCommandLineParser& parser)
     parser.addVersionOption();
     parser.addOption(kSeed);
     parser.addOption(kLesson);
+    parser.addOption(kWorksheet);
+    parser.addOption(kMultipliers);
+    parser.addOption(kDigits);
+    parser.addOption(kCount);
+    parser.addOption(kNoKey);
 }
 
 }  // namespace
@@ -80,7 +119,52 @@ CommandLine parseCommandLine(const QStringList& arguments)
                             .arg(parser.value(kLesson)));
         result.options.lesson = lesson;
     }
+    worksheet::SheetRequest& sheet = result.options.sheet;
+    if (parser.isSet(kMultipliers)) {
+        sheet.multipliers.clear();
+        for (const QString& part : parser.value(kMultipliers).split(QLatin1Char(','))) {
+            int low = 0;
+            int high = 0;
+            if (!readRange(part, low, high) || low < 0 || high > 9)
+                return fail(QStringLiteral("A multiplier must be a digit from 0 to 9, not '%1'.").arg(part));
+            for (int d = low; d <= high; ++d) {
+                if (std::find(sheet.multipliers.begin(), sheet.multipliers.end(), d) == sheet.multipliers.end())
+                    sheet.multipliers.push_back(d);
+            }
+        }
+    }
+    if (parser.isSet(kDigits)) {
+        if (!readRange(parser.value(kDigits), sheet.minDigits, sheet.maxDigits) || sheet.minDigits < 1
+            || sheet.maxDigits > 4)
+            return fail(QStringLiteral("The digits must be a range within 1 to 4, such as 2-4, not '%1'.")
+                            .arg(parser.value(kDigits)));
+    }
+    if (parser.isSet(kCount)) {
+        bool ok = false;
+        sheet.count = parser.value(kCount).toInt(&ok);
+        if (!ok || sheet.count < 1 || sheet.count > worksheet::kMaxProblems)
+            return fail(QStringLiteral("The number of problems must be from 1 to %1, not '%2'.")
+                            .arg(worksheet::kMaxProblems)
+                            .arg(parser.value(kCount)));
+    }
+    sheet.answerKey = !parser.isSet(kNoKey);
+    if (parser.isSet(kWorksheet)) {
+        result.options.worksheetFile = parser.value(kWorksheet);
+        if (const auto problem = worksheet::RequestProblem(sheet))
+            return fail(QString::fromStdString(*problem));
+    }
     return result;
+}
+
+bool hasToolkitOptions(const QStringList& arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument.startsWith(QLatin1Char('-')) && !argument.startsWith(QLatin1String("--"))
+            && argument != QLatin1String("-h") && argument != QLatin1String("-v") && argument != QLatin1String("-?"))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace app

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "worksheet/Worksheet.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +15,9 @@ namespace app {
 struct Options {
     std::optional<std::uint32_t> seed;  // the practice problems' seed; random without one
     int lesson = 0;  // a lesson to start at once, from 1; 0 for none
+    // A worksheet to write instead of opening any window: the PDF file and what it holds.
+    QString worksheetFile;
+    worksheet::SheetRequest sheet;
 };
 
 struct CommandLine {
@@ -29,5 +34,9 @@ CommandLine parseCommandLine(const QStringList& arguments);
 
 // The usage text that --help prints.
 QString usageText();
+
+// Whether the arguments hold options of the toolkit's own (one dash, such
+// as -platform), which only the application object understands.
+bool hasToolkitOptions(const QStringList& arguments);
 
 }  // namespace app

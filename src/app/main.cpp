@@ -2,15 +2,20 @@
 #include "app/CommandLine.h"
 #include "app/Startup.h"
 #include "shell/TfMain.h"
+#include "worksheet/SheetPainter.h"
 
 #include <QApplication>
+#include <QDate>
+#include <QGuiApplication>
+#include <QRandomGenerator>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
 // Prints what --help, --version or a bad argument call for; returns the exit
-// status, or -1 when the program should open its windows.
+// status, or -1 when the program should go on.
 int answerWithoutWindows(const app::CommandLine& commandLine)
 {
     switch (commandLine.action) {
@@ -26,17 +31,44 @@ int answerWithoutWindows(const app::CommandLine& commandLine)
     return -1;
 }
 
+// zembrisk --worksheet FILE ...: the sheet is drawn without any window or
+// display, and the file is written whole or not at all.
+int writeWorksheet(int argc, char* argv[], const app::Options& options)
+{
+    std::vector<char*> arguments(argv, argv + argc);
+    char platform[] = "-platform";
+    char offscreen[] = "offscreen";
+    arguments.push_back(platform);
+    arguments.push_back(offscreen);
+    int count = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    QGuiApplication application(count, arguments.data());
+    const std::uint32_t seed = options.seed ? *options.seed : QRandomGenerator::global()->generate();
+    const worksheet::SheetText text{QString(), QDate::currentDate(), options.sheet.answerKey};
+    QString error;
+    if (!worksheet::WriteSheetPdf(options.worksheetFile, worksheet::SheetProblems(options.sheet, seed), text, error)) {
+        std::fprintf(stderr, "zembrisk: %s\n", qPrintable(error));
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
-    // --help and --version are answered before anything needs a display.
+    // What needs no display is answered before anything would need one:
+    // --help, --version, a worksheet, and a bad argument of our own.
     QStringList raw;
     for (int i = 0; i < argc; ++i)
         raw.append(QString::fromLocal8Bit(argv[i]));
-    const app::CommandLine early = app::parseCommandLine(raw);
-    if (early.action == app::CommandLine::Action::Help || early.action == app::CommandLine::Action::Version)
-        return answerWithoutWindows(early);
+    if (!app::hasToolkitOptions(raw)) {
+        const app::CommandLine early = app::parseCommandLine(raw);
+        if (const int status = answerWithoutWindows(early); status >= 0)
+            return status;
+        if (!early.options.worksheetFile.isEmpty())
+            return writeWorksheet(argc, argv, early.options);
+    }
 
     QApplication application(argc, argv);
     app::configureApplication(application);
@@ -44,6 +76,18 @@ int main(int argc, char* argv[])
     const app::CommandLine commandLine = app::parseCommandLine(QApplication::arguments());
     if (const int status = answerWithoutWindows(commandLine); status >= 0)
         return status;
+    if (!commandLine.options.worksheetFile.isEmpty()) {
+        const worksheet::SheetText text{QString(), QDate::currentDate(), commandLine.options.sheet.answerKey};
+        QString error;
+        const std::uint32_t seed
+            = commandLine.options.seed ? *commandLine.options.seed : QRandomGenerator::global()->generate();
+        if (!worksheet::WriteSheetPdf(commandLine.options.worksheetFile,
+                                      worksheet::SheetProblems(commandLine.options.sheet, seed), text, error)) {
+            std::fprintf(stderr, "zembrisk: %s\n", qPrintable(error));
+            return 1;
+        }
+        return 0;
+    }
     const app::Windows windows = app::createWindows();
     windows.fMain->show();
     app::applyOptions(windows, commandLine.options);

@@ -53,6 +53,12 @@ std::vector<int> LessonsDone()
     return done;
 }
 
+int LevelReached()
+{
+    const std::vector<int> done = LessonsDone();
+    return done.empty() ? 1 : *std::max_element(done.begin(), done.end());
+}
+
 void MarkLessonDone(int number)
 {
     std::vector<int> done = LessonsDone();
@@ -114,9 +120,7 @@ void PracticeSession::NextProblem()
         finishLesson();
         return;
     }
-    const std::vector<int> done = LessonsDone();
-    const int level = done.empty() ? 1 : *std::max_element(done.begin(), done.end());
-    pose(generator_.Next(LessonNumber(level).difficulty, ProblemOnPage(page_)));
+    pose(generator_.Next(LessonNumber(LevelReached()).difficulty, ProblemOnPage(page_)));
 }
 
 void PracticeSession::ChooseLesson()

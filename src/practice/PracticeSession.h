@@ -37,6 +37,7 @@ public:
     void ChooseLesson();
     void StartLesson(int number);
     bool InLesson() const { return lesson_ != 0; }
+    int LessonUnderWay() const { return lesson_; }
     // Shows or hides the explainer, as the menu item says.
     void SetExplainerShown(bool shown);
 
@@ -79,6 +80,8 @@ private:
 // Lessons done, and whether the explainer was shown, kept between runs in
 // the user's settings folder.
 std::vector<int> LessonsDone();
+// The lesson whose level practice is at: the highest lesson done, the first when none is.
+int LevelReached();
 void MarkLessonDone(int number);
 bool ExplainerWasShown();
 void RememberExplainerShown(bool shown);

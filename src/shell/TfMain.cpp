@@ -18,6 +18,7 @@
 #include "shell/TfAbout.h"
 #include "workpage/TfCorrect.h"
 #include "workpage/WorkPageView.h"
+#include "worksheet/WorksheetDialog.h"
 
 #include <QAction>
 #include <QIcon>
@@ -178,6 +179,15 @@ void TfMain::buildPracticeMenu(QMenuBar* bar, QAction* before)
     explainSteps_->setObjectName(QStringLiteral("mnuExplainSteps"));
     explainSteps_->setCheckable(true);
     connect(explainSteps_, &QAction::triggered, this, [this](bool checked) { practice().SetExplainerShown(checked); });
+
+    menu->addSeparator();
+    QAction* worksheetItem = menu->addAction(tr("&Worksheet..."));
+    worksheetItem->setObjectName(QStringLiteral("mnuWorksheet"));
+    connect(worksheetItem, &QAction::triggered, this, [this] {
+        const int lesson = practice_ && practice_->InLesson() ? practice_->LessonUnderWay() : practice::LevelReached();
+        worksheet::WorksheetDialog dialog(this, practice::LessonNumber(lesson).difficulty.multipliers, practiceSeed_);
+        dialog.exec();
+    });
 }
 
 practice::PracticeSession& TfMain::practice()

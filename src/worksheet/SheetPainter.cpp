@@ -1,0 +1,239 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "worksheet/SheetPainter.h"
+
+#include "rules/RuleTexts.h"
+#include "worksheet/Worksheet.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <set>
+
+namespace worksheet {
+
+namespace {
+
+// Everything is laid out in points (1/72 inch) on the page's printable area.
+constexpr qreal kBox = 20;  // a product box
+constexpr qreal kCarryBox = 11;  // a carried-ten box
+constexpr int kColumns = 2;
+constexpr int kRows = 5;
+
+QFont sheetFont(qreal points, bool bold = false)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// Lays out in points (1/72 inch) on the page's printable area, whatever the
+// device's resolution; fonts are sized in points for the device itself.
+class Sheet {
+public:
+    Sheet(QPagedPaintDevice& device, QPainter& painter)
+        : device_(device)
+        , painter_(painter)
+        , unit_(device.logicalDpiY() / 72.0)
+    {
+        const QSizeF size = device.pageLayout().paintRect(QPageLayout::Point).size();
+        width_ = size.width();
+        height_ = size.height();
+    }
+
+    qreal width() const { return width_; }
+    qreal height() const { return height_; }
+
+    void newPage() { device_.newPage(); }
+
+    QFontMetricsF metrics(const QFont& font) const { return QFontMetricsF(font, &device_); }
+    qreal lineHeight(const QFont& font) const { return metrics(font).height() / unit_; }
+    qreal advance(const QFont& font, const QString& text) const
+    {
+        return metrics(font).horizontalAdvance(text) / unit_;
+    }
+
+    // A line of text at (x, y), the top of the line; returns its height.
+    qreal text(qreal x, qreal y, const QString& line, const QFont& font)
+    {
+        painter_.setFont(font);
+        painter_.drawText(QPointF(x * unit_, y * unit_ + metrics(font).ascent()), line);
+        return lineHeight(font);
+    }
+
+    // Wrapped text in a box of `boxWidth`; returns its height.
+    qreal wrapped(qreal x, qreal y, qreal boxWidth, const QString& body, const QFont& font, bool draw = true)
+    {
+        painter_.setFont(font);
+        const QRectF area(x * unit_, y * unit_, boxWidth * unit_, 1e6);
+        const QRectF bounds = metrics(font).boundingRect(area, Qt::TextWordWrap | Qt::AlignLeft, body);
+        if (draw)
+            painter_.drawText(QRectF(area.topLeft(), QSizeF(area.width(), bounds.height())),
+                              Qt::TextWordWrap | Qt::AlignLeft, body);
+        return bounds.height() / unit_;
+    }
+
+    void box(const QRectF& rect, qreal pen = 0.8)
+    {
+        painter_.setPen(QPen(Qt::black, pen * unit_));
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawRect(QRectF(rect.topLeft() * unit_, rect.size() * unit_));
+    }
+
+    void line(QPointF from, QPointF to)
+    {
+        painter_.setPen(QPen(Qt::black, unit_));
+        painter_.drawLine(from * unit_, to * unit_);
+    }
+
+private:
+    QPagedPaintDevice& device_;
+    QPainter& painter_;
+    qreal unit_;
+    qreal width_ = 0;
+    qreal height_ = 0;
+};
+
+int productLength(const practice::Problem& problem)
+{
+    long long value = 0;
+    for (char digit : problem.multiplicand)
+        value = value * 10 + (digit - '0');
+    return static_cast<int>(std::to_string(value * problem.multiplier).size());
+}
+
+// One problem laid out for the method, its right edge at `right`: the carry
+// boxes, the multiplicand's digits, the multiplier, a rule and the product
+// boxes, one more than the answer has digits.
+void paintProblem(Sheet& sheet, qreal left, qreal right, qreal top, int number, const practice::Problem& problem)
+{
+    const QFont digits = sheetFont(14);
+    sheet.text(left, top, QStringLiteral("%1.").arg(number), sheetFont(11, true));
+    const int boxes = productLength(problem) + 1;
+    // The carried tens go above the product places.
+    const qreal carryTop = top + 2;
+    for (int n = 0; n < boxes; ++n) {
+        const qreal x = right - (n + 1) * kBox + (kBox - kCarryBox) / 2;
+        sheet.box(QRectF(x, carryTop, kCarryBox, kCarryBox), 0.5);
+    }
+    const qreal multiplicandTop = carryTop + kCarryBox + 4;
+    const QString multiplicand = QString::fromStdString(problem.multiplicand);
+    for (qsizetype n = 0; n < multiplicand.size(); ++n) {
+        const QString digit = multiplicand.mid(multiplicand.size() - 1 - n, 1);
+        const qreal x = right - (n + 1) * kBox + (kBox - sheet.advance(digits, digit)) / 2;
+        sheet.text(x, multiplicandTop, digit, digits);
+    }
+    const qreal multiplierTop = multiplicandTop + sheet.lineHeight(digits) + 2;
+    const QString multiplier = QString::number(problem.multiplier);
+    sheet.text(right - boxes * kBox - 4, multiplierTop, QStringLiteral("\u00D7"), digits);
+    sheet.text(right - kBox + (kBox - sheet.advance(digits, multiplier)) / 2, multiplierTop, multiplier, digits);
+    const qreal ruleY = multiplierTop + sheet.lineHeight(digits) + 3;
+    sheet.line(QPointF(right - boxes * kBox - 6, ruleY), QPointF(right, ruleY));
+    for (int n = 0; n < boxes; ++n)
+        sheet.box(QRectF(right - (n + 1) * kBox, ruleY + 5, kBox, kBox));
+}
+
+qreal paintTitle(Sheet& sheet, const SheetText& text, const QString& what)
+{
+    QString title = QObject::tr("Zembrisk Multiplication: %1").arg(what);
+    if (!text.pupil.isEmpty())
+        title += QStringLiteral(" \u2014 ") + text.pupil;
+    title += QStringLiteral(" \u2014 ") + QLocale().toString(text.date, QLocale::LongFormat);
+    return sheet.text(0, 0, title, sheetFont(12, true)) + 12;
+}
+
+}  // namespace
+
+QPageSize::PageSizeId PaperForLocale()
+{
+    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4;
+}
+
+bool PaintSheet(QPagedPaintDevice& device, const std::vector<practice::Problem>& problems, const SheetText& text)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    Sheet sheet(device, painter);
+
+    // The problems, ten to a page.
+    const int perPage = kColumns * kRows;
+    for (std::size_t n = 0; n < problems.size(); ++n) {
+        const int place = static_cast<int>(n % perPage);
+        if (place == 0) {
+            if (n > 0)
+                sheet.newPage();
+            paintTitle(sheet, text, QObject::tr("worksheet"));
+        }
+        const qreal top = 40 + (place / kColumns) * ((sheet.height() - 40) / kRows);
+        const qreal columnWidth = sheet.width() / kColumns;
+        const qreal left = (place % kColumns) * columnWidth;
+        paintProblem(sheet, left, left + columnWidth - 40, top, static_cast<int>(n) + 1, problems[n]);
+    }
+
+    // A rule card for every multiplier on the sheet: the rule pane's lines.
+    std::set<int> multipliers;
+    for (const practice::Problem& problem : problems)
+        multipliers.insert(problem.multiplier);
+    sheet.newPage();
+    qreal y = paintTitle(sheet, text, QObject::tr("rule cards"));
+    const QFont ruleFont = sheetFont(10);
+    for (int d : multipliers) {
+        QStringList lines;
+        for (std::string_view line : rules::RuleLines(d))
+            lines.append(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+        const QString body = lines.join(QLatin1Char('\n'));
+        const qreal height = sheet.wrapped(8, 0, sheet.width() - 16, body, ruleFont, false) + 12;
+        if (y + height > sheet.height()) {
+            sheet.newPage();
+            y = 0;
+        }
+        sheet.box(QRectF(0, y, sheet.width(), height));
+        sheet.wrapped(8, y + 6, sheet.width() - 16, body, ruleFont);
+        y += height + 10;
+    }
+
+    // The answer key, the last page.
+    if (text.answerKey) {
+        sheet.newPage();
+        qreal keyY = paintTitle(sheet, text, QObject::tr("answer key"));
+        const QFont keyFont = sheetFont(9.5);
+        for (std::size_t n = 0; n < problems.size(); ++n)
+            keyY += sheet.text(0, keyY, QString::fromStdString(AnswerLine(static_cast<int>(n) + 1, problems[n])),
+                               keyFont);
+    }
+    return painter.end();
+}
+
+bool WriteSheetPdf(const QString& path, const std::vector<practice::Problem>& problems, const SheetText& text,
+                   QString& error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = QObject::tr("Cannot write %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    QPdfWriter writer(&file);
+    writer.setCreator(QStringLiteral("Zembrisk Multiplication"));
+    writer.setTitle(QObject::tr("Zembrisk Multiplication worksheet"));
+    writer.setPageSize(QPageSize(PaperForLocale()));
+    writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    writer.setResolution(300);
+    if (!PaintSheet(writer, problems, text)) {
+        file.cancelWriting();
+        error = QObject::tr("Cannot write %1: the sheet could not be drawn.").arg(path);
+        return false;
+    }
+    if (!file.commit()) {
+        error = QObject::tr("Cannot write %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace worksheet

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "worksheet/Worksheet.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+namespace worksheet {
+
+long long DifferentProblems(const SheetRequest& request)
+{
+    long long multiplicands = 0;
+    for (int digits = std::max(request.minDigits, 1); digits <= std::min(request.maxDigits, 4); ++digits) {
+        long long withDigits = digits == 1 ? 10 : 9;
+        for (int n = 1; n < digits; ++n)
+            withDigits *= 10;
+        multiplicands += withDigits;
+    }
+    const std::set<int> multipliers(request.multipliers.begin(), request.multipliers.end());
+    return multiplicands * static_cast<long long>(multipliers.size());
+}
+
+std::optional<std::string> RequestProblem(const SheetRequest& request)
+{
+    if (request.multipliers.empty())
+        return "Choose at least one multiplier.";
+    for (int d : request.multipliers) {
+        if (d < 0 || d > 9)
+            return "A multiplier must be a digit from 0 to 9, not " + std::to_string(d) + ".";
+    }
+    if (request.minDigits < 1 || request.maxDigits > 4 || request.minDigits > request.maxDigits)
+        return "The number of digits must lie between 1 and 4.";
+    if (request.count < 1 || request.count > kMaxProblems)
+        return "The number of problems must be from 1 to " + std::to_string(kMaxProblems) + ", not "
+            + std::to_string(request.count) + ".";
+    const long long different = DifferentProblems(request);
+    if (different < request.count)
+        return "These multipliers and digits allow only " + std::to_string(different) + " different problems, not "
+            + std::to_string(request.count) + ".";
+    return std::nullopt;
+}
+
+std::vector<practice::Problem> SheetProblems(const SheetRequest& request, std::uint32_t seed)
+{
+    std::vector<practice::Problem> problems;
+    if (RequestProblem(request))
+        return problems;
+    practice::ProblemGenerator generator(seed);
+    const practice::Difficulty difficulty{request.multipliers, request.minDigits, request.maxDigits};
+    std::set<std::pair<std::string, int>> seen;
+    // Enough different problems exist; drawing until they are found ends
+    // quickly even when the sheet needs every one of them.
+    for (int attempt = 0; attempt < 1000000 && static_cast<int>(problems.size()) < request.count; ++attempt) {
+        const practice::Problem problem = generator.Next(difficulty);
+        if (seen.insert({problem.multiplicand, problem.multiplier}).second)
+            problems.push_back(problem);
+    }
+    return problems;
+}
+
+std::string AnswerLine(int number, const practice::Problem& problem)
+{
+    long long value = 0;
+    for (char digit : problem.multiplicand)
+        value = value * 10 + (digit - '0');
+    return std::to_string(number) + ". " + problem.multiplicand + " x " + std::to_string(problem.multiplier) + " = "
+        + std::to_string(value * problem.multiplier);
+}
+
+}  // namespace worksheet

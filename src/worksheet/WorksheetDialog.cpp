@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "worksheet/WorksheetDialog.h"
+
+#include "worksheet/SheetPainter.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace worksheet {
+
+namespace {
+
+QPushButton* namedButton(QDialogButtonBox* box, const QString& text, QDialogButtonBox::ButtonRole role,
+                         const char* name)
+{
+    QPushButton* button = box->addButton(text, role);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+}  // namespace
+
+WorksheetDialog::WorksheetDialog(QWidget* parent, std::vector<int> lessonMultipliers, std::optional<std::uint32_t> seed)
+    : QDialog(parent)
+    , lessonMultipliers_(std::move(lessonMultipliers))
+    , seed_(seed)
+{
+    setObjectName(QStringLiteral("fWorksheet"));
+    setWindowTitle(tr("Worksheet"));
+    setModal(true);
+    const SheetRequest defaults;
+
+    auto* multipliers = new QGroupBox(tr("Multipliers"), this);
+    auto* grid = new QGridLayout(multipliers);
+    for (int d = 0; d <= 9; ++d) {
+        auto* box = new QCheckBox(QString::number(d), multipliers);
+        box->setObjectName(QStringLiteral("Multiplier%1").arg(d));
+        box->setAccessibleName(tr("Multiplier %1").arg(d));
+        // As wide as its box and digit: a click anywhere on it ticks it.
+        box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        box->setChecked(std::find(defaults.multipliers.begin(), defaults.multipliers.end(), d)
+                        != defaults.multipliers.end());
+        grid->addWidget(box, d / 5, d % 5);
+        multiplierBoxes_[static_cast<std::size_t>(d)] = box;
+    }
+    auto* lesson = new QPushButton(tr("The current &lesson's"), multipliers);
+    lesson->setObjectName(QStringLiteral("LessonMultipliers"));
+    connect(lesson, &QPushButton::clicked, this, [this] {
+        for (int d = 0; d <= 9; ++d) {
+            multiplierBoxes_[static_cast<std::size_t>(d)]->setChecked(
+                std::find(lessonMultipliers_.begin(), lessonMultipliers_.end(), d) != lessonMultipliers_.end());
+        }
+    });
+    grid->addWidget(lesson, 2, 0, 1, 5);
+
+    digitsFrom_ = new QSpinBox(this);
+    digitsFrom_->setObjectName(QStringLiteral("DigitsFrom"));
+    digitsFrom_->setRange(1, 4);
+    digitsFrom_->setValue(defaults.minDigits);
+    digitsTo_ = new QSpinBox(this);
+    digitsTo_->setObjectName(QStringLiteral("DigitsTo"));
+    digitsTo_->setRange(1, 4);
+    digitsTo_->setValue(defaults.maxDigits);
+    auto* digits = new QHBoxLayout;
+    digits->addWidget(digitsFrom_);
+    digits->addWidget(new QLabel(tr("to"), this));
+    digits->addWidget(digitsTo_);
+    count_ = new QSpinBox(this);
+    count_->setObjectName(QStringLiteral("Count"));
+    count_->setRange(1, kMaxProblems);
+    count_->setValue(defaults.count);
+    answerKey_ = new QCheckBox(tr("With the answer &key"), this);
+    answerKey_->setObjectName(QStringLiteral("AnswerKey"));
+    answerKey_->setChecked(defaults.answerKey);
+    auto* form = new QFormLayout;
+    form->addRow(tr("Multiplicand &digits:"), digits);
+    form->addRow(tr("&Problems:"), count_);
+    form->addRow(QString(), answerKey_);
+    digitsFrom_->setAccessibleName(tr("Fewest multiplicand digits"));
+    digitsTo_->setAccessibleName(tr("Most multiplicand digits"));
+    count_->setAccessibleName(tr("Number of problems"));
+
+    message_ = new QLabel(this);
+    message_->setObjectName(QStringLiteral("MessageLabel"));
+    message_->setWordWrap(true);
+
+    auto* buttons = new QDialogButtonBox(this);
+    connect(namedButton(buttons, tr("P&rint..."), QDialogButtonBox::ActionRole, "PrintButton"), &QPushButton::clicked,
+            this, &WorksheetDialog::print);
+    connect(namedButton(buttons, tr("Pre&view..."), QDialogButtonBox::ActionRole, "PreviewButton"),
+            &QPushButton::clicked, this, &WorksheetDialog::preview);
+    connect(namedButton(buttons, tr("&Save as PDF..."), QDialogButtonBox::ActionRole, "SaveButton"),
+            &QPushButton::clicked, this, &WorksheetDialog::save);
+    connect(namedButton(buttons, tr("Close"), QDialogButtonBox::RejectRole, "CloseButton"), &QPushButton::clicked, this,
+            &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(multipliers);
+    layout->addLayout(form);
+    layout->addWidget(message_);
+    layout->addWidget(buttons);
+}
+
+SheetRequest WorksheetDialog::request() const
+{
+    SheetRequest request;
+    request.multipliers.clear();
+    for (int d = 0; d <= 9; ++d) {
+        if (multiplierBoxes_[static_cast<std::size_t>(d)]->isChecked())
+            request.multipliers.push_back(d);
+    }
+    request.minDigits = std::min(digitsFrom_->value(), digitsTo_->value());
+    request.maxDigits = std::max(digitsFrom_->value(), digitsTo_->value());
+    request.count = count_->value();
+    request.answerKey = answerKey_->isChecked();
+    return request;
+}
+
+std::optional<std::vector<practice::Problem>> WorksheetDialog::problems()
+{
+    const SheetRequest sheet = request();
+    if (const auto problem = RequestProblem(sheet)) {
+        message_->setText(QString::fromStdString(*problem));
+        return std::nullopt;
+    }
+    message_->clear();
+    return SheetProblems(sheet, seed_ ? *seed_ : QRandomGenerator::global()->generate());
+}
+
+void WorksheetDialog::print()
+{
+    const auto sheet = problems();
+    if (!sheet)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(PaperForLocale()));
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted)
+        PaintSheet(printer, *sheet, {QString(), QDate::currentDate(), answerKey_->isChecked()});
+}
+
+void WorksheetDialog::preview()
+{
+    const auto sheet = problems();
+    if (!sheet)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(PaperForLocale()));
+    QPrintPreviewDialog dialog(&printer, this);
+    const SheetText text{QString(), QDate::currentDate(), answerKey_->isChecked()};
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+            [&sheet, &text](QPrinter* target) { PaintSheet(*target, *sheet, text); });
+    dialog.exec();
+}
+
+void WorksheetDialog::save()
+{
+    const auto sheet = problems();
+    if (!sheet)
+        return;
+    const QString path
+        = QFileDialog::getSaveFileName(this, tr("Save Worksheet"), tr("worksheet.pdf"), tr("PDF files (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!WriteSheetPdf(path, *sheet, {QString(), QDate::currentDate(), answerKey_->isChecked()}, error))
+        QMessageBox::warning(this, tr("Worksheet"), error);
+}
+
+}  // namespace worksheet
