@@ -31,9 +31,21 @@ int answerWithoutWindows(const app::CommandLine& commandLine)
     return -1;
 }
 
-// zembrisk --worksheet FILE ...: the sheet is drawn without any window or
-// display, and the file is written whole or not at all.
-int writeWorksheet(int argc, char* argv[], const app::Options& options)
+// zembrisk --worksheet FILE ...: the file is written whole or not at all.
+int writeWorksheet(const app::Options& options)
+{
+    const std::uint32_t seed = options.seed ? *options.seed : QRandomGenerator::global()->generate();
+    const worksheet::SheetText text{QString(), QDate::currentDate(), options.sheet.answerKey};
+    QString error;
+    if (!worksheet::WriteSheetPdf(options.worksheetFile, worksheet::SheetProblems(options.sheet, seed), text, error)) {
+        std::fprintf(stderr, "zembrisk: %s\n", qPrintable(error));
+        return 1;
+    }
+    return 0;
+}
+
+// The same, drawn without any window or display.
+int writeWorksheetWithoutDisplay(int argc, char* argv[], const app::Options& options)
 {
     std::vector<char*> arguments(argv, argv + argc);
     char platform[] = "-platform";
@@ -43,14 +55,7 @@ int writeWorksheet(int argc, char* argv[], const app::Options& options)
     int count = static_cast<int>(arguments.size());
     arguments.push_back(nullptr);
     QGuiApplication application(count, arguments.data());
-    const std::uint32_t seed = options.seed ? *options.seed : QRandomGenerator::global()->generate();
-    const worksheet::SheetText text{QString(), QDate::currentDate(), options.sheet.answerKey};
-    QString error;
-    if (!worksheet::WriteSheetPdf(options.worksheetFile, worksheet::SheetProblems(options.sheet, seed), text, error)) {
-        std::fprintf(stderr, "zembrisk: %s\n", qPrintable(error));
-        return 1;
-    }
-    return 0;
+    return writeWorksheet(options);
 }
 
 }  // namespace
@@ -67,7 +72,7 @@ int main(int argc, char* argv[])
         if (const int status = answerWithoutWindows(early); status >= 0)
             return status;
         if (!early.options.worksheetFile.isEmpty())
-            return writeWorksheet(argc, argv, early.options);
+            return writeWorksheetWithoutDisplay(argc, argv, early.options);
     }
 
     QApplication application(argc, argv);
@@ -76,18 +81,8 @@ int main(int argc, char* argv[])
     const app::CommandLine commandLine = app::parseCommandLine(QApplication::arguments());
     if (const int status = answerWithoutWindows(commandLine); status >= 0)
         return status;
-    if (!commandLine.options.worksheetFile.isEmpty()) {
-        const worksheet::SheetText text{QString(), QDate::currentDate(), commandLine.options.sheet.answerKey};
-        QString error;
-        const std::uint32_t seed
-            = commandLine.options.seed ? *commandLine.options.seed : QRandomGenerator::global()->generate();
-        if (!worksheet::WriteSheetPdf(commandLine.options.worksheetFile,
-                                      worksheet::SheetProblems(commandLine.options.sheet, seed), text, error)) {
-            std::fprintf(stderr, "zembrisk: %s\n", qPrintable(error));
-            return 1;
-        }
-        return 0;
-    }
+    if (!commandLine.options.worksheetFile.isEmpty())
+        return writeWorksheet(commandLine.options);
     const app::Windows windows = app::createWindows();
     windows.fMain->show();
     app::applyOptions(windows, commandLine.options);

@@ -35,6 +35,14 @@ QPushButton* namedButton(QDialogButtonBox* box, const QString& text, QDialogButt
     return button;
 }
 
+// The paper, margins and name every printed sheet has.
+void setUpPrinter(QPrinter& printer)
+{
+    printer.setPageSize(QPageSize(PaperForLocale()));
+    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    printer.setDocName(QObject::tr("Zembrisk Multiplication worksheet"));
+}
+
 }  // namespace
 
 WorksheetDialog::WorksheetDialog(QWidget* parent, std::vector<int> lessonMultipliers, std::optional<std::uint32_t> seed)
@@ -150,7 +158,7 @@ void WorksheetDialog::print()
     if (!sheet)
         return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(PaperForLocale()));
+    setUpPrinter(printer);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted)
         PaintSheet(printer, *sheet, {QString(), QDate::currentDate(), answerKey_->isChecked()});
@@ -162,7 +170,7 @@ void WorksheetDialog::preview()
     if (!sheet)
         return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(PaperForLocale()));
+    setUpPrinter(printer);
     QPrintPreviewDialog dialog(&printer, this);
     const SheetText text{QString(), QDate::currentDate(), answerKey_->isChecked()};
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
