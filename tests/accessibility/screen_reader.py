@@ -97,6 +97,9 @@ def type_keys(text):
 def main():
     pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-description",
                                            "object:property-change:accessible-name")
+    pump(0.5)
+    with open(sys.argv[1], "w") as listening:
+        listening.write("yes\n")
     app = None
     end = time.monotonic() + 20
     while app is None and time.monotonic() < end:
