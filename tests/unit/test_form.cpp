@@ -245,6 +245,18 @@ TEST_F(FormRules, PageSwitchWithTheFocusElsewhereKeepsIt)
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(FormRules, AbandoningTheFocusRunsNoExitHandler)
+{
+    form.requestFocus(a);
+    exit["A"] = [this] { form.requestFocus(a); };  // would hold the focus
+    form.abandonFocus();
+    EXPECT_EQ(form.active(), kNone);
+    EXPECT_EQ(form.entered(), kNone);
+    EXPECT_EQ(observer.focus.back().first, kNone);
+    form.requestFocus(a);  // entered afresh
+    EXPECT_EQ(log, (Log{"enter A", "enter A"}));
+}
+
 TEST_F(FormRules, AFailingHandlerLeavesTheCoreUsable)
 {
     form.requestFocus(a);
