@@ -22,17 +22,10 @@ bool HasInnerZero(const Problem& problem)
 
 bool CarriesTwo(const Problem& problem)
 {
-    const std::string& m = problem.multiplicand;
-    const int length = static_cast<int>(m.size());
-    const int answer = std::stoi(m) * problem.multiplier;
-    const int productLength = rules::ProductLength(answer);
-    auto digit
-        = [&m, length](int k) { return k >= 1 && k <= length ? m[static_cast<std::size_t>(length - k)] - '0' : 0; };
-    int carry = 0;
-    for (int k = 1; k < productLength; ++k) {
-        const rules::TNumberPosition kind = rules::ClassifyPosition(productLength, k, length);
-        carry = rules::StepValue(problem.multiplier, kind, digit(k), digit(k - 1), carry) / 10;
-        if (carry == 2)
+    const int productLength = rules::ProductLength(rules::ProductOf(problem.multiplicand, problem.multiplier));
+    // The tens carried into each position are those its right neighbor carries out.
+    for (int k = 2; k <= productLength; ++k) {
+        if (rules::InputsAt(problem.multiplicand, problem.multiplier, k).carryIn == 2)
             return true;
     }
     return false;

@@ -22,6 +22,11 @@ std::string AnswerText(std::int32_t answer)
     return std::to_string(answer);
 }
 
+std::int32_t ProductOf(const std::string& multiplicand, int d)
+{
+    return StrToInt(multiplicand) * d;
+}
+
 int ProductLength(std::int32_t answer)
 {
     return static_cast<int>(AnswerText(answer).size());

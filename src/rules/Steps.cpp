@@ -221,10 +221,7 @@ StepInputs InputsAt(const std::string& multiplicand, int d, int k)
     auto digit = [&multiplicand, length](int n) {
         return n >= 1 && n <= length ? multiplicand[static_cast<std::size_t>(length - n)] - '0' : 0;
     };
-    int value = 0;
-    for (const char ch : multiplicand)
-        value = value * 10 + (ch - '0');
-    const int productLength = ProductLength(value * d);
+    const int productLength = ProductLength(ProductOf(multiplicand, d));
     StepInputs step;
     for (int n = 1; n <= k; ++n) {
         step.kind = ClassifyPosition(productLength, n, length);

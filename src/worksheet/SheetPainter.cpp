@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/SheetPainter.h"
 
+#include "rules/Problem.h"
 #include "rules/RuleTexts.h"
 #include "worksheet/Worksheet.h"
 
@@ -101,10 +102,7 @@ private:
 
 int productLength(const practice::Problem& problem)
 {
-    long long value = 0;
-    for (char digit : problem.multiplicand)
-        value = value * 10 + (digit - '0');
-    return static_cast<int>(std::to_string(value * problem.multiplier).size());
+    return rules::ProductLength(rules::ProductOf(problem.multiplicand, problem.multiplier));
 }
 
 // One problem laid out for the method, its right edge at `right`: the carry

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/Worksheet.h"
 
+#include "rules/Problem.h"
+
 #include <algorithm>
 #include <set>
 #include <utility>
@@ -60,11 +62,8 @@ std::vector<practice::Problem> SheetProblems(const SheetRequest& request, std::u
 
 std::string AnswerLine(int number, const practice::Problem& problem)
 {
-    long long value = 0;
-    for (char digit : problem.multiplicand)
-        value = value * 10 + (digit - '0');
     return std::to_string(number) + ". " + problem.multiplicand + " x " + std::to_string(problem.multiplier) + " = "
-        + std::to_string(value * problem.multiplier);
+        + rules::AnswerText(rules::ProductOf(problem.multiplicand, problem.multiplier));
 }
 
 }  // namespace worksheet
