@@ -173,23 +173,22 @@ void WorkPageView::controlChanged(forms::ControlId id)
 // "Carried tens from the units digit: 1" while the label shows a digit.
 void WorkPageView::describeCarry(int n)
 {
-    const forms::ControlId label = model_.controls().tens[static_cast<std::size_t>(n)];
-    const std::string& text = model_.form().text(label);
-    QString name = tr("Carried tens from the %1 digit").arg(placeName(n));
-    if (model_.form().isShown(label) && !text.empty())
-        name = tr("%1: %2").arg(name, QString::fromStdString(text));
-    binding_.widget(label)->setAccessibleName(name);
+    describeValue(model_.controls().tens[static_cast<std::size_t>(n)],
+                  tr("Carried tens from the %1 digit").arg(placeName(n)));
 }
 
 // "Whole answer: 141" while the answer shows.
 void WorkPageView::describeAnswer()
 {
-    const forms::ControlId label = model_.controls().lblShowAnswer;
+    describeValue(model_.controls().lblShowAnswer, tr("Whole answer"));
+}
+
+// A label's name with what it shows: "<name>: <text>" while it shows a text.
+void WorkPageView::describeValue(forms::ControlId label, const QString& name)
+{
     const std::string& text = model_.form().text(label);
-    QString name = tr("Whole answer");
-    if (model_.form().isShown(label) && !text.empty())
-        name = tr("%1: %2").arg(name, QString::fromStdString(text));
-    binding_.widget(label)->setAccessibleName(name);
+    const bool showing = model_.form().isShown(label) && !text.empty();
+    binding_.widget(label)->setAccessibleName(showing ? tr("%1: %2").arg(name, QString::fromStdString(text)) : name);
 }
 
 // "Marker on the tens digit, 4" while the marker rings a multiplicand digit.

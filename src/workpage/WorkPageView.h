@@ -38,6 +38,7 @@ private:
     void controlChanged(forms::ControlId id);
     void describeCarry(int n);
     void describeAnswer();
+    void describeValue(forms::ControlId label, const QString& name);
     void describeMarker();
     void describeCellBeingWritten();
     void describeCell(forms::ControlId cell, const QString& description);
