@@ -243,6 +243,18 @@ QWidget* ScenarioRunner::control(const QString& name, QString& error) const
     return widget;
 }
 
+bool ScenarioRunner::controlText(const QString& name, QString& text, QString& error) const
+{
+    QWidget* widget = control(name, error);
+    if (!widget)
+        return false;
+    bool known = false;
+    text = textOf(widget, known);
+    if (!known)
+        error = QStringLiteral("%1 has no text").arg(name);
+    return known;
+}
+
 QString ScenarioRunner::execute(const Step& step)
 {
     if (!step.parseError.isEmpty())
@@ -339,13 +351,9 @@ QString ScenarioRunner::check(const QStringList& args)
         return {};
     }
     if (what == QLatin1String("text") && a.size() == 2) {
-        QWidget* widget = control(a[0], error);
-        if (!widget)
+        QString found;
+        if (!controlText(a[0], found, error))
             return error;
-        bool known = false;
-        const QString found = textOf(widget, known);
-        if (!known)
-            return QStringLiteral("%1 has no text").arg(a[0]);
         return found == a[1] ? QString()
                              : mismatch(QStringLiteral("text of %1").arg(a[0]), quoted(a[1]), quoted(found));
     }
@@ -438,13 +446,9 @@ QString ScenarioRunner::check(const QStringList& args)
         return found == a[0] ? QString() : mismatch(QStringLiteral("opened address"), a[0], found);
     }
     if (what == QLatin1String("contains") && a.size() == 2) {
-        QWidget* widget = control(a[0], error);
-        if (!widget)
+        QString text;
+        if (!controlText(a[0], text, error))
             return error;
-        bool known = false;
-        const QString text = textOf(widget, known);
-        if (!known)
-            return QStringLiteral("%1 shows no text").arg(a[0]);
         return text.contains(a[1]) ? QString()
                                    : mismatch(QStringLiteral("text of %1").arg(a[0]),
                                               QStringLiteral("something containing ") + quoted(a[1]), quoted(text));

@@ -37,6 +37,8 @@ private:
     QString solveStep(bool continuing);
     QString dump() const;
     QWidget* control(const QString& name, QString& error) const;
+    // The text a control shows; false with `error` set when there is none.
+    bool controlText(const QString& name, QString& text, QString& error) const;
 
     Driver driver_;
     std::vector<Step> steps_;
