@@ -3,6 +3,7 @@
 
 #include "MakerInfo.h"
 #include "practice/Lessons.h"
+#include "records/PupilName.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -37,6 +38,18 @@ const QCommandLineOption kCount(QStringLiteral("count"),
 const QCommandLineOption kNoKey(QStringLiteral("no-key"),
                                 QStringLiteral("Leaves the answer key out of the worksheet."));
 
+const QCommandLineOption kPupil(QStringLiteral("pupil"),
+                                QStringLiteral("Chooses the pupil NAME, adding them when new: their work is recorded."),
+                                QStringLiteral("NAME"));
+const QCommandLineOption kDatabase(QStringLiteral("database"),
+                                   QStringLiteral("Keeps the records in the SQLite file FILE instead of the "
+                                                  "user's data folder."),
+                                   QStringLiteral("FILE"));
+const QCommandLineOption kExportCsv(QStringLiteral("export-csv"),
+                                    QStringLiteral("Writes every digit recorded for the pupil (--pupil) to the CSV "
+                                                   "file FILE and ends; no window opens."),
+                                    QStringLiteral("FILE"));
+
 // "7", "2-4": a range of whole numbers; false when the text is neither.
 bool readRange(const QString& text, int& low, int& high)
 {
@@ -66,6 +79,9 @@ void describe(QCommandLineParser& parser)
     parser.addOption(kDigits);
     parser.addOption(kCount);
     parser.addOption(kNoKey);
+    parser.addOption(kPupil);
+    parser.addOption(kDatabase);
+    parser.addOption(kExportCsv);
 }
 
 }  // namespace
@@ -152,6 +168,25 @@ CommandLine parseCommandLine(const QStringList& arguments)
         result.options.worksheetFile = parser.value(kWorksheet);
         if (const auto problem = worksheet::RequestProblem(sheet))
             return fail(QString::fromStdString(*problem));
+    }
+    if (parser.isSet(kPupil)) {
+        result.options.pupil = records::NormalPupilName(parser.value(kPupil));
+        if (const QString problem = records::PupilNameProblem(result.options.pupil); !problem.isEmpty())
+            return fail(problem);
+    }
+    if (parser.isSet(kDatabase)) {
+        result.options.databaseFile = parser.value(kDatabase);
+        if (result.options.databaseFile.isEmpty())
+            return fail(QStringLiteral("The records file must be named, as in --database records.sqlite."));
+    }
+    if (parser.isSet(kExportCsv)) {
+        result.options.exportCsvFile = parser.value(kExportCsv);
+        if (result.options.exportCsvFile.isEmpty())
+            return fail(QStringLiteral("The CSV file must be named, as in --export-csv records.csv."));
+        if (result.options.pupil.isEmpty())
+            return fail(QStringLiteral("--export-csv needs the pupil whose records it writes: --pupil NAME."));
+        if (!result.options.worksheetFile.isEmpty())
+            return fail(QStringLiteral("--export-csv and --worksheet cannot be given together."));
     }
     return result;
 }

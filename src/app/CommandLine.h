@@ -18,6 +18,12 @@ struct Options {
     // A worksheet to write instead of opening any window: the PDF file and what it holds.
     QString worksheetFile;
     worksheet::SheetRequest sheet;
+    // The pupil to choose (added when new), empty for the one chosen last.
+    QString pupil;
+    // The records file; empty for the one in the user's data folder.
+    QString databaseFile;
+    // A CSV file to write the pupil's records to instead of opening any window.
+    QString exportCsvFile;
 };
 
 struct CommandLine {

@@ -8,18 +8,28 @@
 #include "shell/TfMain.h"
 #include "workpage/TfCorrect.h"
 
+#include "records/ModuleLoader.h"
+#include "records/RecordsModule.h"
+
 #include <QApplication>
 #include <QStyleFactory>
 
+#include <cstdio>
+
 namespace app {
+
+void setApplicationNames(QCoreApplication& application)
+{
+    application.setApplicationName(QStringLiteral("zembrisk"));
+    application.setOrganizationDomain(QStringLiteral("example.org"));
+    application.setApplicationVersion(QString::fromUtf8(maker::kVersion));
+}
 
 void configureApplication(QApplication& application)
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    application.setApplicationName(QStringLiteral("zembrisk"));
-    application.setOrganizationDomain(QStringLiteral("example.org"));
+    setApplicationNames(application);
     application.setDesktopFileName(QStringLiteral("org.example.Zembrisk"));
-    application.setApplicationVersion(QString::fromUtf8(maker::kVersion));
     application.setEffectEnabled(Qt::UI_AnimateMenu, false);
     application.setEffectEnabled(Qt::UI_FadeMenu, false);
     application.setEffectEnabled(Qt::UI_AnimateTooltip, false);
@@ -41,10 +51,33 @@ void applyOptions(const Windows& windows, const Options& options)
 {
     if (options.seed)
         windows.fMain->setPracticeSeed(*options.seed);
+    // The pupil comes before any lesson, so that its first problem is recorded.
+    if (!options.databaseFile.isEmpty())
+        windows.fMain->setDatabaseFile(options.databaseFile);
+    if (!options.pupil.isEmpty())
+        windows.fMain->choosePupil(options.pupil);
+    else
+        windows.fMain->restorePupil();
     if (options.lesson > 0)
         windows.fMain->startLesson(options.lesson);
     else
         windows.fMain->restorePractice();
+}
+
+int exportCsv(const Options& options)
+{
+    QString error;
+    records::Module* module = records::LoadModule(error);
+    std::unique_ptr<records::Store> store;
+    if (module) {
+        store = module->open(options.databaseFile.isEmpty() ? records::DefaultDatabaseFile() : options.databaseFile,
+                             error);
+    }
+    if (!store || !store->exportCsv(options.pupil, options.exportCsvFile, error)) {
+        std::fprintf(stderr, "zembrisk: %s\n", qPrintable(error));
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace app

@@ -6,14 +6,22 @@
 #include <memory>
 
 class QApplication;
+class QCoreApplication;
 class TfAbout;
 class TfCorrect;
 class TfMain;
 
 namespace app {
 
-// Application-wide settings made once per process: style, title, help file.
+// The names that settle where settings and records are kept.
+void setApplicationNames(QCoreApplication& application);
+
+// Application-wide settings made once per process: names, style, effects.
 void configureApplication(QApplication& application);
+
+// zembrisk --pupil NAME --export-csv FILE: writes the pupil's records without
+// any window. Returns the exit status; a failure is told on standard error.
+int exportCsv(const Options& options);
 
 // The program's three windows. The main window is created first and owns the
 // two dialogs, which are created hidden and reused for every showing.
@@ -26,7 +34,7 @@ struct Windows {
 Windows createWindows();
 
 // Carries out the command line's options once the main window is shown
-// (the practice seed, a lesson to start).
+// (the practice seed, the records and the pupil, a lesson to start).
 void applyOptions(const Windows& windows, const Options& options);
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "worksheet/SheetPainter.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDate>
 #include <QGuiApplication>
 #include <QRandomGenerator>
@@ -63,7 +64,7 @@ int writeWorksheetWithoutDisplay(int argc, char* argv[], const app::Options& opt
 int main(int argc, char* argv[])
 {
     // What needs no display is answered before anything would need one:
-    // --help, --version, a worksheet, and a bad argument of our own.
+    // --help, --version, a worksheet, a CSV export, and a bad argument of our own.
     QStringList raw;
     for (int i = 0; i < argc; ++i)
         raw.append(QString::fromLocal8Bit(argv[i]));
@@ -73,6 +74,11 @@ int main(int argc, char* argv[])
             return status;
         if (!early.options.worksheetFile.isEmpty())
             return writeWorksheetWithoutDisplay(argc, argv, early.options);
+        if (!early.options.exportCsvFile.isEmpty()) {
+            QCoreApplication application(argc, argv);
+            app::setApplicationNames(application);
+            return app::exportCsv(early.options);
+        }
     }
 
     QApplication application(argc, argv);
@@ -83,6 +89,8 @@ int main(int argc, char* argv[])
         return status;
     if (!commandLine.options.worksheetFile.isEmpty())
         return writeWorksheet(commandLine.options);
+    if (!commandLine.options.exportCsvFile.isEmpty())
+        return app::exportCsv(commandLine.options);
     const app::Windows windows = app::createWindows();
     windows.fMain->show();
     app::applyOptions(windows, commandLine.options);

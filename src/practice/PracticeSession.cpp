@@ -199,6 +199,7 @@ void PracticeSession::finishLesson()
 {
     const Lesson& lesson = LessonNumber(lesson_);
     MarkLessonDone(lesson.number);
+    Q_EMIT lessonDone(lesson.number);
     const int count = static_cast<int>(problems_.size());
     QString text = tr("Lesson %1, %2, is done.").arg(lesson.number).arg(QString::fromStdString(lesson.title));
     text += QLatin1Char('\n') + tr("Right the first time: %1 of %2 problems.").arg(rightFirstTime_).arg(count);

@@ -46,6 +46,10 @@ public:
     // Show Answer was switched on.
     void ShowAnswerUsed();
 
+Q_SIGNALS:
+    // The last problem of lesson `number` was solved.
+    void lessonDone(int number);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

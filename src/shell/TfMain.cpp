@@ -11,6 +11,7 @@
 #include "platform/WebOpener.h"
 #include "platform/Widgets.h"
 #include "practice/PracticeSession.h"
+#include "records/RecordsSession.h"
 #include "rules/HandlerError.h"
 #include "shell/AppSettings.h"
 #include "shell/ErrorBox.h"
@@ -103,6 +104,7 @@ TfMain::~TfMain()
     // to is still whole (the model is a base class, destroyed before
     // QMainWindow deletes its children).
     binding_.reset();
+    delete records_;
     delete practice_;
     delete takeCentralWidget();
 }
@@ -155,8 +157,12 @@ void TfMain::buildMenus()
     binding_->bindAction(controls().mnuShowAnswer, showAnswer);
     connect(showAnswer, &QAction::triggered, this, [this] {
         binding_->dispatch([this] { mnuShowAnswerClick(); });
-        if (practice_ && form().isChecked(controls().mnuShowAnswer))
-            practice_->ShowAnswerUsed();
+        if (form().isChecked(controls().mnuShowAnswer)) {
+            if (practice_)
+                practice_->ShowAnswerUsed();
+            if (records_)
+                records_->showAnswerSwitchedOn();
+        }
     });
 }
 
@@ -181,6 +187,15 @@ void TfMain::buildPracticeMenu(QMenuBar* bar, QAction* before)
     connect(explainSteps_, &QAction::triggered, this, [this](bool checked) { practice().SetExplainerShown(checked); });
 
     menu->addSeparator();
+    pupilItem_ = menu->addAction(tr("P&upil..."));
+    pupilItem_->setObjectName(QStringLiteral("mnuPupil"));
+    connect(pupilItem_, &QAction::triggered, this, [this] { records().openPupilDialog(); });
+    progressItem_ = menu->addAction(tr("P&rogress..."));
+    progressItem_->setObjectName(QStringLiteral("mnuProgress"));
+    progressItem_->setEnabled(false);
+    connect(progressItem_, &QAction::triggered, this, [this] { records().openProgress(); });
+
+    menu->addSeparator();
     QAction* worksheetItem = menu->addAction(tr("&Worksheet..."));
     worksheetItem->setObjectName(QStringLiteral("mnuWorksheet"));
     connect(worksheetItem, &QAction::triggered, this, [this] {
@@ -192,9 +207,59 @@ void TfMain::buildPracticeMenu(QMenuBar* bar, QAction* before)
 
 practice::PracticeSession& TfMain::practice()
 {
-    if (!practice_)
+    if (!practice_) {
         practice_ = new practice::PracticeSession(*this, this, explainSteps_, practiceSeed_);
+        connect(practice_, &practice::PracticeSession::lessonDone, this, [this](int number) {
+            if (records_)
+                records_->lessonDone(number);
+        });
+    }
     return *practice_;
+}
+
+records::RecordsSession& TfMain::records()
+{
+    if (!records_) {
+        records::RecordsSession::Setup setup;
+        setup.page = this;
+        setup.mainWindow = this;
+        setup.lessonUnderWay = [this] { return practice_ && practice_->InLesson() ? practice_->LessonUnderWay() : 0; };
+        setup.databaseFile = databaseFile_;
+        records_ = new records::RecordsSession(std::move(setup));
+        connect(records_, &records::RecordsSession::pupilChanged, this, &TfMain::showPupil);
+    }
+    return *records_;
+}
+
+void TfMain::setDatabaseFile(const QString& file)
+{
+    databaseFile_ = file;
+}
+
+void TfMain::choosePupil(const QString& name)
+{
+    records().choosePupil(name);
+}
+
+void TfMain::restorePupil()
+{
+    if (const QString name = records::RememberedPupil(); !name.isEmpty())
+        records().choosePupil(name);
+}
+
+QString TfMain::pupil() const
+{
+    return records_ ? records_->pupil() : QString();
+}
+
+void TfMain::showPupil(const QString& name)
+{
+    // The item names the pupil whose work is recorded; an ampersand in the
+    // name is shown as one, not taken for a shortcut.
+    QString escaped = name;
+    escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    pupilItem_->setText(name.isEmpty() ? tr("P&upil...") : tr("P&upil: %1...").arg(escaped));
+    progressItem_->setEnabled(!name.isEmpty());
 }
 
 void TfMain::setPracticeSeed(std::uint32_t seed)

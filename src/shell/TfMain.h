@@ -27,6 +27,9 @@ class HelpViewer;
 namespace practice {
 class PracticeSession;
 }
+namespace records {
+class RecordsSession;
+}
 class QAction;
 class QMenuBar;
 
@@ -52,6 +55,15 @@ public:
     void startLesson(int number);
     void restorePractice();
 
+    // Records: the file to keep them in (empty for the user's data folder),
+    // and the pupil to choose; restorePupil() chooses the pupil of the last
+    // run, if there was one. Without a pupil nothing is opened or recorded.
+    void setDatabaseFile(const QString& file);
+    void choosePupil(const QString& name);
+    void restorePupil();
+    // The pupil chosen, empty for none.
+    QString pupil() const;
+
     void mnuStoryPageClick();
     void mnuWorkPageClick();
     void Contents1Click();
@@ -74,6 +86,9 @@ private:
     void buildPracticeMenu(QMenuBar* bar, QAction* before);
     // The practice session, made on first use.
     practice::PracticeSession& practice();
+    // The records session, made on first use.
+    records::RecordsSession& records();
+    void showPupil(const QString& name);
     QWidget* buildStoryPage();
     void loadStory();
 
@@ -91,4 +106,8 @@ private:
     QAction* explainSteps_ = nullptr;
     QPointer<practice::PracticeSession> practice_;
     std::optional<std::uint32_t> practiceSeed_;
+    QAction* pupilItem_ = nullptr;
+    QAction* progressItem_ = nullptr;
+    QPointer<records::RecordsSession> records_;
+    QString databaseFile_;
 };

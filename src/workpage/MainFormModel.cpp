@@ -382,6 +382,8 @@ void MainFormModel::CheckProductComplete(std::int64_t typedProduct)
         form_.hide(c_.tens[n]);
     form_.hide(c_.shape2);
     form_.hide(c_.memoGuideMe);
+    for (WorkPageListener* listener : listeners_)
+        listener->problemSolved();
     OfferGames();
 }
 
@@ -451,6 +453,8 @@ void MainFormModel::ClearWorkPage()
     form_.clearLines(c_.memoGuideMe);
     form_.hide(c_.memoGuideMe);
     form_.clearLines(c_.memoAlgorithm);
+    for (WorkPageListener* listener : listeners_)
+        listener->pageCleared();
 }
 
 // --- Rule texts on the page -------------------------------------------------

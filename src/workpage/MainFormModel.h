@@ -23,6 +23,10 @@ public:
     // The digit `typed` in product cell `k` was checked: `right` or not (a
     // wrong digit has already been wiped).
     virtual void productDigitChecked(int k, char typed, bool right) = 0;
+    // The typed product is the answer; called before the "Correct!" dialog.
+    virtual void problemSolved() { }
+    // The page was cleared: a problem on it, written or not, is left.
+    virtual void pageCleared() { }
 };
 
 // The main window as the event-rule core sees it: every control the handlers

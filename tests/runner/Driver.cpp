@@ -24,10 +24,22 @@ QString withoutMnemonic(QString text)
     return text;
 }
 
+// An item that shows a value after its name ("Pupil: Ada...") is also
+// reached by the name alone ("Pupil...").
+bool itemNamed(const QString& itemText, const QString& text)
+{
+    const QString shown = withoutMnemonic(itemText);
+    if (shown == text)
+        return true;
+    const qsizetype colon = shown.indexOf(QStringLiteral(": "));
+    const QString ellipsis = QStringLiteral("...");
+    return colon > 0 && shown.endsWith(ellipsis) && text.endsWith(ellipsis) && shown.left(colon) + ellipsis == text;
+}
+
 QAction* actionWithText(const QList<QAction*>& actions, const QString& text)
 {
     for (QAction* action : actions) {
-        if (!action->isSeparator() && withoutMnemonic(action->text()) == text)
+        if (!action->isSeparator() && itemNamed(action->text(), text))
             return action;
     }
     return nullptr;

@@ -1,0 +1,297 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "progress/ProgressWindow.h"
+
+#include "practice/Lessons.h"
+#include "records/SqlStore.h"
+#include "rules/Steps.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace progress {
+namespace {
+
+int percent(const records::Share& share)
+{
+    return share.count == 0 ? 0 : (200 * share.right + share.count) / (2 * share.count);
+}
+
+QString slipText(const QString& id)
+{
+    for (rules::Slip slip : rules::AllSlips()) {
+        if (id == QLatin1String(rules::SlipId(slip).data(), static_cast<qsizetype>(rules::SlipId(slip).size()))) {
+            const std::string_view line = rules::SlipLine(slip);
+            return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+        }
+    }
+    return id;
+}
+
+}  // namespace
+
+QColor ShareColour(double share)
+{
+    share = std::clamp(share, 0.0, 1.0);
+    // Pale enough that black text reads on every one of them.
+    const QColor red(244, 143, 143);
+    const QColor yellow(250, 230, 120);
+    const QColor green(140, 214, 140);
+    const QColor& from = share < 0.5 ? red : yellow;
+    const QColor& to = share < 0.5 ? yellow : green;
+    const double t = share < 0.5 ? share * 2 : (share - 0.5) * 2;
+    const auto mix = [t](int a, int b) { return static_cast<int>(a + (b - a) * t + 0.5); };
+    return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue()));
+}
+
+ProgressWindow::ProgressWindow(records::SqlStore& store, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , store_(store)
+{
+    setObjectName(QStringLiteral("fProgress"));
+    setWindowTitle(tr("Progress"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    PupilLabel = new QLabel(this);
+    PupilLabel->setObjectName(QStringLiteral("PupilLabel"));
+    Totals = new QLabel(this);
+    Totals->setObjectName(QStringLiteral("Totals"));
+    Totals->setWordWrap(true);
+
+    auto* mapLabel = new QLabel(tr("&Right the first time, by multiplier and step:"), this);
+    MasteryMap = new QTableWidget(10, 4, this);
+    MasteryMap->setObjectName(QStringLiteral("MasteryMap"));
+    MasteryMap->setAccessibleName(tr("Mastery map"));
+    MasteryMap->setAccessibleDescription(
+        tr("One row for each multiplier, one column for each kind of step: how often the first digit written "
+           "was right"));
+    MasteryMap->setHorizontalHeaderLabels(
+        {tr("First step"), tr("Middle steps"), tr("Last step"), tr("One-digit product")});
+    QStringList rows;
+    for (int d = 0; d <= 9; ++d)
+        rows.append(tr("x %1").arg(d));
+    MasteryMap->setVerticalHeaderLabels(rows);
+    MasteryMap->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MasteryMap->setSelectionMode(QAbstractItemView::SingleSelection);
+    MasteryMap->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    MasteryMap->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    MasteryMap->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    mapLabel->setBuddy(MasteryMap);
+
+    ChartBy = new QComboBox(this);
+    ChartBy->setObjectName(QStringLiteral("ChartBy"));
+    ChartBy->setAccessibleName(tr("Chart by"));
+    ChartBy->addItems({tr("By day"), tr("By lesson")});
+    auto* chartLabel = new QLabel(tr("&Chart:"), this);
+    chartLabel->setBuddy(ChartBy);
+
+    chart_ = new QChart;
+    chart_->legend()->hide();
+    chart_->setAnimationOptions(QChart::NoAnimation);
+    ShareChart = new QChartView(chart_, this);
+    ShareChart->setObjectName(QStringLiteral("ShareChart"));
+    ShareChart->setAccessibleName(tr("Chart of digits right the first time"));
+    ShareChart->setRenderHint(QPainter::Antialiasing);
+    ShareChart->setMinimumSize(420, 220);
+    // What the chart shows, in words, for a screen reader and for anyone.
+    ChartSummary = new QLabel(this);
+    ChartSummary->setObjectName(QStringLiteral("ChartSummary"));
+    ChartSummary->setWordWrap(true);
+
+    SlipList = new QLabel(this);
+    SlipList->setObjectName(QStringLiteral("SlipList"));
+    SlipList->setWordWrap(true);
+    LessonsDone = new QLabel(this);
+    LessonsDone->setObjectName(QStringLiteral("LessonsDone"));
+    LessonsDone->setWordWrap(true);
+    MessageLabel = new QLabel(this);
+    MessageLabel->setObjectName(QStringLiteral("MessageLabel"));
+    MessageLabel->setWordWrap(true);
+
+    ExportButton = new QPushButton(tr("&Export CSV..."), this);
+    ExportButton->setObjectName(QStringLiteral("ExportButton"));
+    ExportButton->setAccessibleDescription(tr("Saves every digit recorded for this pupil in a CSV file"));
+    auto* close = new QPushButton(tr("Close"), this);
+    close->setObjectName(QStringLiteral("CloseButton"));
+
+    auto* chooser = new QHBoxLayout;
+    chooser->addWidget(chartLabel);
+    chooser->addWidget(ChartBy);
+    chooser->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ExportButton);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(PupilLabel);
+    layout->addWidget(Totals);
+    layout->addWidget(mapLabel);
+    layout->addWidget(MasteryMap);
+    layout->addLayout(chooser);
+    layout->addWidget(ShareChart, 1);
+    layout->addWidget(ChartSummary);
+    layout->addWidget(SlipList);
+    layout->addWidget(LessonsDone);
+    layout->addWidget(MessageLabel);
+    layout->addLayout(buttons);
+
+    connect(ChartBy, &QComboBox::currentIndexChanged, this, &ProgressWindow::fillChart);
+    connect(ExportButton, &QPushButton::clicked, this, &ProgressWindow::exportCsv);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void ProgressWindow::showPupil(const QString& pupil)
+{
+    pupil_ = pupil;
+    PupilLabel->setText(tr("Records of %1").arg(pupil));
+    MessageLabel->clear();
+    fillMastery();
+    fillChart();
+    fillSlipsAndLessons();
+}
+
+void ProgressWindow::fillMastery()
+{
+    const records::SqlStore::Mastery mastery = store_.mastery(pupil_);
+    records::Share all;
+    for (const auto& row : mastery) {
+        for (const records::Share& share : row) {
+            all.right += share.right;
+            all.count += share.count;
+        }
+    }
+    const auto [problems, solved] = store_.problemsAndSolved(pupil_);
+    Totals->setText(tr("Problems: %1, solved: %2. Digits right the first time: %3 of %4.")
+                        .arg(problems)
+                        .arg(solved)
+                        .arg(all.right)
+                        .arg(all.count));
+    const QStringList kinds{tr("first step"), tr("middle steps"), tr("last step"), tr("one-digit product")};
+    for (int d = 0; d <= 9; ++d) {
+        for (int kind = 0; kind < 4; ++kind) {
+            const records::Share share = mastery[static_cast<std::size_t>(d)][static_cast<std::size_t>(kind)];
+            auto* item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignCenter);
+            if (share.count == 0) {
+                item->setText(QStringLiteral("–"));
+                item->setData(Qt::AccessibleTextRole, tr("Times %1, %2: nothing written yet").arg(d).arg(kinds[kind]));
+            } else {
+                item->setText(tr("%1% of %2").arg(percent(share)).arg(share.count));
+                item->setData(Qt::AccessibleTextRole, tr("Times %1, %2: %3 of %4 right the first time")
+                                                          .arg(d)
+                                                          .arg(kinds[kind])
+                                                          .arg(share.right)
+                                                          .arg(share.count));
+                item->setBackground(ShareColour(static_cast<double>(share.right) / share.count));
+                item->setForeground(QColor(Qt::black));
+            }
+            MasteryMap->setItem(d, kind, item);
+        }
+    }
+}
+
+void ProgressWindow::fillChart()
+{
+    QStringList categories;
+    std::vector<records::Share> shares;
+    if (ChartBy->currentIndex() == 0) {
+        for (const auto& [day, share] : store_.shareByDay(pupil_)) {
+            categories.append(day);
+            shares.push_back(share);
+        }
+    } else {
+        for (const auto& [lesson, share] : store_.shareByLesson(pupil_)) {
+            categories.append(tr("Lesson %1").arg(lesson));
+            shares.push_back(share);
+        }
+    }
+    chart_->removeAllSeries();
+    for (QAbstractAxis* axis : chart_->axes())
+        chart_->removeAxis(axis);
+
+    auto* set = new QBarSet(tr("Right the first time (%)"));
+    set->setColor(ShareColour(1.0).darker(130));
+    QStringList words;
+    for (qsizetype i = 0; i < categories.size(); ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        set->append(percent(shares[index]));
+        words.append(tr("%1: %2%").arg(categories[i]).arg(percent(shares[index])));
+    }
+    auto* series = new QBarSeries;
+    series->append(set);
+    chart_->addSeries(series);
+    auto* x = new QBarCategoryAxis;
+    x->append(categories);
+    auto* y = new QValueAxis;
+    y->setRange(0, 100);
+    y->setLabelFormat(QStringLiteral("%d%"));
+    chart_->addAxis(x, Qt::AlignBottom);
+    chart_->addAxis(y, Qt::AlignLeft);
+    series->attachAxis(x);
+    series->attachAxis(y);
+    chart_->setTitle(ChartBy->currentIndex() == 0 ? tr("Digits right the first time, by day")
+                                                  : tr("Digits right the first time, by lesson"));
+    const QString summary = words.isEmpty() ? tr("Nothing recorded yet.") : words.join(QStringLiteral("; "));
+    ChartSummary->setText(summary);
+    ShareChart->setAccessibleDescription(summary);
+}
+
+void ProgressWindow::fillSlipsAndLessons()
+{
+    const auto slips = store_.slipsMostOften(pupil_, 3);
+    if (slips.empty()) {
+        SlipList->setText(tr("No slip found so far."));
+    } else {
+        QStringList lines{tr("Slips found most often:")};
+        for (const auto& [id, times] : slips)
+            lines.append(times == 1 ? tr("%1 (1 time)").arg(slipText(id)) : tr("%1 (%2 times)").arg(slipText(id)).arg(times));
+        SlipList->setText(lines.join(QLatin1Char('\n')));
+    }
+
+    const std::vector<int> done = store_.lessonsDone(pupil_);
+    QStringList numbers;
+    for (int lesson : done)
+        numbers.append(QString::number(lesson));
+    QString text = done.empty() ? tr("No lesson done yet.") : tr("Lessons done: %1.").arg(numbers.join(QStringLiteral(", ")));
+    const auto& lessons = practice::Lessons();
+    const auto next = std::find_if(lessons.begin(), lessons.end(), [&done](const practice::Lesson& lesson) {
+        return std::find(done.begin(), done.end(), lesson.number) == done.end();
+    });
+    if (next == lessons.end())
+        text += QLatin1Char(' ') + tr("Every lesson is done.");
+    else
+        text += QLatin1Char(' ') + tr("Next: lesson %1, %2.").arg(next->number).arg(QString::fromStdString(next->title));
+    LessonsDone->setText(text);
+}
+
+void ProgressWindow::exportCsv()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString file = QFileDialog::getSaveFileName(this, tr("Export CSV"),
+                                                      QDir(folder).filePath(tr("%1 records.csv").arg(pupil_)),
+                                                      tr("CSV files (*.csv)"));
+    if (file.isEmpty())
+        return;
+    QString error;
+    if (store_.exportCsv(pupil_, file, error))
+        MessageLabel->setText(tr("Saved in %1.").arg(QDir::toNativeSeparators(file)));
+    else
+        MessageLabel->setText(error);
+}
+
+}  // namespace progress

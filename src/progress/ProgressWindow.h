@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWidget>
+
+class QChart;
+class QChartView;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace records {
+class SqlStore;
+}
+
+namespace progress {
+
+// A pupil's records: the mastery map (multiplier by kind of step, the share
+// of first digits written right), a chart of that share by day or by lesson,
+// the slips found most often, the lessons done, and the export to CSV.
+class ProgressWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    ProgressWindow(records::SqlStore& store, QWidget* parent);
+
+    // Reads the pupil's records again and shows them.
+    void showPupil(const QString& pupil);
+
+private:
+    void fillMastery();
+    void fillChart();
+    void fillSlipsAndLessons();
+    void exportCsv();
+
+    records::SqlStore& store_;
+    QString pupil_;
+    QLabel* PupilLabel;
+    QLabel* Totals;
+    QTableWidget* MasteryMap;
+    QComboBox* ChartBy;
+    QChart* chart_;
+    QChartView* ShareChart;
+    QLabel* ChartSummary;
+    QLabel* SlipList;
+    QLabel* LessonsDone;
+    QLabel* MessageLabel;
+    QPushButton* ExportButton;
+};
+
+// The colour of a share from 0 to 1: red through yellow to green.
+QColor ShareColour(double share);
+
+}  // namespace progress

@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "progress/PupilDialog.h"
+
+#include "records/PupilName.h"
+#include "records/RecordsModule.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace progress {
+
+PupilDialog::PupilDialog(records::Store& store, const QString& current, QWidget* parent)
+    : QDialog(parent)
+    , store_(store)
+    , chosen_(current)
+{
+    setObjectName(QStringLiteral("fPupil"));
+    setWindowTitle(tr("Pupil"));
+    setModal(true);
+
+    auto* listLabel = new QLabel(tr("&Pupils:"), this);
+    PupilList = new QListWidget(this);
+    PupilList->setObjectName(QStringLiteral("PupilList"));
+    PupilList->setAccessibleName(tr("Pupils"));
+    listLabel->setBuddy(PupilList);
+
+    auto* nameLabel = new QLabel(tr("&Name:"), this);
+    PupilName = new QLineEdit(this);
+    PupilName->setObjectName(QStringLiteral("PupilName"));
+    PupilName->setAccessibleName(tr("Name of a new pupil, or the new name"));
+    PupilName->setMaxLength(records::kMaxPupilNameLength);
+    nameLabel->setBuddy(PupilName);
+
+    AddButton = new QPushButton(tr("&Add"), this);
+    AddButton->setObjectName(QStringLiteral("AddButton"));
+    AddButton->setAccessibleDescription(tr("Adds a pupil with the name typed and chooses them"));
+    RenameButton = new QPushButton(tr("&Rename"), this);
+    RenameButton->setObjectName(QStringLiteral("RenameButton"));
+    RenameButton->setAccessibleDescription(tr("Gives the pupil chosen in the list the name typed"));
+
+    MessageLabel = new QLabel(this);
+    MessageLabel->setObjectName(QStringLiteral("MessageLabel"));
+    MessageLabel->setWordWrap(true);
+    MessageLabel->setAccessibleName(tr("Message"));
+
+    auto* buttons = new QDialogButtonBox(this);
+    ChooseButton = buttons->addButton(tr("&Choose"), QDialogButtonBox::AcceptRole);
+    ChooseButton->setObjectName(QStringLiteral("ChooseButton"));
+    ChooseButton->setDefault(true);
+    QPushButton* none = buttons->addButton(tr("No Pupil"), QDialogButtonBox::ResetRole);
+    none->setObjectName(QStringLiteral("NoPupilButton"));
+    none->setAccessibleDescription(tr("Stops recording: no pupil is chosen"));
+    QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
+    cancel->setObjectName(QStringLiteral("CancelButton"));
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(listLabel, 0, 0, 1, 3);
+    grid->addWidget(PupilList, 1, 0, 1, 3);
+    grid->addWidget(nameLabel, 2, 0);
+    grid->addWidget(PupilName, 2, 1);
+    auto* nameButtons = new QHBoxLayout;
+    nameButtons->addWidget(AddButton);
+    nameButtons->addWidget(RenameButton);
+    grid->addLayout(nameButtons, 2, 2);
+    grid->addWidget(MessageLabel, 3, 0, 1, 3);
+    grid->addWidget(buttons, 4, 0, 1, 3);
+
+    connect(AddButton, &QPushButton::clicked, this, &PupilDialog::add);
+    connect(RenameButton, &QPushButton::clicked, this, &PupilDialog::rename);
+    connect(ChooseButton, &QPushButton::clicked, this, &PupilDialog::choose);
+    connect(none, &QPushButton::clicked, this, [this] {
+        chosen_.clear();
+        accept();
+    });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(PupilList, &QListWidget::itemDoubleClicked, this, &PupilDialog::choose);
+    connect(PupilList, &QListWidget::currentRowChanged, this, &PupilDialog::updateButtons);
+    connect(PupilName, &QLineEdit::textChanged, this, &PupilDialog::updateButtons);
+    // Return in the name field adds the pupil typed.
+    connect(PupilName, &QLineEdit::returnPressed, this, &PupilDialog::add);
+
+    reload(current);
+    if (PupilList->count() == 0)
+        PupilName->setFocus();
+    else
+        PupilList->setFocus();
+}
+
+void PupilDialog::keyPressEvent(QKeyEvent* event)
+{
+    // Return in the name field adds the pupil (see returnPressed); it does
+    // not also choose the pupil selected in the list.
+    if (PupilName->hasFocus() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void PupilDialog::reload(const QString& select)
+{
+    QString error;
+    const QStringList names = store_.pupils(error);
+    PupilList->clear();
+    PupilList->addItems(names);
+    for (int row = 0; row < PupilList->count(); ++row) {
+        if (QString::compare(PupilList->item(row)->text(), select, Qt::CaseInsensitive) == 0)
+            PupilList->setCurrentRow(row);
+    }
+    if (!error.isEmpty())
+        say(error);
+    updateButtons();
+}
+
+void PupilDialog::updateButtons()
+{
+    ChooseButton->setEnabled(PupilList->currentItem() != nullptr);
+    RenameButton->setEnabled(PupilList->currentItem() != nullptr && !PupilName->text().trimmed().isEmpty());
+    AddButton->setEnabled(!PupilName->text().trimmed().isEmpty());
+}
+
+QString PupilDialog::typedName()
+{
+    const QString name = records::NormalPupilName(PupilName->text());
+    if (const QString problem = records::PupilNameProblem(name); !problem.isEmpty()) {
+        say(problem);
+        return {};
+    }
+    return name;
+}
+
+void PupilDialog::say(const QString& message)
+{
+    MessageLabel->setText(message);
+}
+
+void PupilDialog::add()
+{
+    const QString name = typedName();
+    if (name.isEmpty())
+        return;
+    QString error;
+    if (!store_.addPupil(name, error)) {
+        say(error);
+        return;
+    }
+    PupilName->clear();
+    reload(name);
+    say(tr("%1 is in the list.").arg(name));
+}
+
+void PupilDialog::rename()
+{
+    QListWidgetItem* item = PupilList->currentItem();
+    if (!item)
+        return;
+    const QString from = item->text();
+    const QString to = typedName();
+    if (to.isEmpty())
+        return;
+    QString error;
+    if (!store_.renamePupil(from, to, error)) {
+        say(error);
+        return;
+    }
+    if (!chosen_.isEmpty() && QString::compare(chosen_, from, Qt::CaseInsensitive) == 0) {
+        chosen_ = to;
+        currentRenamed_ = true;
+    }
+    PupilName->clear();
+    reload(to);
+    say(tr("%1 is now called %2.").arg(from, to));
+}
+
+void PupilDialog::choose()
+{
+    if (QListWidgetItem* item = PupilList->currentItem()) {
+        chosen_ = item->text();
+        accept();
+    }
+}
+
+}  // namespace progress

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDialog>
+
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace records {
+class Store;
+}
+
+namespace progress {
+
+// Chooses the pupil whose work is recorded: one from the list, a new one
+// added by name, or none; a pupil in the list can be renamed.
+class PupilDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    PupilDialog(records::Store& store, const QString& current, QWidget* parent);
+
+    // The pupil chosen; an empty name for no pupil.
+    QString chosen() const { return chosen_; }
+    // The pupil chosen when the dialog opened was renamed in it.
+    bool currentRenamed() const { return currentRenamed_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void reload(const QString& select);
+    void add();
+    void rename();
+    void choose();
+    void updateButtons();
+    // The name typed, made normal; empty with a message when it cannot be used.
+    QString typedName();
+    void say(const QString& message);
+
+    records::Store& store_;
+    QString chosen_;
+    bool currentRenamed_ = false;
+    QListWidget* PupilList;
+    QLineEdit* PupilName;
+    QLabel* MessageLabel;
+    QPushButton* ChooseButton;
+    QPushButton* AddButton;
+    QPushButton* RenameButton;
+};
+
+}  // namespace progress

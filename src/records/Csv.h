@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace records {
+
+// Comma-separated values as RFC 4180 has them: fields joined by commas,
+// records ended by CR LF, and a field quoted (its quotes doubled) when it
+// holds a comma, a quote, a CR or a LF. Text is UTF-8 and passes unchanged.
+std::string CsvField(std::string_view field);
+std::string CsvRecord(const std::vector<std::string>& fields);
+
+// The columns of a pupil's digit records, in order.
+inline constexpr const char* kDigitColumns[]
+    = {"pupil", "time", "multiplicand", "multiplier", "position", "kind", "typed", "expected", "right", "slip"};
+
+}  // namespace records

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "records/Recorder.h"
+
+#include "practice/Poser.h"
+#include "rules/Steps.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace records {
+
+Recorder::Recorder(workpage::MainFormModel& page, Hooks hooks)
+    : page_(page)
+    , hooks_(std::move(hooks))
+{
+    page_.addListener(this);
+}
+
+Recorder::~Recorder()
+{
+    page_.removeListener(this);
+}
+
+void Recorder::finish()
+{
+    end(false);
+}
+
+void Recorder::productCellEntered(int)
+{
+    const practice::Problem problem = practice::ProblemOnPage(page_);
+    if (problem.multiplicand.empty())
+        return;
+    if (current_ && (current_->multiplicand != problem.multiplicand || current_->multiplier != problem.multiplier))
+        end(false);
+    if (!current_) {
+        ProblemRecord record;
+        record.multiplicand = problem.multiplicand;
+        record.multiplier = problem.multiplier;
+        record.startedMs = hooks_.now();
+        record.lesson = hooks_.lesson();
+        current_ = std::move(record);
+    }
+    noteShowAnswer();
+}
+
+void Recorder::productDigitChecked(int k, char typed, bool right)
+{
+    // A digit is only checked in a cell that was entered, so a problem is
+    // under way; after a solved problem it is a new attempt at the same one.
+    if (!current_)
+        productCellEntered(k);
+    if (!current_)
+        return;
+    ProblemRecord& problem = *current_;
+    const int d = problem.multiplier;
+    const rules::StepInputs step = rules::InputsAt(problem.multiplicand, d, k);
+
+    DigitRecord digit;
+    digit.position = k;
+    digit.kind = kKindNames[static_cast<int>(step.kind)];
+    digit.typed = typed - '0';
+    digit.expected = rules::ExpectedDigit(page_.Problem.Answer, k) - '0';
+    digit.right = right;
+    digit.firstTry = std::none_of(problem.digits.begin(), problem.digits.end(),
+                                  [k](const DigitRecord& earlier) { return earlier.position == k; });
+    if (!right)
+        digit.slip = rules::SlipId(rules::SlipBehind(digit.typed, d, step.kind, step.b, step.c, step.carryIn));
+    digit.timeMs = hooks_.now();
+    problem.digits.push_back(std::move(digit));
+    noteShowAnswer();
+}
+
+void Recorder::problemSolved()
+{
+    end(true);
+}
+
+void Recorder::pageCleared()
+{
+    end(false);
+}
+
+void Recorder::noteShowAnswer()
+{
+    if (current_ && page_.form().isChecked(page_.controls().mnuShowAnswer))
+        current_->answerShown = true;
+}
+
+void Recorder::end(bool solved)
+{
+    if (!current_)
+        return;
+    noteShowAnswer();
+    ProblemRecord record = std::move(*current_);
+    current_.reset();
+    record.solved = solved;
+    record.seconds = static_cast<double>(hooks_.now() - record.startedMs) / 1000.0;
+    if (hooks_.sink)
+        hooks_.sink(record);
+}
+
+}  // namespace records

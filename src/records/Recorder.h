@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "records/ProblemRecord.h"
+#include "workpage/MainFormModel.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace records {
+
+// Follows the pupil's work on the page and makes one record of each problem:
+// a problem starts when a product cell is entered with a problem not yet
+// under way, collects every digit checked, and ends when it is solved, when
+// the page is cleared, when another problem is read, or when the recorder
+// finishes. Each finished problem goes to `sink` whole.
+class Recorder : private workpage::WorkPageListener {
+public:
+    struct Hooks {
+        std::function<void(const ProblemRecord&)> sink;
+        // The lesson under way, 0 for none.
+        std::function<int()> lesson = [] { return 0; };
+        // Milliseconds since 1970, UTC.
+        std::function<std::int64_t()> now;
+    };
+
+    Recorder(workpage::MainFormModel& page, Hooks hooks);
+    ~Recorder() override;
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+
+    // Ends the problem under way as left (the program is closing, or
+    // recording stops).
+    void finish();
+    // Show Answer was switched on.
+    void showAnswerSwitchedOn() { noteShowAnswer(); }
+
+    bool problemUnderWay() const { return current_.has_value(); }
+
+private:
+    void productCellEntered(int k) override;
+    void productDigitChecked(int k, char typed, bool right) override;
+    void problemSolved() override;
+    void pageCleared() override;
+    void noteShowAnswer();
+    void end(bool solved);
+
+    workpage::MainFormModel& page_;
+    Hooks hooks_;
+    std::optional<ProblemRecord> current_;
+};
+
+}  // namespace records

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "records/ProblemRecord.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtPlugin>
+
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+namespace records {
+
+// An open records database. Every call reports a failure through `error`
+// and leaves the file as it was.
+class Store {
+public:
+    virtual ~Store() = default;
+
+    virtual QString file() const = 0;
+
+    // The pupils, in alphabetical order.
+    virtual QStringList pupils(QString& error) = 0;
+    // Adds the pupil unless one of that name is there already (names are
+    // compared without regard to case).
+    virtual bool addPupil(const QString& name, QString& error) = 0;
+    virtual bool renamePupil(const QString& from, const QString& to, QString& error) = 0;
+    virtual bool hasPupil(const QString& name, QString& error) = 0;
+
+    // Writes a problem and its digits in one transaction: all or nothing.
+    virtual bool writeProblem(const QString& pupil, const ProblemRecord& problem, QString& error) = 0;
+    virtual bool markLessonDone(const QString& pupil, int lesson, std::int64_t whenMs, QString& error) = 0;
+
+    // Writes every digit record of the pupil to `file` as CSV; the file is
+    // written whole or not at all.
+    virtual bool exportCsv(const QString& pupil, const QString& file, QString& error) = 0;
+};
+
+// What the records module offers the program. It is built as a plugin and
+// loaded on first use, so that the database and chart libraries cost the
+// start-up nothing.
+class Module {
+public:
+    virtual ~Module() = default;
+
+    // Opens the records database in `file`, making it (and its folder) when
+    // it is missing. On failure returns null and says why in `error`; a
+    // file that cannot be read as records is never written to.
+    virtual std::unique_ptr<Store> open(const QString& file, QString& error) = 0;
+
+    // The modal pupil dialog. Returns the pupil chosen (made in the store
+    // when new), an empty name for no pupil, nothing when cancelled.
+    virtual std::optional<QString> choosePupil(Store& store, const QString& current, QWidget* parent) = 0;
+
+    // The Progress window; `store` must outlive it.
+    virtual QWidget* createProgressWindow(Store& store, QWidget* parent) = 0;
+    // Shows the records of `pupil` in a window made by createProgressWindow,
+    // read again from the store.
+    virtual void showProgress(QWidget* window, const QString& pupil) = 0;
+};
+
+// The newest version of the records database this program reads and writes.
+inline constexpr int kSchemaVersion = 2;
+
+}  // namespace records
+
+#define ZembriskRecordsModule_iid "org.example.Zembrisk.RecordsModule/1"
+Q_DECLARE_INTERFACE(records::Module, ZembriskRecordsModule_iid)

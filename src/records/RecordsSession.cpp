@@ -1,0 +1,200 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "records/RecordsSession.h"
+
+#include "platform/ScreenFit.h"
+#include "practice/PracticeWindows.h"
+#include "records/ModuleLoader.h"
+#include "records/Recorder.h"
+#include "shell/AppSettings.h"
+
+#include <QDateTime>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QWidget>
+
+namespace records {
+namespace {
+
+QString settingsFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/records.ini");
+}
+
+std::int64_t nowMs()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+}  // namespace
+
+QString RememberedPupil()
+{
+    return QSettings(settingsFile(), QSettings::IniFormat).value(QStringLiteral("pupil/name")).toString();
+}
+
+void RememberPupil(const QString& name)
+{
+    QSettings settings(settingsFile(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("pupil/name"), name);
+}
+
+RecordsSession::RecordsSession(Setup setup)
+    : QObject(setup.mainWindow)
+    , setup_(std::move(setup))
+{
+}
+
+RecordsSession::~RecordsSession()
+{
+    // A problem half-written when the program closes is recorded as left.
+    if (recorder_)
+        recorder_->finish();
+    recorder_.reset();
+    delete progress_;
+    delete messageBox_;
+    store_.reset();
+}
+
+bool RecordsSession::openStore()
+{
+    if (store_)
+        return true;
+    QString error;
+    if (!module_)
+        module_ = LoadModule(error);
+    if (module_) {
+        const QString file = setup_.databaseFile.isEmpty() ? DefaultDatabaseFile() : setup_.databaseFile;
+        store_ = module_->open(file, error);
+    }
+    if (!store_) {
+        tell(tr("Records cannot be kept: %1\n\nThe tutor goes on without keeping records.").arg(error));
+        return false;
+    }
+    return true;
+}
+
+void RecordsSession::choosePupil(const QString& name)
+{
+    if (name.isEmpty()) {
+        setPupil(QString());
+        RememberPupil(QString());
+        return;
+    }
+    if (!openStore())
+        return;
+    QString error;
+    if (!store_->addPupil(name, error)) {
+        tell(error);
+        return;
+    }
+    // The name as the records spell it (names match without regard to case).
+    QString spelt = name;
+    for (const QString& known : store_->pupils(error)) {
+        if (QString::compare(known, name, Qt::CaseInsensitive) == 0)
+            spelt = known;
+    }
+    setPupil(spelt);
+    RememberPupil(spelt);
+}
+
+void RecordsSession::openPupilDialog()
+{
+    if (!openStore())
+        return;
+    const std::optional<QString> chosen = module_->choosePupil(*store_, pupil_, setup_.mainWindow);
+    if (chosen)
+        choosePupil(*chosen);
+}
+
+void RecordsSession::openProgress()
+{
+    if (pupil_.isEmpty() || !openStore())
+        return;
+    if (!progress_) {
+        progress_ = module_->createProgressWindow(*store_, setup_.mainWindow);
+        progress_->adjustSize();
+        if (setup_.mainWindow) {
+            const QRect frame = setup_.mainWindow->frameGeometry();
+            progress_->move(
+                practice::placeBeside(frame, progress_->frameGeometry().size(), platform::availableAreaAt(frame.center())));
+        }
+    }
+    module_->showProgress(progress_, pupil_);
+    progress_->show();
+    progress_->raise();
+    progress_->activateWindow();
+}
+
+void RecordsSession::lessonDone(int lesson)
+{
+    if (pupil_.isEmpty() || !store_)
+        return;
+    QString error;
+    if (!store_->markLessonDone(pupil_, lesson, nowMs(), error) && !writeFailureShown_) {
+        writeFailureShown_ = true;
+        tell(error);
+    }
+}
+
+void RecordsSession::showAnswerSwitchedOn()
+{
+    if (recorder_)
+        recorder_->showAnswerSwitchedOn();
+}
+
+void RecordsSession::setPupil(const QString& name)
+{
+    if (name == pupil_)
+        return;
+    // The work so far belongs to the pupil who did it.
+    if (recorder_)
+        recorder_->finish();
+    pupil_ = name;
+    if (pupil_.isEmpty()) {
+        recorder_.reset();
+        if (progress_)
+            progress_->close();
+    } else if (!recorder_ && setup_.page) {
+        Recorder::Hooks hooks;
+        hooks.sink = [this](const ProblemRecord& problem) { write(problem); };
+        if (setup_.lessonUnderWay)
+            hooks.lesson = setup_.lessonUnderWay;
+        hooks.now = nowMs;
+        recorder_ = std::make_unique<Recorder>(*setup_.page, std::move(hooks));
+    }
+    if (progress_ && progress_->isVisible() && module_ && !pupil_.isEmpty())
+        module_->showProgress(progress_, pupil_);
+    Q_EMIT pupilChanged(pupil_);
+}
+
+void RecordsSession::write(const ProblemRecord& problem)
+{
+    if (!store_ || pupil_.isEmpty())
+        return;
+    QString error;
+    if (!store_->writeProblem(pupil_, problem, error)) {
+        // Said once a run: the pupil goes on working either way.
+        if (!writeFailureShown_) {
+            writeFailureShown_ = true;
+            tell(error);
+        }
+        return;
+    }
+    if (progress_ && progress_->isVisible())
+        module_->showProgress(progress_, pupil_);
+}
+
+void RecordsSession::tell(const QString& message)
+{
+    // One box, made once and kept: a second message replaces the first.
+    if (!messageBox_) {
+        messageBox_ = new QMessageBox(QMessageBox::Warning, app_settings::title(), QString(), QMessageBox::Ok,
+                                      setup_.mainWindow);
+        messageBox_->setObjectName(QStringLiteral("error"));
+    }
+    messageBox_->setText(message);
+    messageBox_->open();
+}
+
+}  // namespace records

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "records/RecordsModule.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class QMessageBox;
+class QWidget;
+
+namespace workpage {
+class MainFormModel;
+}
+
+namespace records {
+
+class Recorder;
+
+// The pupil whose work is recorded, the records database and the windows
+// that show it. Made on first use: the database is opened, and the module
+// that holds it loaded, only when a pupil is chosen.
+class RecordsSession : public QObject {
+    Q_OBJECT
+
+public:
+    struct Setup {
+        workpage::MainFormModel* page = nullptr;
+        QWidget* mainWindow = nullptr;
+        // The lesson under way, 0 for none.
+        std::function<int()> lessonUnderWay;
+        // The records file; empty for the one in the user's data folder.
+        QString databaseFile;
+    };
+
+    explicit RecordsSession(Setup setup);
+    ~RecordsSession() override;
+
+    // Chooses `name` (added when new) and remembers the choice for the next
+    // run; an empty name chooses no pupil. When the database cannot be opened
+    // a message says why and nothing is recorded.
+    void choosePupil(const QString& name);
+    // The pupil dialog.
+    void openPupilDialog();
+    // The Progress window of the chosen pupil.
+    void openProgress();
+
+    void lessonDone(int lesson);
+    void showAnswerSwitchedOn();
+
+    QString pupil() const { return pupil_; }
+
+Q_SIGNALS:
+    void pupilChanged(const QString& name);
+
+private:
+    // Loads the module and opens the database unless they are open; false
+    // after a message when they cannot be.
+    bool openStore();
+    void setPupil(const QString& name);
+    void write(const ProblemRecord& problem);
+    // Shows `message` in a box that does not hold up the event that
+    // called for it (a key press, or the start-up).
+    void tell(const QString& message);
+
+    Setup setup_;
+    Module* module_ = nullptr;
+    std::unique_ptr<Store> store_;
+    std::unique_ptr<Recorder> recorder_;
+    QPointer<QWidget> progress_;
+    QPointer<QMessageBox> messageBox_;
+    QString pupil_;
+    bool writeFailureShown_ = false;
+};
+
+// The pupil chosen last, kept in the user's settings folder.
+QString RememberedPupil();
+void RememberPupil(const QString& name);
+
+}  // namespace records

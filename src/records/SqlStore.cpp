@@ -1,0 +1,484 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "records/SqlStore.h"
+
+#include "records/Csv.h"
+#include "records/Schema.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTimeZone>
+#include <QVariant>
+
+#include <atomic>
+
+namespace records {
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("records", text);
+}
+
+QString shown(const QString& file)
+{
+    return QDir::toNativeSeparators(file);
+}
+
+// SQLite's primary result code behind a Qt SQL error.
+int sqliteCode(const QSqlError& error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok ? code & 0xff : -1;
+}
+
+bool inUse(const QSqlError& error)
+{
+    constexpr int kBusy = 5;
+    constexpr int kLocked = 6;
+    const int code = sqliteCode(error);
+    return code == kBusy || code == kLocked;
+}
+
+// Why a file that is there cannot be opened as records, before SQLite opens
+// it: anything but an empty file or an SQLite database is left alone.
+QString problemWithExistingFile(const QString& file)
+{
+    const QFileInfo info(file);
+    if (!info.isFile())
+        return tr("%1 is not a file.").arg(shown(file));
+    QFile reader(file);
+    if (!reader.open(QIODevice::ReadOnly))
+        return tr("%1 cannot be read (%2).").arg(shown(file), reader.errorString());
+    static const QByteArray kHeader("SQLite format 3\0", 16);
+    const QByteArray start = reader.read(kHeader.size());
+    if (!start.isEmpty() && start != kHeader)
+        return tr("%1 is not a records file of this program.").arg(shown(file));
+    return {};
+}
+
+// BEGIN IMMEDIATE takes the write lock at once, so that a writer elsewhere
+// shows at the start; whatever is not committed is rolled back.
+class WriteTransaction {
+public:
+    explicit WriteTransaction(QSqlDatabase database)
+        : query_(database)
+    {
+        begun_ = query_.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    }
+    ~WriteTransaction()
+    {
+        if (begun_ && !committed_)
+            query_.exec(QStringLiteral("ROLLBACK"));
+    }
+    WriteTransaction(const WriteTransaction&) = delete;
+    WriteTransaction& operator=(const WriteTransaction&) = delete;
+
+    bool begun() const { return begun_; }
+    QSqlError beginError() const { return query_.lastError(); }
+    bool commit()
+    {
+        committed_ = query_.exec(QStringLiteral("COMMIT"));
+        return committed_;
+    }
+    QSqlError commitError() const { return query_.lastError(); }
+
+private:
+    QSqlQuery query_;
+    bool begun_ = false;
+    bool committed_ = false;
+};
+
+int kindIndex(const QString& name)
+{
+    for (int kind = 0; kind < 4; ++kind) {
+        if (name == QLatin1String(kKindNames[kind]))
+            return kind;
+    }
+    return -1;
+}
+
+}  // namespace
+
+SqlStore::SqlStore(QString file, QString connection)
+    : file_(std::move(file))
+    , connection_(std::move(connection))
+{
+}
+
+SqlStore::~SqlStore()
+{
+    {
+        QSqlDatabase database = QSqlDatabase::database(connection_, false);
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(connection_);
+}
+
+std::unique_ptr<SqlStore> SqlStore::open(const QString& file, QString& error)
+{
+    const QFileInfo info(file);
+    if (info.exists() || info.isSymLink()) {
+        error = problemWithExistingFile(file);
+        if (!error.isEmpty())
+            return nullptr;
+    } else if (!QDir().mkpath(info.absolutePath())) {
+        error = tr("The folder %1 cannot be made.").arg(shown(info.absolutePath()));
+        return nullptr;
+    }
+
+    static std::atomic<int> connections{0};
+    const QString connection = QStringLiteral("zembrisk-records-%1").arg(++connections);
+    std::unique_ptr<SqlStore> store(new SqlStore(info.absoluteFilePath(), connection));
+    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+    if (!database.isValid()) {
+        error = tr("Qt's SQLite driver is not installed.");
+        return nullptr;
+    }
+    database.setDatabaseName(info.absoluteFilePath());
+    // A short wait while opening: a writer that holds the file longer is
+    // another program using it.
+    database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=300"));
+    if (!database.open()) {
+        error = tr("%1 cannot be opened (%2).").arg(shown(file), database.lastError().text());
+        return nullptr;
+    }
+
+    QSqlQuery query(database);
+    const auto failed = [&](const QSqlError& sqlError) {
+        if (inUse(sqlError))
+            error = tr("%1 is in use by another program. Close it and try again.").arg(shown(file));
+        else
+            error = tr("%1 cannot be used (%2).").arg(shown(file), sqlError.text());
+        return nullptr;
+    };
+    if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next()) {
+        if (inUse(query.lastError()))
+            return failed(query.lastError());
+        error = tr("%1 is damaged and cannot be read (%2).").arg(shown(file), query.lastError().text());
+        return nullptr;
+    }
+    if (query.value(0).toString() != QLatin1String("ok")) {
+        error = tr("%1 is damaged and cannot be read.").arg(shown(file));
+        return nullptr;
+    }
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        return failed(query.lastError());
+    const int version = query.value(0).toInt();
+    if (version > kSchemaVersion) {
+        error = tr("%1 was written by a newer version of this program (records version %2; this version knows "
+                   "up to %3).")
+                    .arg(shown(file))
+                    .arg(version)
+                    .arg(kSchemaVersion);
+        return nullptr;
+    }
+    if (version == 0) {
+        if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next())
+            return failed(query.lastError());
+        if (query.value(0).toInt() != 0) {
+            error = tr("%1 is not a records file of this program.").arg(shown(file));
+            return nullptr;
+        }
+    }
+    // The write-ahead log lets the Progress window read while a problem is
+    // written; a program killed mid-write loses only that transaction.
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL")))
+        return failed(query.lastError());
+    query.finish();
+    {
+        // Setting the version writes to the file even when it is up to date,
+        // so a file or folder that cannot be written shows here, not later.
+        WriteTransaction transaction(database);
+        if (!transaction.begun())
+            return failed(transaction.beginError());
+        QString migrateError;
+        if (!Migrate(database, version, migrateError)) {
+            error = tr("%1 cannot be used (%2).").arg(shown(file), migrateError);
+            return nullptr;
+        }
+        if (!transaction.commit())
+            return failed(transaction.commitError());
+    }
+    if (!query.exec(QStringLiteral("PRAGMA foreign_keys = ON"))
+        || !query.exec(QStringLiteral("PRAGMA synchronous = NORMAL"))
+        || !query.exec(QStringLiteral("PRAGMA busy_timeout = 2000")))
+        return failed(query.lastError());
+    return store;
+}
+
+QStringList SqlStore::pupils(QString& error)
+{
+    QSqlQuery query(database());
+    QStringList names;
+    if (!query.exec(QStringLiteral("SELECT name FROM pupils ORDER BY name COLLATE NOCASE"))) {
+        error = query.lastError().text();
+        return names;
+    }
+    while (query.next())
+        names.append(query.value(0).toString());
+    return names;
+}
+
+bool SqlStore::hasPupil(const QString& name, QString& error)
+{
+    QSqlQuery query(database());
+    query.prepare(QStringLiteral("SELECT 1 FROM pupils WHERE name = ?"));
+    query.addBindValue(name);
+    if (!query.exec()) {
+        error = query.lastError().text();
+        return false;
+    }
+    return query.next();
+}
+
+bool SqlStore::addPupil(const QString& name, QString& error)
+{
+    QSqlQuery query(database());
+    query.prepare(QStringLiteral("INSERT OR IGNORE INTO pupils (name) VALUES (?)"));
+    query.addBindValue(name);
+    if (!query.exec()) {
+        error = tr("The pupil %1 could not be added (%2).").arg(name, query.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+bool SqlStore::renamePupil(const QString& from, const QString& to, QString& error)
+{
+    // Only a change of case may keep the name of another pupil.
+    if (QString::compare(from, to, Qt::CaseInsensitive) != 0 && hasPupil(to, error)) {
+        error = tr("There is already a pupil called %1.").arg(to);
+        return false;
+    }
+    QSqlQuery query(database());
+    query.prepare(QStringLiteral("UPDATE pupils SET name = ? WHERE name = ?"));
+    query.addBindValue(to);
+    query.addBindValue(from);
+    if (!query.exec() || query.numRowsAffected() != 1) {
+        error = tr("The pupil %1 could not be renamed (%2).").arg(from, query.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+bool SqlStore::writeProblem(const QString& pupil, const ProblemRecord& problem, QString& error)
+{
+    const auto failed = [&](const QSqlError& sqlError) {
+        error = tr("A problem could not be recorded in %1 (%2).").arg(shown(file_), sqlError.text());
+        return false;
+    };
+    QSqlDatabase db = database();
+    WriteTransaction transaction(db);
+    if (!transaction.begun())
+        return failed(transaction.beginError());
+
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("INSERT INTO problems (pupil_id, multiplicand, multiplier, started_ms, lesson,"
+                                 " answer_shown, seconds, solved)"
+                                 " SELECT id, ?, ?, ?, ?, ?, ?, ? FROM pupils WHERE name = ?"));
+    query.addBindValue(QString::fromStdString(problem.multiplicand));
+    query.addBindValue(problem.multiplier);
+    query.addBindValue(static_cast<qlonglong>(problem.startedMs));
+    query.addBindValue(problem.lesson > 0 ? QVariant(problem.lesson) : QVariant());
+    query.addBindValue(problem.answerShown ? 1 : 0);
+    query.addBindValue(problem.seconds);
+    query.addBindValue(problem.solved ? 1 : 0);
+    query.addBindValue(pupil);
+    if (!query.exec())
+        return failed(query.lastError());
+    if (query.numRowsAffected() != 1) {
+        error = tr("A problem could not be recorded in %1: there is no pupil called %2.").arg(shown(file_), pupil);
+        return false;
+    }
+    const QVariant problemId = query.lastInsertId();
+
+    query.prepare(QStringLiteral("INSERT INTO digits (problem_id, position, kind, typed, expected, is_right, time_ms,"
+                                 " slip, first_try) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (const DigitRecord& digit : problem.digits) {
+        query.addBindValue(problemId);
+        query.addBindValue(digit.position);
+        query.addBindValue(QString::fromStdString(digit.kind));
+        query.addBindValue(digit.typed);
+        query.addBindValue(digit.expected);
+        query.addBindValue(digit.right ? 1 : 0);
+        query.addBindValue(static_cast<qlonglong>(digit.timeMs));
+        query.addBindValue(QString::fromStdString(digit.slip));
+        query.addBindValue(digit.firstTry ? 1 : 0);
+        if (!query.exec())
+            return failed(query.lastError());
+    }
+    if (!transaction.commit())
+        return failed(transaction.commitError());
+    return true;
+}
+
+bool SqlStore::markLessonDone(const QString& pupil, int lesson, std::int64_t whenMs, QString& error)
+{
+    QSqlQuery query(database());
+    query.prepare(QStringLiteral("INSERT OR REPLACE INTO lessons_done (pupil_id, lesson, done_ms)"
+                                 " SELECT id, ?, ? FROM pupils WHERE name = ?"));
+    query.addBindValue(lesson);
+    query.addBindValue(static_cast<qlonglong>(whenMs));
+    query.addBindValue(pupil);
+    if (!query.exec()) {
+        error = tr("A lesson done could not be recorded in %1 (%2).").arg(shown(file_), query.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+bool SqlStore::exportCsv(const QString& pupil, const QString& file, QString& error)
+{
+    if (QFileInfo(file).absoluteFilePath() == file_
+        || (QFileInfo::exists(file) && QFileInfo(file).canonicalFilePath() == QFileInfo(file_).canonicalFilePath())) {
+        error = tr("%1 is the records file itself; choose another file for the export.").arg(shown(file));
+        return false;
+    }
+    if (!hasPupil(pupil, error)) {
+        if (error.isEmpty())
+            error = tr("There is no pupil called %1 in %2.").arg(pupil, shown(file_));
+        return false;
+    }
+    QSqlQuery query(database());
+    query.prepare(QStringLiteral("SELECT u.name, d.time_ms, p.multiplicand, p.multiplier, d.position, d.kind, d.typed,"
+                                 " d.expected, d.is_right, d.slip"
+                                 " FROM digits d JOIN problems p ON p.id = d.problem_id"
+                                 " JOIN pupils u ON u.id = p.pupil_id WHERE u.name = ? ORDER BY d.id"));
+    query.addBindValue(pupil);
+    if (!query.exec()) {
+        error = tr("The records in %1 cannot be read (%2).").arg(shown(file_), query.lastError().text());
+        return false;
+    }
+    std::string csv = CsvRecord(std::vector<std::string>(std::begin(kDigitColumns), std::end(kDigitColumns)));
+    while (query.next()) {
+        const QDateTime time = QDateTime::fromMSecsSinceEpoch(query.value(1).toLongLong(), QTimeZone::utc());
+        csv += CsvRecord({
+            query.value(0).toString().toStdString(),
+            time.toString(Qt::ISODate).toStdString(),
+            query.value(2).toString().toStdString(),
+            query.value(3).toString().toStdString(),
+            query.value(4).toString().toStdString(),
+            query.value(5).toString().toStdString(),
+            query.value(6).toString().toStdString(),
+            query.value(7).toString().toStdString(),
+            query.value(8).toInt() != 0 ? "yes" : "no",
+            query.value(9).toString().toStdString(),
+        });
+    }
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly)
+        || out.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size())
+        || !out.commit()) {
+        error = tr("%1 cannot be written (%2).").arg(shown(file), out.errorString());
+        return false;
+    }
+    return true;
+}
+
+SqlStore::Mastery SqlStore::mastery(const QString& pupil)
+{
+    Mastery result{};
+    QSqlQuery query(database());
+    query.prepare(QStringLiteral("SELECT p.multiplier, d.kind, SUM(d.is_right), COUNT(*)"
+                                 " FROM digits d JOIN problems p ON p.id = d.problem_id"
+                                 " JOIN pupils u ON u.id = p.pupil_id"
+                                 " WHERE u.name = ? AND d.first_try = 1 GROUP BY p.multiplier, d.kind"));
+    query.addBindValue(pupil);
+    if (!query.exec())
+        return result;
+    while (query.next()) {
+        const int d = query.value(0).toInt();
+        const int kind = kindIndex(query.value(1).toString());
+        if (d < 0 || d > 9 || kind < 0)
+            continue;
+        result[static_cast<std::size_t>(d)][static_cast<std::size_t>(kind)]
+            = Share{query.value(2).toInt(), query.value(3).toInt()};
+    }
+    return result;
+}
+
+std::vector<std::pair<QString, Share>> SqlStore::shareByDay(const QString& pupil)
+{
+    std::vector<std::pair<QString, Share>> days;
+    QSqlQuery query(database());
+    query.prepare(QStringLiteral("SELECT date(d.time_ms / 1000, 'unixepoch', 'localtime') AS day,"
+                                 " SUM(d.is_right), COUNT(*)"
+                                 " FROM digits d JOIN problems p ON p.id = d.problem_id"
+                                 " JOIN pupils u ON u.id = p.pupil_id"
+                                 " WHERE u.name = ? AND d.first_try = 1 GROUP BY day ORDER BY day"));
+    query.addBindValue(pupil);
+    if (query.exec()) {
+        while (query.next())
+            days.emplace_back(query.value(0).toString(), Share{query.value(1).toInt(), query.value(2).toInt()});
+    }
+    return days;
+}
+
+std::vector<std::pair<int, Share>> SqlStore::shareByLesson(const QString& pupil)
+{
+    std::vector<std::pair<int, Share>> lessons;
+    QSqlQuery query(database());
+    query.prepare(QStringLiteral("SELECT p.lesson, SUM(d.is_right), COUNT(*)"
+                                 " FROM digits d JOIN problems p ON p.id = d.problem_id"
+                                 " JOIN pupils u ON u.id = p.pupil_id"
+                                 " WHERE u.name = ? AND d.first_try = 1 AND p.lesson > 0"
+                                 " GROUP BY p.lesson ORDER BY p.lesson"));
+    query.addBindValue(pupil);
+    if (query.exec()) {
+        while (query.next())
+            lessons.emplace_back(query.value(0).toInt(), Share{query.value(1).toInt(), query.value(2).toInt()});
+    }
+    return lessons;
+}
+
+std::vector<std::pair<QString, int>> SqlStore::slipsMostOften(const QString& pupil, int limit)
+{
+    std::vector<std::pair<QString, int>> slips;
+    QSqlQuery query(database());
+    query.prepare(QStringLiteral("SELECT d.slip, COUNT(*) AS times"
+                                 " FROM digits d JOIN problems p ON p.id = d.problem_id"
+                                 " JOIN pupils u ON u.id = p.pupil_id"
+                                 " WHERE u.name = ? AND d.slip <> '' GROUP BY d.slip ORDER BY times DESC, d.slip"
+                                 " LIMIT ?"));
+    query.addBindValue(pupil);
+    query.addBindValue(limit);
+    if (query.exec()) {
+        while (query.next())
+            slips.emplace_back(query.value(0).toString(), query.value(1).toInt());
+    }
+    return slips;
+}
+
+std::vector<int> SqlStore::lessonsDone(const QString& pupil)
+{
+    std::vector<int> done;
+    QSqlQuery query(database());
+    query.prepare(QStringLiteral("SELECT l.lesson FROM lessons_done l JOIN pupils u ON u.id = l.pupil_id"
+                                 " WHERE u.name = ? ORDER BY l.lesson"));
+    query.addBindValue(pupil);
+    if (query.exec()) {
+        while (query.next())
+            done.push_back(query.value(0).toInt());
+    }
+    return done;
+}
+
+std::pair<int, int> SqlStore::problemsAndSolved(const QString& pupil)
+{
+    QSqlQuery query(database());
+    query.prepare(QStringLiteral("SELECT COUNT(*), COALESCE(SUM(p.solved), 0) FROM problems p"
+                                 " JOIN pupils u ON u.id = p.pupil_id WHERE u.name = ?"));
+    query.addBindValue(pupil);
+    if (!query.exec() || !query.next())
+        return {0, 0};
+    return {query.value(0).toInt(), query.value(1).toInt()};
+}
+
+}  // namespace records

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "records/RecordsModule.h"
+
+#include <QSqlDatabase>
+
+#include <array>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace records {
+
+// How often the first digit typed at a position was right.
+struct Share {
+    int right = 0;
+    int count = 0;
+};
+
+// The records database in an SQLite file, through Qt SQL. The schema carries
+// its version in SQLite's user_version and is brought up to date, in one
+// transaction, when the file is opened.
+class SqlStore : public Store {
+public:
+    // See Module::open.
+    static std::unique_ptr<SqlStore> open(const QString& file, QString& error);
+    ~SqlStore() override;
+    SqlStore(const SqlStore&) = delete;
+    SqlStore& operator=(const SqlStore&) = delete;
+
+    QString file() const override { return file_; }
+    QStringList pupils(QString& error) override;
+    bool addPupil(const QString& name, QString& error) override;
+    bool renamePupil(const QString& from, const QString& to, QString& error) override;
+    bool hasPupil(const QString& name, QString& error) override;
+    bool writeProblem(const QString& pupil, const ProblemRecord& problem, QString& error) override;
+    bool markLessonDone(const QString& pupil, int lesson, std::int64_t whenMs, QString& error) override;
+    bool exportCsv(const QString& pupil, const QString& file, QString& error) override;
+
+    // What the Progress window shows, for the first digit at each position.
+    // mastery()[d][kind]: multiplier d, kind in the order of TNumberPosition.
+    using Mastery = std::array<std::array<Share, 4>, 10>;
+    Mastery mastery(const QString& pupil);
+    // By day (local date, "2026-12-16"), oldest first.
+    std::vector<std::pair<QString, Share>> shareByDay(const QString& pupil);
+    // By lesson, for problems posed in a lesson.
+    std::vector<std::pair<int, Share>> shareByLesson(const QString& pupil);
+    // The slips found most often, most first, at most `limit`.
+    std::vector<std::pair<QString, int>> slipsMostOften(const QString& pupil, int limit);
+    std::vector<int> lessonsDone(const QString& pupil);
+    // How many problems the pupil was given, and how many of them were solved.
+    std::pair<int, int> problemsAndSolved(const QString& pupil);
+
+    QSqlDatabase database() const { return QSqlDatabase::database(connection_, false); }
+
+private:
+    SqlStore(QString file, QString connection);
+
+    QString file_;
+    QString connection_;
+};
+
+}  // namespace records
