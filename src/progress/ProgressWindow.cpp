@@ -19,8 +19,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableWidget>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include <algorithm>
 
@@ -192,11 +192,12 @@ void ProgressWindow::fillMastery()
                 item->setData(Qt::AccessibleTextRole, tr("Times %1, %2: nothing written yet").arg(d).arg(kinds[kind]));
             } else {
                 item->setText(tr("%1% of %2").arg(percent(share)).arg(share.count));
-                item->setData(Qt::AccessibleTextRole, tr("Times %1, %2: %3 of %4 right the first time")
-                                                          .arg(d)
-                                                          .arg(kinds[kind])
-                                                          .arg(share.right)
-                                                          .arg(share.count));
+                item->setData(Qt::AccessibleTextRole,
+                              tr("Times %1, %2: %3 of %4 right the first time")
+                                  .arg(d)
+                                  .arg(kinds[kind])
+                                  .arg(share.right)
+                                  .arg(share.count));
                 item->setBackground(ShareColour(static_cast<double>(share.right) / share.count));
                 item->setForeground(QColor(Qt::black));
             }
@@ -259,7 +260,8 @@ void ProgressWindow::fillSlipsAndLessons()
     } else {
         QStringList lines{tr("Slips found most often:")};
         for (const auto& [id, times] : slips)
-            lines.append(times == 1 ? tr("%1 (1 time)").arg(slipText(id)) : tr("%1 (%2 times)").arg(slipText(id)).arg(times));
+            lines.append(times == 1 ? tr("%1 (1 time)").arg(slipText(id))
+                                    : tr("%1 (%2 times)").arg(slipText(id)).arg(times));
         SlipList->setText(lines.join(QLatin1Char('\n')));
     }
 
@@ -267,7 +269,8 @@ void ProgressWindow::fillSlipsAndLessons()
     QStringList numbers;
     for (int lesson : done)
         numbers.append(QString::number(lesson));
-    QString text = done.empty() ? tr("No lesson done yet.") : tr("Lessons done: %1.").arg(numbers.join(QStringLiteral(", ")));
+    QString text
+        = done.empty() ? tr("No lesson done yet.") : tr("Lessons done: %1.").arg(numbers.join(QStringLiteral(", ")));
     const auto& lessons = practice::Lessons();
     const auto next = std::find_if(lessons.begin(), lessons.end(), [&done](const practice::Lesson& lesson) {
         return std::find(done.begin(), done.end(), lesson.number) == done.end();
@@ -275,16 +278,16 @@ void ProgressWindow::fillSlipsAndLessons()
     if (next == lessons.end())
         text += QLatin1Char(' ') + tr("Every lesson is done.");
     else
-        text += QLatin1Char(' ') + tr("Next: lesson %1, %2.").arg(next->number).arg(QString::fromStdString(next->title));
+        text
+            += QLatin1Char(' ') + tr("Next: lesson %1, %2.").arg(next->number).arg(QString::fromStdString(next->title));
     LessonsDone->setText(text);
 }
 
 void ProgressWindow::exportCsv()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString file = QFileDialog::getSaveFileName(this, tr("Export CSV"),
-                                                      QDir(folder).filePath(tr("%1 records.csv").arg(pupil_)),
-                                                      tr("CSV files (*.csv)"));
+    const QString file = QFileDialog::getSaveFileName(
+        this, tr("Export CSV"), QDir(folder).filePath(tr("%1 records.csv").arg(pupil_)), tr("CSV files (*.csv)"));
     if (file.isEmpty())
         return;
     QString error;

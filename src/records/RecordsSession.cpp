@@ -116,8 +116,8 @@ void RecordsSession::openProgress()
         progress_->adjustSize();
         if (setup_.mainWindow) {
             const QRect frame = setup_.mainWindow->frameGeometry();
-            progress_->move(
-                practice::placeBeside(frame, progress_->frameGeometry().size(), platform::availableAreaAt(frame.center())));
+            progress_->move(practice::placeBeside(frame, progress_->frameGeometry().size(),
+                                                  platform::availableAreaAt(frame.center())));
         }
     }
     module_->showProgress(progress_, pupil_);

@@ -77,7 +77,8 @@ bool findOldSlips(QSqlDatabase& database, QString& error)
         if (k < 1 || k > static_cast<int>(multiplicand.size()) + 1 || d < 0 || d > 9 || typed < 0 || typed > 9)
             continue;
         const rules::StepInputs step = rules::InputsAt(multiplicand, d, k);
-        const std::string_view slip = rules::SlipId(rules::SlipBehind(typed, d, step.kind, step.b, step.c, step.carryIn));
+        const std::string_view slip
+            = rules::SlipId(rules::SlipBehind(typed, d, step.kind, step.b, step.c, step.carryIn));
         if (slip.empty())
             continue;
         update.addBindValue(QString::fromLatin1(slip.data(), static_cast<qsizetype>(slip.size())));

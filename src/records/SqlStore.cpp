@@ -12,7 +12,6 @@
 #include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTimeZone>
 #include <QVariant>
 
 #include <atomic>
@@ -36,6 +35,15 @@ int sqliteCode(const QSqlError& error)
     bool ok = false;
     const int code = error.nativeErrorCode().toInt(&ok);
     return ok ? code & 0xff : -1;
+}
+
+// The file's contents are broken, as opposed to the file being out of reach.
+bool damaged(const QSqlError& error)
+{
+    constexpr int kCorrupt = 11;
+    constexpr int kNotADatabase = 26;
+    const int code = sqliteCode(error);
+    return code == kCorrupt || code == kNotADatabase;
 }
 
 bool inUse(const QSqlError& error)
@@ -159,7 +167,7 @@ std::unique_ptr<SqlStore> SqlStore::open(const QString& file, QString& error)
         return nullptr;
     };
     if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next()) {
-        if (inUse(query.lastError()))
+        if (!damaged(query.lastError()))
             return failed(query.lastError());
         error = tr("%1 is damaged and cannot be read (%2).").arg(shown(file), query.lastError().text());
         return nullptr;
@@ -206,8 +214,12 @@ std::unique_ptr<SqlStore> SqlStore::open(const QString& file, QString& error)
         if (!transaction.commit())
             return failed(transaction.commitError());
     }
+    // The log is copied into the file when the last connection closes, not
+    // in the middle of a pupil's problem, where it would cost the time of a
+    // full write of the file.
     if (!query.exec(QStringLiteral("PRAGMA foreign_keys = ON"))
         || !query.exec(QStringLiteral("PRAGMA synchronous = NORMAL"))
+        || !query.exec(QStringLiteral("PRAGMA wal_autocheckpoint = 0"))
         || !query.exec(QStringLiteral("PRAGMA busy_timeout = 2000")))
         return failed(query.lastError());
     return store;
@@ -358,7 +370,7 @@ bool SqlStore::exportCsv(const QString& pupil, const QString& file, QString& err
     }
     std::string csv = CsvRecord(std::vector<std::string>(std::begin(kDigitColumns), std::end(kDigitColumns)));
     while (query.next()) {
-        const QDateTime time = QDateTime::fromMSecsSinceEpoch(query.value(1).toLongLong(), QTimeZone::utc());
+        const QDateTime time = QDateTime::fromMSecsSinceEpoch(query.value(1).toLongLong(), Qt::UTC);
         csv += CsvRecord({
             query.value(0).toString().toStdString(),
             time.toString(Qt::ISODate).toStdString(),
@@ -374,8 +386,7 @@ bool SqlStore::exportCsv(const QString& pupil, const QString& file, QString& err
     }
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly)
-        || out.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size())
-        || !out.commit()) {
+        || out.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size()) || !out.commit()) {
         error = tr("%1 cannot be written (%2).").arg(shown(file), out.errorString());
         return false;
     }

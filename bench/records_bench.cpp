@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// records-bench: the time to write one problem's rows (a four-digit problem
+// with six digits typed, one transaction) into a records file on disk, mean
+// and slowest over many problems, and the time to open the file when a
+// pupil is chosen.
+#include "records/SqlStore.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    QTemporaryDir dir(QDir::currentPath() + QStringLiteral("/records-bench-XXXXXX"));
+    const QString file = dir.filePath(QStringLiteral("records.sqlite"));
+    using Clock = std::chrono::steady_clock;
+    const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+
+    QString error;
+    const auto openStart = Clock::now();
+    auto store = records::SqlStore::open(file, error);
+    const double openMs = ms(Clock::now() - openStart);
+    if (!store || !store->addPupil(QStringLiteral("Ada"), error)) {
+        std::printf("FAIL: %s\n", qPrintable(error));
+        return 1;
+    }
+    records::ProblemRecord problem;
+    problem.multiplicand = "4739";
+    problem.multiplier = 7;
+    problem.solved = true;
+    for (int k = 1; k <= 5; ++k)
+        problem.digits.push_back({k, k == 1 ? "firstNumber" : k == 5 ? "lastNumber" : "middleNumber", 3, 3, true,
+                                  true, "", 0});
+    problem.digits.push_back({2, "middleNumber", 4, 3, false, false, "forgot-carry", 0});
+
+    constexpr int kProblems = 500;
+    std::vector<double> times;
+    for (int n = 0; n < kProblems; ++n) {
+        problem.startedMs = n;
+        const auto start = Clock::now();
+        if (!store->writeProblem(QStringLiteral("Ada"), problem, error)) {
+            std::printf("FAIL: %s\n", qPrintable(error));
+            return 1;
+        }
+        times.push_back(ms(Clock::now() - start));
+    }
+    std::sort(times.begin(), times.end());
+    double sum = 0;
+    for (double t : times)
+        sum += t;
+    std::printf("records: %.2f ms per problem written, 99th percentile %.2f, slowest %.2f (goal: under 5); "
+                "opening the file %.1f ms\n",
+                sum / kProblems, times[kProblems * 99 / 100], times.back(), openMs);
+    return 0;
+}

@@ -1,0 +1,537 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The records: following the pupil's work, the database file (schema,
+// migration, every way a file can fail to open) and the CSV export.
+#include "../support/HeadlessPupil.h"
+#include "app/Startup.h"
+#include "records/Csv.h"
+#include "records/PupilName.h"
+#include "records/Recorder.h"
+#include "records/SqlStore.h"
+#include "shell/TfMain.h"
+
+#include <QAction>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace records;
+
+namespace {
+
+QByteArray digest(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+std::string readAll(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+}
+
+// Runs SQL on a file through a connection of its own, closed afterwards.
+class RawConnection {
+public:
+    explicit RawConnection(const QString& file)
+        : name_(QStringLiteral("raw-%1").arg(++count_))
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        database.setDatabaseName(file);
+        database.open();
+    }
+    ~RawConnection()
+    {
+        QSqlDatabase::database(name_, false).close();
+        QSqlDatabase::removeDatabase(name_);
+    }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    bool exec(const QString& statement)
+    {
+        QSqlQuery query(QSqlDatabase::database(name_, false));
+        const bool ok = query.exec(statement);
+        EXPECT_TRUE(ok) << statement.toStdString() << ": " << query.lastError().text().toStdString();
+        return ok;
+    }
+    QVariantList column(const QString& statement)
+    {
+        QVariantList values;
+        QSqlQuery query(QSqlDatabase::database(name_, false));
+        EXPECT_TRUE(query.exec(statement)) << query.lastError().text().toStdString();
+        while (query.next())
+            values.append(query.value(0));
+        return values;
+    }
+
+private:
+    QString name_;
+    static inline int count_ = 0;
+};
+
+// A problem of two digits, the first wrong once.
+ProblemRecord sampleProblem()
+{
+    ProblemRecord problem;
+    problem.multiplicand = "12";
+    problem.multiplier = 4;
+    problem.startedMs = 1765000000000;
+    problem.seconds = 3.5;
+    problem.solved = true;
+    problem.digits = {
+        {1, "firstNumber", 6, 8, false, true, "", 1765000001000},
+        {1, "firstNumber", 8, 8, true, false, "", 1765000002000},
+        {2, "lastNumber", 4, 4, true, true, "", 1765000003000},
+    };
+    return problem;
+}
+
+// Runs `check` as an unprivileged user when the tests run as root, who may
+// read and write any file whatever its mode.
+bool asUnprivilegedUser(const std::function<bool()>& check)
+{
+    if (geteuid() != 0)
+        return check();
+    const pid_t child = fork();
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (setgid(kNobody) != 0 || setuid(kNobody) != 0)
+            _exit(2);
+        _exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+TEST(Csv, FieldsAreQuotedOnlyWhenTheyMustBe)
+{
+    const struct {
+        std::string field;
+        std::string written;
+    } cases[] = {
+        {"Ada", "Ada"},
+        {"", ""},
+        {"Lovelace, Ada", "\"Lovelace, Ada\""},
+        {"Ada \"the first\"", "\"Ada \"\"the first\"\"\""},
+        {"two\nlines", "\"two\nlines\""},
+        {"cr\r", "\"cr\r\""},
+        {"Zoë", "Zoë"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CsvField(c.field), c.written) << c.field;
+    EXPECT_EQ(CsvRecord({"a", "b,c", ""}), "a,\"b,c\",\r\n");
+}
+
+TEST(PupilName, NamesThatCannotBeKeptAreRefused)
+{
+    EXPECT_EQ(NormalPupilName(QStringLiteral("  Ada \t Lovelace ")), QStringLiteral("Ada Lovelace"));
+    for (const char* good : {"Ada", "Zoë O'Neil", "Ada, \"the first\"", "7b", "Ada-Lee"})
+        EXPECT_TRUE(PupilNameProblem(QString::fromUtf8(good)).isEmpty()) << good;
+    for (const char* bad : {"", "=SUM(A1)", "+1", "-x", "@home", "a\x01z", "12345678901234567890123456789012345678901"})
+        EXPECT_FALSE(PupilNameProblem(QString::fromUtf8(bad)).isEmpty()) << bad;
+}
+
+TEST(Recorder, KeepsEachProblemWithItsDigitsKindsAndSlips)
+{
+    support::CountingFormModel page;
+    support::HeadlessPupil pupil(page);
+    std::vector<ProblemRecord> written;
+    std::int64_t clock = 1000;
+    int lesson = 3;
+    Recorder recorder(page, {[&](const ProblemRecord& problem) { written.push_back(problem); },
+                             [&] { return lesson; }, [&] { return clock += 500; }});
+
+    // 47 x 3 = 141, the first digit wrong once: five not added for the odd 7.
+    pupil.click("Emd2");
+    for (char c : std::string("473"))
+        pupil.type(c);
+    ASSERT_EQ(pupil.focus(), "Ep1");
+    for (char c : std::string("6141"))
+        pupil.type(c);
+    ASSERT_EQ(page.gamesOffered(), 1);
+    ASSERT_EQ(written.size(), 1u);
+    const ProblemRecord& solved = written[0];
+    EXPECT_EQ(solved.multiplicand, "47");
+    EXPECT_EQ(solved.multiplier, 3);
+    EXPECT_EQ(solved.lesson, 3);
+    EXPECT_TRUE(solved.solved);
+    EXPECT_FALSE(solved.answerShown);
+    EXPECT_GT(solved.seconds, 0);
+    ASSERT_EQ(solved.digits.size(), 4u);
+    const struct {
+        int position;
+        const char* kind;
+        int typed;
+        int expected;
+        bool right;
+        bool firstTry;
+        const char* slip;
+    } digits[] = {
+        {1, "firstNumber", 6, 1, false, true, "forgot-odd-five"},
+        {1, "firstNumber", 1, 1, true, false, ""},
+        {2, "middleNumber", 4, 4, true, true, ""},
+        {3, "lastNumber", 1, 1, true, true, ""},
+    };
+    for (std::size_t i = 0; i < 4; ++i) {
+        const DigitRecord& d = solved.digits[i];
+        EXPECT_EQ(d.position, digits[i].position) << i;
+        EXPECT_EQ(d.kind, digits[i].kind) << i;
+        EXPECT_EQ(d.typed, digits[i].typed) << i;
+        EXPECT_EQ(d.expected, digits[i].expected) << i;
+        EXPECT_EQ(d.right, digits[i].right) << i;
+        EXPECT_EQ(d.firstTry, digits[i].firstTry) << i;
+        EXPECT_EQ(d.slip, digits[i].slip) << i;
+    }
+
+    // A problem left half-written when the page is cleared, Show Answer on.
+    lesson = 0;
+    page.ClearWorkPage();
+    pupil.click("Emd1");
+    pupil.type('8');
+    pupil.type('9');
+    page.mnuShowAnswerClick();
+    pupil.type('2');
+    page.ClearWorkPage();
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(written[1].multiplicand, "8");
+    EXPECT_FALSE(written[1].solved);
+    EXPECT_TRUE(written[1].answerShown);
+    EXPECT_EQ(written[1].lesson, 0);
+    ASSERT_EQ(written[1].digits.size(), 1u);
+    EXPECT_EQ(written[1].digits[0].kind, "firstNumber");
+    EXPECT_FALSE(recorder.problemUnderWay());
+}
+
+TEST(Recorder, AProblemChangedAfterItIsSolvedIsANewRecord)
+{
+    support::CountingFormModel page;
+    support::HeadlessPupil pupil(page);
+    std::vector<ProblemRecord> written;
+    Recorder recorder(page, {[&](const ProblemRecord& problem) { written.push_back(problem); }, [] { return 0; },
+                             [] { return std::int64_t{0}; }});
+    pupil.click("Emd1");
+    for (char c : std::string("6724"))  // 6 x 7 = 42
+        pupil.type(c);
+    ASSERT_EQ(written.size(), 1u);
+    pupil.click("Emr1");
+    pupil.backspace();
+    pupil.type('5');  // now 6 x 5
+    EXPECT_TRUE(recorder.problemUnderWay());
+    pupil.type('0');
+    recorder.finish();
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(written[1].multiplier, 5);
+    EXPECT_FALSE(written[1].solved);
+    EXPECT_EQ(written[1].digits.size(), 1u);
+    recorder.finish();
+    EXPECT_EQ(written.size(), 2u);
+}
+
+class RecordsFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        file_ = dir_.filePath(QStringLiteral("records.sqlite"));
+    }
+    std::unique_ptr<SqlStore> open(QString& error) { return SqlStore::open(file_, error); }
+    std::unique_ptr<SqlStore> openWell()
+    {
+        QString error;
+        auto store = open(error);
+        EXPECT_TRUE(store) << error.toStdString();
+        return store;
+    }
+
+    QTemporaryDir dir_;
+    QString file_;
+};
+
+TEST_F(RecordsFile, ANewFileGetsTheWholeSchema)
+{
+    {
+        auto store = openWell();
+        ASSERT_TRUE(store);
+    }
+    RawConnection raw(file_);
+    EXPECT_EQ(raw.column(QStringLiteral("PRAGMA user_version")), QVariantList{kSchemaVersion});
+    EXPECT_EQ(raw.column(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")),
+              (QVariantList{QStringLiteral("digits"), QStringLiteral("lessons_done"), QStringLiteral("problems"),
+                            QStringLiteral("pupils")}));
+    // Opening again changes nothing.
+    auto again = openWell();
+    QString error;
+    EXPECT_TRUE(again->pupils(error).isEmpty());
+}
+
+TEST_F(RecordsFile, AFileOfVersionOneIsMigratedWithItsRecords)
+{
+    {
+        QFile script(QStringLiteral(ZEMBRISK_TEST_FIXTURES "/records-v1.sql"));
+        ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+        RawConnection raw(file_);
+        for (const QString& statement : QString::fromUtf8(script.readAll()).split(QLatin1Char(';'))) {
+            QStringList lines = statement.split(QLatin1Char('\n'));
+            lines.removeIf([](const QString& line) { return line.trimmed().startsWith(QLatin1String("--")); });
+            if (!lines.join(QLatin1Char('\n')).trimmed().isEmpty())
+                raw.exec(lines.join(QLatin1Char('\n')));
+        }
+    }
+    auto store = openWell();
+    ASSERT_TRUE(store);
+    {
+        RawConnection raw(file_);
+        EXPECT_EQ(raw.column(QStringLiteral("PRAGMA user_version")), QVariantList{kSchemaVersion});
+        // The slip behind the old wrong digit is found, and the first digit
+        // at each position is marked.
+        EXPECT_EQ(raw.column(QStringLiteral("SELECT slip FROM digits ORDER BY id")),
+                  (QVariantList{QStringLiteral("forgot-odd-five"), QString(), QString(), QString()}));
+        EXPECT_EQ(raw.column(QStringLiteral("SELECT first_try FROM digits ORDER BY id")),
+                  (QVariantList{1, 0, 1, 1}));
+    }
+    EXPECT_EQ(store->problemsAndSolved(QStringLiteral("Ada")), std::make_pair(2, 1));
+    EXPECT_EQ(store->mastery(QStringLiteral("Ada"))[3][0].count, 1);
+    EXPECT_EQ(store->mastery(QStringLiteral("Ada"))[3][0].right, 0);
+    // Version 2 writes on top of the migrated records.
+    QString error;
+    ASSERT_TRUE(store->writeProblem(QStringLiteral("ada"), sampleProblem(), error)) << error.toStdString();
+    EXPECT_EQ(store->problemsAndSolved(QStringLiteral("Ada")), std::make_pair(3, 2));
+}
+
+TEST_F(RecordsFile, AFileThatCannotBeUsedIsToldAndLeftAlone)
+{
+    // Each case makes its file (or folder), then opening it must fail with a
+    // message naming the problem and leave the file's bytes as they were.
+    const auto garbage = [this] {
+        QFile f(file_);
+        f.open(QIODevice::WriteOnly);
+        f.write(QByteArray(5000, 'x'));
+    };
+    const auto damaged = [this] {
+        {
+            auto store = openWell();
+            QString error;
+            store->addPupil(QStringLiteral("Ada"), error);
+            for (int i = 0; i < 50; ++i)
+                store->writeProblem(QStringLiteral("Ada"), sampleProblem(), error);
+        }
+        QFile f(file_);
+        f.open(QIODevice::ReadWrite);
+        f.seek(4096);
+        f.write(QByteArray(8192, '\xa5'));
+    };
+    const auto newer = [this] {
+        { openWell(); }
+        RawConnection raw(file_);
+        raw.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion + 1));
+    };
+    const auto foreign = [this] {
+        RawConnection raw(file_);
+        raw.exec(QStringLiteral("CREATE TABLE recipes (name TEXT)"));
+    };
+    const auto folder = [this] { QDir().mkpath(file_); };
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        const char* message;
+    } cases[] = {
+        {"bytes that are not SQLite", garbage, "is not a records file"},
+        {"damaged pages", damaged, "is damaged"},
+        {"a newer version", newer, "newer version of this program (records version 3"},
+        {"another program's database", foreign, "is not a records file"},
+        {"a folder", folder, "is not a file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(file_).removeRecursively();
+        QFile::remove(file_);
+        c.make();
+        const QByteArray before = digest(file_);
+        QString error;
+        EXPECT_FALSE(open(error));
+        EXPECT_TRUE(error.contains(QLatin1String(c.message))) << error.toStdString();
+        EXPECT_TRUE(error.contains(QDir::toNativeSeparators(file_))) << error.toStdString();
+        EXPECT_EQ(digest(file_), before);
+        EXPECT_FALSE(QFile::exists(file_ + QStringLiteral("-wal")));
+    }
+}
+
+TEST_F(RecordsFile, AFileAnotherProgramIsWritingIsTold)
+{
+    { openWell(); }
+    RawConnection other(file_);
+    ASSERT_TRUE(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
+    QString error;
+    EXPECT_FALSE(open(error));
+    EXPECT_TRUE(error.contains(QLatin1String("in use by another program"))) << error.toStdString();
+    other.exec(QStringLiteral("ROLLBACK"));
+    EXPECT_TRUE(open(error));
+}
+
+TEST_F(RecordsFile, AWriteThatCannotFinishLeavesNoPartOfTheProblem)
+{
+    auto store = openWell();
+    QString error;
+    ASSERT_TRUE(store->addPupil(QStringLiteral("Ada"), error));
+    ASSERT_TRUE(store->writeProblem(QStringLiteral("Ada"), sampleProblem(), error));
+    {
+        RawConnection other(file_);
+        other.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        EXPECT_FALSE(store->writeProblem(QStringLiteral("Ada"), sampleProblem(), error));
+        EXPECT_TRUE(error.contains(QLatin1String("could not be recorded"))) << error.toStdString();
+        other.exec(QStringLiteral("ROLLBACK"));
+    }
+    // A digit that breaks the schema halfway through: nothing of it is kept.
+    ProblemRecord broken = sampleProblem();
+    broken.digits.push_back({3, "lastNumber", 1, 1, true, true, "", 0});
+    broken.digits.back().kind.clear();
+    {
+        RawConnection raw(file_);
+        raw.exec(QStringLiteral("CREATE TRIGGER no_empty_kind BEFORE INSERT ON digits WHEN NEW.kind = ''"
+                                " BEGIN SELECT RAISE(ABORT, 'empty kind'); END"));
+    }
+    EXPECT_FALSE(store->writeProblem(QStringLiteral("Ada"), broken, error));
+    EXPECT_FALSE(store->writeProblem(QStringLiteral("Nobody"), sampleProblem(), error));
+    EXPECT_EQ(store->problemsAndSolved(QStringLiteral("Ada")), std::make_pair(1, 1));
+    RawConnection raw(file_);
+    EXPECT_EQ(raw.column(QStringLiteral("SELECT count(*) FROM digits")), QVariantList{3});
+}
+
+TEST_F(RecordsFile, FilesAndFoldersThatCannotBeReadOrWrittenAreTold)
+{
+    // Made while the tests may still write everywhere, then tried as a user
+    // that may not.
+    ASSERT_EQ(chmod(QFile::encodeName(dir_.path()).constData(), 0755), 0);
+    { openWell(); }
+    const QString unreadable = dir_.filePath(QStringLiteral("unreadable.sqlite"));
+    QFile::copy(file_, unreadable);
+    chmod(QFile::encodeName(unreadable).constData(), 0000);
+    const QString lockedFolder = dir_.filePath(QStringLiteral("read-only"));
+    QDir().mkpath(lockedFolder);
+    QFile::copy(file_, lockedFolder + QStringLiteral("/records.sqlite"));
+    chmod(QFile::encodeName(lockedFolder + QStringLiteral("/records.sqlite")).constData(), 0666);
+    chmod(QFile::encodeName(lockedFolder).constData(), 0555);
+    const struct {
+        const char* name;
+        QString file;
+        const char* message;
+    } cases[] = {
+        {"a file that cannot be read", unreadable, "cannot be read"},
+        {"a file in a read-only folder", lockedFolder + QStringLiteral("/records.sqlite"), "cannot be used"},
+        {"a new file in a read-only folder", lockedFolder + QStringLiteral("/new.sqlite"), "cannot be opened"},
+        {"a read-only file", file_, "cannot be used"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray before = digest(c.file);
+        const bool told = asUnprivilegedUser([&c] {
+            QString error;
+            const bool refused = !SqlStore::open(c.file, error);
+            if (!error.contains(QLatin1String(c.message)))
+                std::fprintf(stderr, "%s\n", qPrintable(error));
+            return refused && error.contains(QLatin1String(c.message));
+        });
+        EXPECT_TRUE(told);
+        EXPECT_EQ(digest(c.file), before);
+    }
+    chmod(QFile::encodeName(lockedFolder).constData(), 0755);
+}
+
+TEST_F(RecordsFile, TheCsvHoldsEveryDigitOfThePupil)
+{
+    auto store = openWell();
+    QString error;
+    const QString name = QStringLiteral("Lovelace, Ada \"the first\"");
+    ASSERT_TRUE(store->addPupil(name, error));
+    ASSERT_TRUE(store->addPupil(QStringLiteral("Bea"), error));
+    ProblemRecord problem = sampleProblem();
+    problem.digits[0].slip = "forgot-carry";
+    ASSERT_TRUE(store->writeProblem(name, problem, error));
+    ASSERT_TRUE(store->writeProblem(QStringLiteral("Bea"), sampleProblem(), error));
+
+    const QString csv = dir_.filePath(QStringLiteral("ada.csv"));
+    ASSERT_TRUE(store->exportCsv(name, csv, error)) << error.toStdString();
+    EXPECT_EQ(readAll(csv),
+              std::string("pupil,time,multiplicand,multiplier,position,kind,typed,expected,right,slip\r\n"
+                             "\"Lovelace, Ada \"\"the first\"\"\",2025-12-06T05:46:41Z,12,4,1,firstNumber,6,8,no,"
+                             "forgot-carry\r\n"
+                             "\"Lovelace, Ada \"\"the first\"\"\",2025-12-06T05:46:42Z,12,4,1,firstNumber,8,8,yes,\r\n"
+                             "\"Lovelace, Ada \"\"the first\"\"\",2025-12-06T05:46:43Z,12,4,2,lastNumber,4,4,yes,\r\n"));
+
+    // A pupil with no records: the header alone.
+    ASSERT_TRUE(store->addPupil(QStringLiteral("Cy"), error));
+    ASSERT_TRUE(store->exportCsv(QStringLiteral("Cy"), csv, error));
+    EXPECT_EQ(readAll(csv), "pupil,time,multiplicand,multiplier,position,kind,typed,expected,right,slip\r\n");
+
+    // No such pupil, and the records file itself: refused, nothing written.
+    const QByteArray before = digest(file_);
+    EXPECT_FALSE(store->exportCsv(QStringLiteral("Dee"), csv, error));
+    EXPECT_TRUE(error.contains(QLatin1String("no pupil called Dee"))) << error.toStdString();
+    EXPECT_FALSE(store->exportCsv(name, file_, error));
+    EXPECT_TRUE(error.contains(QLatin1String("records file itself"))) << error.toStdString();
+    EXPECT_EQ(digest(file_), before);
+    EXPECT_FALSE(store->exportCsv(name, dir_.filePath(QStringLiteral("no/such/folder.csv")), error));
+}
+
+TEST_F(RecordsFile, PupilsAreRenamedWithoutTakingAnotherName)
+{
+    auto store = openWell();
+    QString error;
+    store->addPupil(QStringLiteral("Ada"), error);
+    store->addPupil(QStringLiteral("Bea"), error);
+    store->addPupil(QStringLiteral("ada"), error);  // the same pupil
+    EXPECT_EQ(store->pupils(error), (QStringList{QStringLiteral("Ada"), QStringLiteral("Bea")}));
+    EXPECT_FALSE(store->renamePupil(QStringLiteral("Ada"), QStringLiteral("BEA"), error));
+    EXPECT_TRUE(error.contains(QLatin1String("already a pupil called BEA")));
+    EXPECT_TRUE(store->renamePupil(QStringLiteral("Ada"), QStringLiteral("ADA"), error));
+    EXPECT_TRUE(store->renamePupil(QStringLiteral("ADA"), QStringLiteral("Cy"), error));
+    EXPECT_EQ(store->pupils(error), (QStringList{QStringLiteral("Bea"), QStringLiteral("Cy")}));
+}
+
+TEST(RecordsMenu, ThePupilItemNamesThePupilAndIsRemembered)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("records.sqlite"));
+    const auto item = [](TfMain& main, const char* name) {
+        return main.findChild<QAction*>(QString::fromLatin1(name));
+    };
+    {
+        app::Windows windows = app::createWindows();
+        windows.fMain->setDatabaseFile(file);
+        windows.fMain->restorePupil();
+        EXPECT_EQ(item(*windows.fMain, "mnuPupil")->text(), QStringLiteral("P&upil..."));
+        EXPECT_FALSE(item(*windows.fMain, "mnuProgress")->isEnabled());
+        EXPECT_FALSE(QFile::exists(file));  // nothing opened without a pupil
+        windows.fMain->choosePupil(QStringLiteral("Ada & Bea"));
+        EXPECT_EQ(item(*windows.fMain, "mnuPupil")->text(), QStringLiteral("P&upil: Ada && Bea..."));
+        EXPECT_TRUE(item(*windows.fMain, "mnuProgress")->isEnabled());
+    }
+    app::Windows windows = app::createWindows();
+    windows.fMain->setDatabaseFile(file);
+    windows.fMain->restorePupil();
+    EXPECT_EQ(windows.fMain->pupil(), QStringLiteral("Ada & Bea"));
+    windows.fMain->choosePupil(QString());
+    EXPECT_EQ(item(*windows.fMain, "mnuPupil")->text(), QStringLiteral("P&upil..."));
+}
