@@ -34,8 +34,11 @@ int main(int argc, char* argv[])
     problem.multiplier = 7;
     problem.solved = true;
     for (int k = 1; k <= 5; ++k)
-        problem.digits.push_back({k, k == 1 ? "firstNumber" : k == 5 ? "lastNumber" : "middleNumber", 3, 3, true,
-                                  true, "", 0});
+        problem.digits.push_back({k,
+                                  k == 1       ? "firstNumber"
+                                      : k == 5 ? "lastNumber"
+                                               : "middleNumber",
+                                  3, 3, true, true, "", 0});
     problem.digits.push_back({2, "middleNumber", 4, 3, false, false, "forgot-carry", 0});
 
     constexpr int kProblems = 500;

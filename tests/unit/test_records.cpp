@@ -3,6 +3,7 @@
 // migration, every way a file can fail to open) and the CSV export.
 #include "../support/HeadlessPupil.h"
 #include "app/Startup.h"
+#include "progress/ProgressWindow.h"
 #include "records/Csv.h"
 #include "records/PupilName.h"
 #include "records/Recorder.h"
@@ -13,9 +14,11 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QVariant>
 
@@ -160,8 +163,9 @@ TEST(Recorder, KeepsEachProblemWithItsDigitsKindsAndSlips)
     std::vector<ProblemRecord> written;
     std::int64_t clock = 1000;
     int lesson = 3;
-    Recorder recorder(page, {[&](const ProblemRecord& problem) { written.push_back(problem); },
-                             [&] { return lesson; }, [&] { return clock += 500; }});
+    Recorder recorder(page,
+                      {[&](const ProblemRecord& problem) { written.push_back(problem); }, [&] { return lesson; },
+                       [&] { return clock += 500; }});
 
     // 47 x 3 = 141, the first digit wrong once: five not added for the odd 7.
     pupil.click("Emd2");
@@ -229,8 +233,9 @@ TEST(Recorder, AProblemChangedAfterItIsSolvedIsANewRecord)
     support::CountingFormModel page;
     support::HeadlessPupil pupil(page);
     std::vector<ProblemRecord> written;
-    Recorder recorder(page, {[&](const ProblemRecord& problem) { written.push_back(problem); }, [] { return 0; },
-                             [] { return std::int64_t{0}; }});
+    Recorder recorder(page,
+                      {[&](const ProblemRecord& problem) { written.push_back(problem); }, [] { return 0; },
+                       [] { return std::int64_t{0}; }});
     pupil.click("Emd1");
     for (char c : std::string("6724"))  // 6 x 7 = 42
         pupil.type(c);
@@ -308,8 +313,7 @@ TEST_F(RecordsFile, AFileOfVersionOneIsMigratedWithItsRecords)
         // at each position is marked.
         EXPECT_EQ(raw.column(QStringLiteral("SELECT slip FROM digits ORDER BY id")),
                   (QVariantList{QStringLiteral("forgot-odd-five"), QString(), QString(), QString()}));
-        EXPECT_EQ(raw.column(QStringLiteral("SELECT first_try FROM digits ORDER BY id")),
-                  (QVariantList{1, 0, 1, 1}));
+        EXPECT_EQ(raw.column(QStringLiteral("SELECT first_try FROM digits ORDER BY id")), (QVariantList{1, 0, 1, 1}));
     }
     EXPECT_EQ(store->problemsAndSolved(QStringLiteral("Ada")), std::make_pair(2, 1));
     EXPECT_EQ(store->mastery(QStringLiteral("Ada"))[3][0].count, 1);
@@ -343,7 +347,9 @@ TEST_F(RecordsFile, AFileThatCannotBeUsedIsToldAndLeftAlone)
         f.write(QByteArray(8192, '\xa5'));
     };
     const auto newer = [this] {
-        { openWell(); }
+        {
+            openWell();
+        }
         RawConnection raw(file_);
         raw.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion + 1));
     };
@@ -380,7 +386,9 @@ TEST_F(RecordsFile, AFileThatCannotBeUsedIsToldAndLeftAlone)
 
 TEST_F(RecordsFile, AFileAnotherProgramIsWritingIsTold)
 {
-    { openWell(); }
+    {
+        openWell();
+    }
     RawConnection other(file_);
     ASSERT_TRUE(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
     QString error;
@@ -424,7 +432,9 @@ TEST_F(RecordsFile, FilesAndFoldersThatCannotBeReadOrWrittenAreTold)
     // Made while the tests may still write everywhere, then tried as a user
     // that may not.
     ASSERT_EQ(chmod(QFile::encodeName(dir_.path()).constData(), 0755), 0);
-    { openWell(); }
+    {
+        openWell();
+    }
     const QString unreadable = dir_.filePath(QStringLiteral("unreadable.sqlite"));
     QFile::copy(file_, unreadable);
     chmod(QFile::encodeName(unreadable).constData(), 0000);
@@ -475,10 +485,10 @@ TEST_F(RecordsFile, TheCsvHoldsEveryDigitOfThePupil)
     ASSERT_TRUE(store->exportCsv(name, csv, error)) << error.toStdString();
     EXPECT_EQ(readAll(csv),
               std::string("pupil,time,multiplicand,multiplier,position,kind,typed,expected,right,slip\r\n"
-                             "\"Lovelace, Ada \"\"the first\"\"\",2025-12-06T05:46:41Z,12,4,1,firstNumber,6,8,no,"
-                             "forgot-carry\r\n"
-                             "\"Lovelace, Ada \"\"the first\"\"\",2025-12-06T05:46:42Z,12,4,1,firstNumber,8,8,yes,\r\n"
-                             "\"Lovelace, Ada \"\"the first\"\"\",2025-12-06T05:46:43Z,12,4,2,lastNumber,4,4,yes,\r\n"));
+                          "\"Lovelace, Ada \"\"the first\"\"\",2025-12-06T05:46:41Z,12,4,1,firstNumber,6,8,no,"
+                          "forgot-carry\r\n"
+                          "\"Lovelace, Ada \"\"the first\"\"\",2025-12-06T05:46:42Z,12,4,1,firstNumber,8,8,yes,\r\n"
+                          "\"Lovelace, Ada \"\"the first\"\"\",2025-12-06T05:46:43Z,12,4,2,lastNumber,4,4,yes,\r\n"));
 
     // A pupil with no records: the header alone.
     ASSERT_TRUE(store->addPupil(QStringLiteral("Cy"), error));
@@ -514,9 +524,8 @@ TEST(RecordsMenu, ThePupilItemNamesThePupilAndIsRemembered)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("records.sqlite"));
-    const auto item = [](TfMain& main, const char* name) {
-        return main.findChild<QAction*>(QString::fromLatin1(name));
-    };
+    const auto item
+        = [](TfMain& main, const char* name) { return main.findChild<QAction*>(QString::fromLatin1(name)); };
     {
         app::Windows windows = app::createWindows();
         windows.fMain->setDatabaseFile(file);
@@ -534,4 +543,44 @@ TEST(RecordsMenu, ThePupilItemNamesThePupilAndIsRemembered)
     EXPECT_EQ(windows.fMain->pupil(), QStringLiteral("Ada & Bea"));
     windows.fMain->choosePupil(QString());
     EXPECT_EQ(item(*windows.fMain, "mnuPupil")->text(), QStringLiteral("P&upil..."));
+}
+
+TEST_F(RecordsFile, TheMasteryMapShowsAndSaysTheShareOfFirstDigits)
+{
+    auto store = openWell();
+    QString error;
+    store->addPupil(QStringLiteral("Ada"), error);
+    // 12 x 4: the first step wrong the first time, the last step right.
+    ASSERT_TRUE(store->writeProblem(QStringLiteral("Ada"), sampleProblem(), error));
+    ASSERT_TRUE(store->markLessonDone(QStringLiteral("Ada"), 1, 0, error));
+    progress::ProgressWindow window(*store, nullptr);
+    window.showPupil(QStringLiteral("Ada"));
+    auto* map = window.findChild<QTableWidget*>(QStringLiteral("MasteryMap"));
+    ASSERT_TRUE(map);
+    const struct {
+        int row;
+        int column;
+        const char* text;
+        const char* spoken;
+    } cells[] = {
+        {4, 0, "0% of 1", "Times 4, first step: 0 of 1 right the first time"},
+        {4, 2, "100% of 1", "Times 4, last step: 1 of 1 right the first time"},
+        {4, 1, "–", "Times 4, middle steps: nothing written yet"},
+    };
+    for (const auto& c : cells) {
+        QTableWidgetItem* item = map->item(c.row, c.column);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->text().toStdString(), c.text);
+        EXPECT_EQ(item->data(Qt::AccessibleTextRole).toString().toStdString(), c.spoken);
+    }
+    EXPECT_EQ(map->item(4, 0)->background().color(), progress::ShareColour(0));
+    EXPECT_EQ(map->item(4, 2)->background().color(), progress::ShareColour(1));
+    // Red through yellow to green.
+    EXPECT_GT(progress::ShareColour(0).red(), progress::ShareColour(0).green());
+    EXPECT_GT(progress::ShareColour(1).green(), progress::ShareColour(1).red());
+    EXPECT_GT(progress::ShareColour(0.5).green(), 200);
+    EXPECT_GT(progress::ShareColour(0.5).red(), 200);
+    const auto* lessons = window.findChild<QLabel*>(QStringLiteral("LessonsDone"));
+    EXPECT_TRUE(lessons->text().startsWith(QStringLiteral("Lessons done: 1. Next: lesson 2,")))
+        << lessons->text().toStdString();
 }
