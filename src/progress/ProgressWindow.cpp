@@ -43,6 +43,14 @@ QString slipText(const QString& id)
     return id;
 }
 
+QLabel* wrappingLabel(const char* name, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setWordWrap(true);
+    return label;
+}
+
 }  // namespace
 
 QColor ShareColour(double share)
@@ -69,9 +77,7 @@ ProgressWindow::ProgressWindow(records::SqlStore& store, QWidget* parent)
 
     PupilLabel = new QLabel(this);
     PupilLabel->setObjectName(QStringLiteral("PupilLabel"));
-    Totals = new QLabel(this);
-    Totals->setObjectName(QStringLiteral("Totals"));
-    Totals->setWordWrap(true);
+    Totals = wrappingLabel("Totals", this);
 
     auto* mapLabel = new QLabel(tr("&Right the first time, by multiplier and step:"), this);
     MasteryMap = new QTableWidget(10, 4, this);
@@ -109,19 +115,11 @@ ProgressWindow::ProgressWindow(records::SqlStore& store, QWidget* parent)
     ShareChart->setRenderHint(QPainter::Antialiasing);
     ShareChart->setMinimumSize(420, 220);
     // What the chart shows, in words, for a screen reader and for anyone.
-    ChartSummary = new QLabel(this);
-    ChartSummary->setObjectName(QStringLiteral("ChartSummary"));
-    ChartSummary->setWordWrap(true);
+    ChartSummary = wrappingLabel("ChartSummary", this);
 
-    SlipList = new QLabel(this);
-    SlipList->setObjectName(QStringLiteral("SlipList"));
-    SlipList->setWordWrap(true);
-    LessonsDone = new QLabel(this);
-    LessonsDone->setObjectName(QStringLiteral("LessonsDone"));
-    LessonsDone->setWordWrap(true);
-    MessageLabel = new QLabel(this);
-    MessageLabel->setObjectName(QStringLiteral("MessageLabel"));
-    MessageLabel->setWordWrap(true);
+    SlipList = wrappingLabel("SlipList", this);
+    LessonsDone = wrappingLabel("LessonsDone", this);
+    MessageLabel = wrappingLabel("MessageLabel", this);
 
     ExportButton = new QPushButton(tr("&Export CSV..."), this);
     ExportButton->setObjectName(QStringLiteral("ExportButton"));

@@ -46,6 +46,11 @@ bool damaged(const QSqlError& error)
     return code == kCorrupt || code == kNotADatabase;
 }
 
+// The digits of one pupil (the name bound to the one placeholder), with
+// their problems: d, p and u.
+const QString kPupilDigits = QStringLiteral(" FROM digits d JOIN problems p ON p.id = d.problem_id"
+                                            " JOIN pupils u ON u.id = p.pupil_id WHERE u.name = ?");
+
 bool inUse(const QSqlError& error)
 {
     constexpr int kBusy = 5;
@@ -360,9 +365,8 @@ bool SqlStore::exportCsv(const QString& pupil, const QString& file, QString& err
     }
     QSqlQuery query(database());
     query.prepare(QStringLiteral("SELECT u.name, d.time_ms, p.multiplicand, p.multiplier, d.position, d.kind, d.typed,"
-                                 " d.expected, d.is_right, d.slip"
-                                 " FROM digits d JOIN problems p ON p.id = d.problem_id"
-                                 " JOIN pupils u ON u.id = p.pupil_id WHERE u.name = ? ORDER BY d.id"));
+                                 " d.expected, d.is_right, d.slip")
+                  + kPupilDigits + QStringLiteral(" ORDER BY d.id"));
     query.addBindValue(pupil);
     if (!query.exec()) {
         error = tr("The records in %1 cannot be read (%2).").arg(shown(file_), query.lastError().text());
@@ -397,10 +401,8 @@ SqlStore::Mastery SqlStore::mastery(const QString& pupil)
 {
     Mastery result{};
     QSqlQuery query(database());
-    query.prepare(QStringLiteral("SELECT p.multiplier, d.kind, SUM(d.is_right), COUNT(*)"
-                                 " FROM digits d JOIN problems p ON p.id = d.problem_id"
-                                 " JOIN pupils u ON u.id = p.pupil_id"
-                                 " WHERE u.name = ? AND d.first_try = 1 GROUP BY p.multiplier, d.kind"));
+    query.prepare(QStringLiteral("SELECT p.multiplier, d.kind, SUM(d.is_right), COUNT(*)") + kPupilDigits
+                  + QStringLiteral(" AND d.first_try = 1 GROUP BY p.multiplier, d.kind"));
     query.addBindValue(pupil);
     if (!query.exec())
         return result;
@@ -415,37 +417,36 @@ SqlStore::Mastery SqlStore::mastery(const QString& pupil)
     return result;
 }
 
-std::vector<std::pair<QString, Share>> SqlStore::shareByDay(const QString& pupil)
+std::vector<std::pair<QVariant, Share>> SqlStore::firstTryShares(const QString& pupil, const QString& group,
+                                                                 const QString& condition)
 {
-    std::vector<std::pair<QString, Share>> days;
+    std::vector<std::pair<QVariant, Share>> shares;
     QSqlQuery query(database());
-    query.prepare(QStringLiteral("SELECT date(d.time_ms / 1000, 'unixepoch', 'localtime') AS day,"
-                                 " SUM(d.is_right), COUNT(*)"
-                                 " FROM digits d JOIN problems p ON p.id = d.problem_id"
-                                 " JOIN pupils u ON u.id = p.pupil_id"
-                                 " WHERE u.name = ? AND d.first_try = 1 GROUP BY day ORDER BY day"));
+    query.prepare(QStringLiteral("SELECT %1 AS grouping, SUM(d.is_right), COUNT(*)").arg(group) + kPupilDigits
+                  + QStringLiteral(" AND d.first_try = 1 %1 GROUP BY grouping ORDER BY grouping").arg(condition));
     query.addBindValue(pupil);
     if (query.exec()) {
         while (query.next())
-            days.emplace_back(query.value(0).toString(), Share{query.value(1).toInt(), query.value(2).toInt()});
+            shares.emplace_back(query.value(0), Share{query.value(1).toInt(), query.value(2).toInt()});
     }
+    return shares;
+}
+
+std::vector<std::pair<QString, Share>> SqlStore::shareByDay(const QString& pupil)
+{
+    std::vector<std::pair<QString, Share>> days;
+    for (const auto& [day, share] :
+         firstTryShares(pupil, QStringLiteral("date(d.time_ms / 1000, 'unixepoch', 'localtime')"), QString()))
+        days.emplace_back(day.toString(), share);
     return days;
 }
 
 std::vector<std::pair<int, Share>> SqlStore::shareByLesson(const QString& pupil)
 {
     std::vector<std::pair<int, Share>> lessons;
-    QSqlQuery query(database());
-    query.prepare(QStringLiteral("SELECT p.lesson, SUM(d.is_right), COUNT(*)"
-                                 " FROM digits d JOIN problems p ON p.id = d.problem_id"
-                                 " JOIN pupils u ON u.id = p.pupil_id"
-                                 " WHERE u.name = ? AND d.first_try = 1 AND p.lesson > 0"
-                                 " GROUP BY p.lesson ORDER BY p.lesson"));
-    query.addBindValue(pupil);
-    if (query.exec()) {
-        while (query.next())
-            lessons.emplace_back(query.value(0).toInt(), Share{query.value(1).toInt(), query.value(2).toInt()});
-    }
+    for (const auto& [lesson, share] :
+         firstTryShares(pupil, QStringLiteral("p.lesson"), QStringLiteral("AND p.lesson > 0")))
+        lessons.emplace_back(lesson.toInt(), share);
     return lessons;
 }
 
@@ -453,11 +454,8 @@ std::vector<std::pair<QString, int>> SqlStore::slipsMostOften(const QString& pup
 {
     std::vector<std::pair<QString, int>> slips;
     QSqlQuery query(database());
-    query.prepare(QStringLiteral("SELECT d.slip, COUNT(*) AS times"
-                                 " FROM digits d JOIN problems p ON p.id = d.problem_id"
-                                 " JOIN pupils u ON u.id = p.pupil_id"
-                                 " WHERE u.name = ? AND d.slip <> '' GROUP BY d.slip ORDER BY times DESC, d.slip"
-                                 " LIMIT ?"));
+    query.prepare(QStringLiteral("SELECT d.slip, COUNT(*) AS times") + kPupilDigits
+                  + QStringLiteral(" AND d.slip <> '' GROUP BY d.slip ORDER BY times DESC, d.slip LIMIT ?"));
     query.addBindValue(pupil);
     query.addBindValue(limit);
     if (query.exec()) {

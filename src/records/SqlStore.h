@@ -4,6 +4,7 @@
 #include "records/RecordsModule.h"
 
 #include <QSqlDatabase>
+#include <QVariant>
 
 #include <array>
 #include <memory>
@@ -56,6 +57,11 @@ public:
 
 private:
     SqlStore(QString file, QString connection);
+    // The share of first digits right of the pupil, grouped by the SQL
+    // expression `group` over the digits d and problems p, where `condition`
+    // ("AND ...") holds.
+    std::vector<std::pair<QVariant, Share>> firstTryShares(const QString& pupil, const QString& group,
+                                                           const QString& condition);
 
     QString file_;
     QString connection_;
