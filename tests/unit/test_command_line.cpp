@@ -53,6 +53,46 @@ TEST(CommandLine, ReadsTheOptionsOrSaysWhatIsWrong)
     }
 }
 
+TEST(CommandLine, ReadsThePupilAndTheRecords)
+{
+    struct Case {
+        std::vector<const char*> arguments;
+        bool ok;
+        const char* pupil;  // when ok; otherwise a part of the message
+        const char* database;
+        const char* exportCsv;
+    };
+    const std::vector<Case> cases = {
+        {{"--pupil", "  Ada   Lovelace "}, true, "Ada Lovelace", "", ""},
+        {{"--pupil", "Ada", "--database", "r.sqlite", "--export-csv", "a.csv"}, true, "Ada", "r.sqlite", "a.csv"},
+        {{"--pupil", "=1+1"}, false, "cannot begin with", "", ""},
+        {{"--pupil", " "}, false, "cannot be empty", "", ""},
+        {{"--export-csv", "a.csv"}, false, "--pupil NAME", "", ""},
+        {{"--pupil", "Ada", "--export-csv", ""}, false, "must be named", "", ""},
+        {{"--pupil", "Ada", "--export-csv", "a.csv", "--worksheet", "s.pdf"},
+         false,
+         "cannot be given together",
+         "",
+         ""},
+    };
+    for (const Case& c : cases) {
+        QStringList arguments{QStringLiteral("zembrisk")};
+        for (const char* argument : c.arguments)
+            arguments.append(QString::fromLatin1(argument));
+        const CommandLine parsed = app::parseCommandLine(arguments);
+        const std::string shown = arguments.join(QLatin1Char(' ')).toStdString();
+        if (!c.ok) {
+            EXPECT_EQ(parsed.action, CommandLine::Action::Error) << shown;
+            EXPECT_TRUE(parsed.text.contains(QString::fromLatin1(c.pupil))) << shown << ": " << qPrintable(parsed.text);
+            continue;
+        }
+        ASSERT_EQ(parsed.action, CommandLine::Action::Run) << shown << ": " << qPrintable(parsed.text);
+        EXPECT_EQ(parsed.options.pupil, QString::fromLatin1(c.pupil)) << shown;
+        EXPECT_EQ(parsed.options.databaseFile, QString::fromLatin1(c.database)) << shown;
+        EXPECT_EQ(parsed.options.exportCsvFile, QString::fromLatin1(c.exportCsv)) << shown;
+    }
+}
+
 TEST(Explainer, GoesBesideTheMainWindowAndNeverOffScreen)
 {
     struct Case {
