@@ -17,7 +17,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -96,7 +98,8 @@ ProgressWindow::ProgressWindow(records::SqlStore& store, QWidget* parent)
     MasteryMap->setSelectionMode(QAbstractItemView::SingleSelection);
     MasteryMap->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     MasteryMap->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    MasteryMap->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    MasteryMap->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MasteryMap->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mapLabel->setBuddy(MasteryMap);
 
     ChartBy = new QComboBox(this);
@@ -135,7 +138,8 @@ ProgressWindow::ProgressWindow(records::SqlStore& store, QWidget* parent)
     buttons->addWidget(ExportButton);
     buttons->addStretch();
     buttons->addWidget(close);
-    auto* layout = new QVBoxLayout(this);
+    content_ = new QWidget;
+    auto* layout = new QVBoxLayout(content_);
     layout->addWidget(PupilLabel);
     layout->addWidget(Totals);
     layout->addWidget(mapLabel);
@@ -147,10 +151,23 @@ ProgressWindow::ProgressWindow(records::SqlStore& store, QWidget* parent)
     layout->addWidget(LessonsDone);
     layout->addWidget(MessageLabel);
     layout->addLayout(buttons);
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content_);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
 
     connect(ChartBy, &QComboBox::currentIndexChanged, this, &ProgressWindow::fillChart);
     connect(ExportButton, &QPushButton::clicked, this, &ProgressWindow::exportCsv);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+}
+
+QSize ProgressWindow::sizeHint() const
+{
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return content_->sizeHint() + QSize(scrollBar, scrollBar);
 }
 
 void ProgressWindow::showPupil(const QString& pupil)
@@ -202,6 +219,12 @@ void ProgressWindow::fillMastery()
             MasteryMap->setItem(d, kind, item);
         }
     }
+    // The whole map shows, every row and column, without scrolling.
+    MasteryMap->resizeColumnsToContents();
+    MasteryMap->resizeRowsToContents();
+    const int frame = 2 * MasteryMap->frameWidth();
+    MasteryMap->setFixedSize(MasteryMap->verticalHeader()->width() + MasteryMap->horizontalHeader()->length() + frame,
+                             MasteryMap->horizontalHeader()->height() + MasteryMap->verticalHeader()->length() + frame);
 }
 
 void ProgressWindow::fillChart()

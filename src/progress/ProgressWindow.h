@@ -28,6 +28,10 @@ public:
     // Reads the pupil's records again and shows them.
     void showPupil(const QString& pupil);
 
+    // The size that shows everything; on a smaller screen the window is made
+    // smaller and its contents scroll.
+    QSize sizeHint() const override;
+
 private:
     void fillMastery();
     void fillChart();
@@ -36,6 +40,7 @@ private:
 
     records::SqlStore& store_;
     QString pupil_;
+    QWidget* content_;
     QLabel* PupilLabel;
     QLabel* Totals;
     QTableWidget* MasteryMap;

@@ -12,9 +12,11 @@
 #include "shell/TfMain.h"
 #include "workpage/TfCorrect.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -46,6 +48,10 @@ int main(int argc, char* argv[])
     QDir().mkpath(folder.path());
 
     app::Windows windows = app::createWindows();
+    // A pupil with a records file of this run's own, for the Progress window.
+    const QTemporaryDir records;
+    windows.fMain->setDatabaseFile(records.filePath(QStringLiteral("records.sqlite")));
+    windows.fMain->choosePupil(QStringLiteral("Ada"));
     scenario::Driver driver;
     driver.setMainWindow(windows.fMain.get());
     windows.fMain->show();
@@ -89,6 +95,18 @@ int main(int argc, char* argv[])
     if (grabbed != 2) {
         std::printf("FAILED: %d of the 2 dialogs opened\n", grabbed);
         ok = false;
+    }
+
+    auto* progressItem = windows.fMain->findChild<QAction*>(QStringLiteral("mnuProgress"));
+    if (progressItem)
+        progressItem->trigger();
+    QWidget* progress = driver.anyWindow(QStringLiteral("fProgress"));
+    if (!progress || !progress->isVisible()) {
+        std::printf("FAILED: the Progress window did not open\n");
+        ok = false;
+    } else {
+        QCoreApplication::processEvents();
+        ok = save(progress, folder, QStringLiteral("progress-window")) && ok;
     }
     return ok ? 0 : 1;
 }

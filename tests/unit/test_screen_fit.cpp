@@ -8,9 +8,11 @@
 #include "shell/TfMain.h"
 #include "workpage/TfCorrect.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -87,4 +89,13 @@ TEST(SmallScreen, EveryWindowOpensOnTheScreen)
     ASSERT_NE(main.helpViewer(), nullptr);
     expectOnScreen(main.helpViewer());
     EXPECT_LE(main.helpViewer()->height(), main.screen()->availableGeometry().height());
+
+    QTemporaryDir records;
+    main.setDatabaseFile(records.filePath(QStringLiteral("records.sqlite")));
+    main.choosePupil(QStringLiteral("Ada"));
+    main.findChild<QAction*>(QStringLiteral("mnuProgress"))->trigger();
+    QWidget* progress = main.findChild<QWidget*>(QStringLiteral("fProgress"));
+    ASSERT_NE(progress, nullptr);
+    expectOnScreen(progress);
+    EXPECT_LE(progress->frameGeometry().height(), main.screen()->availableGeometry().height());
 }
