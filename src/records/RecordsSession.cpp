@@ -113,11 +113,13 @@ void RecordsSession::openProgress()
         return;
     if (!progress_) {
         progress_ = module_->createProgressWindow(*store_, setup_.mainWindow);
-        progress_->adjustSize();
+        module_->showProgress(progress_, pupil_);
         if (setup_.mainWindow) {
+            // Beside the main window, and never larger than the screen.
             const QRect frame = setup_.mainWindow->frameGeometry();
-            progress_->move(practice::placeBeside(frame, progress_->frameGeometry().size(),
-                                                  platform::availableAreaAt(frame.center())));
+            const QRect area = platform::availableAreaAt(frame.center());
+            progress_->resize(progress_->sizeHint().boundedTo(area.size() - QSize(16, 48)));
+            progress_->move(practice::placeBeside(frame, progress_->frameGeometry().size(), area));
         }
     }
     module_->showProgress(progress_, pupil_);
