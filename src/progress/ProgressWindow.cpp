@@ -243,8 +243,11 @@ void ProgressWindow::fillChart()
         }
     }
     chart_->removeAllSeries();
-    for (QAbstractAxis* axis : chart_->axes())
+    // Removing an axis hands it back to us; the series go with removeAllSeries.
+    for (QAbstractAxis* axis : chart_->axes()) {
         chart_->removeAxis(axis);
+        delete axis;
+    }
 
     auto* set = new QBarSet(tr("Right the first time (%)"));
     set->setColor(ShareColour(1.0).darker(130));
