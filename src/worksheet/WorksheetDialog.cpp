@@ -152,6 +152,11 @@ std::optional<std::vector<practice::Problem>> WorksheetDialog::problems()
     return SheetProblems(sheet, seed_ ? *seed_ : QRandomGenerator::global()->generate());
 }
 
+SheetText WorksheetDialog::sheetText() const
+{
+    return {QString(), QDate::currentDate(), answerKey_->isChecked()};
+}
+
 void WorksheetDialog::print()
 {
     const auto sheet = problems();
@@ -161,7 +166,7 @@ void WorksheetDialog::print()
     setUpPrinter(printer);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted)
-        PaintSheet(printer, *sheet, {QString(), QDate::currentDate(), answerKey_->isChecked()});
+        PaintSheet(printer, *sheet, sheetText());
 }
 
 void WorksheetDialog::preview()
@@ -172,7 +177,7 @@ void WorksheetDialog::preview()
     QPrinter printer(QPrinter::HighResolution);
     setUpPrinter(printer);
     QPrintPreviewDialog dialog(&printer, this);
-    const SheetText text{QString(), QDate::currentDate(), answerKey_->isChecked()};
+    const SheetText text = sheetText();
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
             [&sheet, &text](QPrinter* target) { PaintSheet(*target, *sheet, text); });
     dialog.exec();
@@ -188,7 +193,7 @@ void WorksheetDialog::save()
     if (path.isEmpty())
         return;
     QString error;
-    if (!WriteSheetPdf(path, *sheet, {QString(), QDate::currentDate(), answerKey_->isChecked()}, error))
+    if (!WriteSheetPdf(path, *sheet, sheetText(), error))
         QMessageBox::warning(this, tr("Worksheet"), error);
 }
 

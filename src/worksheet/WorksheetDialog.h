@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "worksheet/SheetPainter.h"
 #include "worksheet/Worksheet.h"
 
 #include <QDialog>
@@ -33,6 +34,8 @@ public:
 private:
     // The problems of the request, or none with the reason shown.
     std::optional<std::vector<practice::Problem>> problems();
+    // What the pages say besides the problems: dated today, with or without the key.
+    SheetText sheetText() const;
     void print();
     void preview();
     void save();
