@@ -41,11 +41,15 @@ void ExplainWindow::setLines(const QStringList& lines)
 
 void ExplainWindow::showBeside(QWidget* mainWindow)
 {
-    if (!isVisible() && mainWindow) {
-        const QRect frame = mainWindow->frameGeometry();
-        move(placeBeside(frame, frameGeometry().size(), platform::availableAreaAt(frame.center())));
-    }
+    if (!isVisible() && mainWindow)
+        moveBeside(this, mainWindow);
     show();
+}
+
+void moveBeside(QWidget* window, const QWidget* mainWindow)
+{
+    const QRect frame = mainWindow->frameGeometry();
+    window->move(placeBeside(frame, window->frameGeometry().size(), platform::availableAreaAt(frame.center())));
 }
 
 QPoint placeBeside(const QRect& frame, const QSize& size, const QRect& area)

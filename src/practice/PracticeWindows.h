@@ -51,4 +51,8 @@ public:
 // where it covers least of `frame`. Never off the area.
 QPoint placeBeside(const QRect& frame, const QSize& size, const QRect& area);
 
+// Moves `window` beside `mainWindow` (see placeBeside), on the screen the main
+// window is on.
+void moveBeside(QWidget* window, const QWidget* mainWindow);
+
 }  // namespace practice

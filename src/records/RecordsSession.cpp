@@ -116,10 +116,9 @@ void RecordsSession::openProgress()
         module_->showProgress(progress_, pupil_);
         if (setup_.mainWindow) {
             // Beside the main window, and never larger than the screen.
-            const QRect frame = setup_.mainWindow->frameGeometry();
-            const QRect area = platform::availableAreaAt(frame.center());
+            const QRect area = platform::availableAreaAt(setup_.mainWindow->frameGeometry().center());
             progress_->resize(progress_->sizeHint().boundedTo(area.size() - QSize(16, 48)));
-            progress_->move(practice::placeBeside(frame, progress_->frameGeometry().size(), area));
+            practice::moveBeside(progress_, setup_.mainWindow);
         }
     }
     module_->showProgress(progress_, pupil_);
