@@ -145,13 +145,14 @@ void PupilDialog::add()
     if (name.isEmpty())
         return;
     QString error;
-    if (!store_.addPupil(name, error)) {
+    const std::optional<QString> spelt = store_.addPupil(name, error);
+    if (!spelt) {
         say(error);
         return;
     }
     PupilName->clear();
-    reload(name);
-    say(tr("%1 is in the list.").arg(name));
+    reload(*spelt);
+    say(tr("%1 is in the list.").arg(*spelt));
 }
 
 void PupilDialog::rename()

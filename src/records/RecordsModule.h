@@ -25,8 +25,9 @@ public:
     // The pupils, in alphabetical order.
     virtual QStringList pupils(QString& error) = 0;
     // Adds the pupil unless one of that name is there already (names are
-    // compared without regard to case).
-    virtual bool addPupil(const QString& name, QString& error) = 0;
+    // compared without regard to case). Returns the name as the records
+    // spell it, nothing on failure.
+    virtual std::optional<QString> addPupil(const QString& name, QString& error) = 0;
     virtual bool renamePupil(const QString& from, const QString& to, QString& error) = 0;
     virtual bool hasPupil(const QString& name, QString& error) = 0;
 

@@ -84,18 +84,13 @@ void RecordsSession::choosePupil(const QString& name)
     if (!openStore())
         return;
     QString error;
-    if (!store_->addPupil(name, error)) {
+    const std::optional<QString> spelt = store_->addPupil(name, error);
+    if (!spelt) {
         tell(error);
         return;
     }
-    // The name as the records spell it (names match without regard to case).
-    QString spelt = name;
-    for (const QString& known : store_->pupils(error)) {
-        if (QString::compare(known, name, Qt::CaseInsensitive) == 0)
-            spelt = known;
-    }
-    setPupil(spelt);
-    RememberPupil(spelt);
+    setPupil(*spelt);
+    RememberPupil(*spelt);
 }
 
 void RecordsSession::openPupilDialog()

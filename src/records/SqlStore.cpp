@@ -255,16 +255,21 @@ bool SqlStore::hasPupil(const QString& name, QString& error)
     return query.next();
 }
 
-bool SqlStore::addPupil(const QString& name, QString& error)
+std::optional<QString> SqlStore::addPupil(const QString& name, QString& error)
 {
     QSqlQuery query(database());
     query.prepare(QStringLiteral("INSERT OR IGNORE INTO pupils (name) VALUES (?)"));
     query.addBindValue(name);
-    if (!query.exec()) {
-        error = tr("The pupil %1 could not be added (%2).").arg(name, query.lastError().text());
-        return false;
+    // The column compares without regard to case: this finds the spelling kept.
+    QSqlQuery kept(database());
+    kept.prepare(QStringLiteral("SELECT name FROM pupils WHERE name = ?"));
+    kept.addBindValue(name);
+    if (!query.exec() || !kept.exec() || !kept.next()) {
+        const QSqlError sqlError = query.lastError().isValid() ? query.lastError() : kept.lastError();
+        error = tr("The pupil %1 could not be added (%2).").arg(name, sqlError.text());
+        return std::nullopt;
     }
-    return true;
+    return kept.value(0).toString();
 }
 
 bool SqlStore::renamePupil(const QString& from, const QString& to, QString& error)

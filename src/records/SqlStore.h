@@ -32,7 +32,7 @@ public:
 
     QString file() const override { return file_; }
     QStringList pupils(QString& error) override;
-    bool addPupil(const QString& name, QString& error) override;
+    std::optional<QString> addPupil(const QString& name, QString& error) override;
     bool renamePupil(const QString& from, const QString& to, QString& error) override;
     bool hasPupil(const QString& name, QString& error) override;
     bool writeProblem(const QString& pupil, const ProblemRecord& problem, QString& error) override;

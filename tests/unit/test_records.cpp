@@ -511,7 +511,8 @@ TEST_F(RecordsFile, PupilsAreRenamedWithoutTakingAnotherName)
     QString error;
     store->addPupil(QStringLiteral("Ada"), error);
     store->addPupil(QStringLiteral("Bea"), error);
-    store->addPupil(QStringLiteral("ada"), error);  // the same pupil
+    // The same pupil, spelt as first kept.
+    EXPECT_EQ(store->addPupil(QStringLiteral("ada"), error).value_or(QString()).toStdString(), "Ada");
     EXPECT_EQ(store->pupils(error), (QStringList{QStringLiteral("Ada"), QStringLiteral("Bea")}));
     EXPECT_FALSE(store->renamePupil(QStringLiteral("Ada"), QStringLiteral("BEA"), error));
     EXPECT_TRUE(error.contains(QLatin1String("already a pupil called BEA")));
