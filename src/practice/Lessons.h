@@ -12,7 +12,7 @@ inline constexpr int kProblemsPerLesson = 8;
 
 struct Lesson {
     int number = 0;  // from 1
-    std::string title;
+    std::string title;  // in English, see LessonTitle
     Difficulty difficulty;
 };
 
@@ -20,6 +20,9 @@ struct Lesson {
 // with a lesson of its own, then inner zeros, carried tens of two and mixed
 // review.
 const std::vector<Lesson>& Lessons();
+
+// The lesson's title in the pupil's language.
+std::string LessonTitle(const Lesson& lesson);
 
 // Lesson `number` (from 1); the first lesson for a number outside the path.
 const Lesson& LessonNumber(int number);

@@ -104,7 +104,7 @@ LessonsDialog::LessonsDialog(QWidget* parent)
     int firstToDo = -1;
     for (const Lesson& lesson : Lessons()) {
         const bool isDone = std::find(done.begin(), done.end(), lesson.number) != done.end();
-        QString text = tr("%1. %2").arg(lesson.number).arg(QString::fromStdString(lesson.title));
+        QString text = tr("%1. %2").arg(lesson.number).arg(QString::fromStdString(LessonTitle(lesson)));
         if (isDone)
             text += tr(" (done)");
         LessonList->addItem(text);

@@ -38,8 +38,7 @@ QString slipText(const QString& id)
 {
     for (rules::Slip slip : rules::AllSlips()) {
         if (id == QLatin1String(rules::SlipId(slip).data(), static_cast<qsizetype>(rules::SlipId(slip).size()))) {
-            const std::string_view line = rules::SlipLine(slip);
-            return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+            return QString::fromStdString(rules::SlipLine(slip));
         }
     }
     return id;

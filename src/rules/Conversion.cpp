@@ -2,6 +2,7 @@
 #include "rules/Conversion.h"
 
 #include "rules/HandlerError.h"
+#include "rules/Translation.h"
 
 #include <limits>
 
@@ -28,7 +29,7 @@ std::int32_t StrToInt(const std::string& text)
     const std::int64_t signedValue = negative ? -value : value;
     if (pos != text.size() || pos == firstDigit || signedValue > std::numeric_limits<std::int32_t>::max()
         || signedValue < std::numeric_limits<std::int32_t>::min()) {
-        throw HandlerError("'" + text + "' is not a valid integer value");
+        throw HandlerError(Filled(Translated("rules", "'%1' is not a valid integer value"), {text}));
     }
     return static_cast<std::int32_t>(signedValue);
 }

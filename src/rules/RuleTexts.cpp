@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/RuleTexts.h"
 
+#include "rules/Translation.h"
+
 #include <array>
 #include <string>
 
@@ -10,88 +12,103 @@ namespace {
 
 const std::array<std::vector<std::string_view>, 10> kRules = {{
     {
-        "Rule for Zero:",
-        "Zero times any number is Zero!",
+        ZK_TRANSLATABLE("rules", "Rule for Zero:"),
+        ZK_TRANSLATABLE("rules", "Zero times any number is Zero!"),
     },
     {
-        "Rule for One:",
-        "Simply copy down the number unchanged!",
+        ZK_TRANSLATABLE("rules", "Rule for One:"),
+        ZK_TRANSLATABLE("rules", "Simply copy down the number unchanged!"),
     },
     {
-        "Rule for Two:",
-        "Add each digit of the multiplicand to itself. Add \"carried tens\". Write down the result.",
+        ZK_TRANSLATABLE("rules", "Rule for Two:"),
+        ZK_TRANSLATABLE("rules",
+                        "Add each digit of the multiplicand to itself. Add \"carried tens\". Write down the result."),
     },
     {
-        "Rule for Three:",
-        "First step:",
-        "Subtract the first number of the multiplicand from TEN. Double the result. If the original "
-        "number is Odd, add FIVE. Write down the result.",
+        ZK_TRANSLATABLE("rules", "Rule for Three:"),
+        ZK_TRANSLATABLE("rules", "First step:"),
+        ZK_TRANSLATABLE("rules",
+                        "Subtract the first number of the multiplicand from TEN. Double the result. If the original "
+                        "number is Odd, add FIVE. Write down the result."),
         "",
-        "Middle steps:",
-        "Subtract each middle number from NINE. Double the result. Add HALF the neighbor without the "
-        "fractions. If the original number is Odd, add FIVE. Do this to the last number of the "
-        "multiplicand.",
+        ZK_TRANSLATABLE("rules", "Middle steps:"),
+        ZK_TRANSLATABLE("rules",
+                        "Subtract each middle number from NINE. Double the result. Add HALF the neighbor without the "
+                        "fractions. If the original number is Odd, add FIVE. Do this to the last number of the "
+                        "multiplicand."),
         "",
-        "Last step:",
-        "Take HALF the last number and reduce it by TWO. Add \"carried tens\". Write down the result.",
+        ZK_TRANSLATABLE("rules", "Last step:"),
+        ZK_TRANSLATABLE("rules",
+                        "Take HALF the last number and reduce it by TWO. Add \"carried tens\". Write down the result."),
     },
     {
-        "Rule for Four:",
-        "First step:",
-        "Subtract the first number of the multiplicand from TEN. If the original number is Odd, add "
-        "FIVE. Write down the result.",
+        ZK_TRANSLATABLE("rules", "Rule for Four:"),
+        ZK_TRANSLATABLE("rules", "First step:"),
+        ZK_TRANSLATABLE("rules",
+                        "Subtract the first number of the multiplicand from TEN. If the original number is Odd, add "
+                        "FIVE. Write down the result."),
         "",
-        "Middle steps:",
-        "Subtract each number from NINE. Add HALF the neighbor without the fractions. If the original "
-        "number is Odd, add FIVE. Do this to the last number. Add carried tens. Write down the result.",
+        ZK_TRANSLATABLE("rules", "Middle steps:"),
+        ZK_TRANSLATABLE(
+            "rules",
+            "Subtract each number from NINE. Add HALF the neighbor without the fractions. If the original "
+            "number is Odd, add FIVE. Do this to the last number. Add carried tens. Write down the result."),
         "",
-        "Last step:",
-        "Take HALF of the left-hand number, and subtract ONE. Add \"carried tens\". Write down the "
-        "result.",
+        ZK_TRANSLATABLE("rules", "Last step:"),
+        ZK_TRANSLATABLE("rules",
+                        "Take HALF of the left-hand number, and subtract ONE. Add \"carried tens\". Write down the "
+                        "result."),
     },
     {
-        "Rule for Five:",
-        "Just LOOK at the number to see if it is Odd or Even.",
-        "If the original number is even, say ZERO, but if the original number is Odd, say FIVE.",
-        "Add HALF of the neighbor without the fractions. Write down the result",
-        "Interestingly, there will never be \"carried tens\" in this rule.",
+        ZK_TRANSLATABLE("rules", "Rule for Five:"),
+        ZK_TRANSLATABLE("rules", "Just LOOK at the number to see if it is Odd or Even."),
+        ZK_TRANSLATABLE("rules",
+                        "If the original number is even, say ZERO, but if the original number is Odd, say FIVE."),
+        ZK_TRANSLATABLE("rules", "Add HALF of the neighbor without the fractions. Write down the result"),
+        ZK_TRANSLATABLE("rules", "Interestingly, there will never be \"carried tens\" in this rule."),
     },
     {
-        "Rule for Six:",
-        "Take each number of the multiplicand in turn. Add HALF the neighbor. If the original number "
-        "is Odd, add FIVE. Add \"carried tens\". Write down the result.",
+        ZK_TRANSLATABLE("rules", "Rule for Six:"),
+        ZK_TRANSLATABLE("rules",
+                        "Take each number of the multiplicand in turn. Add HALF the neighbor. If the original number "
+                        "is Odd, add FIVE. Add \"carried tens\". Write down the result."),
     },
     {
-        "Rule for Seven:",
-        "Take each number of the multiplicand in turn.",
-        "Double it. Add HALF the neighbor without the fractions. If the original number is Odd, add "
-        "FIVE. Add \"carried tens\". Write down the result.",
+        ZK_TRANSLATABLE("rules", "Rule for Seven:"),
+        ZK_TRANSLATABLE("rules", "Take each number of the multiplicand in turn."),
+        ZK_TRANSLATABLE("rules",
+                        "Double it. Add HALF the neighbor without the fractions. If the original number is Odd, add "
+                        "FIVE. Add \"carried tens\". Write down the result."),
     },
     {
-        "Rule for Eight:",
-        "First step:",
-        "Subtract the first number of the multiplicand from TEN. Double the result. Write down the "
-        "result.",
+        ZK_TRANSLATABLE("rules", "Rule for Eight:"),
+        ZK_TRANSLATABLE("rules", "First step:"),
+        ZK_TRANSLATABLE("rules",
+                        "Subtract the first number of the multiplicand from TEN. Double the result. Write down the "
+                        "result."),
         "",
-        "Middle steps:",
-        "Subtract each following number from NINE. Double the result. Add the WHOLE neighbor. Add "
-        "\"carried tens\". Write down the result.",
-        "Do this to the left-hand number as well.",
+        ZK_TRANSLATABLE("rules", "Middle steps:"),
+        ZK_TRANSLATABLE("rules",
+                        "Subtract each following number from NINE. Double the result. Add the WHOLE neighbor. Add "
+                        "\"carried tens\". Write down the result."),
+        ZK_TRANSLATABLE("rules", "Do this to the left-hand number as well."),
         "",
-        "Last step:",
-        "Take the left-hand number, and reduce it by TWO. Add \"carried tens\". Write down the result.",
+        ZK_TRANSLATABLE("rules", "Last step:"),
+        ZK_TRANSLATABLE(
+            "rules", "Take the left-hand number, and reduce it by TWO. Add \"carried tens\". Write down the result."),
     },
     {
-        "Rule for Nine:",
-        "First step:",
-        "Subtract the first number of the multiplicand from TEN. Write down the result.",
+        ZK_TRANSLATABLE("rules", "Rule for Nine:"),
+        ZK_TRANSLATABLE("rules", "First step:"),
+        ZK_TRANSLATABLE("rules", "Subtract the first number of the multiplicand from TEN. Write down the result."),
         "",
-        "Middle steps:",
-        "Subtract each number from NINE. Add the WHOLE neighbor. Write down the result.",
-        "Do this to the left-hand number as well.",
+        ZK_TRANSLATABLE("rules", "Middle steps:"),
+        ZK_TRANSLATABLE("rules", "Subtract each number from NINE. Add the WHOLE neighbor. Write down the result."),
+        ZK_TRANSLATABLE("rules", "Do this to the left-hand number as well."),
         "",
-        "Last step:",
-        "Take the left hand number and reduce it by ONE. Add \"carried tens\". Write down the result.",
+        ZK_TRANSLATABLE("rules", "Last step:"),
+        ZK_TRANSLATABLE("rules",
+                        "Take the left hand number and reduce it by ONE. Add \"carried tens\". Write down the result."),
     },
 }};
 

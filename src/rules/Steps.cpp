@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/Steps.h"
 
+#include "rules/Translation.h"
+
 #include <array>
 
 namespace rules {
@@ -181,19 +183,28 @@ Slip SlipBehind(int typed, int d, TNumberPosition kind, int b, int c, int carryI
     return found;
 }
 
-std::string_view SlipLine(Slip slip)
+namespace {
+
+std::string_view englishSlipLine(Slip slip)
 {
     switch (slip) {
     case Slip::None: return {};
-    case Slip::ForgotCarry: return "You forgot the carried ten.";
-    case Slip::ForgotOddFive: return "You forgot to add five for an odd digit.";
-    case Slip::WholeNeighbor: return "Take half of the neighbor, not the whole neighbor.";
-    case Slip::HalfRoundedUp: return "Drop the fraction when you halve.";
-    case Slip::TenInsteadOfNine: return "Subtract from nine here, not from ten.";
-    case Slip::NineInsteadOfTen: return "Subtract from ten here, not from nine.";
-    case Slip::WroteTensDigit: return "Write only the last digit of the result.";
+    case Slip::ForgotCarry: return ZK_TRANSLATABLE("rules", "You forgot the carried ten.");
+    case Slip::ForgotOddFive: return ZK_TRANSLATABLE("rules", "You forgot to add five for an odd digit.");
+    case Slip::WholeNeighbor: return ZK_TRANSLATABLE("rules", "Take half of the neighbor, not the whole neighbor.");
+    case Slip::HalfRoundedUp: return ZK_TRANSLATABLE("rules", "Drop the fraction when you halve.");
+    case Slip::TenInsteadOfNine: return ZK_TRANSLATABLE("rules", "Subtract from nine here, not from ten.");
+    case Slip::NineInsteadOfTen: return ZK_TRANSLATABLE("rules", "Subtract from ten here, not from nine.");
+    case Slip::WroteTensDigit: return ZK_TRANSLATABLE("rules", "Write only the last digit of the result.");
     }
     return {};
+}
+
+}  // namespace
+
+std::string SlipLine(Slip slip)
+{
+    return Translated("rules", englishSlipLine(slip));
 }
 
 std::string_view SlipId(Slip slip)
@@ -240,9 +251,13 @@ std::string number(int n)
     return std::to_string(n);
 }
 
-std::string carriedTens(int n)
+// A translated pattern with the numbers put in.
+std::string say(std::string_view pattern, std::initializer_list<int> numbers)
 {
-    return n == 1 ? "the carried ten 1" : "the carried tens " + number(n);
+    std::vector<std::string> texts;
+    for (int n : numbers)
+        texts.push_back(number(n));
+    return Filled(Translated("rules", pattern), texts);
 }
 
 std::string capitalised(std::string text)
@@ -260,25 +275,33 @@ std::string StepOperations(int d, const StepInputs& step)
     std::vector<std::string> parts;
     switch (f.own) {
     case StepFormula::Own::Nothing: break;
-    case StepFormula::Own::Number: parts.push_back("take " + number(step.b)); break;
-    case StepFormula::Own::FromNine: parts.push_back("subtract " + number(step.b) + " from nine"); break;
-    case StepFormula::Own::FromTen: parts.push_back("subtract " + number(step.b) + " from ten"); break;
+    case StepFormula::Own::Number: parts.push_back(say(ZK_TRANSLATABLE("rules", "take %1"), {step.b})); break;
+    case StepFormula::Own::FromNine:
+        parts.push_back(say(ZK_TRANSLATABLE("rules", "subtract %1 from nine"), {step.b}));
+        break;
+    case StepFormula::Own::FromTen:
+        parts.push_back(say(ZK_TRANSLATABLE("rules", "subtract %1 from ten"), {step.b}));
+        break;
     }
     if (f.doubled)
-        parts.push_back("double");
+        parts.push_back(say(ZK_TRANSLATABLE("rules", "double"), {}));
     if (f.oddFive)
-        parts.push_back(EvenNumber(step.b) ? number(step.b) + " is even, so no five"
-                                           : "add five because " + number(step.b) + " is odd");
+        parts.push_back(EvenNumber(step.b) ? say(ZK_TRANSLATABLE("rules", "%1 is even, so no five"), {step.b})
+                                           : say(ZK_TRANSLATABLE("rules", "add five because %1 is odd"), {step.b}));
     if (f.neighbor == StepFormula::Neighbor::Half)
-        parts.push_back("add half of " + number(step.c) + (step.c % 2 == 1 ? " dropping the fraction" : ""));
+        parts.push_back(step.c % 2 == 1
+                            ? say(ZK_TRANSLATABLE("rules", "add half of %1 dropping the fraction"), {step.c})
+                            : say(ZK_TRANSLATABLE("rules", "add half of %1"), {step.c}));
     else if (f.neighbor == StepFormula::Neighbor::Whole)
-        parts.push_back("add the whole neighbor " + number(step.c));
+        parts.push_back(say(ZK_TRANSLATABLE("rules", "add the whole neighbor %1"), {step.c}));
     if (f.minus > 0)
-        parts.push_back("subtract " + number(f.minus));
+        parts.push_back(say(ZK_TRANSLATABLE("rules", "subtract %1"), {f.minus}));
     if (f.carry && step.carryIn > 0)
-        parts.push_back("add " + carriedTens(step.carryIn));
+        parts.push_back(step.carryIn == 1 ? say(ZK_TRANSLATABLE("rules", "add the carried ten 1"), {})
+                                          : say(ZK_TRANSLATABLE("rules", "add the carried tens %1"), {step.carryIn}));
     if (parts.empty())
-        return d == 0 ? "Zero times any number is zero." : "There is nothing to add here.";
+        return d == 0 ? say(ZK_TRANSLATABLE("rules", "Zero times any number is zero."), {})
+                      : say(ZK_TRANSLATABLE("rules", "There is nothing to add here."), {});
     std::string line;
     for (const std::string& part : parts)
         line += (line.empty() ? "" : ", ") + part;
@@ -289,26 +312,30 @@ std::string StepArithmetic(int d, const StepInputs& step)
 {
     const StepFormula f = FormulaFor(d, step.kind);
     std::string text;
-    auto say = [&text](const std::string& sentence) { text += (text.empty() ? "" : " ") + sentence; };
+    auto add = [&text](std::string_view pattern, std::initializer_list<int> numbers) {
+        if (!text.empty())
+            text += ' ';
+        text += say(pattern, numbers);
+    };
     int value = 0;
     switch (f.own) {
     case StepFormula::Own::Nothing: break;
     case StepFormula::Own::Number: value = step.b; break;
     case StepFormula::Own::FromNine:
         value = 9 - step.b;
-        say("9 - " + number(step.b) + " = " + number(value) + ".");
+        add("9 - %1 = %2.", {step.b, value});
         break;
     case StepFormula::Own::FromTen:
         value = 10 - step.b;
-        say("10 - " + number(step.b) + " = " + number(value) + ".");
+        add("10 - %1 = %2.", {step.b, value});
         break;
     }
     if (f.doubled) {
-        say(number(value) + " x 2 = " + number(value * 2) + ".");
+        add("%1 x 2 = %2.", {value, value * 2});
         value *= 2;
     }
     if (f.oddFive && !EvenNumber(step.b)) {
-        say(number(step.b) + " is odd: " + number(value) + " + 5 = " + number(value + 5) + ".");
+        add(ZK_TRANSLATABLE("rules", "%1 is odd: %2 + 5 = %3."), {step.b, value, value + 5});
         value += 5;
     }
     // Before anything is taken of the number itself, the neighbor starts the sum.
@@ -316,30 +343,29 @@ std::string StepArithmetic(int d, const StepInputs& step)
     if (f.neighbor == StepFormula::Neighbor::Half) {
         const int half = step.c / 2;
         if (startsWithNeighbor)
-            say("Half of " + number(step.c) + " is " + number(half) + ".");
+            add(ZK_TRANSLATABLE("rules", "Half of %1 is %2."), {step.c, half});
         else
-            say("Half of " + number(step.c) + " is " + number(half) + ": " + number(value) + " + " + number(half)
-                + " = " + number(value + half) + ".");
+            add(ZK_TRANSLATABLE("rules", "Half of %1 is %2: %3 + %2 = %4."), {step.c, half, value, value + half});
         value += half;
     } else if (f.neighbor == StepFormula::Neighbor::Whole) {
         if (startsWithNeighbor)
-            say("The neighbor is " + number(step.c) + ".");
+            add(ZK_TRANSLATABLE("rules", "The neighbor is %1."), {step.c});
         else
-            say(number(value) + " + " + number(step.c) + " = " + number(value + step.c) + ".");
+            add("%1 + %2 = %3.", {value, step.c, value + step.c});
         value += step.c;
     }
     if (f.minus > 0) {
-        say(number(value) + " - " + number(f.minus) + " = " + number(value - f.minus) + ".");
+        add("%1 - %2 = %3.", {value, f.minus, value - f.minus});
         value -= f.minus;
     }
     if (f.carry && step.carryIn > 0) {
-        say(number(value) + " + " + number(step.carryIn) + " = " + number(value + step.carryIn) + ".");
+        add("%1 + %2 = %3.", {value, step.carryIn, value + step.carryIn});
         value += step.carryIn;
     }
     if (value >= 10)
-        say("Write " + number(value % 10) + " and carry " + number(value / 10) + ".");
+        add(ZK_TRANSLATABLE("rules", "Write %1 and carry %2."), {value % 10, value / 10});
     else
-        say("Write " + number(value) + ".");
+        add(ZK_TRANSLATABLE("rules", "Write %1."), {value});
     return text;
 }
 

@@ -80,9 +80,10 @@ std::string StepOperations(int d, const StepInputs& step);
 // 7 is 3: 10 + 3 = 13. 13 + 1 = 14. Write 4 and carry 1."
 std::string StepArithmetic(int d, const StepInputs& step);
 
-// The line that names a slip for the pupil ("You forgot the carried ten."),
-// and a fixed identifier for records ("forgot-carry"); empty for Slip::None.
-std::string_view SlipLine(Slip slip);
+// The line that names a slip for the pupil ("You forgot the carried ten.",
+// in the pupil's language), and a fixed identifier for records
+// ("forgot-carry"); empty for Slip::None.
+std::string SlipLine(Slip slip);
 std::string_view SlipId(Slip slip);
 
 }  // namespace rules

@@ -5,6 +5,7 @@
 #include "rules/CarriedTens.h"
 #include "rules/Conversion.h"
 #include "rules/RuleTexts.h"
+#include "rules/Translation.h"
 #include "workpage/WorkPageLayout.h"
 
 #include <algorithm>
@@ -475,7 +476,7 @@ void MainFormModel::ShowClearAndAdd(const std::string& text)
 void MainFormModel::GetAlgorithm(int digit)
 {
     for (std::string_view line : rules::RuleLines(digit))
-        form_.addLine(c_.memoAlgorithm, std::string(line));
+        form_.addLine(c_.memoAlgorithm, rules::Translated("rules", line));
 }
 
 void MainFormModel::ShowCarriedTens(int k, std::int32_t v)

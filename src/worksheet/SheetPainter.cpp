@@ -3,6 +3,7 @@
 
 #include "rules/Problem.h"
 #include "rules/RuleTexts.h"
+#include "rules/Translation.h"
 #include "worksheet/Worksheet.h"
 
 #include <QFont>
@@ -184,7 +185,7 @@ bool PaintSheet(QPagedPaintDevice& device, const std::vector<practice::Problem>&
     for (int d : multipliers) {
         QStringList lines;
         for (std::string_view line : rules::RuleLines(d))
-            lines.append(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+            lines.append(QString::fromStdString(rules::Translated("rules", line)));
         const QString body = lines.join(QLatin1Char('\n'));
         const qreal height = sheet.wrapped(8, 0, sheet.width() - 16, body, ruleFont, false) + 12;
         if (y + height > sheet.height()) {

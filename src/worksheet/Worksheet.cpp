@@ -2,6 +2,7 @@
 #include "worksheet/Worksheet.h"
 
 #include "rules/Problem.h"
+#include "rules/Translation.h"
 
 #include <algorithm>
 #include <set>
@@ -25,20 +26,22 @@ long long DifferentProblems(const SheetRequest& request)
 std::optional<std::string> RequestProblem(const SheetRequest& request)
 {
     if (request.multipliers.empty())
-        return "Choose at least one multiplier.";
+        return rules::Translated("worksheet", "Choose at least one multiplier.");
     for (int d : request.multipliers) {
         if (d < 0 || d > 9)
-            return "A multiplier must be a digit from 0 to 9, not " + std::to_string(d) + ".";
+            return rules::Filled(rules::Translated("worksheet", "A multiplier must be a digit from 0 to 9, not %1."),
+                                {std::to_string(d)});
     }
     if (request.minDigits < 1 || request.maxDigits > 4 || request.minDigits > request.maxDigits)
-        return "The number of digits must lie between 1 and 4.";
+        return rules::Translated("worksheet", "The number of digits must lie between 1 and 4.");
     if (request.count < 1 || request.count > kMaxProblems)
-        return "The number of problems must be from 1 to " + std::to_string(kMaxProblems) + ", not "
-            + std::to_string(request.count) + ".";
+        return rules::Filled(rules::Translated("worksheet", "The number of problems must be from 1 to %1, not %2."),
+                            {std::to_string(kMaxProblems), std::to_string(request.count)});
     const long long different = DifferentProblems(request);
     if (different < request.count)
-        return "These multipliers and digits allow only " + std::to_string(different) + " different problems, not "
-            + std::to_string(request.count) + ".";
+        return rules::Filled(
+            rules::Translated("worksheet", "These multipliers and digits allow only %1 different problems, not %2."),
+            {std::to_string(different), std::to_string(request.count)});
     return std::nullopt;
 }
 
