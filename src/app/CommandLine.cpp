@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 
 #include "MakerInfo.h"
+#include "platform/Language.h"
 #include "practice/Lessons.h"
 #include "records/PupilName.h"
 
@@ -50,6 +51,11 @@ const QCommandLineOption kExportCsv(QStringLiteral("export-csv"),
                                                    "file FILE and ends; no window opens."),
                                     QStringLiteral("FILE"));
 
+const QCommandLineOption kLanguage(QStringLiteral("language"),
+                                   QStringLiteral("Shows the program in the language CODE, such as de or en, "
+                                                  "instead of the system's language."),
+                                   QStringLiteral("CODE"));
+
 // "7", "2-4": a range of whole numbers; false when the text is neither.
 bool readRange(const QString& text, int& low, int& high)
 {
@@ -82,6 +88,7 @@ void describe(QCommandLineParser& parser)
     parser.addOption(kPupil);
     parser.addOption(kDatabase);
     parser.addOption(kExportCsv);
+    parser.addOption(kLanguage);
 }
 
 }  // namespace
@@ -187,6 +194,12 @@ CommandLine parseCommandLine(const QStringList& arguments)
             return fail(QStringLiteral("--export-csv needs the pupil whose records it writes: --pupil NAME."));
         if (!result.options.worksheetFile.isEmpty())
             return fail(QStringLiteral("--export-csv and --worksheet cannot be given together."));
+    }
+    if (parser.isSet(kLanguage)) {
+        result.options.language = parser.value(kLanguage);
+        if (!platform::isLanguageCode(result.options.language))
+            return fail(QStringLiteral("The language must be a code such as de or en, not '%1'.")
+                            .arg(result.options.language));
     }
     return result;
 }

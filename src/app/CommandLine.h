@@ -24,6 +24,8 @@ struct Options {
     QString databaseFile;
     // A CSV file to write the pupil's records to instead of opening any window.
     QString exportCsvFile;
+    // The language of the texts ("de"); empty for the system's language.
+    QString language;
 };
 
 struct CommandLine {

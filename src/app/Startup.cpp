@@ -3,6 +3,7 @@
 
 #include "MakerInfo.h"
 
+#include "platform/Language.h"
 #include "shell/AppSettings.h"
 #include "shell/TfAbout.h"
 #include "shell/TfMain.h"
@@ -25,6 +26,19 @@ void setApplicationNames(QCoreApplication& application)
     application.setApplicationVersion(QString::fromUtf8(maker::kVersion));
 }
 
+void applyLanguage(const Options& options)
+{
+    const QStringList available = platform::availableLanguages();
+    const QString language = platform::chooseLanguage(
+        options.language, [](const char* name) { return qEnvironmentVariable(name); }, available);
+    if (!options.language.isEmpty() && language != options.language
+        && !options.language.startsWith(language + QLatin1Char('_'))) {
+        std::fprintf(stderr, "zembrisk: there is no translation for '%s'; the texts are shown in English.\n",
+                     qPrintable(options.language));
+    }
+    platform::useLanguage(language);
+}
+
 void configureApplication(QApplication& application)
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -42,7 +56,7 @@ Windows createWindows()
     windows.fCorrect = new TfCorrect(windows.fMain.get());
     windows.fAbout = new TfAbout(windows.fMain.get());
     windows.fMain->setDialogs(windows.fCorrect, windows.fAbout);
-    app_settings::setTitle(QStringLiteral("Zembrisk Multiplication"));
+    app_settings::setTitle(TfMain::tr("Zembrisk Multiplication"));
     app_settings::setHelpFile(QStringLiteral("Zk.hlp"));
     return windows;
 }

@@ -16,6 +16,11 @@ namespace app {
 // The names that settle where settings and records are kept.
 void setApplicationNames(QCoreApplication& application);
 
+// Shows the texts in the language of --language, or else of the system
+// (English when the program has no catalogue for it). Needs the application
+// object.
+void applyLanguage(const Options& options);
+
 // Application-wide settings made once per process: names, style, effects.
 void configureApplication(QApplication& application);
 

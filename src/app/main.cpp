@@ -56,6 +56,7 @@ int writeWorksheetWithoutDisplay(int argc, char* argv[], const app::Options& opt
     int count = static_cast<int>(arguments.size());
     arguments.push_back(nullptr);
     QGuiApplication application(count, arguments.data());
+    app::applyLanguage(options);
     return writeWorksheet(options);
 }
 
@@ -77,6 +78,7 @@ int main(int argc, char* argv[])
         if (!early.options.exportCsvFile.isEmpty()) {
             QCoreApplication application(argc, argv);
             app::setApplicationNames(application);
+            app::applyLanguage(early.options);
             return app::exportCsv(early.options);
         }
     }
@@ -87,6 +89,7 @@ int main(int argc, char* argv[])
     const app::CommandLine commandLine = app::parseCommandLine(QApplication::arguments());
     if (const int status = answerWithoutWindows(commandLine); status >= 0)
         return status;
+    app::applyLanguage(commandLine.options);
     if (!commandLine.options.worksheetFile.isEmpty())
         return writeWorksheet(commandLine.options);
     if (!commandLine.options.exportCsvFile.isEmpty())

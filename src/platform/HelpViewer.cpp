@@ -3,6 +3,7 @@
 
 #include "InstallLayout.h"
 #include "platform/HtmlNesting.h"
+#include "platform/Language.h"
 #include "platform/ScreenFit.h"
 #include "platform/WebOpener.h"
 
@@ -130,15 +131,17 @@ private:
 QString locateHelpFile(const QString& fileName)
 {
     const QDir programDir(QCoreApplication::applicationDirPath());
-    const QStringList candidates{
-        programDir.filePath(fileName),
-        programDir.filePath(QString::fromUtf8(install_layout::kDataFolderFromPrograms) + QLatin1Char('/') + fileName),
-    };
+    const QString dataFolder = QString::fromUtf8(install_layout::kDataFolderFromPrograms) + QLatin1Char('/');
+    // The help in the language in use comes first, then the English one.
+    QStringList candidates;
+    if (const QString localised = localisedFileName(fileName); !localised.isEmpty())
+        candidates << programDir.filePath(localised) << programDir.filePath(dataFolder + localised);
+    candidates << programDir.filePath(fileName) << programDir.filePath(dataFolder + fileName);
     for (const QString& candidate : candidates) {
         if (QFileInfo::exists(candidate))
             return QDir::cleanPath(candidate);
     }
-    return candidates.front();
+    return programDir.filePath(fileName);
 }
 
 HelpViewer::HelpViewer(QWidget* parent)

@@ -201,14 +201,17 @@ void PracticeSession::finishLesson()
     MarkLessonDone(lesson.number);
     Q_EMIT lessonDone(lesson.number);
     const int count = static_cast<int>(problems_.size());
-    QString text = tr("Lesson %1, %2, is done.").arg(lesson.number).arg(QString::fromStdString(practice::LessonTitle(lesson)));
+    QString text
+        = tr("Lesson %1, %2, is done.").arg(lesson.number).arg(QString::fromStdString(practice::LessonTitle(lesson)));
     text += QLatin1Char('\n') + tr("Right the first time: %1 of %2 problems.").arg(rightFirstTime_).arg(count);
     text += QLatin1Char('\n') + tr("Wrong digits: %1.").arg(wrongDigits_);
     text += QLatin1Char('\n') + tr("Show Answer used: %1 of %2 problems.").arg(answerShown_).arg(count);
     if (lesson.number < static_cast<int>(Lessons().size())) {
         const Lesson& following = LessonNumber(lesson.number + 1);
         text += QLatin1Char('\n')
-            + tr("Next: lesson %1, %2.").arg(following.number).arg(QString::fromStdString(practice::LessonTitle(following)));
+            + tr("Next: lesson %1, %2.")
+                  .arg(following.number)
+                  .arg(QString::fromStdString(practice::LessonTitle(following)));
     } else {
         text += QLatin1Char('\n') + tr("That was the last lesson: well done!");
     }
@@ -253,9 +256,8 @@ void PracticeSession::productDigitChecked(int k, char typed, bool right)
     QString hint;
     if (wrongInCell_ == 1) {
         const rules::Slip slip = rules::SlipBehind(typed - '0', d, step.kind, step.b, step.c, step.carryIn);
-        hint = slip == rules::Slip::None
-            ? tr("Not quite. Check each step again.")
-            : QString::fromStdString(rules::SlipLine(slip));
+        hint = slip == rules::Slip::None ? tr("Not quite. Check each step again.")
+                                         : QString::fromStdString(rules::SlipLine(slip));
     } else if (wrongInCell_ == 2) {
         hint = QString::fromStdString(rules::StepArithmetic(d, step));
     } else {

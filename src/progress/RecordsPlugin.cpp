@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The records module as a plugin: the database, the pupil dialog and the
 // Progress window, loaded by the program on first use.
+#include "platform/QtRulesTranslator.h"
 #include "progress/ProgressWindow.h"
 #include "progress/PupilDialog.h"
 #include "records/RecordsModule.h"
@@ -16,6 +17,13 @@ class RecordsPlugin : public QObject, public records::Module {
     Q_INTERFACES(records::Module)
 
 public:
+    RecordsPlugin()
+    {
+        // This module's own copy of the rules gives their texts in the
+        // program's language too.
+        platform::translateRulesWithQt();
+    }
+
     std::unique_ptr<records::Store> open(const QString& file, QString& error) override
     {
         return records::SqlStore::open(file, error);

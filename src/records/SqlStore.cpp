@@ -19,11 +19,6 @@
 namespace records {
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("records", text);
-}
-
 QString shown(const QString& file)
 {
     return QDir::toNativeSeparators(file);
@@ -65,14 +60,14 @@ QString problemWithExistingFile(const QString& file)
 {
     const QFileInfo info(file);
     if (!info.isFile())
-        return tr("%1 is not a file.").arg(shown(file));
+        return QCoreApplication::translate("records", "%1 is not a file.").arg(shown(file));
     QFile reader(file);
     if (!reader.open(QIODevice::ReadOnly))
-        return tr("%1 cannot be read (%2).").arg(shown(file), reader.errorString());
+        return QCoreApplication::translate("records", "%1 cannot be read (%2).").arg(shown(file), reader.errorString());
     static const QByteArray kHeader("SQLite format 3\0", 16);
     const QByteArray start = reader.read(kHeader.size());
     if (!start.isEmpty() && start != kHeader)
-        return tr("%1 is not a records file of this program.").arg(shown(file));
+        return QCoreApplication::translate("records", "%1 is not a records file of this program.").arg(shown(file));
     return {};
 }
 
@@ -142,7 +137,7 @@ std::unique_ptr<SqlStore> SqlStore::open(const QString& file, QString& error)
         if (!error.isEmpty())
             return nullptr;
     } else if (!QDir().mkpath(info.absolutePath())) {
-        error = tr("The folder %1 cannot be made.").arg(shown(info.absolutePath()));
+        error = QCoreApplication::translate("records", "The folder %1 cannot be made.").arg(shown(info.absolutePath()));
         return nullptr;
     }
 
@@ -151,7 +146,7 @@ std::unique_ptr<SqlStore> SqlStore::open(const QString& file, QString& error)
     std::unique_ptr<SqlStore> store(new SqlStore(info.absoluteFilePath(), connection));
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
     if (!database.isValid()) {
-        error = tr("Qt's SQLite driver is not installed.");
+        error = QCoreApplication::translate("records", "Qt's SQLite driver is not installed.");
         return nullptr;
     }
     database.setDatabaseName(info.absoluteFilePath());
@@ -159,34 +154,39 @@ std::unique_ptr<SqlStore> SqlStore::open(const QString& file, QString& error)
     // another program using it.
     database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=300"));
     if (!database.open()) {
-        error = tr("%1 cannot be opened (%2).").arg(shown(file), database.lastError().text());
+        error = QCoreApplication::translate("records", "%1 cannot be opened (%2).")
+                    .arg(shown(file), database.lastError().text());
         return nullptr;
     }
 
     QSqlQuery query(database);
     const auto failed = [&](const QSqlError& sqlError) {
         if (inUse(sqlError))
-            error = tr("%1 is in use by another program. Close it and try again.").arg(shown(file));
+            error = QCoreApplication::translate("records", "%1 is in use by another program. Close it and try again.")
+                        .arg(shown(file));
         else
-            error = tr("%1 cannot be used (%2).").arg(shown(file), sqlError.text());
+            error = QCoreApplication::translate("records", "%1 cannot be used (%2).").arg(shown(file), sqlError.text());
         return nullptr;
     };
     if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next()) {
         if (!damaged(query.lastError()))
             return failed(query.lastError());
-        error = tr("%1 is damaged and cannot be read (%2).").arg(shown(file), query.lastError().text());
+        error = QCoreApplication::translate("records", "%1 is damaged and cannot be read (%2).")
+                    .arg(shown(file), query.lastError().text());
         return nullptr;
     }
     if (query.value(0).toString() != QLatin1String("ok")) {
-        error = tr("%1 is damaged and cannot be read.").arg(shown(file));
+        error = QCoreApplication::translate("records", "%1 is damaged and cannot be read.").arg(shown(file));
         return nullptr;
     }
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
         return failed(query.lastError());
     const int version = query.value(0).toInt();
     if (version > kSchemaVersion) {
-        error = tr("%1 was written by a newer version of this program (records version %2; this version knows "
-                   "up to %3).")
+        error = QCoreApplication::translate(
+                    "records",
+                    "%1 was written by a newer version of this program (records version %2; this version knows "
+                    "up to %3).")
                     .arg(shown(file))
                     .arg(version)
                     .arg(kSchemaVersion);
@@ -196,7 +196,8 @@ std::unique_ptr<SqlStore> SqlStore::open(const QString& file, QString& error)
         if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next())
             return failed(query.lastError());
         if (query.value(0).toInt() != 0) {
-            error = tr("%1 is not a records file of this program.").arg(shown(file));
+            error
+                = QCoreApplication::translate("records", "%1 is not a records file of this program.").arg(shown(file));
             return nullptr;
         }
     }
@@ -213,7 +214,7 @@ std::unique_ptr<SqlStore> SqlStore::open(const QString& file, QString& error)
             return failed(transaction.beginError());
         QString migrateError;
         if (!Migrate(database, version, migrateError)) {
-            error = tr("%1 cannot be used (%2).").arg(shown(file), migrateError);
+            error = QCoreApplication::translate("records", "%1 cannot be used (%2).").arg(shown(file), migrateError);
             return nullptr;
         }
         if (!transaction.commit())
@@ -266,7 +267,8 @@ std::optional<QString> SqlStore::addPupil(const QString& name, QString& error)
     kept.addBindValue(name);
     if (!query.exec() || !kept.exec() || !kept.next()) {
         const QSqlError sqlError = query.lastError().isValid() ? query.lastError() : kept.lastError();
-        error = tr("The pupil %1 could not be added (%2).").arg(name, sqlError.text());
+        error = QCoreApplication::translate("records", "The pupil %1 could not be added (%2).")
+                    .arg(name, sqlError.text());
         return std::nullopt;
     }
     return kept.value(0).toString();
@@ -276,7 +278,7 @@ bool SqlStore::renamePupil(const QString& from, const QString& to, QString& erro
 {
     // Only a change of case may keep the name of another pupil.
     if (QString::compare(from, to, Qt::CaseInsensitive) != 0 && hasPupil(to, error)) {
-        error = tr("There is already a pupil called %1.").arg(to);
+        error = QCoreApplication::translate("records", "There is already a pupil called %1.").arg(to);
         return false;
     }
     QSqlQuery query(database());
@@ -284,7 +286,8 @@ bool SqlStore::renamePupil(const QString& from, const QString& to, QString& erro
     query.addBindValue(to);
     query.addBindValue(from);
     if (!query.exec() || query.numRowsAffected() != 1) {
-        error = tr("The pupil %1 could not be renamed (%2).").arg(from, query.lastError().text());
+        error = QCoreApplication::translate("records", "The pupil %1 could not be renamed (%2).")
+                    .arg(from, query.lastError().text());
         return false;
     }
     return true;
@@ -293,7 +296,8 @@ bool SqlStore::renamePupil(const QString& from, const QString& to, QString& erro
 bool SqlStore::writeProblem(const QString& pupil, const ProblemRecord& problem, QString& error)
 {
     const auto failed = [&](const QSqlError& sqlError) {
-        error = tr("A problem could not be recorded in %1 (%2).").arg(shown(file_), sqlError.text());
+        error = QCoreApplication::translate("records", "A problem could not be recorded in %1 (%2).")
+                    .arg(shown(file_), sqlError.text());
         return false;
     };
     QSqlDatabase db = database();
@@ -316,7 +320,9 @@ bool SqlStore::writeProblem(const QString& pupil, const ProblemRecord& problem, 
     if (!query.exec())
         return failed(query.lastError());
     if (query.numRowsAffected() != 1) {
-        error = tr("A problem could not be recorded in %1: there is no pupil called %2.").arg(shown(file_), pupil);
+        error = QCoreApplication::translate("records",
+                                            "A problem could not be recorded in %1: there is no pupil called %2.")
+                    .arg(shown(file_), pupil);
         return false;
     }
     const QVariant problemId = query.lastInsertId();
@@ -350,7 +356,8 @@ bool SqlStore::markLessonDone(const QString& pupil, int lesson, std::int64_t whe
     query.addBindValue(static_cast<qlonglong>(whenMs));
     query.addBindValue(pupil);
     if (!query.exec()) {
-        error = tr("A lesson done could not be recorded in %1 (%2).").arg(shown(file_), query.lastError().text());
+        error = QCoreApplication::translate("records", "A lesson done could not be recorded in %1 (%2).")
+                    .arg(shown(file_), query.lastError().text());
         return false;
     }
     return true;
@@ -360,12 +367,15 @@ bool SqlStore::exportCsv(const QString& pupil, const QString& file, QString& err
 {
     if (QFileInfo(file).absoluteFilePath() == file_
         || (QFileInfo::exists(file) && QFileInfo(file).canonicalFilePath() == QFileInfo(file_).canonicalFilePath())) {
-        error = tr("%1 is the records file itself; choose another file for the export.").arg(shown(file));
+        error = QCoreApplication::translate("records",
+                                            "%1 is the records file itself; choose another file for the export.")
+                    .arg(shown(file));
         return false;
     }
     if (!hasPupil(pupil, error)) {
         if (error.isEmpty())
-            error = tr("There is no pupil called %1 in %2.").arg(pupil, shown(file_));
+            error
+                = QCoreApplication::translate("records", "There is no pupil called %1 in %2.").arg(pupil, shown(file_));
         return false;
     }
     QSqlQuery query(database());
@@ -374,7 +384,8 @@ bool SqlStore::exportCsv(const QString& pupil, const QString& file, QString& err
                   + kPupilDigits + QStringLiteral(" ORDER BY d.id"));
     query.addBindValue(pupil);
     if (!query.exec()) {
-        error = tr("The records in %1 cannot be read (%2).").arg(shown(file_), query.lastError().text());
+        error = QCoreApplication::translate("records", "The records in %1 cannot be read (%2).")
+                    .arg(shown(file_), query.lastError().text());
         return false;
     }
     std::string csv = CsvRecord(std::vector<std::string>(std::begin(kDigitColumns), std::end(kDigitColumns)));
@@ -396,7 +407,8 @@ bool SqlStore::exportCsv(const QString& pupil, const QString& file, QString& err
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly)
         || out.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size()) || !out.commit()) {
-        error = tr("%1 cannot be written (%2).").arg(shown(file), out.errorString());
+        error
+            = QCoreApplication::translate("records", "%1 cannot be written (%2).").arg(shown(file), out.errorString());
         return false;
     }
     return true;

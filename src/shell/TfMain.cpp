@@ -55,7 +55,7 @@ TfMain::TfMain(QWidget* parent)
                       | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("fMain"));
-    setWindowTitle(QStringLiteral("Zembrisk Multiplication"));
+    setWindowTitle(tr("Zembrisk Multiplication"));
     QIcon icon;
     for (int size : {16, 32, 64})
         icon.addFile(QStringLiteral(":/icons/zembrisk-%1.png").arg(size), QSize(size, size));

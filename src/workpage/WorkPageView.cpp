@@ -7,6 +7,8 @@
 #include "workpage/MainFormModel.h"
 #include "workpage/WorkPageLayout.h"
 
+#include <QCoreApplication>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -95,11 +97,17 @@ private:
 };
 
 // Place names for the accessible names of the digit cells, [1] is the units.
-const char* const kPlaceNames[] = {"", "units", "tens", "hundreds", "thousands", "ten thousands"};
+const char* const kPlaceNames[] = {"",
+                                   QT_TRANSLATE_NOOP("workpage", "units"),
+                                   QT_TRANSLATE_NOOP("workpage", "tens"),
+                                   QT_TRANSLATE_NOOP("workpage", "hundreds"),
+                                   QT_TRANSLATE_NOOP("workpage", "thousands"),
+                                   QT_TRANSLATE_NOOP("workpage", "ten thousands")};
 
 QString placeName(int n)
 {
-    return n <= 5 ? QString::fromLatin1(kPlaceNames[n]) : QObject::tr("place %1").arg(n);
+    return n <= 5 ? QCoreApplication::translate("workpage", kPlaceNames[n])
+                  : QCoreApplication::translate("workpage", "place %1").arg(n);
 }
 
 QLineEdit* makeCell(QWidget* parent, int left, int top, const QString& accessibleName)

@@ -30,13 +30,13 @@ std::optional<std::string> RequestProblem(const SheetRequest& request)
     for (int d : request.multipliers) {
         if (d < 0 || d > 9)
             return rules::Filled(rules::Translated("worksheet", "A multiplier must be a digit from 0 to 9, not %1."),
-                                {std::to_string(d)});
+                                 {std::to_string(d)});
     }
     if (request.minDigits < 1 || request.maxDigits > 4 || request.minDigits > request.maxDigits)
         return rules::Translated("worksheet", "The number of digits must lie between 1 and 4.");
     if (request.count < 1 || request.count > kMaxProblems)
         return rules::Filled(rules::Translated("worksheet", "The number of problems must be from 1 to %1, not %2."),
-                            {std::to_string(kMaxProblems), std::to_string(request.count)});
+                             {std::to_string(kMaxProblems), std::to_string(request.count)});
     const long long different = DifferentProblems(request);
     if (different < request.count)
         return rules::Filled(

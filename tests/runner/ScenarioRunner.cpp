@@ -156,6 +156,10 @@ QString ScenarioRunner::run(const Scenario& scenario)
     qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
 
+    // English unless the scenario's arguments ask for another language.
+    if (options.language.isEmpty())
+        options.language = QStringLiteral("en");
+    app::applyLanguage(options);
     app::Windows windows = app::createWindows();
     driver_.setMainWindow(windows.fMain.get());
     windows.fMain->show();

@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/Language.h"
+
+#include "platform/QtRulesTranslator.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QRegularExpression>
+#include <QTranslator>
+
+namespace platform {
+
+namespace {
+
+const QString kEnglish = QStringLiteral("en");
+
+QString& currentLanguage()
+{
+    static QString language = kEnglish;
+    return language;
+}
+
+// "de_AT.UTF-8@euro": "de_AT", then "de"; nothing for "C" and "POSIX".
+QStringList candidates(QString code)
+{
+    code = code.section(QLatin1Char('.'), 0, 0)
+               .section(QLatin1Char('@'), 0, 0)
+               .replace(QLatin1Char('-'), QLatin1Char('_'));
+    if (code.isEmpty() || code == QLatin1String("C") || code == QLatin1String("POSIX"))
+        return {};
+    QStringList result{code};
+    const QString language = code.section(QLatin1Char('_'), 0, 0);
+    if (language != code)
+        result.append(language);
+    return result;
+}
+
+// The language a code names: one with a catalogue, "en", or empty when the
+// code names neither (the next setting is asked then).
+QString languageOf(const QString& code, const QStringList& available)
+{
+    for (const QString& candidate : candidates(code)) {
+        if (available.contains(candidate))
+            return candidate;
+        if (candidate == kEnglish)
+            return kEnglish;
+    }
+    return {};
+}
+
+QTranslator*& programTranslator()
+{
+    static QTranslator* translator = nullptr;
+    return translator;
+}
+
+QTranslator*& toolkitTranslator()
+{
+    static QTranslator* translator = nullptr;
+    return translator;
+}
+
+void removeTranslator(QTranslator*& translator)
+{
+    if (translator) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+        translator = nullptr;
+    }
+}
+
+// Installs the catalogue `name` of `folder`; false when there is none.
+bool installTranslator(QTranslator*& translator, const QString& name, const QString& folder)
+{
+    auto* loaded = new QTranslator;
+    if (!loaded->load(name, folder) || !QCoreApplication::installTranslator(loaded)) {
+        delete loaded;
+        return false;
+    }
+    translator = loaded;
+    return true;
+}
+
+}  // namespace
+
+QString chooseLanguage(const QString& requested, const Environment& environment, const QStringList& available)
+{
+    if (!requested.isEmpty()) {
+        const QString language = languageOf(requested, available);
+        return language.isEmpty() ? kEnglish : language;
+    }
+    for (const QString& code : environment("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        if (const QString language = languageOf(code, available); !language.isEmpty())
+            return language;
+    }
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString code = environment(name);
+        if (!code.isEmpty()) {
+            const QString language = languageOf(code, available);
+            return language.isEmpty() ? kEnglish : language;
+        }
+    }
+    return kEnglish;
+}
+
+bool isLanguageCode(const QString& code)
+{
+    static const QRegularExpression form(
+        QStringLiteral("^[A-Za-z]{1,8}([_-][A-Za-z0-9]{1,8})?(\\.[A-Za-z0-9_-]{1,20})?(@[A-Za-z0-9]{1,20})?$"));
+    return form.match(code).hasMatch();
+}
+
+QStringList availableLanguages()
+{
+    QStringList languages;
+    const QStringList files = QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("zembrisk_*.qm")}, QDir::Files);
+    for (const QString& file : files)
+        languages.append(file.mid(9).chopped(3));
+    return languages;
+}
+
+void useLanguage(const QString& code)
+{
+    translateRulesWithQt();
+    removeTranslator(programTranslator());
+    removeTranslator(toolkitTranslator());
+    currentLanguage() = kEnglish;
+    if (code == kEnglish
+        || !installTranslator(programTranslator(), QStringLiteral("zembrisk_") + code, QStringLiteral(":/i18n")))
+        return;
+    // The toolkit's own buttons and dialogs, where the system has them.
+    installTranslator(toolkitTranslator(), QStringLiteral("qtbase_") + code,
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    currentLanguage() = code;
+}
+
+QString uiLanguage()
+{
+    return currentLanguage();
+}
+
+QString localisedFileName(const QString& fileName)
+{
+    if (currentLanguage() == kEnglish)
+        return {};
+    const QFileInfo info(fileName);
+    return info.completeBaseName() + QLatin1Char('_') + currentLanguage()
+        + (info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix());
+}
+
+}  // namespace platform
