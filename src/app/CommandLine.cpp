@@ -198,8 +198,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
     if (parser.isSet(kLanguage)) {
         result.options.language = parser.value(kLanguage);
         if (!platform::isLanguageCode(result.options.language))
-            return fail(QStringLiteral("The language must be a code such as de or en, not '%1'.")
-                            .arg(result.options.language));
+            return fail(
+                QStringLiteral("The language must be a code such as de or en, not '%1'.").arg(result.options.language));
     }
     return result;
 }

@@ -167,7 +167,8 @@ HelpViewer::HelpViewer(QWidget* parent)
 
 bool HelpViewer::showContents(const QString& fileName)
 {
-    return showFile(locateHelpFile(fileName), fileName);
+    const QString path = locateHelpFile(fileName);
+    return showFile(path, QFileInfo(path).fileName());
 }
 
 bool HelpViewer::showFile(const QString& path, const QString& fileName)

@@ -364,7 +364,7 @@ void TfMain::loadStory()
 {
     // The whole text and one line break; the box opens at the title.
     const QByteArray story = platform::builtInText(QStringLiteral("Story"));
-    MemoStory->setPlainText(QString::fromLatin1(story) + QStringLiteral("\r\n"));
+    MemoStory->setPlainText(QString::fromUtf8(story) + QStringLiteral("\r\n"));
 }
 
 void TfMain::LabelsClick(QObject* label)

@@ -39,12 +39,19 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     app::configureApplication(application);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: screenshots FOLDER\n");
+        std::fprintf(stderr, "usage: screenshots FOLDER [--dark] [--language CODE]\n");
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    if (argc > 2 && QByteArray(argv[2]) == "--dark")
-        QApplication::setPalette(support::darkPalette());
+    app::Options options;
+    options.language = QStringLiteral("en");
+    for (int i = 2; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--dark")
+            QApplication::setPalette(support::darkPalette());
+        else if (QByteArray(argv[i]) == "--language" && i + 1 < argc)
+            options.language = QString::fromLocal8Bit(argv[++i]);
+    }
+    app::applyLanguage(options);
     QDir().mkpath(folder.path());
 
     app::Windows windows = app::createWindows();
@@ -65,7 +72,7 @@ int main(int argc, char* argv[])
             ok = false;
         }
     };
-    step(driver.menu(QStringLiteral("Work Page")));
+    step(driver.menu(TfMain::tr("&Work Page").remove(QLatin1Char('&'))));
     step(driver.click(driver.find(QStringLiteral("Emd2")), false));
     for (QChar c : QStringLiteral("4731"))
         step(driver.typeCharacter(c));

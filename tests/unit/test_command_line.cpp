@@ -1,10 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The command line, and where the explainer goes beside the main window.
+// The command line, the language chosen, and where the explainer goes beside
+// the main window.
 #include "app/CommandLine.h"
+#include "platform/BuiltInText.h"
+#include "platform/Language.h"
 #include "practice/PracticeWindows.h"
+#include "rules/RuleTexts.h"
+#include "rules/Steps.h"
+#include "rules/Translation.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -114,4 +121,91 @@ TEST(Explainer, GoesBesideTheMainWindowAndNeverOffScreen)
         EXPECT_EQ(placed, c.placed) << c.what;
         EXPECT_TRUE(screen.contains(QRect(placed, size))) << c.what;
     }
+}
+
+TEST(CommandLine, ReadsTheLanguage)
+{
+    struct Case {
+        std::vector<const char*> arguments;
+        bool ok;
+        const char* language;  // or a part of the message
+    };
+    const std::vector<Case> cases = {
+        {{}, true, ""},
+        {{"--language", "de"}, true, "de"},
+        {{"--language=de_AT.UTF-8"}, true, "de_AT.UTF-8"},
+        {{"--language", "xx"}, true, "xx"},  // well-formed: shown in English, see Language
+        {{"--language", "../../etc/passwd"}, false, "The language must be a code"},
+        {{"--language", ""}, false, "The language must be a code"},
+        {{"--language"}, false, "Missing value after '--language'"},
+    };
+    for (const Case& c : cases) {
+        QStringList arguments{QStringLiteral("zembrisk")};
+        for (const char* argument : c.arguments)
+            arguments.append(QString::fromLatin1(argument));
+        const CommandLine parsed = app::parseCommandLine(arguments);
+        const std::string shown = arguments.join(QLatin1Char(' ')).toStdString();
+        if (c.ok) {
+            ASSERT_EQ(parsed.action, CommandLine::Action::Run) << shown << ": " << qPrintable(parsed.text);
+            EXPECT_EQ(parsed.options.language, QString::fromLatin1(c.language)) << shown;
+        } else {
+            EXPECT_EQ(parsed.action, CommandLine::Action::Error) << shown;
+            EXPECT_TRUE(parsed.text.contains(QString::fromLatin1(c.language)))
+                << shown << ": " << qPrintable(parsed.text);
+        }
+    }
+}
+
+TEST(Language, FollowsTheOptionThenTheEnvironment)
+{
+    struct Case {
+        const char* requested;
+        std::map<std::string, const char*> environment;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"", {}, "en"},
+        {"de", {}, "de"},
+        {"de_CH", {{"LANG", "fr_FR.UTF-8"}}, "de"},
+        {"fr", {{"LANG", "de_DE.UTF-8"}}, "en"},  // an unknown language asked for is English
+        {"en", {{"LANGUAGE", "de"}}, "en"},
+        {"", {{"LANG", "de_DE.UTF-8"}}, "de"},
+        {"", {{"LANG", "de_AT.UTF-8@euro"}}, "de"},
+        {"", {{"LC_MESSAGES", "de_DE"}, {"LANG", "en_GB.UTF-8"}}, "de"},
+        {"", {{"LC_ALL", "en_US.UTF-8"}, {"LC_MESSAGES", "de_DE"}}, "en"},
+        {"", {{"LC_ALL", "C"}, {"LANG", "de_DE.UTF-8"}}, "en"},
+        {"", {{"LANGUAGE", "fr:de"}, {"LANG", "en_US.UTF-8"}}, "de"},
+        {"", {{"LANGUAGE", "fr:en:de"}}, "en"},
+        {"", {{"LANGUAGE", "fr"}, {"LANG", "de_DE.UTF-8"}}, "de"},
+        {"", {{"LANG", "pt_BR.UTF-8"}}, "en"},
+        {"", {{"LANG", "POSIX"}}, "en"},
+    };
+    for (const Case& c : cases) {
+        const auto environment = [&c](const char* name) {
+            const auto found = c.environment.find(name);
+            return found == c.environment.end() ? QString() : QString::fromLatin1(found->second);
+        };
+        EXPECT_EQ(platform::chooseLanguage(QString::fromLatin1(c.requested), environment, {QStringLiteral("de")}),
+                  QString::fromLatin1(c.expected))
+            << "requested '" << c.requested << "'";
+    }
+}
+
+TEST(Language, GermanTextsComeFromTheCatalogueAndEnglishComesBack)
+{
+    ASSERT_TRUE(platform::availableLanguages().contains(QStringLiteral("de")));
+    platform::useLanguage(QStringLiteral("de"));
+    EXPECT_EQ(platform::uiLanguage(), QStringLiteral("de"));
+    EXPECT_EQ(rules::Translated("rules", rules::RuleLines(3).front()), "Regel für die Drei:");
+    EXPECT_EQ(rules::SlipLine(rules::Slip::ForgotCarry), "Du hast den Übertrag vergessen.");
+    EXPECT_EQ(platform::localisedFileName(QStringLiteral("Zk.hlp")), QStringLiteral("Zk_de.hlp"));
+    EXPECT_TRUE(
+        QString::fromUtf8(platform::builtInText(QStringLiteral("Story"))).startsWith(QStringLiteral("Die Geschichte")));
+    platform::useLanguage(QStringLiteral("en"));
+    EXPECT_EQ(platform::uiLanguage(), QStringLiteral("en"));
+    EXPECT_EQ(rules::Translated("rules", rules::RuleLines(3).front()), "Rule for Three:");
+    EXPECT_EQ(rules::SlipLine(rules::Slip::ForgotCarry), "You forgot the carried ten.");
+    EXPECT_TRUE(platform::localisedFileName(QStringLiteral("Zk.hlp")).isEmpty());
+    EXPECT_TRUE(
+        QString::fromUtf8(platform::builtInText(QStringLiteral("Story"))).startsWith(QStringLiteral("The Story")));
 }
