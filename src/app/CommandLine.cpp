@@ -91,13 +91,22 @@ void describe(QCommandLineParser& parser)
     parser.addOption(kLanguage);
 }
 
+// The parser's help, naming the program also before the application object
+// exists (which is when --help is answered).
+QString helpText(const QCommandLineParser& parser)
+{
+    QString text = parser.helpText();
+    text.replace(QLatin1String("<executable_name>"), QLatin1String("zembrisk"));
+    return text;
+}
+
 }  // namespace
 
 QString usageText()
 {
     QCommandLineParser parser;
     describe(parser);
-    return parser.helpText();
+    return helpText(parser);
 }
 
 CommandLine parseCommandLine(const QStringList& arguments)
@@ -112,9 +121,9 @@ CommandLine parseCommandLine(const QStringList& arguments)
     };
     if (!parser.parse(arguments))
         return fail(parser.errorText());
-    if (parser.isSet(QStringLiteral("help"))) {
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
         result.action = CommandLine::Action::Help;
-        result.text = parser.helpText();
+        result.text = helpText(parser);
         return result;
     }
     if (parser.isSet(QStringLiteral("version"))) {
@@ -206,10 +215,25 @@ CommandLine parseCommandLine(const QStringList& arguments)
 
 bool hasToolkitOptions(const QStringList& arguments)
 {
+    // The toolkit's own options (QGuiApplication and QApplication); any other
+    // option with one dash is ours to refuse.
+    static const QStringList toolkitOptions{
+        QStringLiteral("platform"),        QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"),   QStringLiteral("plugin"),
+        QStringLiteral("qwindowgeometry"), QStringLiteral("geometry"),
+        QStringLiteral("qwindowtitle"),    QStringLiteral("title"),
+        QStringLiteral("qwindowicon"),     QStringLiteral("icon"),
+        QStringLiteral("reverse"),         QStringLiteral("session"),
+        QStringLiteral("display"),         QStringLiteral("name"),
+        QStringLiteral("style"),           QStringLiteral("stylesheet"),
+        QStringLiteral("widgetcount"),     QStringLiteral("nograb"),
+        QStringLiteral("dograb"),          QStringLiteral("sync"),
+        QStringLiteral("qmljsdebugger"),
+    };
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (argument.startsWith(QLatin1Char('-')) && !argument.startsWith(QLatin1String("--"))
-            && argument != QLatin1String("-h") && argument != QLatin1String("-v") && argument != QLatin1String("-?"))
+            && toolkitOptions.contains(argument.mid(1).section(QLatin1Char('='), 0, 0)))
             return true;
     }
     return false;

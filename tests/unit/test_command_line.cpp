@@ -209,3 +209,19 @@ TEST(Language, GermanTextsComeFromTheCatalogueAndEnglishComesBack)
     EXPECT_TRUE(
         QString::fromUtf8(platform::builtInText(QStringLiteral("Story"))).startsWith(QStringLiteral("The Story")));
 }
+
+TEST(CommandLine, TellsTheToolkitsOptionsFromUnknownOnes)
+{
+    const std::vector<std::pair<QStringList, bool>> cases = {
+        {{QStringLiteral("-platform"), QStringLiteral("offscreen")}, true},
+        {{QStringLiteral("--seed"), QStringLiteral("1"), QStringLiteral("-style=fusion")}, true},
+        {{QStringLiteral("-reverse")}, true},
+        {{QStringLiteral("-x")}, false},  // refused by our parser, before any window
+        {{QStringLiteral("-h")}, false},
+        {{QStringLiteral("--platform")}, false},
+        {{QStringLiteral("stray")}, false},
+    };
+    for (const auto& [arguments, toolkit] : cases)
+        EXPECT_EQ(app::hasToolkitOptions(QStringList{QStringLiteral("zembrisk")} + arguments), toolkit)
+            << qPrintable(arguments.join(QLatin1Char(' ')));
+}
