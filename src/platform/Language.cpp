@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTranslator>
 
@@ -127,6 +128,11 @@ void useLanguage(const QString& code)
     removeTranslator(programTranslator());
     removeTranslator(toolkitTranslator());
     currentLanguage() = kEnglish;
+    // Dates and paper follow the system's conventions, unless the texts are
+    // in another language: then that language's (a German sheet is dated in
+    // German).
+    const QLocale system = QLocale::system();
+    QLocale::setDefault(code == kEnglish || system.language() == QLocale(code).language() ? system : QLocale(code));
     if (code == kEnglish
         || !installTranslator(programTranslator(), QStringLiteral("zembrisk_") + code, QStringLiteral(":/i18n")))
         return;

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -199,10 +201,12 @@ TEST(Language, GermanTextsComeFromTheCatalogueAndEnglishComesBack)
     EXPECT_EQ(rules::Translated("rules", rules::RuleLines(3).front()), "Regel für die Drei:");
     EXPECT_EQ(rules::SlipLine(rules::Slip::ForgotCarry), "Du hast den Übertrag vergessen.");
     EXPECT_EQ(platform::localisedFileName(QStringLiteral("Zk.hlp")), QStringLiteral("Zk_de.hlp"));
+    EXPECT_EQ(QLocale().language(), QLocale::German);  // dates on a sheet in German too
     EXPECT_TRUE(
         QString::fromUtf8(platform::builtInText(QStringLiteral("Story"))).startsWith(QStringLiteral("Die Geschichte")));
     platform::useLanguage(QStringLiteral("en"));
     EXPECT_EQ(platform::uiLanguage(), QStringLiteral("en"));
+    EXPECT_EQ(QLocale(), QLocale::system());
     EXPECT_EQ(rules::Translated("rules", rules::RuleLines(3).front()), "Rule for Three:");
     EXPECT_EQ(rules::SlipLine(rules::Slip::ForgotCarry), "You forgot the carried ten.");
     EXPECT_TRUE(platform::localisedFileName(QStringLiteral("Zk.hlp")).isEmpty());
