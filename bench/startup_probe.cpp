@@ -13,9 +13,11 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     app::configureApplication(application);
+    const app::Options options = app::parseCommandLine(QApplication::arguments()).options;
+    app::applyLanguage(options);
     const app::Windows windows = app::createWindows();
     windows.fMain->show();
-    app::applyOptions(windows, app::parseCommandLine(QApplication::arguments()).options);
+    app::applyOptions(windows, options);
     QTimer::singleShot(0, &application, &QCoreApplication::quit);
     return QApplication::exec();
 }

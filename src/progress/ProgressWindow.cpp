@@ -301,8 +301,8 @@ void ProgressWindow::fillSlipsAndLessons()
     if (next == lessons.end())
         text += QLatin1Char(' ') + tr("Every lesson is done.");
     else
-        text
-            += QLatin1Char(' ') + tr("Next: lesson %1, %2.").arg(next->number).arg(QString::fromStdString(next->title));
+        text += QLatin1Char(' ')
+            + tr("Next: lesson %1, %2.").arg(next->number).arg(QString::fromStdString(practice::LessonTitle(*next)));
     LessonsDone->setText(text);
 }
 

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -36,6 +37,11 @@ bool save(QWidget* window, const QDir& folder, const QString& name)
 int main(int argc, char* argv[])
 {
     support::useOffscreenUnlessSet();
+    // Settings and records of this run's own: the pupil chosen below is not
+    // remembered for the user's next run of the program.
+    const QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
     QApplication application(argc, argv);
     app::configureApplication(application);
     if (argc < 2) {
@@ -56,8 +62,7 @@ int main(int argc, char* argv[])
 
     app::Windows windows = app::createWindows();
     // A pupil with a records file of this run's own, for the Progress window.
-    const QTemporaryDir records;
-    windows.fMain->setDatabaseFile(records.filePath(QStringLiteral("records.sqlite")));
+    windows.fMain->setDatabaseFile(home.filePath(QStringLiteral("records.sqlite")));
     windows.fMain->choosePupil(QStringLiteral("Ada"));
     scenario::Driver driver;
     driver.setMainWindow(windows.fMain.get());
