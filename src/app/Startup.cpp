@@ -28,9 +28,8 @@ void setApplicationNames(QCoreApplication& application)
 
 void applyLanguage(const Options& options)
 {
-    const QStringList available = platform::availableLanguages();
     const QString language = platform::chooseLanguage(
-        options.language, [](const char* name) { return qEnvironmentVariable(name); }, available);
+        options.language, [](const char* name) { return qEnvironmentVariable(name); }, &platform::hasCatalogue);
     if (!options.language.isEmpty() && language != options.language
         && !options.language.startsWith(language + QLatin1Char('_'))) {
         std::fprintf(stderr, "zembrisk: there is no translation for '%s'; the texts are shown in English.\n",

@@ -4,7 +4,7 @@
 #include "platform/QtRulesTranslator.h"
 
 #include <QCoreApplication>
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -40,10 +40,10 @@ QStringList candidates(QString code)
 
 // The language a code names: one with a catalogue, "en", or empty when the
 // code names neither (the next setting is asked then).
-QString languageOf(const QString& code, const QStringList& available)
+QString languageOf(const QString& code, const std::function<bool(const QString&)>& hasCatalogue)
 {
     for (const QString& candidate : candidates(code)) {
-        if (available.contains(candidate))
+        if (candidate != kEnglish && hasCatalogue(candidate))
             return candidate;
         if (candidate == kEnglish)
             return kEnglish;
@@ -86,20 +86,21 @@ bool installTranslator(QTranslator*& translator, const QString& name, const QStr
 
 }  // namespace
 
-QString chooseLanguage(const QString& requested, const Environment& environment, const QStringList& available)
+QString chooseLanguage(const QString& requested, const Environment& environment,
+                       const std::function<bool(const QString& code)>& hasCatalogue)
 {
     if (!requested.isEmpty()) {
-        const QString language = languageOf(requested, available);
+        const QString language = languageOf(requested, hasCatalogue);
         return language.isEmpty() ? kEnglish : language;
     }
     for (const QString& code : environment("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
-        if (const QString language = languageOf(code, available); !language.isEmpty())
+        if (const QString language = languageOf(code, hasCatalogue); !language.isEmpty())
             return language;
     }
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const QString code = environment(name);
         if (!code.isEmpty()) {
-            const QString language = languageOf(code, available);
+            const QString language = languageOf(code, hasCatalogue);
             return language.isEmpty() ? kEnglish : language;
         }
     }
@@ -113,13 +114,9 @@ bool isLanguageCode(const QString& code)
     return form.match(code).hasMatch();
 }
 
-QStringList availableLanguages()
+bool hasCatalogue(const QString& code)
 {
-    QStringList languages;
-    const QStringList files = QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("zembrisk_*.qm")}, QDir::Files);
-    for (const QString& file : files)
-        languages.append(file.mid(9).chopped(3));
-    return languages;
+    return isLanguageCode(code) && QFile::exists(QStringLiteral(":/i18n/zembrisk_%1.qm").arg(code));
 }
 
 void useLanguage(const QString& code)
@@ -130,9 +127,16 @@ void useLanguage(const QString& code)
     currentLanguage() = kEnglish;
     // Dates and paper follow the system's conventions, unless the texts are
     // in another language: then that language's (a German sheet is dated in
-    // German).
-    const QLocale system = QLocale::system();
-    QLocale::setDefault(code == kEnglish || system.language() == QLocale(code).language() ? system : QLocale(code));
+    // German). English leaves the locale alone unless another language
+    // changed it before.
+    static bool localeChanged = false;
+    if (code != kEnglish && QLocale::system().language() != QLocale(code).language()) {
+        QLocale::setDefault(QLocale(code));
+        localeChanged = true;
+    } else if (localeChanged) {
+        QLocale::setDefault(QLocale::system());
+        localeChanged = false;
+    }
     if (code == kEnglish
         || !installTranslator(programTranslator(), QStringLiteral("zembrisk_") + code, QStringLiteral(":/i18n")))
         return;

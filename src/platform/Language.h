@@ -16,17 +16,18 @@ using Environment = std::function<QString(const char* name)>;
 // that is set. Codes such as "de_AT.UTF-8@euro" are read as "de_AT", then
 // "de". The result is one of `available`, or "en" for English, which is also
 // what a language without a catalogue, "C" and "POSIX" give.
-QString chooseLanguage(const QString& requested, const Environment& environment, const QStringList& available);
+QString chooseLanguage(const QString& requested, const Environment& environment,
+                       const std::function<bool(const QString& code)>& hasCatalogue);
 
 // Whether a --language value has the form of a language code ("de", "pt_BR",
 // "de_DE.UTF-8"), so that it can be looked up safely.
 bool isLanguageCode(const QString& code);
 
-// The languages the program carries a catalogue for, besides English.
-QStringList availableLanguages();
+// Whether the program carries a catalogue for the language, such as "de".
+bool hasCatalogue(const QString& code);
 
-// Shows every text from now on in the language (one of availableLanguages(),
-// or "en"): the program's catalogue, the toolkit's own and the rules' texts.
+// Shows every text from now on in the language (one with a catalogue, or
+// "en"): the program's catalogue, the toolkit's own and the rules' texts.
 // Windows made before keep their texts.
 void useLanguage(const QString& code);
 

@@ -187,7 +187,8 @@ TEST(Language, FollowsTheOptionThenTheEnvironment)
             const auto found = c.environment.find(name);
             return found == c.environment.end() ? QString() : QString::fromLatin1(found->second);
         };
-        EXPECT_EQ(platform::chooseLanguage(QString::fromLatin1(c.requested), environment, {QStringLiteral("de")}),
+        const auto german = [](const QString& code) { return code == QLatin1String("de"); };
+        EXPECT_EQ(platform::chooseLanguage(QString::fromLatin1(c.requested), environment, german),
                   QString::fromLatin1(c.expected))
             << "requested '" << c.requested << "'";
     }
@@ -195,7 +196,9 @@ TEST(Language, FollowsTheOptionThenTheEnvironment)
 
 TEST(Language, GermanTextsComeFromTheCatalogueAndEnglishComesBack)
 {
-    ASSERT_TRUE(platform::availableLanguages().contains(QStringLiteral("de")));
+    ASSERT_TRUE(platform::hasCatalogue(QStringLiteral("de")));
+    EXPECT_FALSE(platform::hasCatalogue(QStringLiteral("fr")));
+    EXPECT_FALSE(platform::hasCatalogue(QStringLiteral("../de")));
     platform::useLanguage(QStringLiteral("de"));
     EXPECT_EQ(platform::uiLanguage(), QStringLiteral("de"));
     EXPECT_EQ(rules::Translated("rules", rules::RuleLines(3).front()), "Regel für die Drei:");
