@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 
@@ -14,8 +13,8 @@ using Environment = std::function<QString(const char* name)>;
 // The language of the texts: `requested` (--language) when given, otherwise
 // the first of LANGUAGE (a list such as "fr:de"), LC_ALL, LC_MESSAGES and LANG
 // that is set. Codes such as "de_AT.UTF-8@euro" are read as "de_AT", then
-// "de". The result is one of `available`, or "en" for English, which is also
-// what a language without a catalogue, "C" and "POSIX" give.
+// "de". The result is a language `hasCatalogue` accepts, or "en" for English,
+// which is also what a language without a catalogue, "C" and "POSIX" give.
 QString chooseLanguage(const QString& requested, const Environment& environment,
                        const std::function<bool(const QString& code)>& hasCatalogue);
 

@@ -8,7 +8,6 @@
 #include "workpage/WorkPageLayout.h"
 
 #include <QCoreApplication>
-
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>

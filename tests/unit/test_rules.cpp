@@ -5,6 +5,7 @@
 #include "rules/CarriedTens.h"
 #include "rules/HandlerError.h"
 #include "rules/RuleTexts.h"
+#include "rules/Translation.h"
 
 #include <gtest/gtest.h>
 
@@ -207,4 +208,33 @@ TEST(Advice, EveryEntryBuildsAndOneDigitProductsLeadToTheAnswer)
             }
         }
     }
+}
+
+TEST(Translation, PatternsTakeTheirValuesInAnyOrder)
+{
+    struct Case {
+        const char* pattern;
+        std::vector<std::string> values;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"Add %1 to itself: %1 + %1.", {"7"}, "Add 7 to itself: 7 + 7."},
+        {"%2 von %1", {"a", "b"}, "b von a"},
+        {"%1 + %2 = %3", {"%2", "x", "y"}, "%2 + x = y"},  // a value is never read as a pattern
+        {"50% of %3, 100%", {"a"}, "50% of %3, 100%"},  // no such value: left as written
+        {"", {"a"}, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rules::Filled(c.pattern, c.values), c.expected) << c.pattern;
+}
+
+TEST(Translation, AnInstalledTranslatorGivesTheTextsAndNoneGivesEnglish)
+{
+    rules::SetTranslator(
+        [](std::string_view context, std::string_view text) { return std::string(context) + "|" + std::string(text); });
+    EXPECT_EQ(rules::Translated("rules", "Rule for Zero:"), "rules|Rule for Zero:");
+    EXPECT_EQ(rules::Translated("rules", ""), "");  // empty lines of a rule stay empty
+    EXPECT_EQ(AdviceLine(0, F, "4"), std::optional<std::string>("rules|Just write zero!"));
+    rules::SetTranslator(nullptr);
+    EXPECT_EQ(AdviceLine(0, F, "4"), std::optional<std::string>("Just write zero!"));
 }
