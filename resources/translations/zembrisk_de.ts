@@ -1173,7 +1173,7 @@ Du kannst trotzdem weiterrechnen, nur ohne Aufzeichnungen.</translation>
     </message>
     <message>
         <source>Product</source>
-        <translation>Ergebnis</translation>
+        <translation>Produkt</translation>
     </message>
     <message>
         <source>Multiplicand, %1 digit</source>

@@ -2,6 +2,7 @@
 // The three windows as start-up creates them, and where the dialogs appear.
 #include "app/Startup.h"
 #include "forms/QtFormBinding.h"
+#include "platform/Language.h"
 #include "rules/HandlerError.h"
 #include "shell/ErrorBox.h"
 #include "shell/TfAbout.h"
@@ -146,34 +147,40 @@ TEST(Windows, HandlerErrorInAUserEditIsShownAndTheProgramGoesOn)
 
 // Every caption fits its control at 96 dpi with the fonts the set-up installs:
 // nothing is clipped or elided.
+// In every language the program speaks.
 TEST(Windows, TextsFitTheirControls)
 {
-    app::Windows windows = app::createWindows();
-    ASSERT_TRUE(QFontInfo(windows.fMain->font()).family().contains(QLatin1String("Liberation")));
-    for (QWidget* window : {static_cast<QWidget*>(windows.fMain.get()), static_cast<QWidget*>(windows.fCorrect),
-                            static_cast<QWidget*>(windows.fAbout)}) {
-        for (QLabel* label : window->findChildren<QLabel*>()) {
-            if (label->text().isEmpty() || label->isHidden())
-                continue;
-            const QRect room = label->contentsRect();
-            if (label->wordWrap()) {
-                EXPECT_LE(label->heightForWidth(room.width()), label->height()) << qPrintable(label->objectName());
-            } else {
-                const QFontMetrics metrics(label->font());
-                EXPECT_LE(metrics.horizontalAdvance(label->text()), room.width()) << qPrintable(label->objectName());
-                EXPECT_LE(metrics.height(), label->height() + 2) << qPrintable(label->objectName());
+    for (const QString& language : {QStringLiteral("en"), QStringLiteral("de")}) {
+        platform::useLanguage(language);
+        app::Windows windows = app::createWindows();
+        ASSERT_TRUE(QFontInfo(windows.fMain->font()).family().contains(QLatin1String("Liberation")));
+        for (QWidget* window : {static_cast<QWidget*>(windows.fMain.get()), static_cast<QWidget*>(windows.fCorrect),
+                                static_cast<QWidget*>(windows.fAbout)}) {
+            for (QLabel* label : window->findChildren<QLabel*>()) {
+                if (label->text().isEmpty() || label->isHidden())
+                    continue;
+                const QRect room = label->contentsRect();
+                const std::string shown = (language + QLatin1Char(' ') + label->objectName()).toStdString();
+                if (label->wordWrap()) {
+                    EXPECT_LE(label->heightForWidth(room.width()), label->height()) << shown;
+                } else {
+                    const QFontMetrics metrics(label->font());
+                    EXPECT_LE(metrics.horizontalAdvance(label->text()), room.width()) << shown;
+                    EXPECT_LE(metrics.height(), label->height() + 2) << shown;
+                }
+            }
+            for (QPushButton* button : window->findChildren<QPushButton*>()) {
+                const int needed
+                    = QFontMetrics(button->font()).horizontalAdvance(button->text()) + button->iconSize().width() + 8;
+                EXPECT_LE(needed, button->width()) << qPrintable(language + QLatin1Char(' ') + button->objectName());
             }
         }
-        for (QPushButton* button : window->findChildren<QPushButton*>()) {
-            const int needed
-                = QFontMetrics(button->font()).horizontalAdvance(button->text()) + button->iconSize().width() + 8;
-            EXPECT_LE(needed, button->width()) << qPrintable(button->objectName());
-        }
+        // A digit fits a cell with room for the caret.
+        auto* cell = windows.fMain->findChild<QLineEdit*>(QStringLiteral("Emd1"));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_LT(QFontMetrics(cell->font()).horizontalAdvance(QLatin1Char('8')) + 2, cell->width() - 4);
     }
-    // A digit fits a cell with room for the caret.
-    auto* cell = windows.fMain->findChild<QLineEdit*>(QStringLiteral("Emd1"));
-    ASSERT_NE(cell, nullptr);
-    EXPECT_LT(QFontMetrics(cell->font()).horizontalAdvance(QLatin1Char('8')) + 2, cell->width() - 4);
+    platform::useLanguage(QStringLiteral("en"));
 }
 
 // Run with QT_SCALE_FACTOR=2 (ctest does): every window is drawn at twice its
