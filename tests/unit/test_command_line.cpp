@@ -19,6 +19,19 @@
 
 using app::CommandLine;
 
+namespace {
+
+// The command line "zembrisk ARGUMENT...".
+QStringList withProgram(const std::vector<const char*>& arguments)
+{
+    QStringList line{QStringLiteral("zembrisk")};
+    for (const char* argument : arguments)
+        line.append(QString::fromLatin1(argument));
+    return line;
+}
+
+}  // namespace
+
 TEST(CommandLine, ReadsTheOptionsOrSaysWhatIsWrong)
 {
     struct Case {
@@ -43,12 +56,8 @@ TEST(CommandLine, ReadsTheOptionsOrSaysWhatIsWrong)
         {{"stray"}, CommandLine::Action::Error, -1, 0, "Unexpected argument 'stray'"},
     };
     for (const Case& c : cases) {
-        QStringList arguments{QStringLiteral("zembrisk")};
-        std::string shown = "zembrisk";
-        for (const char* argument : c.arguments) {
-            arguments.append(QString::fromLatin1(argument));
-            shown += std::string(" ") + argument;
-        }
+        const QStringList arguments = withProgram(c.arguments);
+        const std::string shown = arguments.join(QLatin1Char(' ')).toStdString();
         const CommandLine parsed = app::parseCommandLine(arguments);
         EXPECT_EQ(parsed.action, c.action) << shown;
         EXPECT_TRUE(parsed.text.contains(QString::fromLatin1(c.text))) << shown << ": " << qPrintable(parsed.text);
@@ -85,9 +94,7 @@ TEST(CommandLine, ReadsThePupilAndTheRecords)
          ""},
     };
     for (const Case& c : cases) {
-        QStringList arguments{QStringLiteral("zembrisk")};
-        for (const char* argument : c.arguments)
-            arguments.append(QString::fromLatin1(argument));
+        const QStringList arguments = withProgram(c.arguments);
         const CommandLine parsed = app::parseCommandLine(arguments);
         const std::string shown = arguments.join(QLatin1Char(' ')).toStdString();
         if (!c.ok) {
@@ -142,9 +149,7 @@ TEST(CommandLine, ReadsTheLanguage)
         {{"--language"}, false, "Missing value after '--language'"},
     };
     for (const Case& c : cases) {
-        QStringList arguments{QStringLiteral("zembrisk")};
-        for (const char* argument : c.arguments)
-            arguments.append(QString::fromLatin1(argument));
+        const QStringList arguments = withProgram(c.arguments);
         const CommandLine parsed = app::parseCommandLine(arguments);
         const std::string shown = arguments.join(QLatin1Char(' ')).toStdString();
         if (c.ok) {
