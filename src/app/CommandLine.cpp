@@ -76,7 +76,10 @@ bool readRange(const QString& text, int& low, int& high)
 void describe(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(QStringLiteral("A tutor for rapid multiplication by a one-digit number."));
-    parser.addHelpOption();
+    // Not addHelpOption(): its --help-all promises the toolkit's options,
+    // which are not known while --help is answered without any window.
+    parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                                        QStringLiteral("Displays help on commandline options.")));
     parser.addVersionOption();
     parser.addOption(kSeed);
     parser.addOption(kLesson);
@@ -121,7 +124,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
     };
     if (!parser.parse(arguments))
         return fail(parser.errorText());
-    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
+    if (parser.isSet(QStringLiteral("help"))) {
         result.action = CommandLine::Action::Help;
         result.text = helpText(parser);
         return result;
