@@ -72,8 +72,9 @@ void drawStar(QPainter& p, QPointF centre, double outer, double inner, const QCo
     p.drawPath(star);
 }
 
-// The reward: a gold star with a green check mark on a bright disc.
-QImage correctPicture()
+// The reward: a gold star with a green check mark on a bright disc, and the
+// words of praise in the picture's language.
+QImage correctPicture(const QString& words)
 {
     QImage image(170, 170, QImage::Format_RGB32);
     image.fill(QColor(0, 0, 255));
@@ -95,7 +96,7 @@ QImage correctPicture()
     p.drawPath(tick);
     p.setPen(QColor(20, 20, 120));
     p.setFont(font(15, true));
-    p.drawText(QRect(0, 140, 170, 24), Qt::AlignCenter, QStringLiteral("Well done!"));
+    p.drawText(QRect(0, 140, 170, 24), Qt::AlignCenter, words);
     return image;
 }
 
@@ -171,7 +172,10 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
-    bool ok = writeProgressiveJpeg(correctPicture(), dir.filePath(QStringLiteral("pictures/correct.jpg")))
+    bool ok = writeProgressiveJpeg(correctPicture(QStringLiteral("Well done!")),
+                                   dir.filePath(QStringLiteral("pictures/correct.jpg")))
+        && writeProgressiveJpeg(correctPicture(QStringLiteral("Gut gemacht!")),
+                                dir.filePath(QStringLiteral("pictures/correct_de.jpg")))
         && writeProgressiveJpeg(bannerTop(), dir.filePath(QStringLiteral("pictures/banner-top.jpg")))
         && writeProgressiveJpeg(bannerSide(), dir.filePath(QStringLiteral("pictures/banner-side.jpg")));
     return ok ? 0 : 1;

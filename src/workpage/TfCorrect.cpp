@@ -2,9 +2,11 @@
 #include "workpage/TfCorrect.h"
 
 #include "platform/JpegDecoder.h"
+#include "platform/Language.h"
 #include "platform/TPicture.h"
 #include "platform/Widgets.h"
 
+#include <QFile>
 #include <QPushButton>
 
 TfCorrect::TfCorrect(QWidget* parent)
@@ -30,8 +32,14 @@ TfCorrect::TfCorrect(QWidget* parent)
 
 void TfCorrect::showEvent(QShowEvent* event)
 {
-    // The picture is decoded when it is first needed, not at start-up.
-    if (Image1->picture().isNull())
-        Image1->setPicture(platform::loadPicture(QStringLiteral(":/pictures/correct.jpg")));
+    // The picture is decoded when it is first needed, not at start-up; its
+    // words of praise are in the pupil's language where there is a picture
+    // for it.
+    if (Image1->picture().isNull()) {
+        const QString localised
+            = QStringLiteral(":/pictures/") + platform::localisedFileName(QStringLiteral("correct.jpg"));
+        const bool hasLocalised = localised.endsWith(QLatin1String(".jpg")) && QFile::exists(localised);
+        Image1->setPicture(platform::loadPicture(hasLocalised ? localised : QStringLiteral(":/pictures/correct.jpg")));
+    }
     TFixedDialog::showEvent(event);
 }

@@ -46,6 +46,7 @@ TEST(Pictures, BuiltInPicturesDecodeAtTheirSizes)
         int height;
     } pictures[] = {
         {":/pictures/correct.jpg", 170, 170},
+        {":/pictures/correct_de.jpg", 170, 170},
         {":/pictures/banner-top.jpg", 300, 100},
         {":/pictures/banner-side.jpg", 125, 180},
     };

@@ -2,7 +2,9 @@
 // The three windows as start-up creates them, and where the dialogs appear.
 #include "app/Startup.h"
 #include "forms/QtFormBinding.h"
+#include "platform/JpegDecoder.h"
 #include "platform/Language.h"
+#include "platform/TPicture.h"
 #include "rules/HandlerError.h"
 #include "shell/ErrorBox.h"
 #include "shell/TfAbout.h"
@@ -27,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string_view>
 
 namespace {
 
@@ -77,6 +80,25 @@ TEST(Windows, CorrectDialogFirstAtItsPlaceThenWhereItWasLeft)
         dialog->move(40, 50);
     });
     whileShown(dialog, [dialog] { EXPECT_EQ(dialog->pos(), QPoint(40, 50)); });
+}
+
+// The words of praise in the picture are the pupil's language.
+TEST(Windows, CorrectPictureInThePupilsLanguage)
+{
+    for (const char* language : {"en", "de"}) {
+        platform::useLanguage(QString::fromLatin1(language));
+        app::Windows windows = app::createWindows();
+        windows.fMain->show();
+        TfCorrect* dialog = windows.fCorrect;
+        const QString expected = QString::fromLatin1(std::string_view(language) == "de" ? ":/pictures/correct_de.jpg"
+                                                                                        : ":/pictures/correct.jpg");
+        whileShown(dialog, [dialog, &expected, language] {
+            auto* picture = dialog->findChild<platform::TPicture*>(QStringLiteral("Image1"));
+            ASSERT_NE(picture, nullptr);
+            EXPECT_EQ(picture->picture(), platform::loadPicture(expected)) << language;
+        });
+    }
+    platform::useLanguage(QStringLiteral("en"));
 }
 
 TEST(Windows, AboutDialogFirstCentredThenWhereItWasLeft)
