@@ -687,6 +687,38 @@
         <source>%1 cannot be written (%2).</source>
         <translation>%1 kann nicht geschrieben werden (%2).</translation>
     </message>
+    <message>
+        <source>%1 is not a class server address such as postgresql://USER@HOST:5432/DATABASE.</source>
+        <translation>%1 ist keine Adresse eines Klassenservers wie postgresql://BENUTZER@SERVER:5432/DATENBANK.</translation>
+    </message>
+    <message>
+        <source>A class server address may not hold the password: put it in ~/.pgpass or PGPASSWORD.</source>
+        <translation>Die Adresse eines Klassenservers darf das Passwort nicht enthalten: Es gehört in ~/.pgpass oder PGPASSWORD.</translation>
+    </message>
+    <message>
+        <source>%1 must name the user, the server and the database: postgresql://USER@HOST:5432/DATABASE.</source>
+        <translation>%1 muss Benutzer, Server und Datenbank nennen: postgresql://BENUTZER@SERVER:5432/DATENBANK.</translation>
+    </message>
+    <message>
+        <source>The class server setting %1 is not one this program passes on (it knows %2).</source>
+        <translation>Die Einstellung %1 für den Klassenserver gibt dieses Programm nicht weiter (es kennt %2).</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s PostgreSQL driver is not installed.</source>
+        <translation>Der PostgreSQL-Treiber von Qt ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>The class server %1 cannot be reached (%2).</source>
+        <translation>Der Klassenserver %1 ist nicht erreichbar (%2).</translation>
+    </message>
+    <message>
+        <source>The class server %1 cannot be used (%2).</source>
+        <translation>Der Klassenserver %1 kann nicht benutzt werden (%2).</translation>
+    </message>
+    <message>
+        <source>The records on the class server %1 are not set up for this version yet: the teacher opens them first.</source>
+        <translation>Die Aufzeichnungen auf dem Klassenserver %1 sind für diese Version noch nicht eingerichtet: Die Lehrkraft öffnet sie zuerst.</translation>
+    </message>
 </context>
 <context>
     <name>records::RecordsSession</name>

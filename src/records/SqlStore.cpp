@@ -3,6 +3,7 @@
 
 #include "records/Csv.h"
 #include "records/Schema.h"
+#include "records/ServerAddress.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -78,7 +79,8 @@ public:
     explicit WriteTransaction(QSqlDatabase database)
         : query_(database)
     {
-        begun_ = query_.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        begun_ = query_.exec(database.driverName() == QLatin1String("QPSQL") ? QStringLiteral("BEGIN")
+                                                                             : QStringLiteral("BEGIN IMMEDIATE"));
     }
     ~WriteTransaction()
     {
@@ -231,11 +233,69 @@ std::unique_ptr<SqlStore> SqlStore::open(const QString& file, QString& error)
     return store;
 }
 
+std::unique_ptr<SqlStore> SqlStore::openServer(const ServerAddress& address, bool setUp, QString& error)
+{
+    static std::atomic<int> connections{0};
+    const QString connection = QStringLiteral("zembrisk-server-%1").arg(++connections);
+    std::unique_ptr<SqlStore> store(new SqlStore(address.shown(), connection));
+    store->server_ = true;
+    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
+    if (!database.isValid()) {
+        error = QCoreApplication::translate("records", "Qt's PostgreSQL driver is not installed.");
+        return nullptr;
+    }
+    database.setHostName(address.host);
+    database.setPort(address.port);
+    database.setUserName(address.user);
+    database.setDatabaseName(address.database);
+    database.setConnectOptions(address.connectOptions);
+    if (!database.open()) {
+        error = QCoreApplication::translate("records", "The class server %1 cannot be reached (%2).")
+                    .arg(address.shown(), database.lastError().text());
+        return nullptr;
+    }
+    QString versionError;
+    const int version = SchemaVersion(database, versionError);
+    if (version < 0) {
+        error = QCoreApplication::translate("records", "The class server %1 cannot be used (%2).")
+                    .arg(address.shown(), versionError);
+        return nullptr;
+    }
+    if (version > kSchemaVersion) {
+        error = QCoreApplication::translate(
+                    "records",
+                    "%1 was written by a newer version of this program (records version %2; this version knows "
+                    "up to %3).")
+                    .arg(address.shown())
+                    .arg(version)
+                    .arg(kSchemaVersion);
+        return nullptr;
+    }
+    if (version < kSchemaVersion) {
+        if (!setUp) {
+            error = QCoreApplication::translate("records",
+                                                "The records on the class server %1 are not set up for "
+                                                "this version yet: the teacher opens them first.")
+                        .arg(address.shown());
+            return nullptr;
+        }
+        WriteTransaction transaction(database);
+        QString migrateError;
+        if (!transaction.begun() || !Migrate(database, version, migrateError) || !transaction.commit()) {
+            error = QCoreApplication::translate("records", "The class server %1 cannot be used (%2).")
+                        .arg(address.shown(), migrateError.isEmpty() ? transaction.commitError().text() : migrateError);
+            return nullptr;
+        }
+    }
+    return store;
+}
+
 QStringList SqlStore::pupils(QString& error)
 {
     QSqlQuery query(database());
     QStringList names;
-    if (!query.exec(QStringLiteral("SELECT name FROM pupils ORDER BY name COLLATE NOCASE"))) {
+    if (!query.exec(server_ ? QStringLiteral("SELECT name FROM pupils ORDER BY name")
+                            : QStringLiteral("SELECT name FROM pupils ORDER BY name COLLATE NOCASE"))) {
         error = query.lastError().text();
         return names;
     }
@@ -259,9 +319,10 @@ bool SqlStore::hasPupil(const QString& name, QString& error)
 std::optional<QString> SqlStore::addPupil(const QString& name, QString& error)
 {
     QSqlQuery query(database());
-    query.prepare(QStringLiteral("INSERT OR IGNORE INTO pupils (name) VALUES (?)"));
+    query.prepare(server_ ? QStringLiteral("INSERT INTO pupils (name) VALUES (?) ON CONFLICT DO NOTHING")
+                          : QStringLiteral("INSERT OR IGNORE INTO pupils (name) VALUES (?)"));
     query.addBindValue(name);
-    // The column compares without regard to case: this finds the spelling kept.
+    // Names compare without regard to case: this finds the spelling kept.
     QSqlQuery kept(database());
     kept.prepare(QStringLiteral("SELECT name FROM pupils WHERE name = ?"));
     kept.addBindValue(name);
@@ -350,8 +411,9 @@ bool SqlStore::writeProblem(const QString& pupil, const ProblemRecord& problem, 
 bool SqlStore::markLessonDone(const QString& pupil, int lesson, std::int64_t whenMs, QString& error)
 {
     QSqlQuery query(database());
-    query.prepare(QStringLiteral("INSERT OR REPLACE INTO lessons_done (pupil_id, lesson, done_ms)"
-                                 " SELECT id, ?, ? FROM pupils WHERE name = ?"));
+    // A lesson done stays done: a second time changes nothing.
+    query.prepare(QStringLiteral("INSERT INTO lessons_done (pupil_id, lesson, done_ms)"
+                                 " SELECT id, ?, ? FROM pupils WHERE name = ? ON CONFLICT DO NOTHING"));
     query.addBindValue(lesson);
     query.addBindValue(static_cast<qlonglong>(whenMs));
     query.addBindValue(pupil);
@@ -453,7 +515,10 @@ std::vector<std::pair<QString, Share>> SqlStore::shareByDay(const QString& pupil
 {
     std::vector<std::pair<QString, Share>> days;
     for (const auto& [day, share] :
-         firstTryShares(pupil, QStringLiteral("date(d.time_ms / 1000, 'unixepoch', 'localtime')"), QString()))
+         firstTryShares(pupil,
+                        server_ ? QStringLiteral("to_char(to_timestamp(d.time_ms / 1000.0), 'YYYY-MM-DD')")
+                                : QStringLiteral("date(d.time_ms / 1000, 'unixepoch', 'localtime')"),
+                        QString()))
         days.emplace_back(day.toString(), share);
     return days;
 }

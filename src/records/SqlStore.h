@@ -13,6 +13,8 @@
 
 namespace records {
 
+struct ServerAddress;
+
 // How often the first digit typed at a position was right.
 struct Share {
     int right = 0;
@@ -26,6 +28,9 @@ class SqlStore : public Store {
 public:
     // See Module::open.
     static std::unique_ptr<SqlStore> open(const QString& file, QString& error);
+    // The records on a class server. `setUp`: make or migrate the schema
+    // there (the teacher); otherwise a server not at this version is refused.
+    static std::unique_ptr<SqlStore> openServer(const ServerAddress& address, bool setUp, QString& error);
     ~SqlStore() override;
     SqlStore(const SqlStore&) = delete;
     SqlStore& operator=(const SqlStore&) = delete;
@@ -65,6 +70,7 @@ private:
 
     QString file_;
     QString connection_;
+    bool server_ = false;  // PostgreSQL rather than an SQLite file
 };
 
 }  // namespace records

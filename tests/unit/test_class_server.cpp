@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Records on a class server: the address.
+#include "records/ServerAddress.h"
+#include "records/SqlStore.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+TEST(ServerAddress, ReadsWhatLibpqNeedsAndRefusesThePassword)
+{
+    struct Case {
+        const char* text;
+        bool ok;
+        const char* shownOrError;  // shown() when ok, else a part of the message
+        const char* options;
+    };
+    const std::vector<Case> cases = {
+        {"postgresql://ada@school.example.org:5433/class4b", true, "ada@school.example.org:5433/class4b", ""},
+        {"postgresql://ada@localhost/class", true, "ada@localhost:5432/class", ""},
+        {"postgres://pc07@10.0.0.5:5432/class?sslmode=verify-full&connect_timeout=5", true,
+         "pc07@10.0.0.5:5432/class", "sslmode=verify-full;connect_timeout=5"},
+        {"postgresql://ada:secret@school/class", false, "may not hold the password", ""},
+        {"postgresql://school/class", false, "must name the user", ""},
+        {"postgresql://ada@school/", false, "must name the user", ""},
+        {"postgresql://ada@school/class?options=-c%20x", false, "setting options is not one", ""},
+        {"postgresql://ada@school/class?sslmode=require;host=evil", false, "setting sslmode is not one", ""},
+        {"records.sqlite", false, "is not a class server address", ""},
+    };
+    for (const Case& c : cases) {
+        QString error;
+        const auto address = records::parseServerAddress(QString::fromLatin1(c.text), error);
+        ASSERT_EQ(address.has_value(), c.ok) << c.text << ": " << qPrintable(error);
+        if (c.ok) {
+            EXPECT_EQ(address->shown(), QString::fromLatin1(c.shownOrError)) << c.text;
+            EXPECT_EQ(address->connectOptions, QString::fromLatin1(c.options)) << c.text;
+        } else {
+            EXPECT_TRUE(error.contains(QString::fromLatin1(c.shownOrError))) << c.text << ": " << qPrintable(error);
+        }
+    }
+}
+
+// Against a real server: ZEMBRISK_TEST_SERVER holds the address of an empty
+// database the user may set up (tests/classserver/check-class-server starts one).
+TEST(ClassServer, SetsUpTheSchemaAndKeepsRecordsLikeTheFile)
+{
+    const QString text = qEnvironmentVariable("ZEMBRISK_TEST_SERVER");
+    if (text.isEmpty())
+        GTEST_SKIP() << "no class server (ZEMBRISK_TEST_SERVER)";
+    QString error;
+    const auto address = records::parseServerAddress(text, error);
+    ASSERT_TRUE(address) << qPrintable(error);
+
+    // A computer cannot use a server the teacher has not set up.
+    EXPECT_EQ(records::SqlStore::openServer(*address, false, error), nullptr);
+    EXPECT_TRUE(error.contains(QLatin1String("not set up"))) << qPrintable(error);
+
+    auto store = records::SqlStore::openServer(*address, true, error);
+    ASSERT_NE(store, nullptr) << qPrintable(error);
+    EXPECT_EQ(store->addPupil(QStringLiteral("Ada"), error), QStringLiteral("Ada"));
+    EXPECT_EQ(store->addPupil(QStringLiteral("ADA"), error), QStringLiteral("Ada"));  // names ignore case
+    EXPECT_EQ(store->addPupil(QStringLiteral("bo"), error), QStringLiteral("bo"));
+    EXPECT_EQ(store->pupils(error), (QStringList{QStringLiteral("Ada"), QStringLiteral("bo")}));
+
+    records::ProblemRecord problem;
+    problem.multiplicand = "47";
+    problem.multiplier = 3;
+    problem.startedMs = 1'780'000'000'000;
+    problem.solved = true;
+    problem.digits = {{1, "firstNumber", 1, 1, true, true, "", problem.startedMs + 1000},
+                      {2, "middleNumber", 3, 4, false, true, "forgot-carry", problem.startedMs + 2000},
+                      {2, "middleNumber", 4, 4, true, false, "", problem.startedMs + 3000},
+                      {3, "lastNumber", 1, 1, true, true, "", problem.startedMs + 4000}};
+    ASSERT_TRUE(store->writeProblem(QStringLiteral("Ada"), problem, error)) << qPrintable(error);
+    EXPECT_TRUE(store->markLessonDone(QStringLiteral("Ada"), 2, problem.startedMs, error)) << qPrintable(error);
+    EXPECT_TRUE(store->markLessonDone(QStringLiteral("Ada"), 2, problem.startedMs, error)) << qPrintable(error);
+    EXPECT_EQ(store->problemsAndSolved(QStringLiteral("Ada")), std::make_pair(1, 1));
+    EXPECT_EQ(store->lessonsDone(QStringLiteral("Ada")), std::vector<int>{2});
+    const auto days = store->shareByDay(QStringLiteral("Ada"));
+    ASSERT_EQ(days.size(), 1u);
+    EXPECT_EQ(days.front().second.right, 2);
+    EXPECT_EQ(days.front().second.count, 3);
+    EXPECT_FALSE(store->writeProblem(QStringLiteral("Nobody"), problem, error));
+
+    // Opened again, the schema is there and a computer may use it.
+    store.reset();
+    auto again = records::SqlStore::openServer(*address, false, error);
+    ASSERT_NE(again, nullptr) << qPrintable(error);
+    EXPECT_EQ(again->problemsAndSolved(QStringLiteral("ada")), std::make_pair(1, 1));  // as in the file
+}
