@@ -32,6 +32,10 @@ struct ProblemRecord {
     double seconds = 0;  // from reading the problem to solving or leaving it
     bool solved = false;
     std::vector<DigitRecord> digits;
+    // The problem's own identifier (a UUID), the same wherever the problem is
+    // sent, so that sending it twice records it once. Made when the problem
+    // is first written when empty.
+    std::string uid;
 };
 
 // The names of the kinds of step, as records keep them.

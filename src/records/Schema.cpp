@@ -158,13 +158,32 @@ bool setSchemaVersion(QSqlDatabase& database, int version, QString& error)
                error);
 }
 
+// Version 3: each problem's own identifier, which makes sending it to a class
+// server twice harmless, and the computer it came from (on a server, the role
+// the computer logs in as; empty in a file).
+bool upgradeTo3(QSqlDatabase& database, QString& error)
+{
+    const bool server = isPostgres(database);
+    return run(database,
+               {
+                   QStringLiteral("ALTER TABLE problems ADD COLUMN uid TEXT"),
+                   server ? QStringLiteral("UPDATE problems SET uid = md5(random()::text || id::text)")
+                          : QStringLiteral("UPDATE problems SET uid = lower(hex(randomblob(16)))"),
+                   QStringLiteral("CREATE UNIQUE INDEX problems_by_uid ON problems(uid)"),
+                   server
+                       ? QStringLiteral("ALTER TABLE problems ADD COLUMN computer TEXT NOT NULL DEFAULT current_user")
+                       : QStringLiteral("ALTER TABLE problems ADD COLUMN computer TEXT NOT NULL DEFAULT ''"),
+               },
+               error);
+}
+
 }  // namespace
 
 bool Migrate(QSqlDatabase& database, int from, QString& error)
 {
     // Step i takes a database of version i to version i + 1.
-    const std::vector<std::function<bool(QSqlDatabase&, QString&)>> steps{createVersion1, upgradeTo2};
-    static_assert(kSchemaVersion == 2, "a new schema version needs its step here");
+    const std::vector<std::function<bool(QSqlDatabase&, QString&)>> steps{createVersion1, upgradeTo2, upgradeTo3};
+    static_assert(kSchemaVersion == 3, "a new schema version needs its step here");
     for (int version = from; version < kSchemaVersion; ++version) {
         if (!steps[static_cast<std::size_t>(version)](database, error))
             return false;

@@ -11,8 +11,8 @@ namespace {
 
 // The settings of libpq an address may carry: TLS and the time to wait.
 const QStringList kAllowedSettings{
-    QStringLiteral("sslmode"),     QStringLiteral("sslrootcert"),     QStringLiteral("sslcert"),
-    QStringLiteral("sslkey"),      QStringLiteral("connect_timeout"), QStringLiteral("application_name"),
+    QStringLiteral("sslmode"), QStringLiteral("sslrootcert"),     QStringLiteral("sslcert"),
+    QStringLiteral("sslkey"),  QStringLiteral("connect_timeout"), QStringLiteral("application_name"),
 };
 
 }  // namespace
@@ -31,14 +31,16 @@ std::optional<ServerAddress> parseServerAddress(const QString& text, QString& er
 {
     const QUrl url(text, QUrl::StrictMode);
     if (!isServerAddress(text) || !url.isValid()) {
-        error = QCoreApplication::translate("records", "%1 is not a class server address such as "
-                                                       "postgresql://USER@HOST:5432/DATABASE.")
+        error = QCoreApplication::translate("records",
+                                            "%1 is not a class server address such as "
+                                            "postgresql://USER@HOST:5432/DATABASE.")
                     .arg(text);
         return std::nullopt;
     }
     if (!url.password().isEmpty()) {
-        error = QCoreApplication::translate("records", "A class server address may not hold the password: "
-                                                       "put it in ~/.pgpass or PGPASSWORD.");
+        error = QCoreApplication::translate("records",
+                                            "A class server address may not hold the password: "
+                                            "put it in ~/.pgpass or PGPASSWORD.");
         return std::nullopt;
     }
     ServerAddress address;
@@ -48,16 +50,18 @@ std::optional<ServerAddress> parseServerAddress(const QString& text, QString& er
     address.database = url.path().mid(1);
     if (address.user.isEmpty() || address.host.isEmpty() || address.database.isEmpty()
         || address.database.contains(QLatin1Char('/'))) {
-        error = QCoreApplication::translate("records", "%1 must name the user, the server and the database: "
-                                                       "postgresql://USER@HOST:5432/DATABASE.")
+        error = QCoreApplication::translate("records",
+                                            "%1 must name the user, the server and the database: "
+                                            "postgresql://USER@HOST:5432/DATABASE.")
                     .arg(text);
         return std::nullopt;
     }
     QStringList options;
     for (const auto& [key, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
         if (!kAllowedSettings.contains(key) || value.contains(QLatin1Char(';'))) {
-            error = QCoreApplication::translate("records", "The class server setting %1 is not one this program "
-                                                           "passes on (it knows %2).")
+            error = QCoreApplication::translate("records",
+                                                "The class server setting %1 is not one this program "
+                                                "passes on (it knows %2).")
                         .arg(key, kAllowedSettings.join(QLatin1String(", ")));
             return std::nullopt;
         }

@@ -13,6 +13,7 @@
 #include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUuid>
 #include <QVariant>
 
 #include <atomic>
@@ -366,10 +367,17 @@ bool SqlStore::writeProblem(const QString& pupil, const ProblemRecord& problem, 
     if (!transaction.begun())
         return failed(transaction.beginError());
 
+    const QString uid = problem.uid.empty() ? QUuid::createUuid().toString(QUuid::WithoutBraces)
+                                            : QString::fromStdString(problem.uid);
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("INSERT INTO problems (pupil_id, multiplicand, multiplier, started_ms, lesson,"
-                                 " answer_shown, seconds, solved)"
-                                 " SELECT id, ?, ?, ?, ?, ?, ?, ? FROM pupils WHERE name = ?"));
+    // A problem already recorded (sent again) is left as it is.
+    query.prepare(server_ ? QStringLiteral("INSERT INTO problems (pupil_id, multiplicand, multiplier, started_ms,"
+                                           " lesson, answer_shown, seconds, solved, uid)"
+                                           " SELECT id, ?, ?, ?, ?, ?, ?, ?, ? FROM pupils WHERE name = ?"
+                                           " ON CONFLICT (uid) DO NOTHING")
+                          : QStringLiteral("INSERT OR IGNORE INTO problems (pupil_id, multiplicand, multiplier,"
+                                           " started_ms, lesson, answer_shown, seconds, solved, uid)"
+                                           " SELECT id, ?, ?, ?, ?, ?, ?, ?, ? FROM pupils WHERE name = ?"));
     query.addBindValue(QString::fromStdString(problem.multiplicand));
     query.addBindValue(problem.multiplier);
     query.addBindValue(static_cast<qlonglong>(problem.startedMs));
@@ -377,10 +385,18 @@ bool SqlStore::writeProblem(const QString& pupil, const ProblemRecord& problem, 
     query.addBindValue(problem.answerShown ? 1 : 0);
     query.addBindValue(problem.seconds);
     query.addBindValue(problem.solved ? 1 : 0);
+    query.addBindValue(uid);
     query.addBindValue(pupil);
     if (!query.exec())
         return failed(query.lastError());
     if (query.numRowsAffected() != 1) {
+        QSqlQuery known(db);
+        known.prepare(QStringLiteral("SELECT 1 FROM problems WHERE uid = ?"));
+        known.addBindValue(uid);
+        if (!known.exec())
+            return failed(known.lastError());
+        if (known.next())
+            return true;  // recorded before, with its digits
         error = QCoreApplication::translate("records",
                                             "A problem could not be recorded in %1: there is no pupil called %2.")
                     .arg(shown(file_), pupil);

@@ -19,8 +19,8 @@ TEST(ServerAddress, ReadsWhatLibpqNeedsAndRefusesThePassword)
     const std::vector<Case> cases = {
         {"postgresql://ada@school.example.org:5433/class4b", true, "ada@school.example.org:5433/class4b", ""},
         {"postgresql://ada@localhost/class", true, "ada@localhost:5432/class", ""},
-        {"postgres://pc07@10.0.0.5:5432/class?sslmode=verify-full&connect_timeout=5", true,
-         "pc07@10.0.0.5:5432/class", "sslmode=verify-full;connect_timeout=5"},
+        {"postgres://pc07@10.0.0.5:5432/class?sslmode=verify-full&connect_timeout=5", true, "pc07@10.0.0.5:5432/class",
+         "sslmode=verify-full;connect_timeout=5"},
         {"postgresql://ada:secret@school/class", false, "may not hold the password", ""},
         {"postgresql://school/class", false, "must name the user", ""},
         {"postgresql://ada@school/", false, "must name the user", ""},
@@ -72,6 +72,9 @@ TEST(ClassServer, SetsUpTheSchemaAndKeepsRecordsLikeTheFile)
                       {2, "middleNumber", 3, 4, false, true, "forgot-carry", problem.startedMs + 2000},
                       {2, "middleNumber", 4, 4, true, false, "", problem.startedMs + 3000},
                       {3, "lastNumber", 1, 1, true, true, "", problem.startedMs + 4000}};
+    problem.uid = "0b7e2a4c-5d1f-4e3a-9c8b-2f6d1e0a7b93";
+    ASSERT_TRUE(store->writeProblem(QStringLiteral("Ada"), problem, error)) << qPrintable(error);
+    // Sent again (a connection lost before the answer came): recorded once.
     ASSERT_TRUE(store->writeProblem(QStringLiteral("Ada"), problem, error)) << qPrintable(error);
     EXPECT_TRUE(store->markLessonDone(QStringLiteral("Ada"), 2, problem.startedMs, error)) << qPrintable(error);
     EXPECT_TRUE(store->markLessonDone(QStringLiteral("Ada"), 2, problem.startedMs, error)) << qPrintable(error);
@@ -81,6 +84,7 @@ TEST(ClassServer, SetsUpTheSchemaAndKeepsRecordsLikeTheFile)
     ASSERT_EQ(days.size(), 1u);
     EXPECT_EQ(days.front().second.right, 2);
     EXPECT_EQ(days.front().second.count, 3);
+    problem.uid.clear();  // a new problem
     EXPECT_FALSE(store->writeProblem(QStringLiteral("Nobody"), problem, error));
 
     // Opened again, the schema is there and a computer may use it.

@@ -318,9 +318,18 @@ TEST_F(RecordsFile, AFileOfVersionOneIsMigratedWithItsRecords)
     EXPECT_EQ(store->problemsAndSolved(QStringLiteral("Ada")), std::make_pair(2, 1));
     EXPECT_EQ(store->mastery(QStringLiteral("Ada"))[3][0].count, 1);
     EXPECT_EQ(store->mastery(QStringLiteral("Ada"))[3][0].right, 0);
-    // Version 2 writes on top of the migrated records.
+    // Every old problem got an identifier of its own.
+    {
+        RawConnection raw(file_);
+        EXPECT_EQ(raw.column(QStringLiteral("SELECT count(DISTINCT uid) FROM problems")), QVariantList{2});
+    }
+    // The newest version writes on top of the migrated records; a problem
+    // written again with its identifier is recorded once.
     QString error;
-    ASSERT_TRUE(store->writeProblem(QStringLiteral("ada"), sampleProblem(), error)) << error.toStdString();
+    ProblemRecord problem = sampleProblem();
+    problem.uid = "5f0c9a3e-1b2d-4c7e-8f6a-9d3b2e1c0a4f";
+    ASSERT_TRUE(store->writeProblem(QStringLiteral("ada"), problem, error)) << error.toStdString();
+    ASSERT_TRUE(store->writeProblem(QStringLiteral("ada"), problem, error)) << error.toStdString();
     EXPECT_EQ(store->problemsAndSolved(QStringLiteral("Ada")), std::make_pair(3, 2));
 }
 
@@ -365,7 +374,7 @@ TEST_F(RecordsFile, AFileThatCannotBeUsedIsToldAndLeftAlone)
     } cases[] = {
         {"bytes that are not SQLite", garbage, "is not a records file"},
         {"damaged pages", damaged, "is damaged"},
-        {"a newer version", newer, "newer version of this program (records version 3"},
+        {"a newer version", newer, "newer version of this program (records version 4"},
         {"another program's database", foreign, "is not a records file"},
         {"a folder", folder, "is not a file"},
     };
