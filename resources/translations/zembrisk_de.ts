@@ -730,6 +730,14 @@ The tutor goes on without keeping records.</source>
 
 Du kannst trotzdem weiterrechnen, nur ohne Aufzeichnungen.</translation>
     </message>
+    <message>
+        <source>The class server cannot be reached: %1
+
+Your work is kept on this computer and sent when the server is back.</source>
+        <translation>Der Klassenserver ist nicht erreichbar: %1
+
+Deine Arbeit bleibt auf diesem Computer und wird geschickt, sobald der Server wieder da ist.</translation>
+    </message>
 </context>
 <context>
     <name>rules</name>

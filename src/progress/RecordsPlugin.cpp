@@ -7,7 +7,9 @@
 #include "records/RecordsModule.h"
 #include "records/SqlStore.h"
 
+#include <QCryptographicHash>
 #include <QObject>
+#include <QStandardPaths>
 
 namespace progress {
 
@@ -26,7 +28,17 @@ public:
 
     std::unique_ptr<records::Store> open(const QString& file, QString& error) override
     {
-        return records::SqlStore::open(file, error);
+        if (!records::isServerAddress(file))
+            return records::SqlStore::open(file, error);
+        const std::optional<records::ServerAddress> address = records::parseServerAddress(file, error);
+        if (!address)
+            return nullptr;
+        // Each class server has a queue file of its own on this computer.
+        const QString key = QString::fromLatin1(
+            QCryptographicHash::hash(address->shown().toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+        const QString queue = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+            + QStringLiteral("/class-%1.sqlite").arg(key);
+        return records::SqlStore::openClass(*address, queue, error);
     }
 
     std::optional<QString> choosePupil(records::Store& store, const QString& current, QWidget* parent) override

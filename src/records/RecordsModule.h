@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QtPlugin>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -38,6 +39,10 @@ public:
     // Writes every digit record of the pupil to `file` as CSV; the file is
     // written whole or not at all.
     virtual bool exportCsv(const QString& pupil, const QString& file, QString& error) = 0;
+
+    // Told, on the thread of the user interface, when records kept here
+    // cannot reach where they are sent (a class server); once until they can.
+    virtual void setTroubleHandler(std::function<void(const QString&)> handler) { (void)handler; }
 };
 
 // What the records module offers the program. It is built as a plugin and

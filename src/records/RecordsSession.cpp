@@ -71,6 +71,16 @@ bool RecordsSession::openStore()
         tell(tr("Records cannot be kept: %1\n\nThe tutor goes on without keeping records.").arg(error));
         return false;
     }
+    // A class server out of reach is said once a run; the records wait on
+    // this computer until it is back.
+    store_->setTroubleHandler([this](const QString& trouble) {
+        if (serverTroubleShown_)
+            return;
+        serverTroubleShown_ = true;
+        tell(tr("The class server cannot be reached: %1\n\nYour work is kept on this computer and sent when "
+                "the server is back.")
+                 .arg(trouble));
+    });
     return true;
 }
 

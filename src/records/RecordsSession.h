@@ -74,6 +74,7 @@ private:
     QPointer<QMessageBox> messageBox_;
     QString pupil_;
     bool writeFailureShown_ = false;
+    bool serverTroubleShown_ = false;
 };
 
 // The pupil chosen last, kept in the user's settings folder.

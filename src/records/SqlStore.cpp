@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/SqlStore.h"
 
+#include "records/ClassSender.h"
 #include "records/Csv.h"
 #include "records/Schema.h"
 #include "records/ServerAddress.h"
@@ -125,6 +126,8 @@ SqlStore::SqlStore(QString file, QString connection)
 
 SqlStore::~SqlStore()
 {
+    // What is being sent, and what is queued, gets its time first.
+    sender_.reset();
     {
         QSqlDatabase database = QSqlDatabase::database(connection_, false);
         database.close();
@@ -249,7 +252,12 @@ std::unique_ptr<SqlStore> SqlStore::openServer(const ServerAddress& address, boo
     database.setPort(address.port);
     database.setUserName(address.user);
     database.setDatabaseName(address.database);
-    database.setConnectOptions(address.connectOptions);
+    // A server that does not answer is given up after a few seconds (the
+    // address may say otherwise).
+    QString options = address.connectOptions;
+    if (!options.contains(QLatin1String("connect_timeout=")))
+        options += (options.isEmpty() ? QString() : QStringLiteral(";")) + QStringLiteral("connect_timeout=5");
+    database.setConnectOptions(options);
     if (!database.open()) {
         error = QCoreApplication::translate("records", "The class server %1 cannot be reached (%2).")
                     .arg(address.shown(), database.lastError().text());
@@ -419,30 +427,137 @@ bool SqlStore::writeProblem(const QString& pupil, const ProblemRecord& problem, 
         if (!query.exec())
             return failed(query.lastError());
     }
+    if (outbox_) {
+        query.prepare(QStringLiteral("INSERT INTO outbox (kind, uid, pupil) VALUES ('problem', ?, ?)"));
+        query.addBindValue(uid);
+        query.addBindValue(pupil);
+        if (!query.exec())
+            return failed(query.lastError());
+    }
     if (!transaction.commit())
         return failed(transaction.commitError());
+    if (sender_)
+        sender_->wake();
     return true;
 }
 
 bool SqlStore::markLessonDone(const QString& pupil, int lesson, std::int64_t whenMs, QString& error)
 {
-    QSqlQuery query(database());
+    QSqlDatabase db = database();
+    WriteTransaction transaction(db);
+    QSqlQuery query(db);
     // A lesson done stays done: a second time changes nothing.
     query.prepare(QStringLiteral("INSERT INTO lessons_done (pupil_id, lesson, done_ms)"
                                  " SELECT id, ?, ? FROM pupils WHERE name = ? ON CONFLICT DO NOTHING"));
     query.addBindValue(lesson);
     query.addBindValue(static_cast<qlonglong>(whenMs));
     query.addBindValue(pupil);
-    if (!query.exec()) {
+    bool written = transaction.begun() && query.exec();
+    if (written && outbox_) {
+        query.prepare(QStringLiteral("INSERT INTO outbox (kind, pupil, lesson, done_ms) VALUES ('lesson', ?, ?, ?)"));
+        query.addBindValue(pupil);
+        query.addBindValue(lesson);
+        query.addBindValue(static_cast<qlonglong>(whenMs));
+        written = query.exec();
+    }
+    if (!written || !transaction.commit()) {
+        const QSqlError sqlError = !transaction.begun() ? transaction.beginError()
+            : query.lastError().isValid()               ? query.lastError()
+                                                        : transaction.commitError();
         error = QCoreApplication::translate("records", "A lesson done could not be recorded in %1 (%2).")
-                    .arg(shown(file_), query.lastError().text());
+                    .arg(shown(file_), sqlError.text());
         return false;
     }
+    if (sender_)
+        sender_->wake();
     return true;
+}
+
+std::optional<ProblemRecord> SqlStore::problemRecord(const QString& uid, QString& error)
+{
+    QSqlQuery query(database());
+    query.prepare(QStringLiteral("SELECT id, multiplicand, multiplier, started_ms, lesson, answer_shown, seconds,"
+                                 " solved FROM problems WHERE uid = ?"));
+    query.addBindValue(uid);
+    if (!query.exec()) {
+        error = query.lastError().text();
+        return std::nullopt;
+    }
+    if (!query.next())
+        return std::nullopt;
+    ProblemRecord problem;
+    const QVariant id = query.value(0);
+    problem.multiplicand = query.value(1).toString().toStdString();
+    problem.multiplier = query.value(2).toInt();
+    problem.startedMs = query.value(3).toLongLong();
+    problem.lesson = query.value(4).toInt();
+    problem.answerShown = query.value(5).toInt() != 0;
+    problem.seconds = query.value(6).toDouble();
+    problem.solved = query.value(7).toInt() != 0;
+    problem.uid = uid.toStdString();
+    query.prepare(QStringLiteral("SELECT position, kind, typed, expected, is_right, first_try, slip, time_ms"
+                                 " FROM digits WHERE problem_id = ? ORDER BY id"));
+    query.addBindValue(id);
+    if (!query.exec()) {
+        error = query.lastError().text();
+        return std::nullopt;
+    }
+    while (query.next()) {
+        problem.digits.push_back(DigitRecord{query.value(0).toInt(), query.value(1).toString().toStdString(),
+                                             query.value(2).toInt(), query.value(3).toInt(),
+                                             query.value(4).toInt() != 0, query.value(5).toInt() != 0,
+                                             query.value(6).toString().toStdString(), query.value(7).toLongLong()});
+    }
+    return problem;
+}
+
+std::unique_ptr<SqlStore> SqlStore::openClass(const ServerAddress& address, const QString& queueFile, QString& error)
+{
+    std::unique_ptr<SqlStore> store = open(queueFile, error);
+    if (!store)
+        return nullptr;
+    QSqlQuery query(store->database());
+    if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS outbox ("
+                                   " seq INTEGER PRIMARY KEY,"
+                                   " kind TEXT NOT NULL,"
+                                   " uid TEXT,"
+                                   " pupil TEXT NOT NULL,"
+                                   " lesson INTEGER,"
+                                   " done_ms INTEGER)"))) {
+        error = QCoreApplication::translate("records", "%1 cannot be used (%2).")
+                    .arg(shown(queueFile), query.lastError().text());
+        return nullptr;
+    }
+    store->outbox_ = true;
+    store->serverAddress_ = address;
+    store->troubleHandler_ = std::make_shared<std::function<void(const QString&)>>();
+    const std::weak_ptr<std::function<void(const QString&)>> handler = store->troubleHandler_;
+    store->sender_ = std::make_unique<ClassSender>(address, store->file(), [handler](const QString& message) {
+        // From the sending thread to the user interface's.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [handler, message] {
+                if (const auto shared = handler.lock(); shared && *shared)
+                    (*shared)(message);
+            },
+            Qt::QueuedConnection);
+    });
+    return store;
+}
+
+void SqlStore::setTroubleHandler(std::function<void(const QString&)> handler)
+{
+    if (troubleHandler_)
+        *troubleHandler_ = std::move(handler);
 }
 
 bool SqlStore::exportCsv(const QString& pupil, const QString& file, QString& error)
 {
+    // A class's records are exported from the server, which has them all.
+    if (serverAddress_) {
+        const std::unique_ptr<SqlStore> server = openServer(*serverAddress_, false, error);
+        return server && server->exportCsv(pupil, file, error);
+    }
     if (QFileInfo(file).absoluteFilePath() == file_
         || (QFileInfo::exists(file) && QFileInfo(file).canonicalFilePath() == QFileInfo(file_).canonicalFilePath())) {
         error = QCoreApplication::translate("records",

@@ -2,18 +2,18 @@
 #pragma once
 
 #include "records/RecordsModule.h"
+#include "records/ServerAddress.h"
 
 #include <QSqlDatabase>
 #include <QVariant>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
 namespace records {
-
-struct ServerAddress;
 
 // How often the first digit typed at a position was right.
 struct Share {
@@ -31,6 +31,15 @@ public:
     // The records on a class server. `setUp`: make or migrate the schema
     // there (the teacher); otherwise a server not at this version is refused.
     static std::unique_ptr<SqlStore> openServer(const ServerAddress& address, bool setUp, QString& error);
+    // The records of a class server as a computer keeps them: in the SQLite
+    // file `queueFile`, which holds every problem written here and queues
+    // each for the server, where a thread sends it. Works without the server.
+    static std::unique_ptr<SqlStore> openClass(const ServerAddress& address, const QString& queueFile, QString& error);
+    void setTroubleHandler(std::function<void(const QString&)> handler) override;
+
+    // A problem as written, by its uid; nothing when it is not there (and
+    // `error` empty) or cannot be read (the reason in `error`).
+    std::optional<ProblemRecord> problemRecord(const QString& uid, QString& error);
     ~SqlStore() override;
     SqlStore(const SqlStore&) = delete;
     SqlStore& operator=(const SqlStore&) = delete;
@@ -71,6 +80,13 @@ private:
     QString file_;
     QString connection_;
     bool server_ = false;  // PostgreSQL rather than an SQLite file
+    // Problems and lessons written are also queued for a class server.
+    bool outbox_ = false;
+    std::optional<ServerAddress> serverAddress_;
+    // The handler of troubles with the server, shared with what the sending
+    // thread posts to the user interface's thread, which may arrive late.
+    std::shared_ptr<std::function<void(const QString&)>> troubleHandler_;
+    std::unique_ptr<class ClassSender> sender_;
 };
 
 }  // namespace records

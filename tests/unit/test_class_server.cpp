@@ -3,7 +3,15 @@
 #include "records/ServerAddress.h"
 #include "records/SqlStore.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QThread>
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
 
 #include <utility>
 #include <vector>
@@ -92,4 +100,81 @@ TEST(ClassServer, SetsUpTheSchemaAndKeepsRecordsLikeTheFile)
     auto again = records::SqlStore::openServer(*address, false, error);
     ASSERT_NE(again, nullptr) << qPrintable(error);
     EXPECT_EQ(again->problemsAndSolved(QStringLiteral("ada")), std::make_pair(1, 1));  // as in the file
+}
+
+namespace {
+
+// Runs the test cluster script: "stop" or "start" the server of the tests.
+bool cluster(const char* action)
+{
+    const QByteArray script = qgetenv("ZEMBRISK_TEST_PG_CLUSTER");
+    const QByteArray folder = qgetenv("ZEMBRISK_TEST_PG_FOLDER");
+    const QByteArray command = script + ' ' + action + ' ' + folder + " >/dev/null";
+    return !script.isEmpty() && std::system(command.constData()) == 0;
+}
+
+// Waits up to `seconds` for the condition, handling the events posted meanwhile.
+bool eventually(const std::function<bool()>& condition, int seconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > seconds * 1000)
+            return false;
+        QCoreApplication::processEvents();
+        QThread::msleep(50);
+    }
+    QCoreApplication::processEvents();
+    return true;
+}
+
+}  // namespace
+
+// The queue: problems written while the server is away are kept on the
+// computer and sent, each once, when it is back; the pupil is told once.
+TEST(ClassServer, ProblemsWrittenWhileTheServerIsAwayArriveOnceWhenItIsBack)
+{
+    const QString text = qEnvironmentVariable("ZEMBRISK_TEST_SERVER");
+    if (text.isEmpty() || qEnvironmentVariableIsEmpty("ZEMBRISK_TEST_PG_CLUSTER"))
+        GTEST_SKIP() << "no class server (ZEMBRISK_TEST_SERVER, ZEMBRISK_TEST_PG_CLUSTER)";
+    QString error;
+    const auto address = records::parseServerAddress(text, error);
+    ASSERT_TRUE(address) << qPrintable(error);
+    auto teacher = records::SqlStore::openServer(*address, true, error);
+    ASSERT_NE(teacher, nullptr) << qPrintable(error);
+    const auto onServer = [&teacher] { return teacher->problemsAndSolved(QStringLiteral("Cy")).first; };
+
+    QTemporaryDir dir;
+    auto computer = records::SqlStore::openClass(*address, dir.filePath(QStringLiteral("queue.sqlite")), error);
+    ASSERT_NE(computer, nullptr) << qPrintable(error);
+    int troubles = 0;
+    computer->setTroubleHandler([&troubles](const QString&) { ++troubles; });
+    ASSERT_TRUE(computer->addPupil(QStringLiteral("Cy"), error));
+    records::ProblemRecord problem;
+    problem.multiplicand = "5";
+    problem.multiplier = 2;
+    problem.solved = true;
+    problem.digits = {{1, "firstNumber", 0, 0, true, true, "", 1}, {2, "lastNumber", 1, 1, true, true, "", 2}};
+    ASSERT_TRUE(computer->writeProblem(QStringLiteral("Cy"), problem, error)) << qPrintable(error);
+    EXPECT_TRUE(eventually([&] { return onServer() == 1; }, 10));
+
+    teacher.reset();
+    ASSERT_TRUE(cluster("stop"));
+    for (int n = 0; n < 3; ++n)
+        EXPECT_TRUE(computer->writeProblem(QStringLiteral("Cy"), problem, error)) << qPrintable(error);
+    EXPECT_TRUE(computer->markLessonDone(QStringLiteral("Cy"), 1, 5, error)) << qPrintable(error);
+    EXPECT_TRUE(eventually([&] { return troubles > 0; }, 10));
+    EXPECT_EQ(computer->problemsAndSolved(QStringLiteral("Cy")).first, 4);  // all here, on the computer
+
+    ASSERT_TRUE(cluster("start"));
+    teacher = records::SqlStore::openServer(*address, false, error);
+    ASSERT_NE(teacher, nullptr) << qPrintable(error);
+    EXPECT_TRUE(
+        eventually([&] { return onServer() == 4 && teacher->lessonsDone(QStringLiteral("Cy")).size() == 1; }, 40));
+    EXPECT_EQ(troubles, 1);
+    QElapsedTimer closing;
+    closing.start();
+    computer.reset();
+    EXPECT_LT(closing.elapsed(), 3000);
+    EXPECT_EQ(onServer(), 4);
 }

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "records/ServerAddress.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <thread>
+
+namespace records {
+
+// Sends what a records file has queued for a class server (its outbox), on a
+// thread of its own, so that the pupil never waits for the network. Each
+// queued problem goes in one transaction and leaves the queue only once the
+// server has it; a problem sent twice is recorded once there (its uid). When
+// the server cannot be reached, it tries again, sooner when woken.
+class ClassSender {
+public:
+    // `trouble` is told why the server cannot be used, once until sending
+    // works again; it is called on the sending thread.
+    ClassSender(ServerAddress server, QString queueFile, std::function<void(const QString&)> trouble);
+    // Gives what is being sent and what is queued up to two seconds.
+    ~ClassSender();
+    ClassSender(const ClassSender&) = delete;
+    ClassSender& operator=(const ClassSender&) = delete;
+
+    // Something was queued: send it now rather than at the next try.
+    void wake();
+
+    // What the sending thread shares with this object; it outlives this
+    // object while a send is still waiting on the network.
+    struct State;
+
+private:
+    std::shared_ptr<State> state_;
+    std::thread thread_;
+};
+
+}  // namespace records
