@@ -81,7 +81,9 @@ void run(const std::shared_ptr<ClassSender::State>& state)
         bool sent = false;
         if (entry) {
             if (!server)
-                server = SqlStore::openServer(state->server, false, error);
+                // Setting up or migrating the schema there works only for a role
+                // allowed to (the teacher's), as the server's privileges decide.
+                server = SqlStore::openServer(state->server, true, error);
             if (server && send(*queue, *server, *entry, error)) {
                 QSqlQuery remove(queue->database());
                 remove.prepare(QStringLiteral("DELETE FROM outbox WHERE seq = ?"));

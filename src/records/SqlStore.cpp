@@ -328,8 +328,7 @@ bool SqlStore::hasPupil(const QString& name, QString& error)
 std::optional<QString> SqlStore::addPupil(const QString& name, QString& error)
 {
     QSqlQuery query(database());
-    query.prepare(server_ ? QStringLiteral("INSERT INTO pupils (name) VALUES (?) ON CONFLICT DO NOTHING")
-                          : QStringLiteral("INSERT OR IGNORE INTO pupils (name) VALUES (?)"));
+    query.prepare(QStringLiteral("INSERT INTO pupils (name) VALUES (?) ON CONFLICT DO NOTHING"));
     query.addBindValue(name);
     // Names compare without regard to case: this finds the spelling kept.
     QSqlQuery kept(database());
@@ -379,13 +378,10 @@ bool SqlStore::writeProblem(const QString& pupil, const ProblemRecord& problem, 
                                             : QString::fromStdString(problem.uid);
     QSqlQuery query(db);
     // A problem already recorded (sent again) is left as it is.
-    query.prepare(server_ ? QStringLiteral("INSERT INTO problems (pupil_id, multiplicand, multiplier, started_ms,"
-                                           " lesson, answer_shown, seconds, solved, uid)"
-                                           " SELECT id, ?, ?, ?, ?, ?, ?, ?, ? FROM pupils WHERE name = ?"
-                                           " ON CONFLICT (uid) DO NOTHING")
-                          : QStringLiteral("INSERT OR IGNORE INTO problems (pupil_id, multiplicand, multiplier,"
-                                           " started_ms, lesson, answer_shown, seconds, solved, uid)"
-                                           " SELECT id, ?, ?, ?, ?, ?, ?, ?, ? FROM pupils WHERE name = ?"));
+    query.prepare(QStringLiteral("INSERT INTO problems (pupil_id, multiplicand, multiplier, started_ms, lesson,"
+                                 " answer_shown, seconds, solved, uid)"
+                                 " SELECT id, ?, ?, ?, ?, ?, ?, ?, ? FROM pupils WHERE name = ?"
+                                 " ON CONFLICT (uid) DO NOTHING"));
     query.addBindValue(QString::fromStdString(problem.multiplicand));
     query.addBindValue(problem.multiplier);
     query.addBindValue(static_cast<qlonglong>(problem.startedMs));
