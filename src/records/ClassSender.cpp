@@ -72,10 +72,11 @@ void run(const std::shared_ptr<ClassSender::State>& state)
         std::optional<Entry> entry;
         if (queue) {
             QSqlQuery next(queue->database());
-            if (next.exec(QStringLiteral("SELECT seq, kind, uid, pupil, lesson, done_ms FROM outbox ORDER BY seq LIMIT 1"))
+            if (next.exec(
+                    QStringLiteral("SELECT seq, kind, uid, pupil, lesson, done_ms FROM outbox ORDER BY seq LIMIT 1"))
                 && next.next()) {
                 entry = Entry{next.value(0).toLongLong(), next.value(1).toString(), next.value(2).toString(),
-                              next.value(3).toString(),  next.value(4).toInt(),    next.value(5).toLongLong()};
+                              next.value(3).toString(),   next.value(4).toInt(),    next.value(5).toLongLong()};
             }
         }
         bool sent = false;

@@ -56,9 +56,11 @@ bool createVersion1(QSqlDatabase& database, QString& error)
     QStringList statements;
     // Names are told apart without regard to case on a server too, by every
     // comparison: a collation that compares letters only (ICU, level 2).
-    if (isPostgres(database))
+    if (isPostgres(database)) {
         statements.append(QStringLiteral("CREATE COLLATION zembrisk_nocase"
                                          " (provider = icu, locale = 'und-u-ks-level2', deterministic = false)"));
+        statements.append(QStringLiteral("CREATE TABLE schema_version (version INTEGER NOT NULL)"));
+    }
     statements << QStringList{
         sqlTypes(database,
                  QStringLiteral("CREATE TABLE pupils ("
@@ -146,35 +148,65 @@ bool upgradeTo2(QSqlDatabase& database, QString& error)
         && findOldSlips(database, error);
 }
 
-// The version of the schema: SQLite's user_version; a table of its own on a server.
+// The version of the schema: SQLite's user_version; on a server, a table of
+// its own, made with the first version.
 bool setSchemaVersion(QSqlDatabase& database, int version, QString& error)
 {
     if (!isPostgres(database))
         return run(database, {QStringLiteral("PRAGMA user_version = %1").arg(version)}, error);
     return run(database,
-               {QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)"),
-                QStringLiteral("DELETE FROM schema_version"),
+               {QStringLiteral("DELETE FROM schema_version"),
                 QStringLiteral("INSERT INTO schema_version (version) VALUES (%1)").arg(version)},
                error);
 }
 
+// On a server, the computers of a class (members of the role
+// zembrisk_computers, when there is one) may add records and read their own,
+// never change or remove any: row-level security, and no grant of UPDATE or
+// DELETE. The owner (the teacher) reads and keeps everything.
+bool protectServerRecords(QSqlDatabase& database, QString& error)
+{
+    return run(
+        database,
+        {
+            QStringLiteral("ALTER TABLE problems ENABLE ROW LEVEL SECURITY"),
+            QStringLiteral("ALTER TABLE digits ENABLE ROW LEVEL SECURITY"),
+            QStringLiteral("ALTER TABLE lessons_done ENABLE ROW LEVEL SECURITY"),
+            QStringLiteral("CREATE POLICY own_problems ON problems USING (computer = current_user)"
+                           " WITH CHECK (computer = current_user)"),
+            QStringLiteral("CREATE POLICY own_digits ON digits USING (EXISTS (SELECT 1 FROM problems p"
+                           " WHERE p.id = problem_id AND p.computer = current_user))"),
+            QStringLiteral("CREATE POLICY own_lessons ON lessons_done USING (computer = current_user)"
+                           " WITH CHECK (computer = current_user)"),
+            QStringLiteral("DO $$ BEGIN"
+                           " IF EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'zembrisk_computers') THEN"
+                           " GRANT SELECT, INSERT ON pupils, problems, digits, lessons_done TO zembrisk_computers;"
+                           " GRANT SELECT ON schema_version TO zembrisk_computers;"
+                           " GRANT USAGE ON ALL SEQUENCES IN SCHEMA public TO zembrisk_computers;"
+                           " END IF; END $$"),
+        },
+        error);
+}
+
 // Version 3: each problem's own identifier, which makes sending it to a class
-// server twice harmless, and the computer it came from (on a server, the role
-// the computer logs in as; empty in a file).
+// server twice harmless, and the computer that wrote each problem and lesson
+// (on a server, the role the computer logs in as; empty in a file).
 bool upgradeTo3(QSqlDatabase& database, QString& error)
 {
     const bool server = isPostgres(database);
+    const QString computer
+        = server ? QStringLiteral(" TEXT NOT NULL DEFAULT current_user") : QStringLiteral(" TEXT NOT NULL DEFAULT ''");
     return run(database,
                {
                    QStringLiteral("ALTER TABLE problems ADD COLUMN uid TEXT"),
                    server ? QStringLiteral("UPDATE problems SET uid = md5(random()::text || id::text)")
                           : QStringLiteral("UPDATE problems SET uid = lower(hex(randomblob(16)))"),
                    QStringLiteral("CREATE UNIQUE INDEX problems_by_uid ON problems(uid)"),
-                   server
-                       ? QStringLiteral("ALTER TABLE problems ADD COLUMN computer TEXT NOT NULL DEFAULT current_user")
-                       : QStringLiteral("ALTER TABLE problems ADD COLUMN computer TEXT NOT NULL DEFAULT ''"),
+                   QStringLiteral("ALTER TABLE problems ADD COLUMN computer") + computer,
+                   QStringLiteral("ALTER TABLE lessons_done ADD COLUMN computer") + computer,
                },
-               error);
+               error)
+        && (!server || protectServerRecords(database, error));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -12,6 +14,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <memory>
 
 #include <utility>
 #include <vector>
@@ -177,4 +180,65 @@ TEST(ClassServer, ProblemsWrittenWhileTheServerIsAwayArriveOnceWhenItIsBack)
     computer.reset();
     EXPECT_LT(closing.elapsed(), 3000);
     EXPECT_EQ(onServer(), 4);
+}
+
+// The computers of a class add records and read their own; neither they nor
+// anyone else but the teacher change or remove any.
+TEST(ClassServer, ComputersAddAndReadTheirOwnRecordsAndChangeNone)
+{
+    const QStringList computers
+        = qEnvironmentVariable("ZEMBRISK_TEST_COMPUTERS").split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QString teacherText = qEnvironmentVariable("ZEMBRISK_TEST_SERVER");
+    if (computers.size() != 2 || teacherText.isEmpty())
+        GTEST_SKIP() << "no computers' roles (ZEMBRISK_TEST_COMPUTERS)";
+    QString error;
+    const auto teacherAddress = records::parseServerAddress(teacherText, error);
+    ASSERT_TRUE(teacherAddress) << qPrintable(error);
+    auto teacher = records::SqlStore::openServer(*teacherAddress, true, error);
+    ASSERT_NE(teacher, nullptr) << qPrintable(error);
+
+    records::ProblemRecord problem;
+    problem.multiplicand = "3";
+    problem.multiplier = 3;
+    problem.solved = true;
+    problem.digits = {{1, "firstNumber", 9, 9, true, true, "", 1}};
+    std::vector<std::unique_ptr<records::SqlStore>> stores;
+    for (const QString& text : computers) {
+        const auto address = records::parseServerAddress(text, error);
+        ASSERT_TRUE(address) << qPrintable(error);
+        stores.push_back(records::SqlStore::openServer(*address, true, error));  // may not set anything up
+        ASSERT_NE(stores.back(), nullptr) << qPrintable(text) << ": " << qPrintable(error);
+        ASSERT_TRUE(stores.back()->addPupil(QStringLiteral("Dee"), error)) << qPrintable(error);
+        ASSERT_TRUE(stores.back()->writeProblem(QStringLiteral("Dee"), problem, error)) << qPrintable(error);
+        ASSERT_TRUE(stores.back()->markLessonDone(QStringLiteral("Dee"), 1, 7, error)) << qPrintable(error);
+    }
+    // Each computer sees its own problem; the teacher sees both, each
+    // tagged with the computer it came from.
+    EXPECT_EQ(stores[0]->problemsAndSolved(QStringLiteral("Dee")), std::make_pair(1, 1));
+    EXPECT_EQ(stores[1]->problemsAndSolved(QStringLiteral("Dee")), std::make_pair(1, 1));
+    EXPECT_EQ(teacher->problemsAndSolved(QStringLiteral("Dee")), std::make_pair(2, 2));
+    QSqlQuery tags(teacher->database());
+    ASSERT_TRUE(tags.exec(QStringLiteral("SELECT DISTINCT computer FROM problems p JOIN pupils u ON u.id = p.pupil_id"
+                                         " WHERE u.name = 'Dee' ORDER BY computer")));
+    QStringList tagged;
+    while (tags.next())
+        tagged.append(tags.value(0).toString());
+    EXPECT_EQ(tagged, (QStringList{QStringLiteral("pc_a"), QStringLiteral("pc_b")}));
+
+    // No computer changes or removes a record, its own or another's.
+    for (const char* statement : {"UPDATE problems SET solved = 0", "DELETE FROM digits", "DELETE FROM problems",
+                                  "UPDATE pupils SET name = 'x'", "DELETE FROM lessons_done",
+                                  "UPDATE schema_version SET version = 99", "DROP TABLE problems"}) {
+        QSqlQuery change(stores[0]->database());
+        EXPECT_FALSE(change.exec(QString::fromLatin1(statement))) << statement;
+        EXPECT_TRUE(change.lastError().text().contains(QLatin1String("permission denied"))
+                    || change.lastError().text().contains(QLatin1String("must be owner")))
+            << statement << ": " << qPrintable(change.lastError().text());
+    }
+    // Nor may it write a record in another computer's name.
+    QSqlQuery forged(stores[0]->database());
+    EXPECT_FALSE(forged.exec(QStringLiteral("INSERT INTO problems (pupil_id, multiplicand, multiplier, started_ms,"
+                                            " answer_shown, seconds, solved, uid, computer)"
+                                            " SELECT id, '1', 1, 0, 0, 0, 1, 'forged', 'pc_b' FROM pupils LIMIT 1")));
+    EXPECT_EQ(teacher->problemsAndSolved(QStringLiteral("Dee")), std::make_pair(2, 2));
 }
