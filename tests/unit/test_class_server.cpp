@@ -242,3 +242,51 @@ TEST(ClassServer, ComputersAddAndReadTheirOwnRecordsAndChangeNone)
                                             " SELECT id, '1', 1, 0, 0, 0, 1, 'forged', 'pc_b' FROM pupils LIMIT 1")));
     EXPECT_EQ(teacher->problemsAndSolved(QStringLiteral("Dee")), std::make_pair(2, 2));
 }
+
+// A server that refuses the password or cannot be reached: the pupil is told
+// once, works on, and the problems wait on the computer.
+TEST(ClassServer, AWrongPasswordOrAnUnreachableServerIsToldOnceAndTheProblemsWait)
+{
+    const QString teacherText = qEnvironmentVariable("ZEMBRISK_TEST_SERVER");
+    if (teacherText.isEmpty())
+        GTEST_SKIP() << "no class server (ZEMBRISK_TEST_SERVER)";
+    QString error;
+    const auto teacher = records::parseServerAddress(teacherText, error);
+    ASSERT_TRUE(teacher) << qPrintable(error);
+    struct Case {
+        QString address;
+        const char* said;  // a part of what the pupil is told
+    };
+    const std::vector<Case> cases = {
+        // A role with no password in the password file.
+        {QStringLiteral("postgresql://stranger@%1:%2/%3").arg(teacher->host).arg(teacher->port).arg(teacher->database),
+         "stranger"},
+        // Nothing listens on port 1.
+        {QStringLiteral("postgresql://pc_a@127.0.0.1:1/%1?connect_timeout=2").arg(teacher->database),
+         "cannot be reached"},
+    };
+    for (const Case& c : cases) {
+        const auto address = records::parseServerAddress(c.address, error);
+        ASSERT_TRUE(address) << qPrintable(error);
+        QTemporaryDir dir;
+        auto computer = records::SqlStore::openClass(*address, dir.filePath(QStringLiteral("queue.sqlite")), error);
+        ASSERT_NE(computer, nullptr) << qPrintable(error);
+        QStringList told;
+        computer->setTroubleHandler([&told](const QString& message) { told.append(message); });
+        ASSERT_TRUE(computer->addPupil(QStringLiteral("Fay"), error));
+        records::ProblemRecord problem;
+        problem.multiplicand = "2";
+        problem.multiplier = 2;
+        problem.digits = {{1, "singleDigitProduct", 4, 4, true, true, "", 1}};
+        for (int n = 0; n < 3; ++n)
+            EXPECT_TRUE(computer->writeProblem(QStringLiteral("Fay"), problem, error)) << qPrintable(error);
+        EXPECT_TRUE(eventually([&told] { return !told.isEmpty(); }, 15)) << qPrintable(c.address);
+        eventually([] { return false; }, 2);  // the sender tries again meanwhile
+        ASSERT_EQ(told.size(), 1) << qPrintable(told.join(QLatin1String(" | ")));
+        EXPECT_TRUE(told.front().contains(QLatin1String(c.said))) << qPrintable(told.front());
+        EXPECT_EQ(computer->problemsAndSolved(QStringLiteral("Fay")).first, 3);
+        QSqlQuery queued(computer->database());
+        ASSERT_TRUE(queued.exec(QStringLiteral("SELECT count(*) FROM outbox")) && queued.next());
+        EXPECT_EQ(queued.value(0).toInt(), 3);
+    }
+}
