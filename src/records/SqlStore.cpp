@@ -48,6 +48,9 @@ bool damaged(const QSqlError& error)
 // their problems: d, p and u.
 const QString kPupilDigits = QStringLiteral(" FROM digits d JOIN problems p ON p.id = d.problem_id"
                                             " JOIN pupils u ON u.id = p.pupil_id WHERE u.name = ?");
+// The same for every pupil (conditions follow with AND).
+const QString kClassDigits = QStringLiteral(" FROM digits d JOIN problems p ON p.id = d.problem_id"
+                                            " JOIN pupils u ON u.id = p.pupil_id WHERE 1 = 1");
 
 bool inUse(const QSqlError& error)
 {
@@ -567,20 +570,42 @@ bool SqlStore::exportCsv(const QString& pupil, const QString& file, QString& err
                 = QCoreApplication::translate("records", "There is no pupil called %1 in %2.").arg(pupil, shown(file_));
         return false;
     }
+    return writeDigitsCsv(pupil, file, error);
+}
+
+bool SqlStore::exportClassCsv(const QString& file, QString& error)
+{
+    if (QFileInfo(file).absoluteFilePath() == file_) {
+        error = QCoreApplication::translate("records",
+                                            "%1 is the records file itself; choose another file for the export.")
+                    .arg(shown(file));
+        return false;
+    }
+    return writeDigitsCsv(QString(), file, error);
+}
+
+bool SqlStore::writeDigitsCsv(const QString& pupil, const QString& file, QString& error)
+{
+    const bool wholeClass = pupil.isEmpty();
     QSqlQuery query(database());
     query.prepare(QStringLiteral("SELECT u.name, d.time_ms, p.multiplicand, p.multiplier, d.position, d.kind, d.typed,"
-                                 " d.expected, d.is_right, d.slip")
-                  + kPupilDigits + QStringLiteral(" ORDER BY d.id"));
-    query.addBindValue(pupil);
+                                 " d.expected, d.is_right, d.slip, p.computer")
+                  + (wholeClass ? kClassDigits : kPupilDigits) + QStringLiteral(" ORDER BY d.id"));
+    if (!wholeClass)
+        query.addBindValue(pupil);
     if (!query.exec()) {
         error = QCoreApplication::translate("records", "The records in %1 cannot be read (%2).")
                     .arg(shown(file_), query.lastError().text());
         return false;
     }
-    std::string csv = CsvRecord(std::vector<std::string>(std::begin(kDigitColumns), std::end(kDigitColumns)));
+    // The class's CSV has the pupil's columns and the computer each row came from.
+    std::vector<std::string> columns(std::begin(kDigitColumns), std::end(kDigitColumns));
+    if (wholeClass)
+        columns.emplace_back("computer");
+    std::string csv = CsvRecord(columns);
     while (query.next()) {
         const QDateTime time = QDateTime::fromMSecsSinceEpoch(query.value(1).toLongLong(), Qt::UTC);
-        csv += CsvRecord({
+        std::vector<std::string> row({
             query.value(0).toString().toStdString(),
             time.toString(Qt::ISODate).toStdString(),
             query.value(2).toString().toStdString(),
@@ -592,6 +617,9 @@ bool SqlStore::exportCsv(const QString& pupil, const QString& file, QString& err
             query.value(8).toInt() != 0 ? "yes" : "no",
             query.value(9).toString().toStdString(),
         });
+        if (wholeClass)
+            row.push_back(query.value(10).toString().toStdString());
+        csv += CsvRecord(row);
     }
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly)
@@ -607,9 +635,11 @@ SqlStore::Mastery SqlStore::mastery(const QString& pupil)
 {
     Mastery result{};
     QSqlQuery query(database());
-    query.prepare(QStringLiteral("SELECT p.multiplier, d.kind, SUM(d.is_right), COUNT(*)") + kPupilDigits
+    query.prepare(QStringLiteral("SELECT p.multiplier, d.kind, SUM(d.is_right), COUNT(*)")
+                  + (pupil.isEmpty() ? kClassDigits : kPupilDigits)
                   + QStringLiteral(" AND d.first_try = 1 GROUP BY p.multiplier, d.kind"));
-    query.addBindValue(pupil);
+    if (!pupil.isEmpty())
+        query.addBindValue(pupil);
     if (!query.exec())
         return result;
     while (query.next()) {
@@ -697,6 +727,32 @@ std::pair<int, int> SqlStore::problemsAndSolved(const QString& pupil)
     if (!query.exec() || !query.next())
         return {0, 0};
     return {query.value(0).toInt(), query.value(1).toInt()};
+}
+
+std::vector<PupilSummary> SqlStore::classSummary(QString& error)
+{
+    std::vector<PupilSummary> rows;
+    QSqlQuery query(database());
+    if (!query.exec(QStringLiteral(
+            "SELECT u.name,"
+            " (SELECT max(p.started_ms) FROM problems p WHERE p.pupil_id = u.id),"
+            " (SELECT count(DISTINCT l.lesson) FROM lessons_done l WHERE l.pupil_id = u.id),"
+            " (SELECT sum(d.is_right) FROM digits d JOIN problems p ON p.id = d.problem_id"
+            "  WHERE p.pupil_id = u.id AND d.first_try = 1),"
+            " (SELECT count(*) FROM digits d JOIN problems p ON p.id = d.problem_id"
+            "  WHERE p.pupil_id = u.id AND d.first_try = 1),"
+            " (SELECT d.slip FROM digits d JOIN problems p ON p.id = d.problem_id"
+            "  WHERE p.pupil_id = u.id AND d.slip <> '' GROUP BY d.slip ORDER BY count(*) DESC, d.slip LIMIT 1)"
+            " FROM pupils u ORDER BY u.name"))) {
+        error = QCoreApplication::translate("records", "The records in %1 cannot be read (%2).")
+                    .arg(shown(file_), query.lastError().text());
+        return rows;
+    }
+    while (query.next()) {
+        rows.push_back(PupilSummary{query.value(0).toString(), query.value(1).toLongLong(), query.value(2).toInt(),
+                                    Share{query.value(3).toInt(), query.value(4).toInt()}, query.value(5).toString()});
+    }
+    return rows;
 }
 
 }  // namespace records

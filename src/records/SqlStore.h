@@ -21,6 +21,15 @@ struct Share {
     int count = 0;
 };
 
+// One pupil's line in the teacher's view of a class.
+struct PupilSummary {
+    QString name;
+    std::int64_t lastSeenMs = 0;  // the start of the last problem; 0 for none
+    int lessonsDone = 0;
+    Share firstDigits;  // first digits right, of those written
+    QString commonestSlip;  // the slip found most often ("forgot-carry"); empty for none
+};
+
 // The records database in an SQLite file, through Qt SQL. The schema carries
 // its version in SQLite's user_version and is brought up to date, in one
 // transaction, when the file is opened.
@@ -53,8 +62,15 @@ public:
     bool markLessonDone(const QString& pupil, int lesson, std::int64_t whenMs, QString& error) override;
     bool exportCsv(const QString& pupil, const QString& file, QString& error) override;
 
+    // The teacher's view: one line per pupil, in alphabetical order.
+    std::vector<PupilSummary> classSummary(QString& error);
+    // Every digit recorded of every pupil, as exportCsv writes them, with the
+    // computer each came from.
+    bool exportClassCsv(const QString& file, QString& error);
+
     // What the Progress window shows, for the first digit at each position.
-    // mastery()[d][kind]: multiplier d, kind in the order of TNumberPosition.
+    // mastery()[d][kind]: multiplier d, kind in the order of TNumberPosition;
+    // of the whole class for an empty pupil.
     using Mastery = std::array<std::array<Share, 4>, 10>;
     Mastery mastery(const QString& pupil);
     // By day (local date, "2026-12-16"), oldest first.
@@ -76,6 +92,8 @@ private:
     // ("AND ...") holds.
     std::vector<std::pair<QVariant, Share>> firstTryShares(const QString& pupil, const QString& group,
                                                            const QString& condition);
+    // The digits of the pupil, or of every pupil with their computers (empty pupil), as CSV.
+    bool writeDigitsCsv(const QString& pupil, const QString& file, QString& error);
 
     QString file_;
     QString connection_;

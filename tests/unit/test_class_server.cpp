@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -224,6 +226,37 @@ TEST(ClassServer, ComputersAddAndReadTheirOwnRecordsAndChangeNone)
     while (tags.next())
         tagged.append(tags.value(0).toString());
     EXPECT_EQ(tagged, (QStringList{QStringLiteral("pc_a"), QStringLiteral("pc_b")}));
+
+    // The teacher's view: a line per pupil, and the class's CSV with the
+    // computer of each row; a computer's CSV holds its own rows.
+    const std::vector<records::PupilSummary> summary = teacher->classSummary(error);
+    const auto dee = std::find_if(summary.begin(), summary.end(),
+                                  [](const records::PupilSummary& row) { return row.name == QLatin1String("Dee"); });
+    ASSERT_NE(dee, summary.end()) << qPrintable(error);
+    EXPECT_EQ(dee->lessonsDone, 1);
+    EXPECT_EQ(dee->firstDigits.right, 2);
+    EXPECT_EQ(dee->firstDigits.count, 2);
+    // The whole class's map adds up every pupil's.
+    int firstStepsTimesThree = 0;
+    for (const records::PupilSummary& row : summary)
+        firstStepsTimesThree += teacher->mastery(row.name)[3][0].count;
+    EXPECT_EQ(teacher->mastery(QString())[3][0].count, firstStepsTimesThree);
+    EXPECT_GE(firstStepsTimesThree, 2);
+    QTemporaryDir dir;
+    const QString classCsv = dir.filePath(QStringLiteral("class.csv"));
+    ASSERT_TRUE(teacher->exportClassCsv(classCsv, error)) << qPrintable(error);
+    QFile classFile(classCsv);
+    ASSERT_TRUE(classFile.open(QIODevice::ReadOnly));
+    const QByteArray classText = classFile.readAll();
+    EXPECT_TRUE(classText.startsWith("pupil,time,multiplicand,multiplier,position,kind,typed,expected,right,slip,"
+                                     "computer\r\n"));
+    EXPECT_TRUE(classText.contains(",3,3,1,firstNumber,9,9,yes,,pc_a\r\n")) << classText.constData();
+    EXPECT_TRUE(classText.contains(",3,3,1,firstNumber,9,9,yes,,pc_b\r\n")) << classText.constData();
+    const QString ownCsv = dir.filePath(QStringLiteral("own.csv"));
+    ASSERT_TRUE(stores[0]->exportCsv(QStringLiteral("Dee"), ownCsv, error)) << qPrintable(error);
+    QFile ownFile(ownCsv);
+    ASSERT_TRUE(ownFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ownFile.readAll().count("\r\n"), 2);  // the header and its one digit
 
     // No computer changes or removes a record, its own or another's.
     for (const char* statement : {"UPDATE problems SET solved = 0", "DELETE FROM digits", "DELETE FROM problems",
