@@ -733,17 +733,20 @@ std::vector<PupilSummary> SqlStore::classSummary(QString& error)
 {
     std::vector<PupilSummary> rows;
     QSqlQuery query(database());
+    // Each figure grouped once over the whole class, then joined by pupil.
     if (!query.exec(QStringLiteral(
-            "SELECT u.name,"
-            " (SELECT max(p.started_ms) FROM problems p WHERE p.pupil_id = u.id),"
-            " (SELECT count(DISTINCT l.lesson) FROM lessons_done l WHERE l.pupil_id = u.id),"
-            " (SELECT sum(d.is_right) FROM digits d JOIN problems p ON p.id = d.problem_id"
-            "  WHERE p.pupil_id = u.id AND d.first_try = 1),"
-            " (SELECT count(*) FROM digits d JOIN problems p ON p.id = d.problem_id"
-            "  WHERE p.pupil_id = u.id AND d.first_try = 1),"
-            " (SELECT d.slip FROM digits d JOIN problems p ON p.id = d.problem_id"
-            "  WHERE p.pupil_id = u.id AND d.slip <> '' GROUP BY d.slip ORDER BY count(*) DESC, d.slip LIMIT 1)"
-            " FROM pupils u ORDER BY u.name"))) {
+            "WITH last AS (SELECT pupil_id, max(started_ms) AS ms FROM problems GROUP BY pupil_id),"
+            " lessons AS (SELECT pupil_id, count(DISTINCT lesson) AS n FROM lessons_done GROUP BY pupil_id),"
+            " firsts AS (SELECT p.pupil_id, sum(d.is_right) AS r, count(*) AS c"
+            "  FROM digits d JOIN problems p ON p.id = d.problem_id WHERE d.first_try = 1 GROUP BY p.pupil_id),"
+            " slips AS (SELECT p.pupil_id, d.slip,"
+            "  row_number() OVER (PARTITION BY p.pupil_id ORDER BY count(*) DESC, d.slip) AS rank"
+            "  FROM digits d JOIN problems p ON p.id = d.problem_id WHERE d.slip <> '' GROUP BY p.pupil_id, d.slip)"
+            " SELECT u.name, last.ms, lessons.n, firsts.r, firsts.c, slips.slip FROM pupils u"
+            " LEFT JOIN last ON last.pupil_id = u.id LEFT JOIN lessons ON lessons.pupil_id = u.id"
+            " LEFT JOIN firsts ON firsts.pupil_id = u.id"
+            " LEFT JOIN slips ON slips.pupil_id = u.id AND slips.rank = 1"
+            " ORDER BY u.name"))) {
         error = QCoreApplication::translate("records", "The records in %1 cannot be read (%2).")
                     .arg(shown(file_), query.lastError().text());
         return rows;

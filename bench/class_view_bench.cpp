@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// class-view-bench ADDRESS: fills an empty class database on a PostgreSQL
+// server with 30 computers' worth of records (30 pupils, 200 problems each,
+// a four-digit problem with five digits), then times what the teacher's view
+// loads: a line per pupil and the mastery map of the whole class and of one
+// pupil (goal: under 1 s in all). The password comes from PGPASSWORD or
+// ~/.pgpass.
+#include "records/ServerAddress.h"
+#include "records/SqlStore.h"
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+
+#include <chrono>
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: class-view-bench postgresql://USER@HOST:PORT/DATABASE\n");
+        return 2;
+    }
+    QString error;
+    const auto address = records::parseServerAddress(QString::fromLocal8Bit(argv[1]), error);
+    auto server = address ? records::SqlStore::openServer(*address, true, error) : nullptr;
+    if (!server) {
+        std::printf("FAIL: %s\n", qPrintable(error));
+        return 1;
+    }
+    constexpr int kPupils = 30;
+    constexpr int kProblems = 200;
+    records::ProblemRecord problem;
+    problem.multiplicand = "4739";
+    problem.multiplier = 7;
+    problem.solved = true;
+    for (int k = 1; k <= 5; ++k)
+        problem.digits.push_back({k, k == 1 ? "firstNumber" : k == 5 ? "lastNumber" : "middleNumber", 3, k % 2 ? 3 : 4,
+                                  k % 2 == 1, true, k % 2 ? "" : "forgot-carry", 0});
+    for (int p = 0; p < kPupils; ++p) {
+        const QString pupil = QStringLiteral("Pupil %1").arg(p + 1, 2, 10, QLatin1Char('0'));
+        server->addPupil(pupil, error);
+        for (int n = 0; n < kProblems; ++n) {
+            problem.uid.clear();
+            problem.startedMs = 1'780'000'000'000 + (static_cast<std::int64_t>(p) * kProblems + n) * 60'000;
+            for (auto& digit : problem.digits)
+                digit.timeMs = problem.startedMs;
+            if (!server->writeProblem(pupil, problem, error)) {
+                std::printf("FAIL: %s\n", qPrintable(error));
+                return 1;
+            }
+        }
+    }
+    {
+        QSqlQuery analyze(server->database());
+        analyze.exec(QStringLiteral("ANALYZE"));
+    }
+
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    const std::vector<records::PupilSummary> rows = server->classSummary(error);
+    const auto classMap = server->mastery(QString());
+    const auto pupilMap = server->mastery(QStringLiteral("Pupil 17"));
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    if (rows.size() != kPupils || classMap[7][1].count != kPupils * kProblems * 3 || pupilMap[7][1].count != kProblems * 3) {
+        std::printf("FAIL: the view does not show what was written (%zu pupils) %s\n", rows.size(), qPrintable(error));
+        return 1;
+    }
+    std::printf("teacher's view of %d pupils x %d problems: %.0f ms (goal: under 1000)\n", kPupils, kProblems, ms);
+    return 0;
+}
