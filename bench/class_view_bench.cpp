@@ -35,8 +35,11 @@ int main(int argc, char* argv[])
     problem.multiplier = 7;
     problem.solved = true;
     for (int k = 1; k <= 5; ++k)
-        problem.digits.push_back({k, k == 1 ? "firstNumber" : k == 5 ? "lastNumber" : "middleNumber", 3, k % 2 ? 3 : 4,
-                                  k % 2 == 1, true, k % 2 ? "" : "forgot-carry", 0});
+        problem.digits.push_back({k,
+                                  k == 1       ? "firstNumber"
+                                      : k == 5 ? "lastNumber"
+                                               : "middleNumber",
+                                  3, k % 2 ? 3 : 4, k % 2 == 1, true, k % 2 ? "" : "forgot-carry", 0});
     for (int p = 0; p < kPupils; ++p) {
         const QString pupil = QStringLiteral("Pupil %1").arg(p + 1, 2, 10, QLatin1Char('0'));
         server->addPupil(pupil, error);
@@ -62,7 +65,8 @@ int main(int argc, char* argv[])
     const auto classMap = server->mastery(QString());
     const auto pupilMap = server->mastery(QStringLiteral("Pupil 17"));
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    if (rows.size() != kPupils || classMap[7][1].count != kPupils * kProblems * 3 || pupilMap[7][1].count != kProblems * 3) {
+    if (rows.size() != kPupils || classMap[7][1].count != kPupils * kProblems * 3
+        || pupilMap[7][1].count != kProblems * 3) {
         std::printf("FAIL: the view does not show what was written (%zu pupils) %s\n", rows.size(), qPrintable(error));
         return 1;
     }

@@ -550,19 +550,26 @@ void SqlStore::setTroubleHandler(std::function<void(const QString&)> handler)
         *troubleHandler_ = std::move(handler);
 }
 
-bool SqlStore::exportCsv(const QString& pupil, const QString& file, QString& error)
+bool SqlStore::refuseOwnFile(const QString& file, QString& error) const
 {
-    // A class's records are exported from the server, which has them all.
-    if (serverAddress_) {
-        const std::unique_ptr<SqlStore> server = openServer(*serverAddress_, false, error);
-        return server && server->exportCsv(pupil, file, error);
-    }
     if (QFileInfo(file).absoluteFilePath() == file_
         || (QFileInfo::exists(file) && QFileInfo(file).canonicalFilePath() == QFileInfo(file_).canonicalFilePath())) {
         error = QCoreApplication::translate("records",
                                             "%1 is the records file itself; choose another file for the export.")
                     .arg(shown(file));
+        return true;
+    }
+    return false;
+}
+
+bool SqlStore::exportCsv(const QString& pupil, const QString& file, QString& error)
+{
+    if (refuseOwnFile(file, error))
         return false;
+    // A class's records are exported from the server, which has them all.
+    if (serverAddress_) {
+        const std::unique_ptr<SqlStore> server = openServer(*serverAddress_, false, error);
+        return server && server->exportCsv(pupil, file, error);
     }
     if (!hasPupil(pupil, error)) {
         if (error.isEmpty())
@@ -575,13 +582,7 @@ bool SqlStore::exportCsv(const QString& pupil, const QString& file, QString& err
 
 bool SqlStore::exportClassCsv(const QString& file, QString& error)
 {
-    if (QFileInfo(file).absoluteFilePath() == file_) {
-        error = QCoreApplication::translate("records",
-                                            "%1 is the records file itself; choose another file for the export.")
-                    .arg(shown(file));
-        return false;
-    }
-    return writeDigitsCsv(QString(), file, error);
+    return !refuseOwnFile(file, error) && writeDigitsCsv(QString(), file, error);
 }
 
 bool SqlStore::writeDigitsCsv(const QString& pupil, const QString& file, QString& error)

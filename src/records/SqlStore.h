@@ -92,6 +92,9 @@ private:
     // ("AND ...") holds.
     std::vector<std::pair<QVariant, Share>> firstTryShares(const QString& pupil, const QString& group,
                                                            const QString& condition);
+    // Whether `file` is this store's own file, which an export must never
+    // replace (then says so in `error`); a class's queue file too.
+    bool refuseOwnFile(const QString& file, QString& error) const;
     // The digits of the pupil, or of every pupil with their computers (empty pupil), as CSV.
     bool writeDigitsCsv(const QString& pupil, const QString& file, QString& error);
 

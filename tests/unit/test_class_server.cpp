@@ -323,3 +323,19 @@ TEST(ClassServer, AWrongPasswordOrAnUnreachableServerIsToldOnceAndTheProblemsWai
         EXPECT_EQ(queued.value(0).toInt(), 3);
     }
 }
+
+// Exporting onto a class's queue file would lose what waits there: refused.
+TEST(ClassServer, AnExportNeverReplacesTheQueue)
+{
+    QString error;
+    const auto address = records::parseServerAddress(QStringLiteral("postgresql://pc_a@127.0.0.1:1/class"), error);
+    ASSERT_TRUE(address);
+    QTemporaryDir dir;
+    const QString queue = dir.filePath(QStringLiteral("queue.sqlite"));
+    auto computer = records::SqlStore::openClass(*address, queue, error);
+    ASSERT_NE(computer, nullptr) << qPrintable(error);
+    EXPECT_FALSE(computer->exportCsv(QStringLiteral("Ada"), queue, error));
+    EXPECT_TRUE(error.contains(QLatin1String("records file itself"))) << qPrintable(error);
+    computer.reset();
+    EXPECT_NE(records::SqlStore::open(queue, error), nullptr) << qPrintable(error);  // still a records file
+}
