@@ -731,12 +731,12 @@ The tutor goes on without keeping records.</source>
 Du kannst trotzdem weiterrechnen, nur ohne Aufzeichnungen.</translation>
     </message>
     <message>
-        <source>The class server cannot be reached: %1
+        <source>%1
 
-Your work is kept on this computer and sent when the server is back.</source>
-        <translation>Der Klassenserver ist nicht erreichbar: %1
+Your work is kept on this computer and sent to the class server when it is back.</source>
+        <translation>%1
 
-Deine Arbeit bleibt auf diesem Computer und wird geschickt, sobald der Server wieder da ist.</translation>
+Deine Arbeit bleibt auf diesem Computer und wird an den Klassenserver geschickt, sobald er wieder da ist.</translation>
     </message>
 </context>
 <context>

@@ -64,11 +64,15 @@ void run(const std::shared_ptr<ClassSender::State>& state)
 {
     QString error;
     // The thread's own connections: Qt SQL connections stay on their thread.
-    std::unique_ptr<SqlStore> queue = SqlStore::open(state->queueFile, error);
+    std::unique_ptr<SqlStore> queue;
     std::unique_ptr<SqlStore> server;
     auto retry = kFirstRetry;
     bool troubleTold = false;
     for (;;) {
+        // The queue file may be busy a moment while the program writes to it:
+        // it is opened again at the next try.
+        if (!queue)
+            queue = SqlStore::open(state->queueFile, error);
         std::optional<Entry> entry;
         if (queue) {
             QSqlQuery next(queue->database());
@@ -109,13 +113,15 @@ void run(const std::shared_ptr<ClassSender::State>& state)
             break;
         if (sent)
             continue;
-        // Nothing queued, or the server is away: wait to be woken or to try again.
-        if (entry)
+        // Nothing queued, or the server (or the queue file) is away: wait to
+        // be woken or to try again.
+        const bool tryAgain = entry.has_value() || !queue;
+        if (tryAgain)
             state->changed.wait_for(lock, retry, [&state] { return state->woken || state->stopping; });
         else
             state->changed.wait(lock, [&state] { return state->woken || state->stopping; });
         state->woken = false;
-        if (entry)
+        if (tryAgain)
             retry = std::min(retry * 2, std::chrono::duration_cast<std::chrono::seconds>(kLastRetry));
     }
     server.reset();

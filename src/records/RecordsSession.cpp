@@ -77,9 +77,7 @@ bool RecordsSession::openStore()
         if (serverTroubleShown_)
             return;
         serverTroubleShown_ = true;
-        tell(tr("The class server cannot be reached: %1\n\nYour work is kept on this computer and sent when "
-                "the server is back.")
-                 .arg(trouble));
+        tell(tr("%1\n\nYour work is kept on this computer and sent to the class server when it is back.").arg(trouble));
     });
     return true;
 }
