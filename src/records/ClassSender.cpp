@@ -47,7 +47,8 @@ struct Entry {
     qlonglong doneMs = 0;
 };
 
-// Sends one entry in one transaction on the server; false with the reason.
+// Sends one entry to the server (the pupil first, when new there; a problem's
+// rows in one transaction); false with the reason.
 bool send(SqlStore& queue, SqlStore& server, const Entry& entry, QString& error)
 {
     if (!server.addPupil(entry.pupil, error))
@@ -85,9 +86,9 @@ void run(const std::shared_ptr<ClassSender::State>& state)
         }
         bool sent = false;
         if (entry) {
+            // Setting up or migrating the schema there works only for a role
+            // allowed to (the teacher's), as the server's privileges decide.
             if (!server)
-                // Setting up or migrating the schema there works only for a role
-                // allowed to (the teacher's), as the server's privileges decide.
                 server = SqlStore::openServer(state->server, true, error);
             if (server && send(*queue, *server, *entry, error)) {
                 QSqlQuery remove(queue->database());
