@@ -27,6 +27,18 @@ QString shown(const QString& file)
     return QDir::toNativeSeparators(file);
 }
 
+// Why records of a newer version are left alone, in a file or on a server.
+QString newerVersion(const QString& where, int version)
+{
+    return QCoreApplication::translate(
+               "records",
+               "%1 was written by a newer version of this program (records version %2; this version knows "
+               "up to %3).")
+        .arg(where)
+        .arg(version)
+        .arg(kSchemaVersion);
+}
+
 // SQLite's primary result code behind a Qt SQL error.
 int sqliteCode(const QSqlError& error)
 {
@@ -192,13 +204,7 @@ std::unique_ptr<SqlStore> SqlStore::open(const QString& file, QString& error)
         return failed(query.lastError());
     const int version = query.value(0).toInt();
     if (version > kSchemaVersion) {
-        error = QCoreApplication::translate(
-                    "records",
-                    "%1 was written by a newer version of this program (records version %2; this version knows "
-                    "up to %3).")
-                    .arg(shown(file))
-                    .arg(version)
-                    .arg(kSchemaVersion);
+        error = newerVersion(shown(file), version);
         return nullptr;
     }
     if (version == 0) {
@@ -274,13 +280,7 @@ std::unique_ptr<SqlStore> SqlStore::openServer(const ServerAddress& address, boo
         return nullptr;
     }
     if (version > kSchemaVersion) {
-        error = QCoreApplication::translate(
-                    "records",
-                    "%1 was written by a newer version of this program (records version %2; this version knows "
-                    "up to %3).")
-                    .arg(address.shown())
-                    .arg(version)
-                    .arg(kSchemaVersion);
+        error = newerVersion(address.shown(), version);
         return nullptr;
     }
     if (version < kSchemaVersion) {
