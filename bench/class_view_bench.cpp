@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // class-view-bench ADDRESS: fills an empty class database on a PostgreSQL
 // server with 30 computers' worth of records (30 pupils, 200 problems each,
-// a four-digit problem with five digits), then times what the teacher's view
-// loads: a line per pupil and the mastery map of the whole class and of one
-// pupil (goal: under 1 s in all). The password comes from PGPASSWORD or
+// the records benchmark's problem of six digits), then times what the
+// teacher's view loads: a line per pupil and the mastery map of the whole
+// class and of one pupil (goal: under 1 s in all). The password comes from PGPASSWORD or
 // ~/.pgpass.
+#include "SampleProblem.h"
 #include "records/ServerAddress.h"
 #include "records/SqlStore.h"
 
@@ -30,16 +31,7 @@ int main(int argc, char* argv[])
     }
     constexpr int kPupils = 30;
     constexpr int kProblems = 200;
-    records::ProblemRecord problem;
-    problem.multiplicand = "4739";
-    problem.multiplier = 7;
-    problem.solved = true;
-    for (int k = 1; k <= 5; ++k)
-        problem.digits.push_back({k,
-                                  k == 1       ? "firstNumber"
-                                      : k == 5 ? "lastNumber"
-                                               : "middleNumber",
-                                  3, k % 2 ? 3 : 4, k % 2 == 1, true, k % 2 ? "" : "forgot-carry", 0});
+    records::ProblemRecord problem = bench::SampleProblem();
     for (int p = 0; p < kPupils; ++p) {
         const QString pupil = QStringLiteral("Pupil %1").arg(p + 1, 2, 10, QLatin1Char('0'));
         server->addPupil(pupil, error);

@@ -3,6 +3,7 @@
 // with six digits typed, one transaction) into a records file on disk, mean
 // and slowest over many problems, and the time to open the file when a
 // pupil is chosen.
+#include "SampleProblem.h"
 #include "records/SqlStore.h"
 
 #include <QCoreApplication>
@@ -29,17 +30,7 @@ int main(int argc, char* argv[])
         std::printf("FAIL: %s\n", qPrintable(error));
         return 1;
     }
-    records::ProblemRecord problem;
-    problem.multiplicand = "4739";
-    problem.multiplier = 7;
-    problem.solved = true;
-    for (int k = 1; k <= 5; ++k)
-        problem.digits.push_back({k,
-                                  k == 1       ? "firstNumber"
-                                      : k == 5 ? "lastNumber"
-                                               : "middleNumber",
-                                  3, 3, true, true, "", 0});
-    problem.digits.push_back({2, "middleNumber", 4, 3, false, false, "forgot-carry", 0});
+    records::ProblemRecord problem = bench::SampleProblem();
 
     constexpr int kProblems = 500;
     std::vector<double> times;
