@@ -5,6 +5,7 @@
 #include "platform/Language.h"
 #include "practice/Lessons.h"
 #include "records/PupilName.h"
+#include "records/ServerAddress.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -44,8 +45,14 @@ const QCommandLineOption kPupil(QStringLiteral("pupil"),
                                 QStringLiteral("NAME"));
 const QCommandLineOption kDatabase(QStringLiteral("database"),
                                    QStringLiteral("Keeps the records in the SQLite file FILE instead of the "
-                                                  "user's data folder."),
+                                                  "user's data folder, or sends them to the class server "
+                                                  "postgresql://USER@HOST:PORT/DATABASE."),
                                    QStringLiteral("FILE"));
+const QCommandLineOption kClass(QStringLiteral("class"),
+                                QStringLiteral("Opens the teacher's view of the class whose records are on the "
+                                               "server ADDRESS (postgresql://USER@HOST:PORT/DATABASE) instead of "
+                                               "the tutor."),
+                                QStringLiteral("ADDRESS"));
 const QCommandLineOption kExportCsv(QStringLiteral("export-csv"),
                                     QStringLiteral("Writes every digit recorded for the pupil (--pupil) to the CSV "
                                                    "file FILE and ends; no window opens."),
@@ -91,6 +98,7 @@ void describe(QCommandLineParser& parser)
     parser.addOption(kPupil);
     parser.addOption(kDatabase);
     parser.addOption(kExportCsv);
+    parser.addOption(kClass);
     parser.addOption(kLanguage);
 }
 
@@ -198,6 +206,11 @@ CommandLine parseCommandLine(const QStringList& arguments)
         if (result.options.databaseFile.isEmpty())
             return fail(QStringLiteral("The records file must be named, as in --database records.sqlite."));
     }
+    if (records::isServerAddress(result.options.databaseFile)) {
+        QString error;
+        if (!records::parseServerAddress(result.options.databaseFile, error))
+            return fail(error);
+    }
     if (parser.isSet(kExportCsv)) {
         result.options.exportCsvFile = parser.value(kExportCsv);
         if (result.options.exportCsvFile.isEmpty())
@@ -206,6 +219,17 @@ CommandLine parseCommandLine(const QStringList& arguments)
             return fail(QStringLiteral("--export-csv needs the pupil whose records it writes: --pupil NAME."));
         if (!result.options.worksheetFile.isEmpty())
             return fail(QStringLiteral("--export-csv and --worksheet cannot be given together."));
+    }
+    if (parser.isSet(kClass)) {
+        result.options.classServer = parser.value(kClass);
+        QString error;
+        if (!records::parseServerAddress(result.options.classServer, error))
+            return fail(error);
+        for (const QCommandLineOption* other : {&kPupil, &kLesson, &kDatabase, &kExportCsv, &kWorksheet}) {
+            if (parser.isSet(*other))
+                return fail(QStringLiteral("--class opens the class alone; it cannot be given with --%1.")
+                                .arg(other->names().front()));
+        }
     }
     if (parser.isSet(kLanguage)) {
         result.options.language = parser.value(kLanguage);

@@ -20,8 +20,11 @@ struct Options {
     worksheet::SheetRequest sheet;
     // The pupil to choose (added when new), empty for the one chosen last.
     QString pupil;
-    // The records file; empty for the one in the user's data folder.
+    // The records file or a class server's address; empty for the one
+    // chosen last in the pupil dialog, else the file in the user's data folder.
     QString databaseFile;
+    // A class server whose teacher's view opens instead of the tutor.
+    QString classServer;
     // A CSV file to write the pupil's records to instead of opening any window.
     QString exportCsvFile;
     // The language of the texts ("de"); empty for the system's language.

@@ -11,6 +11,7 @@
 
 #include "records/ModuleLoader.h"
 #include "records/RecordsModule.h"
+#include "records/RecordsSession.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -18,6 +19,17 @@
 #include <cstdio>
 
 namespace app {
+
+namespace {
+
+// The records file or class server the options name, else the class server
+// chosen last; empty for the file in the user's data folder.
+QString databaseOf(const Options& options)
+{
+    return options.databaseFile.isEmpty() ? records::RememberedClassServer() : options.databaseFile;
+}
+
+}  // namespace
 
 void setApplicationNames(QCoreApplication& application)
 {
@@ -64,9 +76,12 @@ void applyOptions(const Windows& windows, const Options& options)
 {
     if (options.seed)
         windows.fMain->setPracticeSeed(*options.seed);
+    if (!options.classServer.isEmpty()) {
+        windows.fMain->openClassWindow(options.classServer, !windows.fMain->isVisible());
+        return;
+    }
     // The pupil comes before any lesson, so that its first problem is recorded.
-    if (!options.databaseFile.isEmpty())
-        windows.fMain->setDatabaseFile(options.databaseFile);
+    windows.fMain->setDatabaseFile(databaseOf(options));
     if (!options.pupil.isEmpty())
         windows.fMain->choosePupil(options.pupil);
     else
@@ -83,8 +98,8 @@ int exportCsv(const Options& options)
     records::Module* module = records::LoadModule(error);
     std::unique_ptr<records::Store> store;
     if (module) {
-        store = module->open(options.databaseFile.isEmpty() ? records::DefaultDatabaseFile() : options.databaseFile,
-                             error);
+        const QString database = databaseOf(options);
+        store = module->open(database.isEmpty() ? records::DefaultDatabaseFile() : database, error);
     }
     if (!store || !store->exportCsv(options.pupil, options.exportCsvFile, error)) {
         std::fprintf(stderr, "zembrisk: %s\n", qPrintable(error));

@@ -95,7 +95,9 @@ int main(int argc, char* argv[])
     if (!commandLine.options.exportCsvFile.isEmpty())
         return app::exportCsv(commandLine.options);
     const app::Windows windows = app::createWindows();
-    windows.fMain->show();
+    // The teacher's view of a class opens alone.
+    if (commandLine.options.classServer.isEmpty())
+        windows.fMain->show();
     app::applyOptions(windows, commandLine.options);
     return QApplication::exec();
 }

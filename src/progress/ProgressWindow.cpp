@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/ProgressWindow.h"
 
+#include "progress/MasteryMap.h"
+
 #include "practice/Lessons.h"
 #include "records/SqlStore.h"
-#include "rules/Steps.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -14,13 +15,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStandardPaths>
 #include <QStyle>
-#include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -28,21 +27,6 @@
 
 namespace progress {
 namespace {
-
-int percent(const records::Share& share)
-{
-    return share.count == 0 ? 0 : (200 * share.right + share.count) / (2 * share.count);
-}
-
-QString slipText(const QString& id)
-{
-    for (rules::Slip slip : rules::AllSlips()) {
-        if (id == QLatin1String(rules::SlipId(slip).data(), static_cast<qsizetype>(rules::SlipId(slip).size()))) {
-            return QString::fromStdString(rules::SlipLine(slip));
-        }
-    }
-    return id;
-}
 
 QLabel* wrappingLabel(const char* name, QWidget* parent)
 {
@@ -53,20 +37,6 @@ QLabel* wrappingLabel(const char* name, QWidget* parent)
 }
 
 }  // namespace
-
-QColor ShareColour(double share)
-{
-    share = std::clamp(share, 0.0, 1.0);
-    // Pale enough that black text reads on every one of them.
-    const QColor red(244, 143, 143);
-    const QColor yellow(250, 230, 120);
-    const QColor green(140, 214, 140);
-    const QColor& from = share < 0.5 ? red : yellow;
-    const QColor& to = share < 0.5 ? yellow : green;
-    const double t = share < 0.5 ? share * 2 : (share - 0.5) * 2;
-    const auto mix = [t](int a, int b) { return static_cast<int>(a + (b - a) * t + 0.5); };
-    return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue()));
-}
 
 ProgressWindow::ProgressWindow(records::SqlStore& store, QWidget* parent)
     : QWidget(parent, Qt::Window)
@@ -81,24 +51,7 @@ ProgressWindow::ProgressWindow(records::SqlStore& store, QWidget* parent)
     Totals = wrappingLabel("Totals", this);
 
     auto* mapLabel = new QLabel(tr("&Right the first time, by multiplier and step:"), this);
-    MasteryMap = new QTableWidget(10, 4, this);
-    MasteryMap->setObjectName(QStringLiteral("MasteryMap"));
-    MasteryMap->setAccessibleName(tr("Mastery map"));
-    MasteryMap->setAccessibleDescription(
-        tr("One row for each multiplier, one column for each kind of step: how often the first digit written "
-           "was right"));
-    MasteryMap->setHorizontalHeaderLabels(
-        {tr("First step"), tr("Middle steps"), tr("Last step"), tr("One-digit product")});
-    QStringList rows;
-    for (int d = 0; d <= 9; ++d)
-        rows.append(tr("x %1").arg(d));
-    MasteryMap->setVerticalHeaderLabels(rows);
-    MasteryMap->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MasteryMap->setSelectionMode(QAbstractItemView::SingleSelection);
-    MasteryMap->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    MasteryMap->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    MasteryMap->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    MasteryMap->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MasteryMap = new progress::MasteryMap(this);
     mapLabel->setBuddy(MasteryMap);
 
     ChartBy = new QComboBox(this);
@@ -195,35 +148,7 @@ void ProgressWindow::fillMastery()
                         .arg(solved)
                         .arg(all.right)
                         .arg(all.count));
-    const QStringList kinds{tr("first step"), tr("middle steps"), tr("last step"), tr("one-digit product")};
-    for (int d = 0; d <= 9; ++d) {
-        for (int kind = 0; kind < 4; ++kind) {
-            const records::Share share = mastery[static_cast<std::size_t>(d)][static_cast<std::size_t>(kind)];
-            auto* item = new QTableWidgetItem;
-            item->setTextAlignment(Qt::AlignCenter);
-            if (share.count == 0) {
-                item->setText(QStringLiteral("–"));
-                item->setData(Qt::AccessibleTextRole, tr("Times %1, %2: nothing written yet").arg(d).arg(kinds[kind]));
-            } else {
-                item->setText(tr("%1% of %2").arg(percent(share)).arg(share.count));
-                item->setData(Qt::AccessibleTextRole,
-                              tr("Times %1, %2: %3 of %4 right the first time")
-                                  .arg(d)
-                                  .arg(kinds[kind])
-                                  .arg(share.right)
-                                  .arg(share.count));
-                item->setBackground(ShareColour(static_cast<double>(share.right) / share.count));
-                item->setForeground(QColor(Qt::black));
-            }
-            MasteryMap->setItem(d, kind, item);
-        }
-    }
-    // The whole map shows, every row and column, without scrolling.
-    MasteryMap->resizeColumnsToContents();
-    MasteryMap->resizeRowsToContents();
-    const int frame = 2 * MasteryMap->frameWidth();
-    MasteryMap->setFixedSize(MasteryMap->verticalHeader()->width() + MasteryMap->horizontalHeader()->length() + frame,
-                             MasteryMap->horizontalHeader()->height() + MasteryMap->verticalHeader()->length() + frame);
+    MasteryMap->showMastery(mastery);
 }
 
 void ProgressWindow::fillChart()
@@ -253,8 +178,8 @@ void ProgressWindow::fillChart()
     QStringList words;
     for (qsizetype i = 0; i < categories.size(); ++i) {
         const auto index = static_cast<std::size_t>(i);
-        set->append(percent(shares[index]));
-        words.append(tr("%1: %2%").arg(categories[i]).arg(percent(shares[index])));
+        set->append(Percent(shares[index]));
+        words.append(tr("%1: %2%").arg(categories[i]).arg(Percent(shares[index])));
     }
     auto* series = new QBarSeries;
     series->append(set);
@@ -283,8 +208,8 @@ void ProgressWindow::fillSlipsAndLessons()
     } else {
         QStringList lines{tr("Slips found most often:")};
         for (const auto& [id, times] : slips)
-            lines.append(times == 1 ? tr("%1 (1 time)").arg(slipText(id))
-                                    : tr("%1 (%2 times)").arg(slipText(id)).arg(times));
+            lines.append(times == 1 ? tr("%1 (1 time)").arg(SlipText(id))
+                                    : tr("%1 (%2 times)").arg(SlipText(id)).arg(times));
         SlipList->setText(lines.join(QLatin1Char('\n')));
     }
 

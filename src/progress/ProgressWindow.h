@@ -8,13 +8,14 @@ class QChartView;
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QTableWidget;
 
 namespace records {
 class SqlStore;
 }
 
 namespace progress {
+
+class MasteryMap;
 
 // A pupil's records: the mastery map (multiplier by kind of step, the share
 // of first digits written right), a chart of that share by day or by lesson,
@@ -43,7 +44,7 @@ private:
     QWidget* content_;
     QLabel* PupilLabel;
     QLabel* Totals;
-    QTableWidget* MasteryMap;
+    progress::MasteryMap* MasteryMap;
     QComboBox* ChartBy;
     QChart* chart_;
     QChartView* ShareChart;
@@ -53,8 +54,5 @@ private:
     QLabel* MessageLabel;
     QPushButton* ExportButton;
 };
-
-// The colour of a share from 0 to 1: red through yellow to green.
-QColor ShareColour(double share);
 
 }  // namespace progress

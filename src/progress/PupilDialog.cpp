@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/PupilDialog.h"
 
+#include "progress/ClassServerDialog.h"
+
 #include "records/PupilName.h"
 #include "records/RecordsModule.h"
 
@@ -43,6 +45,21 @@ PupilDialog::PupilDialog(records::Store& store, const QString& current, QWidget*
     RenameButton->setObjectName(QStringLiteral("RenameButton"));
     RenameButton->setAccessibleDescription(tr("Gives the pupil chosen in the list the name typed"));
 
+    // Where the records go, and the way to change it.
+    DatabaseLabel = new QLabel(this);
+    DatabaseLabel->setObjectName(QStringLiteral("DatabaseLabel"));
+    DatabaseLabel->setWordWrap(true);
+    DatabaseLabel->setText(store.classServer().isEmpty()
+                               ? tr("The records are kept on this computer.")
+                               : tr("The records are sent to the class server %1.").arg(store.classServer()));
+    ClassServerButton = new QPushButton(tr("Class &Server..."), this);
+    ClassServerButton->setObjectName(QStringLiteral("ClassServerButton"));
+    ClassServerButton->setAccessibleDescription(tr("Sends the records to the class's server, or keeps them here"));
+    if (!store.classServer().isEmpty()) {
+        // The server keeps the name its records were sent under.
+        RenameButton->setToolTip(tr("Pupils whose records go to a class server cannot be renamed here."));
+    }
+
     MessageLabel = new QLabel(this);
     MessageLabel->setObjectName(QStringLiteral("MessageLabel"));
     MessageLabel->setWordWrap(true);
@@ -68,7 +85,9 @@ PupilDialog::PupilDialog(records::Store& store, const QString& current, QWidget*
     nameButtons->addWidget(RenameButton);
     grid->addLayout(nameButtons, 2, 2);
     grid->addWidget(MessageLabel, 3, 0, 1, 3);
-    grid->addWidget(buttons, 4, 0, 1, 3);
+    grid->addWidget(DatabaseLabel, 4, 0, 1, 2);
+    grid->addWidget(ClassServerButton, 4, 2);
+    grid->addWidget(buttons, 5, 0, 1, 3);
 
     connect(AddButton, &QPushButton::clicked, this, &PupilDialog::add);
     connect(RenameButton, &QPushButton::clicked, this, &PupilDialog::rename);
@@ -78,6 +97,7 @@ PupilDialog::PupilDialog(records::Store& store, const QString& current, QWidget*
         accept();
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ClassServerButton, &QPushButton::clicked, this, &PupilDialog::chooseClassServer);
     connect(PupilList, &QListWidget::itemDoubleClicked, this, &PupilDialog::choose);
     connect(PupilList, &QListWidget::currentRowChanged, this, &PupilDialog::updateButtons);
     connect(PupilName, &QLineEdit::textChanged, this, &PupilDialog::updateButtons);
@@ -120,7 +140,8 @@ void PupilDialog::reload(const QString& select)
 void PupilDialog::updateButtons()
 {
     ChooseButton->setEnabled(PupilList->currentItem() != nullptr);
-    RenameButton->setEnabled(PupilList->currentItem() != nullptr && !PupilName->text().trimmed().isEmpty());
+    RenameButton->setEnabled(store_.classServer().isEmpty() && PupilList->currentItem() != nullptr
+                             && !PupilName->text().trimmed().isEmpty());
     AddButton->setEnabled(!PupilName->text().trimmed().isEmpty());
 }
 
@@ -184,6 +205,16 @@ void PupilDialog::choose()
         chosen_ = item->text();
         accept();
     }
+}
+
+void PupilDialog::chooseClassServer()
+{
+    const QString current = store_.classServer();
+    ClassServerDialog dialog(current, this);
+    if (dialog.exec() != QDialog::Accepted || dialog.address() == current)
+        return;
+    database_ = dialog.address();
+    reject();
 }
 
 }  // namespace progress

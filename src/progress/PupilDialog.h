@@ -28,6 +28,9 @@ public:
     QString chosen() const { return chosen_; }
     // The pupil chosen when the dialog opened was renamed in it.
     bool currentRenamed() const { return currentRenamed_; }
+    // Where the records should go from now on, when the dialog was closed
+    // to change that (see records::PupilChoice::database).
+    std::optional<QString> database() const { return database_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -37,6 +40,7 @@ private:
     void add();
     void rename();
     void choose();
+    void chooseClassServer();
     void updateButtons();
     // The name typed, made normal; empty with a message when it cannot be used.
     QString typedName();
@@ -45,12 +49,15 @@ private:
     records::Store& store_;
     QString chosen_;
     bool currentRenamed_ = false;
+    std::optional<QString> database_;
     QListWidget* PupilList;
     QLineEdit* PupilName;
     QLabel* MessageLabel;
     QPushButton* ChooseButton;
     QPushButton* AddButton;
     QPushButton* RenameButton;
+    QPushButton* ClassServerButton;
+    QLabel* DatabaseLabel;
 };
 
 }  // namespace progress

@@ -2,6 +2,7 @@
 // The records module as a plugin: the database, the pupil dialog and the
 // Progress window, loaded by the program on first use.
 #include "platform/QtRulesTranslator.h"
+#include "progress/ClassWindow.h"
 #include "progress/ProgressWindow.h"
 #include "progress/PupilDialog.h"
 #include "records/RecordsModule.h"
@@ -41,12 +42,15 @@ public:
         return records::SqlStore::openClass(*address, queue, error);
     }
 
-    std::optional<QString> choosePupil(records::Store& store, const QString& current, QWidget* parent) override
+    records::PupilChoice choosePupil(records::Store& store, const QString& current, QWidget* parent) override
     {
         PupilDialog dialog(store, current, parent);
-        if (dialog.exec() == QDialog::Accepted || dialog.currentRenamed())
-            return dialog.chosen();
-        return std::nullopt;
+        const bool accepted = dialog.exec() == QDialog::Accepted;
+        records::PupilChoice choice;
+        choice.database = dialog.database();
+        if ((accepted && !choice.database) || dialog.currentRenamed())
+            choice.pupil = dialog.chosen();
+        return choice;
     }
 
     QWidget* createProgressWindow(records::Store& store, QWidget* parent) override
@@ -58,6 +62,23 @@ public:
     {
         if (auto* progress = qobject_cast<ProgressWindow*>(window))
             progress->showPupil(pupil);
+    }
+
+    QWidget* createClassWindow(const QString& address, QWidget* parent) override
+    {
+        QString error;
+        const std::optional<records::ServerAddress> server = records::parseServerAddress(address, error);
+        const QString where = server ? server->shown() : address;
+        return new ClassWindow(
+            [server, error](QString& openError) -> std::unique_ptr<records::SqlStore> {
+                if (!server) {
+                    openError = error;
+                    return nullptr;
+                }
+                // The teacher's role makes the tables, or brings them up to date.
+                return records::SqlStore::openServer(*server, true, openError);
+            },
+            where, parent);
     }
 };
 

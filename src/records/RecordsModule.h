@@ -22,6 +22,9 @@ public:
     virtual ~Store() = default;
 
     virtual QString file() const = 0;
+    // The address of the class server the records are sent to, empty when
+    // they are kept on this computer only.
+    virtual QString classServer() const { return {}; }
 
     // The pupils, in alphabetical order.
     virtual QStringList pupils(QString& error) = 0;
@@ -45,6 +48,17 @@ public:
     virtual void setTroubleHandler(std::function<void(const QString&)> handler) { (void)handler; }
 };
 
+// What the pupil dialog ended with.
+struct PupilChoice {
+    // The pupil chosen, an empty name for no pupil; nothing when the dialog
+    // was cancelled or closed to change where the records go.
+    std::optional<QString> pupil;
+    // Where the records should go from now on: a class server's address, or
+    // an empty text for the records file on this computer; nothing for no
+    // change. The dialog has checked the address.
+    std::optional<QString> database;
+};
+
 // What the records module offers the program. It is built as a plugin and
 // loaded on first use, so that the database and chart libraries cost the
 // start-up nothing.
@@ -57,15 +71,19 @@ public:
     // file that cannot be read as records is never written to.
     virtual std::unique_ptr<Store> open(const QString& file, QString& error) = 0;
 
-    // The modal pupil dialog. Returns the pupil chosen (made in the store
-    // when new), an empty name for no pupil, nothing when cancelled.
-    virtual std::optional<QString> choosePupil(Store& store, const QString& current, QWidget* parent) = 0;
+    // The modal pupil dialog (a pupil made there is made in the store).
+    virtual PupilChoice choosePupil(Store& store, const QString& current, QWidget* parent) = 0;
 
     // The Progress window; `store` must outlive it.
     virtual QWidget* createProgressWindow(Store& store, QWidget* parent) = 0;
     // Shows the records of `pupil` in a window made by createProgressWindow,
     // read again from the store.
     virtual void showProgress(QWidget* window, const QString& pupil) = 0;
+
+    // The teacher's view of the class on the server at `address` (which
+    // the caller has checked); the window opens the records itself, making
+    // or bringing up to date their tables when the server lets it.
+    virtual QWidget* createClassWindow(const QString& address, QWidget* parent) = 0;
 };
 
 // The newest version of the records database this program reads and writes.
@@ -73,5 +91,5 @@ inline constexpr int kSchemaVersion = 3;
 
 }  // namespace records
 
-#define ZembriskRecordsModule_iid "org.example.Zembrisk.RecordsModule/1"
+#define ZembriskRecordsModule_iid "org.example.Zembrisk.RecordsModule/2"
 Q_DECLARE_INTERFACE(records::Module, ZembriskRecordsModule_iid)

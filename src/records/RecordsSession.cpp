@@ -5,8 +5,10 @@
 #include "practice/PracticeWindows.h"
 #include "records/ModuleLoader.h"
 #include "records/Recorder.h"
+#include "records/ServerAddress.h"
 #include "shell/AppSettings.h"
 
+#include <QCursor>
 #include <QDateTime>
 #include <QMessageBox>
 #include <QSettings>
@@ -39,6 +41,20 @@ void RememberPupil(const QString& name)
     settings.setValue(QStringLiteral("pupil/name"), name);
 }
 
+QString RememberedClassServer()
+{
+    const QString address
+        = QSettings(settingsFile(), QSettings::IniFormat).value(QStringLiteral("records/classServer")).toString();
+    // Only an address is taken, never a file name someone wrote there.
+    return isServerAddress(address) ? address : QString();
+}
+
+void RememberClassServer(const QString& address)
+{
+    QSettings settings(settingsFile(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("records/classServer"), address);
+}
+
 RecordsSession::RecordsSession(Setup setup)
     : QObject(setup.mainWindow)
     , setup_(std::move(setup))
@@ -52,6 +68,7 @@ RecordsSession::~RecordsSession()
         recorder_->finish();
     recorder_.reset();
     delete progress_;
+    delete classWindow_;
     delete messageBox_;
     store_.reset();
 }
@@ -103,11 +120,44 @@ void RecordsSession::choosePupil(const QString& name)
 
 void RecordsSession::openPupilDialog()
 {
-    if (!openStore())
+    // Closed to send the records elsewhere, the dialog opens again on the
+    // pupils there.
+    for (;;) {
+        if (!openStore())
+            return;
+        const PupilChoice choice = module_->choosePupil(*store_, pupil_, setup_.mainWindow);
+        if (choice.pupil)
+            choosePupil(*choice.pupil);
+        if (!choice.database)
+            return;
+        useDatabase(*choice.database);
+    }
+}
+
+void RecordsSession::useDatabase(const QString& database)
+{
+    // The work so far belongs where it was begun.
+    if (recorder_)
+        recorder_->finish();
+    const QString before = setup_.databaseFile;
+    delete progress_;
+    delete classWindow_;
+    store_.reset();
+    serverTroubleShown_ = false;
+    writeFailureShown_ = false;
+    setup_.databaseFile = database;
+    if (!openStore()) {
+        setup_.databaseFile = before;
         return;
-    const std::optional<QString> chosen = module_->choosePupil(*store_, pupil_, setup_.mainWindow);
-    if (chosen)
-        choosePupil(*chosen);
+    }
+    RememberClassServer(database);
+    Q_EMIT databaseChanged(database);
+    // The pupil goes on with the records kept in the new place.
+    if (!pupil_.isEmpty()) {
+        QString error;
+        if (!store_->addPupil(pupil_, error))
+            tell(error);
+    }
 }
 
 void RecordsSession::openProgress()
@@ -117,17 +167,47 @@ void RecordsSession::openProgress()
     if (!progress_) {
         progress_ = module_->createProgressWindow(*store_, setup_.mainWindow);
         module_->showProgress(progress_, pupil_);
-        if (setup_.mainWindow) {
-            // Beside the main window, and never larger than the screen.
-            const QRect area = platform::availableAreaAt(setup_.mainWindow->frameGeometry().center());
-            progress_->resize(progress_->sizeHint().boundedTo(area.size() - QSize(16, 48)));
-            practice::moveBeside(progress_, setup_.mainWindow);
-        }
+        placeBesideMainWindow(progress_);
     }
     module_->showProgress(progress_, pupil_);
     progress_->show();
     progress_->raise();
     progress_->activateWindow();
+}
+
+void RecordsSession::openClassWindow(const QString& address, bool alone)
+{
+    if (classWindow_ && classWindow_->property("address").toString() != address)
+        delete classWindow_;
+    if (!classWindow_) {
+        QString error;
+        if (!module_)
+            module_ = LoadModule(error);
+        if (!module_) {
+            tell(tr("The class cannot be shown: %1").arg(error));
+            return;
+        }
+        classWindow_ = module_->createClassWindow(address, alone ? nullptr : setup_.mainWindow);
+        classWindow_->setProperty("address", address);
+        if (alone) {
+            const QRect area = platform::availableAreaAt(QCursor::pos());
+            classWindow_->resize(classWindow_->sizeHint().boundedTo(area.size() - QSize(16, 48)));
+        } else {
+            placeBesideMainWindow(classWindow_);
+        }
+    }
+    classWindow_->show();
+    classWindow_->raise();
+    classWindow_->activateWindow();
+}
+
+void RecordsSession::placeBesideMainWindow(QWidget* window)
+{
+    if (!setup_.mainWindow)
+        return;
+    const QRect area = platform::availableAreaAt(setup_.mainWindow->frameGeometry().center());
+    window->resize(window->sizeHint().boundedTo(area.size() - QSize(16, 48)));
+    practice::moveBeside(window, setup_.mainWindow);
 }
 
 void RecordsSession::lessonDone(int lesson)

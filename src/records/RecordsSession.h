@@ -32,7 +32,8 @@ public:
         QWidget* mainWindow = nullptr;
         // The lesson under way, 0 for none.
         std::function<int()> lessonUnderWay;
-        // The records file; empty for the one in the user's data folder.
+        // The records file or a class server's address; empty for the file
+        // in the user's data folder.
         QString databaseFile;
     };
 
@@ -47,6 +48,9 @@ public:
     void openPupilDialog();
     // The Progress window of the chosen pupil.
     void openProgress();
+    // The teacher's view of the class on the server at `address`: beside
+    // the main window, or on its own when `alone` (nothing else is shown).
+    void openClassWindow(const QString& address, bool alone);
 
     void lessonDone(int lesson);
     void showAnswerSwitchedOn();
@@ -55,12 +59,19 @@ public:
 
 Q_SIGNALS:
     void pupilChanged(const QString& name);
+    // Where the records go changed in the pupil dialog (see Setup::databaseFile).
+    void databaseChanged(const QString& database);
 
 private:
     // Loads the module and opens the database unless they are open; false
     // after a message when they cannot be.
     bool openStore();
     void setPupil(const QString& name);
+    // Sends the records to `database` from now on, and remembers it for the
+    // next run; the records stay where they were when it cannot be opened.
+    void useDatabase(const QString& database);
+    // `window` beside the main window, never larger than the screen.
+    void placeBesideMainWindow(QWidget* window);
     void write(const ProblemRecord& problem);
     // Shows `message` in a box that does not hold up the event that
     // called for it (a key press, or the start-up).
@@ -71,6 +82,7 @@ private:
     std::unique_ptr<Store> store_;
     std::unique_ptr<Recorder> recorder_;
     QPointer<QWidget> progress_;
+    QPointer<QWidget> classWindow_;
     QPointer<QMessageBox> messageBox_;
     QString pupil_;
     bool writeFailureShown_ = false;
@@ -80,5 +92,8 @@ private:
 // The pupil chosen last, kept in the user's settings folder.
 QString RememberedPupil();
 void RememberPupil(const QString& name);
+// The class server chosen last in the pupil dialog; empty for none.
+QString RememberedClassServer();
+void RememberClassServer(const QString& address);
 
 }  // namespace records

@@ -68,6 +68,7 @@ std::optional<ServerAddress> parseServerAddress(const QString& text, QString& er
         options.append(key + QLatin1Char('=') + value);
     }
     address.connectOptions = options.join(QLatin1Char(';'));
+    address.text = text;
     return address;
 }
 

@@ -18,6 +18,8 @@ struct ServerAddress {
     QString database;
     // "sslmode=require;connect_timeout=5", as Qt's PostgreSQL driver takes them.
     QString connectOptions;
+    // The address as it was written, settings and all.
+    QString text;
 
     // The address without the settings, for messages ("ada@school:5432/class").
     QString shown() const;

@@ -348,6 +348,13 @@ std::optional<QString> SqlStore::addPupil(const QString& name, QString& error)
 
 bool SqlStore::renamePupil(const QString& from, const QString& to, QString& error)
 {
+    // The class server keeps the name its records were sent under, and a
+    // computer may not change what it has sent.
+    if (outbox_) {
+        error = QCoreApplication::translate("records",
+                                            "Pupils whose records go to a class server cannot be renamed here.");
+        return false;
+    }
     // Only a change of case may keep the name of another pupil.
     if (QString::compare(from, to, Qt::CaseInsensitive) != 0 && hasPupil(to, error)) {
         error = QCoreApplication::translate("records", "There is already a pupil called %1.").arg(to);
@@ -723,8 +730,10 @@ std::pair<int, int> SqlStore::problemsAndSolved(const QString& pupil)
 {
     QSqlQuery query(database());
     query.prepare(QStringLiteral("SELECT COUNT(*), COALESCE(SUM(p.solved), 0) FROM problems p"
-                                 " JOIN pupils u ON u.id = p.pupil_id WHERE u.name = ?"));
-    query.addBindValue(pupil);
+                                 " JOIN pupils u ON u.id = p.pupil_id WHERE ")
+                  + (pupil.isEmpty() ? QStringLiteral("1 = 1") : QStringLiteral("u.name = ?")));
+    if (!pupil.isEmpty())
+        query.addBindValue(pupil);
     if (!query.exec() || !query.next())
         return {0, 0};
     return {query.value(0).toInt(), query.value(1).toInt()};

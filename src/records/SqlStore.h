@@ -54,6 +54,7 @@ public:
     SqlStore& operator=(const SqlStore&) = delete;
 
     QString file() const override { return file_; }
+    QString classServer() const override { return serverAddress_ ? serverAddress_->text : QString(); }
     QStringList pupils(QString& error) override;
     std::optional<QString> addPupil(const QString& name, QString& error) override;
     bool renamePupil(const QString& from, const QString& to, QString& error) override;
@@ -80,7 +81,8 @@ public:
     // The slips found most often, most first, at most `limit`.
     std::vector<std::pair<QString, int>> slipsMostOften(const QString& pupil, int limit);
     std::vector<int> lessonsDone(const QString& pupil);
-    // How many problems the pupil was given, and how many of them were solved.
+    // How many problems the pupil was given, and how many of them were
+    // solved; of the whole class for an empty pupil.
     std::pair<int, int> problemsAndSolved(const QString& pupil);
 
     QSqlDatabase database() const { return QSqlDatabase::database(connection_, false); }

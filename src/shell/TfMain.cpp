@@ -12,6 +12,7 @@
 #include "platform/Widgets.h"
 #include "practice/PracticeSession.h"
 #include "records/RecordsSession.h"
+#include "records/ServerAddress.h"
 #include "rules/HandlerError.h"
 #include "shell/AppSettings.h"
 #include "shell/ErrorBox.h"
@@ -194,6 +195,11 @@ void TfMain::buildPracticeMenu(QMenuBar* bar, QAction* before)
     progressItem_->setObjectName(QStringLiteral("mnuProgress"));
     progressItem_->setEnabled(false);
     connect(progressItem_, &QAction::triggered, this, [this] { records().openProgress(); });
+    // For the teacher, when the records go to a class server.
+    classItem_ = menu->addAction(tr("&Class..."));
+    classItem_->setObjectName(QStringLiteral("mnuClass"));
+    classItem_->setVisible(false);
+    connect(classItem_, &QAction::triggered, this, [this] { records().openClassWindow(databaseFile_, false); });
 
     menu->addSeparator();
     QAction* worksheetItem = menu->addAction(tr("&Worksheet..."));
@@ -227,6 +233,7 @@ records::RecordsSession& TfMain::records()
         setup.databaseFile = databaseFile_;
         records_ = new records::RecordsSession(std::move(setup));
         connect(records_, &records::RecordsSession::pupilChanged, this, &TfMain::showPupil);
+        connect(records_, &records::RecordsSession::databaseChanged, this, &TfMain::setDatabaseFile);
     }
     return *records_;
 }
@@ -234,6 +241,12 @@ records::RecordsSession& TfMain::records()
 void TfMain::setDatabaseFile(const QString& file)
 {
     databaseFile_ = file;
+    classItem_->setVisible(records::isServerAddress(file));
+}
+
+void TfMain::openClassWindow(const QString& address, bool alone)
+{
+    records().openClassWindow(address, alone);
 }
 
 void TfMain::choosePupil(const QString& name)

@@ -55,12 +55,16 @@ public:
     void startLesson(int number);
     void restorePractice();
 
-    // Records: the file to keep them in (empty for the user's data folder),
-    // and the pupil to choose; restorePupil() chooses the pupil of the last
-    // run, if there was one. Without a pupil nothing is opened or recorded.
+    // Records: the file to keep them in or the class server to send them to
+    // (empty for the file in the user's data folder), and the pupil to
+    // choose; restorePupil() chooses the pupil of the last run, if there was
+    // one. Without a pupil nothing is opened or recorded.
     void setDatabaseFile(const QString& file);
     void choosePupil(const QString& name);
     void restorePupil();
+    // The teacher's view of the class on the server at `address`, as the
+    // only window of the program when `alone`.
+    void openClassWindow(const QString& address, bool alone);
     // The pupil chosen, empty for none.
     QString pupil() const;
 
@@ -108,6 +112,7 @@ private:
     std::optional<std::uint32_t> practiceSeed_;
     QAction* pupilItem_ = nullptr;
     QAction* progressItem_ = nullptr;
+    QAction* classItem_ = nullptr;
     QPointer<records::RecordsSession> records_;
     QString databaseFile_;
 };

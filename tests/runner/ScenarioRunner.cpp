@@ -181,10 +181,10 @@ void ScenarioRunner::arm()
     QTimer::singleShot(0, this, &ScenarioRunner::tick);
 }
 
-bool ScenarioRunner::newModalSince(QWidget* modalAtStart) const
+bool ScenarioRunner::newModalSince(const QList<QPointer<QWidget>>& openAtStart) const
 {
     QWidget* modal = QApplication::activeModalWidget();
-    return modal && modal != modalAtStart;
+    return modal && !openAtStart.contains(modal);
 }
 
 void ScenarioRunner::tick()
@@ -207,7 +207,12 @@ void ScenarioRunner::tick()
     }
     const Step& step = steps_[next_++];
     arm();
-    running_.push_back(QApplication::activeModalWidget());
+    QList<QPointer<QWidget>> openModals;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top->isModal())
+            openModals.append(top);
+    }
+    running_.push_back(openModals);
     // Whatever the previous step left in the queue is handled first.
     QCoreApplication::processEvents();
     driver_.activateInputWindow();

@@ -30,7 +30,9 @@ private:
     void tick();
     void arm();
     void finish();
-    bool newModalSince(QWidget* modalAtStart) const;
+    // Whether the modal dialog now open was opened after `openAtStart`, the
+    // modal dialogs open when a step began (not one uncovered by closing another).
+    bool newModalSince(const QList<QPointer<QWidget>>& openAtStart) const;
     QString execute(const Step& step);
     QString input(const QString& verb, const QStringList& args);
     QString check(const QStringList& args);
@@ -47,8 +49,8 @@ private:
     std::size_t next_ = 0;
     bool finishing_ = false;
     QString failure_;
-    // For each step under way, the modal dialog open when it began.
-    std::vector<QPointer<QWidget>> running_;
+    // For each step under way, the modal dialogs open when it began.
+    std::vector<QList<QPointer<QWidget>>> running_;
     QEventLoop loop_;
 };
 

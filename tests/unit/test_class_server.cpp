@@ -1,13 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Records on a class server: the address.
+// Records on a class server: the address, the dialogs, and the records on a
+// real server when the tests are given one.
+#include "progress/ClassServerDialog.h"
+#include "progress/ClassWindow.h"
+#include "progress/PupilDialog.h"
 #include "records/ServerAddress.h"
 #include "records/SqlStore.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -242,6 +252,22 @@ TEST(ClassServer, ComputersAddAndReadTheirOwnRecordsAndChangeNone)
         firstStepsTimesThree += teacher->mastery(row.name)[3][0].count;
     EXPECT_EQ(teacher->mastery(QString())[3][0].count, firstStepsTimesThree);
     EXPECT_GE(firstStepsTimesThree, 2);
+
+    // The teacher's window shows the same: Dee's line, and her map.
+    progress::ClassWindow window(
+        [&](QString& openError) { return records::SqlStore::openServer(*teacherAddress, true, openError); },
+        teacherAddress->shown(), nullptr);
+    window.refresh();
+    const auto* pupils = window.findChild<QTableWidget*>(QStringLiteral("PupilTable"));
+    const auto deeRow = pupils->findItems(QStringLiteral("Dee"), Qt::MatchExactly);
+    ASSERT_EQ(deeRow.size(), 1);
+    EXPECT_EQ(pupils->item(deeRow.front()->row(), 2)->text(), QStringLiteral("1"));
+    EXPECT_EQ(pupils->item(deeRow.front()->row(), 3)->text(), QStringLiteral("100% of 2"));
+    EXPECT_EQ(pupils->rowCount(), static_cast<int>(summary.size()));
+    auto* mapOf = window.findChild<QComboBox*>(QStringLiteral("MapOf"));
+    mapOf->setCurrentIndex(mapOf->findText(QStringLiteral("Dee")));
+    EXPECT_EQ(window.findChild<QTableWidget*>(QStringLiteral("MasteryMap"))->item(3, 0)->text(),
+              QStringLiteral("100% of 2"));
     QTemporaryDir dir;
     const QString classCsv = dir.filePath(QStringLiteral("class.csv"));
     ASSERT_TRUE(teacher->exportClassCsv(classCsv, error)) << qPrintable(error);
@@ -338,4 +364,59 @@ TEST(ClassServer, AnExportNeverReplacesTheQueue)
     EXPECT_TRUE(error.contains(QLatin1String("records file itself"))) << qPrintable(error);
     computer.reset();
     EXPECT_NE(records::SqlStore::open(queue, error), nullptr) << qPrintable(error);  // still a records file
+}
+
+// The address typed for a class server is checked before it is taken; no
+// password is ever kept.
+TEST(ClassServerDialog, TakesOnlyAnAddressItCanUse)
+{
+    const struct {
+        const char* typed;
+        bool taken;
+        const char* said;
+    } cases[] = {
+        {"  postgresql://pc1@school/class?sslmode=require ", true, ""},
+        {"", true, ""},  // the records stay on this computer
+        {"postgresql://pc1:secret@school/class", false, "may not hold the password"},
+        {"records.sqlite", false, "is not a class server address"},
+        {"postgresql://school/class", false, "must name the user"},
+    };
+    for (const auto& c : cases) {
+        progress::ClassServerDialog dialog(QString(), nullptr);
+        dialog.findChild<QLineEdit*>(QStringLiteral("ServerAddress"))->setText(QString::fromUtf8(c.typed));
+        dialog.accept();
+        EXPECT_EQ(dialog.result() == QDialog::Accepted, c.taken) << c.typed;
+        const QString said = dialog.findChild<QLabel*>(QStringLiteral("MessageLabel"))->text();
+        EXPECT_TRUE(c.taken ? said.isEmpty() : said.contains(QLatin1String(c.said)))
+            << c.typed << ": " << qPrintable(said);
+        if (c.taken) {
+            EXPECT_EQ(dialog.address(), QString::fromUtf8(c.typed).trimmed());
+        }
+    }
+}
+
+// A computer cannot change what it has sent: its pupils keep their names.
+TEST(ClassServer, PupilsSentToAServerAreNotRenamedOnTheComputer)
+{
+    QString error;
+    // Nothing listens on port 1: the records wait on the computer.
+    const auto address
+        = records::parseServerAddress(QStringLiteral("postgresql://pc1@127.0.0.1:1/class?connect_timeout=1"), error);
+    ASSERT_TRUE(address) << qPrintable(error);
+    QTemporaryDir dir;
+    auto computer = records::SqlStore::openClass(*address, dir.filePath(QStringLiteral("queue.sqlite")), error);
+    ASSERT_NE(computer, nullptr) << qPrintable(error);
+    computer->setTroubleHandler([](const QString&) {});
+    ASSERT_TRUE(computer->addPupil(QStringLiteral("Ada"), error));
+    EXPECT_FALSE(computer->renamePupil(QStringLiteral("Ada"), QStringLiteral("Bea"), error));
+    EXPECT_TRUE(error.contains(QLatin1String("cannot be renamed"))) << qPrintable(error);
+    EXPECT_EQ(computer->pupils(error), QStringList{QStringLiteral("Ada")});
+
+    progress::PupilDialog dialog(*computer, QStringLiteral("Ada"), nullptr);
+    EXPECT_TRUE(dialog.findChild<QLabel*>(QStringLiteral("DatabaseLabel"))->text().contains(address->text));
+    dialog.findChild<QLineEdit*>(QStringLiteral("PupilName"))->setText(QStringLiteral("Bea"));
+    EXPECT_EQ(dialog.findChild<QListWidget*>(QStringLiteral("PupilList"))->currentItem()->text(),
+              QStringLiteral("Ada"));
+    EXPECT_FALSE(dialog.findChild<QPushButton*>(QStringLiteral("RenameButton"))->isEnabled());
+    EXPECT_TRUE(dialog.findChild<QPushButton*>(QStringLiteral("AddButton"))->isEnabled());
 }

@@ -92,6 +92,22 @@ TEST(CommandLine, ReadsThePupilAndTheRecords)
          "cannot be given together",
          "",
          ""},
+        {{"--database", "postgresql://pc1@school/class"}, true, "", "postgresql://pc1@school/class", ""},
+        {{"--database", "postgresql://pc1:secret@school/class"}, false, "may not hold the password", "", ""},
+        {{"--database", "postgresql://pc1@school/class?options=-c"}, false, "not one this program passes on", "", ""},
+        // The teacher's view of a class, alone.
+        {{"--class", "postgresql://teacher@school:5433/class"}, true, "", "", ""},
+        {{"--class", "school"}, false, "is not a class server address", "", ""},
+        {{"--class", "postgresql://teacher@school/class", "--pupil", "Ada"},
+         false,
+         "cannot be given with --pupil",
+         "",
+         ""},
+        {{"--class", "postgresql://teacher@school/class", "--database", "r.sqlite"},
+         false,
+         "cannot be given with --database",
+         "",
+         ""},
     };
     for (const Case& c : cases) {
         const QStringList arguments = withProgram(c.arguments);

@@ -3,18 +3,25 @@
 // migration, every way a file can fail to open) and the CSV export.
 #include "../support/HeadlessPupil.h"
 #include "app/Startup.h"
+#include "progress/ClassWindow.h"
+#include "progress/MasteryMap.h"
 #include "progress/ProgressWindow.h"
 #include "records/Csv.h"
 #include "records/PupilName.h"
 #include "records/Recorder.h"
+#include "records/RecordsSession.h"
 #include "records/SqlStore.h"
+#include "rules/Steps.h"
 #include "shell/TfMain.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -555,6 +562,33 @@ TEST(RecordsMenu, ThePupilItemNamesThePupilAndIsRemembered)
     EXPECT_EQ(item(*windows.fMain, "mnuPupil")->text(), QStringLiteral("P&upil..."));
 }
 
+TEST(RecordsMenu, TheClassItemShowsWhenTheRecordsGoToAClassServer)
+{
+    const auto classItem = [](const app::Windows& windows) {
+        return windows.fMain->findChild<QAction*>(QStringLiteral("mnuClass"))->isVisible();
+    };
+    const struct {
+        const char* remembered;
+        const char* database;  // --database
+        bool shown;
+    } cases[] = {
+        {"", "", false},
+        {"postgresql://pc1@127.0.0.1:1/class", "", true},
+        {"postgresql://pc1@127.0.0.1:1/class", "records.sqlite", false},  // the command line wins
+        {"", "postgresql://pc1@127.0.0.1:1/class", true},
+        {"records.sqlite", "", false},  // only an address is taken from the settings
+    };
+    for (const auto& c : cases) {
+        records::RememberClassServer(QString::fromLatin1(c.remembered));
+        app::Windows windows = app::createWindows();
+        app::Options options;
+        options.databaseFile = QString::fromLatin1(c.database);
+        app::applyOptions(windows, options);
+        EXPECT_EQ(classItem(windows), c.shown) << c.remembered << " / " << c.database;
+    }
+    records::RememberClassServer(QString());
+}
+
 TEST_F(RecordsFile, TheMasteryMapShowsAndSaysTheShareOfFirstDigits)
 {
     auto store = openWell();
@@ -593,4 +627,80 @@ TEST_F(RecordsFile, TheMasteryMapShowsAndSaysTheShareOfFirstDigits)
     const auto* lessons = window.findChild<QLabel*>(QStringLiteral("LessonsDone"));
     EXPECT_TRUE(lessons->text().startsWith(QStringLiteral("Lessons done: 1. Next: lesson 2,")))
         << lessons->text().toStdString();
+}
+
+// The teacher's view reads the same tables as the Progress window, from a
+// server or, as here, from a file.
+TEST_F(RecordsFile, TheClassWindowShowsALinePerPupilAndTheMapOfTheOneChosen)
+{
+    QString error;
+    {
+        auto store = openWell();
+        ASSERT_TRUE(store);
+        ProblemRecord problem = sampleProblem();  // first digits: one of two right
+        problem.digits[0].slip = std::string(rules::SlipId(rules::Slip::ForgotCarry));
+        store->addPupil(QStringLiteral("Bo"), error);
+        store->addPupil(QStringLiteral("Ada"), error);
+        ASSERT_TRUE(store->writeProblem(QStringLiteral("Ada"), problem, error)) << error.toStdString();
+        ASSERT_TRUE(store->markLessonDone(QStringLiteral("Ada"), 1, 0, error));
+    }
+    int opened = 0;
+    bool reachable = false;
+    progress::ClassWindow window(
+        [&](QString& openError) -> std::unique_ptr<SqlStore> {
+            ++opened;
+            if (!reachable) {
+                openError = QStringLiteral("The class server cannot be reached.");
+                return nullptr;
+            }
+            return open(openError);
+        },
+        QStringLiteral("records.sqlite"), nullptr);
+    const auto* message = window.findChild<QLabel*>(QStringLiteral("MessageLabel"));
+    const auto* exportButton = window.findChild<QPushButton*>(QStringLiteral("ExportButton"));
+    auto* pupils = window.findChild<QTableWidget*>(QStringLiteral("PupilTable"));
+    auto* map = window.findChild<QTableWidget*>(QStringLiteral("MasteryMap"));
+    auto* mapOf = window.findChild<QComboBox*>(QStringLiteral("MapOf"));
+    ASSERT_TRUE(message && exportButton && pupils && map && mapOf);
+
+    // Out of reach: said, and tried again on Refresh.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(message->text(), QStringLiteral("The class server cannot be reached."));
+    EXPECT_FALSE(exportButton->isEnabled());
+    EXPECT_EQ(pupils->rowCount(), 0);
+    reachable = true;
+    window.refresh();
+    EXPECT_EQ(opened, 2);
+    EXPECT_TRUE(exportButton->isEnabled());
+
+    const auto line = [pupils](int row) {
+        QStringList cells;
+        for (int column = 0; column < pupils->columnCount(); ++column)
+            cells.append(pupils->item(row, column)->text());
+        return cells;
+    };
+    ASSERT_EQ(pupils->rowCount(), 2);
+    const QStringList ada = line(0);
+    EXPECT_EQ(ada[0], QStringLiteral("Ada"));
+    EXPECT_NE(ada[1], QStringLiteral("never"));
+    EXPECT_EQ(ada.mid(2),
+              (QStringList{QStringLiteral("1"), QStringLiteral("50% of 2"),
+                           QString::fromStdString(rules::SlipLine(rules::Slip::ForgotCarry))}));
+    EXPECT_EQ(line(1),
+              (QStringList{QStringLiteral("Bo"), QStringLiteral("never"), QStringLiteral("0"), QStringLiteral("–"),
+                           QStringLiteral("none")}));
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("ClassTotals"))->text(),
+              QStringLiteral("Pupils: 2. Problems: 1, solved: 1. Digits right the first time: 1 of 2."));
+
+    // The whole class's map first; a pupil's line shows theirs, also after a refresh.
+    EXPECT_EQ(mapOf->currentIndex(), 0);
+    EXPECT_EQ(map->item(4, 0)->text(), QStringLiteral("0% of 1"));
+    pupils->setCurrentCell(1, 0);
+    EXPECT_EQ(mapOf->currentText(), QStringLiteral("Bo"));
+    EXPECT_EQ(map->item(4, 0)->text(), QStringLiteral("–"));
+    window.refresh();
+    EXPECT_EQ(mapOf->currentText(), QStringLiteral("Bo"));
+    EXPECT_EQ(map->item(4, 0)->text(), QStringLiteral("–"));
+    EXPECT_EQ(opened, 2);
 }

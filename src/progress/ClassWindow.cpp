@@ -1,0 +1,234 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "progress/ClassWindow.h"
+
+#include "progress/MasteryMap.h"
+#include "records/SqlStore.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace progress {
+namespace {
+
+enum Column { kPupil, kLastSeen, kLessons, kFirstDigits, kSlip, kColumns };
+
+QTableWidgetItem* cell(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+}  // namespace
+
+ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , open_(std::move(open))
+{
+    setObjectName(QStringLiteral("fClass"));
+    setWindowTitle(tr("Class"));
+
+    ServerLabel = new QLabel(tr("Records of the class on %1").arg(where), this);
+    ServerLabel->setObjectName(QStringLiteral("ServerLabel"));
+    ServerLabel->setWordWrap(true);
+    ClassTotals = new QLabel(this);
+    ClassTotals->setObjectName(QStringLiteral("ClassTotals"));
+    ClassTotals->setWordWrap(true);
+
+    auto* pupilsLabel = new QLabel(tr("&Pupils:"), this);
+    PupilTable = new QTableWidget(0, kColumns, this);
+    PupilTable->setObjectName(QStringLiteral("PupilTable"));
+    PupilTable->setAccessibleName(tr("Pupils of the class"));
+    PupilTable->setHorizontalHeaderLabels(
+        {tr("Pupil"), tr("Last seen"), tr("Lessons done"), tr("Right first digits"), tr("Slip found most often")});
+    PupilTable->verticalHeader()->hide();
+    PupilTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    PupilTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    PupilTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    PupilTable->horizontalHeader()->setStretchLastSection(true);
+    PupilTable->setMinimumHeight(160);
+    pupilsLabel->setBuddy(PupilTable);
+
+    MapOf = new QComboBox(this);
+    MapOf->setObjectName(QStringLiteral("MapOf"));
+    MapOf->setAccessibleName(tr("Mastery map of"));
+    auto* mapLabel = new QLabel(tr("&Mastery map of:"), this);
+    mapLabel->setBuddy(MapOf);
+    MasteryMap = new progress::MasteryMap(this);
+
+    MessageLabel = new QLabel(this);
+    MessageLabel->setObjectName(QStringLiteral("MessageLabel"));
+    MessageLabel->setWordWrap(true);
+
+    ExportButton = new QPushButton(tr("&Export Class CSV..."), this);
+    ExportButton->setObjectName(QStringLiteral("ExportButton"));
+    ExportButton->setAccessibleDescription(
+        tr("Saves every digit recorded for every pupil of the class, with the computer it came from, in a CSV file"));
+    RefreshButton = new QPushButton(tr("&Refresh"), this);
+    RefreshButton->setObjectName(QStringLiteral("RefreshButton"));
+    RefreshButton->setShortcut(QKeySequence::Refresh);
+    RefreshButton->setAccessibleDescription(tr("Reads the class's records again"));
+    auto* close = new QPushButton(tr("Close"), this);
+    close->setObjectName(QStringLiteral("CloseButton"));
+
+    auto* chooser = new QHBoxLayout;
+    chooser->addWidget(mapLabel);
+    chooser->addWidget(MapOf, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ExportButton);
+    buttons->addStretch();
+    buttons->addWidget(RefreshButton);
+    buttons->addWidget(close);
+    content_ = new QWidget;
+    auto* layout = new QVBoxLayout(content_);
+    layout->addWidget(ServerLabel);
+    layout->addWidget(ClassTotals);
+    layout->addWidget(pupilsLabel);
+    layout->addWidget(PupilTable, 1);
+    layout->addLayout(chooser);
+    layout->addWidget(MasteryMap, 0, Qt::AlignLeft);
+    layout->addWidget(MessageLabel);
+    layout->addLayout(buttons);
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content_);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+
+    MasteryMap->showMastery({});
+    connect(MapOf, &QComboBox::currentIndexChanged, this, &ClassWindow::fillMap);
+    // Choosing a pupil's line shows that pupil's map.
+    connect(PupilTable, &QTableWidget::currentCellChanged, this, [this](int row) {
+        if (row >= 0)
+            MapOf->setCurrentIndex(row + 1);
+    });
+    connect(ExportButton, &QPushButton::clicked, this, &ClassWindow::exportCsv);
+    connect(RefreshButton, &QPushButton::clicked, this, &ClassWindow::refresh);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    // Opening a server may take a few seconds: the window shows first.
+    QTimer::singleShot(0, this, &ClassWindow::refresh);
+}
+
+ClassWindow::~ClassWindow() = default;
+
+QSize ClassWindow::sizeHint() const
+{
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return content_->sizeHint().expandedTo(QSize(640, 0)) + QSize(scrollBar, scrollBar);
+}
+
+void ClassWindow::refresh()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QString error;
+    if (!store_)
+        store_ = open_(error);
+    if (store_)
+        fillPupils();
+    QApplication::restoreOverrideCursor();
+    if (!store_) {
+        MessageLabel->setText(error);
+        ExportButton->setEnabled(false);
+    }
+}
+
+void ClassWindow::fillPupils()
+{
+    QString error;
+    const std::vector<records::PupilSummary> pupils = store_->classSummary(error);
+    const QString shownMap = MapOf->currentData().toString();
+
+    const QSignalBlocker blockTable(PupilTable);
+    const QSignalBlocker blockChooser(MapOf);
+    PupilTable->setRowCount(static_cast<int>(pupils.size()));
+    MapOf->clear();
+    MapOf->addItem(tr("The whole class"));
+    records::Share all;
+    const QLocale locale;
+    for (std::size_t i = 0; i < pupils.size(); ++i) {
+        const records::PupilSummary& pupil = pupils[i];
+        const int row = static_cast<int>(i);
+        MapOf->addItem(pupil.name, pupil.name);
+        PupilTable->setItem(row, kPupil, cell(pupil.name));
+        PupilTable->setItem(
+            row, kLastSeen,
+            cell(pupil.lastSeenMs == 0
+                     ? tr("never")
+                     : locale.toString(QDateTime::fromMSecsSinceEpoch(pupil.lastSeenMs), QLocale::ShortFormat)));
+        PupilTable->setItem(row, kLessons, cell(QString::number(pupil.lessonsDone)));
+        QTableWidgetItem* share = cell(
+            pupil.firstDigits.count == 0
+                ? QStringLiteral("–")
+                : tr("%1% of %2").arg(Percent(pupil.firstDigits)).arg(pupil.firstDigits.count));
+        if (pupil.firstDigits.count > 0) {
+            share->setBackground(
+                ShareColour(static_cast<double>(pupil.firstDigits.right) / pupil.firstDigits.count));
+            share->setForeground(QColor(Qt::black));
+        }
+        PupilTable->setItem(row, kFirstDigits, share);
+        PupilTable->setItem(row, kSlip, cell(pupil.commonestSlip.isEmpty() ? tr("none")
+                                                                           : SlipText(pupil.commonestSlip)));
+        all.right += pupil.firstDigits.right;
+        all.count += pupil.firstDigits.count;
+    }
+    PupilTable->resizeColumnsToContents();
+    MapOf->setCurrentIndex(std::max(0, MapOf->findData(shownMap)));
+
+    const auto [problems, solved] = store_->problemsAndSolved(QString());
+    ClassTotals->setText(tr("Pupils: %1. Problems: %2, solved: %3. Digits right the first time: %4 of %5.")
+                             .arg(pupils.size())
+                             .arg(problems)
+                             .arg(solved)
+                             .arg(all.right)
+                             .arg(all.count));
+    MessageLabel->setText(error.isEmpty()
+                              ? tr("Read at %1.").arg(locale.toString(QTime::currentTime(), QLocale::ShortFormat))
+                              : error);
+    ExportButton->setEnabled(error.isEmpty());
+    fillMap();
+}
+
+void ClassWindow::fillMap()
+{
+    if (!store_)
+        return;
+    // The whole class has no name.
+    MasteryMap->showMastery(store_->mastery(MapOf->currentData().toString()));
+}
+
+void ClassWindow::exportCsv()
+{
+    if (!store_)
+        return;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString file = QFileDialog::getSaveFileName(this, tr("Export Class CSV"),
+                                                      QDir(folder).filePath(tr("class records.csv")),
+                                                      tr("CSV files (*.csv)"));
+    if (file.isEmpty())
+        return;
+    QString error;
+    if (store_->exportClassCsv(file, error))
+        MessageLabel->setText(tr("Saved in %1.").arg(QDir::toNativeSeparators(file)));
+    else
+        MessageLabel->setText(error);
+}
+
+}  // namespace progress

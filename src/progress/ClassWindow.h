@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace records {
+class SqlStore;
+}
+
+namespace progress {
+
+class MasteryMap;
+
+// The teacher's view of a class: one line per pupil (last seen, lessons
+// done, first digits right, the slip found most often), the mastery map of
+// a pupil or of the whole class, and the class's records as CSV.
+class ClassWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // Opens the records; nothing, with the reason in `error`, when they
+    // cannot be. Called again by Refresh until it succeeds.
+    using Opener = std::function<std::unique_ptr<records::SqlStore>(QString& error)>;
+
+    // `where` names the records for the pupil ("teacher@school:5432/class").
+    // They are read once the window has shown, and again on Refresh.
+    ClassWindow(Opener open, const QString& where, QWidget* parent);
+    ~ClassWindow() override;
+
+    // Reads the records again (opening them first when they are not open).
+    void refresh();
+
+    QSize sizeHint() const override;
+
+private:
+    void fillPupils();
+    void fillMap();
+    void exportCsv();
+
+    Opener open_;
+    std::unique_ptr<records::SqlStore> store_;
+    QWidget* content_;
+    QLabel* ServerLabel;
+    QLabel* ClassTotals;
+    QTableWidget* PupilTable;
+    QComboBox* MapOf;
+    progress::MasteryMap* MasteryMap;
+    QLabel* MessageLabel;
+    QPushButton* RefreshButton;
+    QPushButton* ExportButton;
+};
+
+}  // namespace progress

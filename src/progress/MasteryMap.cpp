@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "progress/MasteryMap.h"
+
+#include "rules/Steps.h"
+
+#include <QHeaderView>
+
+#include <algorithm>
+
+namespace progress {
+
+int Percent(const records::Share& share)
+{
+    return share.count == 0 ? 0 : (200 * share.right + share.count) / (2 * share.count);
+}
+
+QString SlipText(const QString& id)
+{
+    for (rules::Slip slip : rules::AllSlips()) {
+        if (id == QLatin1String(rules::SlipId(slip).data(), static_cast<qsizetype>(rules::SlipId(slip).size())))
+            return QString::fromStdString(rules::SlipLine(slip));
+    }
+    return id;
+}
+
+QColor ShareColour(double share)
+{
+    share = std::clamp(share, 0.0, 1.0);
+    // Pale enough that black text reads on every one of them.
+    const QColor red(244, 143, 143);
+    const QColor yellow(250, 230, 120);
+    const QColor green(140, 214, 140);
+    const QColor& from = share < 0.5 ? red : yellow;
+    const QColor& to = share < 0.5 ? yellow : green;
+    const double t = share < 0.5 ? share * 2 : (share - 0.5) * 2;
+    const auto mix = [t](int a, int b) { return static_cast<int>(a + (b - a) * t + 0.5); };
+    return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue()));
+}
+
+MasteryMap::MasteryMap(QWidget* parent)
+    : QTableWidget(10, 4, parent)
+{
+    setObjectName(QStringLiteral("MasteryMap"));
+    setAccessibleName(tr("Mastery map"));
+    setAccessibleDescription(
+        tr("One row for each multiplier, one column for each kind of step: how often the first digit written "
+           "was right"));
+    setHorizontalHeaderLabels({tr("First step"), tr("Middle steps"), tr("Last step"), tr("One-digit product")});
+    QStringList rows;
+    for (int d = 0; d <= 9; ++d)
+        rows.append(tr("x %1").arg(d));
+    setVerticalHeaderLabels(rows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void MasteryMap::showMastery(const records::SqlStore::Mastery& mastery)
+{
+    const QStringList kinds{tr("first step"), tr("middle steps"), tr("last step"), tr("one-digit product")};
+    for (int d = 0; d <= 9; ++d) {
+        for (int kind = 0; kind < 4; ++kind) {
+            const records::Share share = mastery[static_cast<std::size_t>(d)][static_cast<std::size_t>(kind)];
+            auto* cell = new QTableWidgetItem;
+            cell->setTextAlignment(Qt::AlignCenter);
+            if (share.count == 0) {
+                cell->setText(QStringLiteral("–"));
+                cell->setData(Qt::AccessibleTextRole, tr("Times %1, %2: nothing written yet").arg(d).arg(kinds[kind]));
+            } else {
+                cell->setText(tr("%1% of %2").arg(Percent(share)).arg(share.count));
+                cell->setData(Qt::AccessibleTextRole,
+                              tr("Times %1, %2: %3 of %4 right the first time")
+                                  .arg(d)
+                                  .arg(kinds[kind])
+                                  .arg(share.right)
+                                  .arg(share.count));
+                cell->setBackground(ShareColour(static_cast<double>(share.right) / share.count));
+                cell->setForeground(QColor(Qt::black));
+            }
+            setItem(d, kind, cell);
+        }
+    }
+    // The whole map shows, every row and column, without scrolling.
+    resizeColumnsToContents();
+    resizeRowsToContents();
+    const int frame = 2 * frameWidth();
+    setFixedSize(verticalHeader()->width() + horizontalHeader()->length() + frame,
+                 horizontalHeader()->height() + verticalHeader()->length() + frame);
+}
+
+}  // namespace progress

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "records/SqlStore.h"
+
+#include <QTableWidget>
+
+namespace progress {
+
+// The mastery map: one row for each multiplier, one column for each kind of
+// step, each cell the share of first digits written right ("75% of 8") in a
+// colour from red to green, with a sentence for a screen reader. Always as
+// large as all its cells, so it never scrolls.
+class MasteryMap : public QTableWidget {
+    Q_OBJECT
+
+public:
+    explicit MasteryMap(QWidget* parent);
+
+    void showMastery(const records::SqlStore::Mastery& mastery);
+};
+
+// The share in whole percent, rounded half up.
+int Percent(const records::Share& share);
+
+// The words for a slip found in the records ("forgot-carry"); the id
+// itself for one this version does not know.
+QString SlipText(const QString& id);
+
+// The colour of a share from 0 to 1: red through yellow to green.
+QColor ShareColour(double share);
+
+}  // namespace progress
