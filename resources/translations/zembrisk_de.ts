@@ -180,6 +180,10 @@
         <source>The story</source>
         <translation>Die Geschichte</translation>
     </message>
+    <message>
+        <source>&amp;Class...</source>
+        <translation>&amp;Klasse...</translation>
+    </message>
 </context>
 <context>
     <name>platform::HelpViewer</name>
@@ -340,15 +344,133 @@
     </message>
 </context>
 <context>
-    <name>progress::ProgressWindow</name>
+    <name>progress::ClassServerDialog</name>
     <message>
-        <source>Progress</source>
-        <translation>Fortschritt</translation>
+        <source>Class Server</source>
+        <translation>Klassenserver</translation>
     </message>
     <message>
-        <source>&amp;Right the first time, by multiplier and step:</source>
-        <translation>Gleich beim ersten Mal &amp;richtig, nach Malzahl und Schritt:</translation>
+        <source>&amp;Address of the class server:</source>
+        <translation>&amp;Adresse des Klassenservers:</translation>
     </message>
+    <message>
+        <source>Address of the class server</source>
+        <translation>Adresse des Klassenservers</translation>
+    </message>
+    <message>
+        <source>The teacher gives the address, such as postgresql://pc1@school-server/class. The password is not typed here: it is kept in the file .pgpass in your home folder. Leave the address empty to keep the records on this computer only.</source>
+        <translation>Die Adresse bekommst du von deiner Lehrerin oder deinem Lehrer, zum Beispiel postgresql://pc1@school-server/class. Das Passwort gibst du hier nicht ein: Es steht in der Datei .pgpass in deinem Home-Ordner. Lass die Adresse leer, dann bleiben die Aufzeichnungen nur auf diesem Computer.</translation>
+    </message>
+</context>
+<context>
+    <name>progress::ClassWindow</name>
+    <message>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>Records of the class on %1</source>
+        <translation>Aufzeichnungen der Klasse auf %1</translation>
+    </message>
+    <message>
+        <source>&amp;Pupils:</source>
+        <translation>&amp;Schüler:</translation>
+    </message>
+    <message>
+        <source>Pupils of the class</source>
+        <translation>Schüler der Klasse</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Schüler</translation>
+    </message>
+    <message>
+        <source>Last seen</source>
+        <translation>Zuletzt gesehen</translation>
+    </message>
+    <message>
+        <source>Lessons done</source>
+        <translation>Lektionen fertig</translation>
+    </message>
+    <message>
+        <source>Right first digits</source>
+        <translation>Erste Ziffern richtig</translation>
+    </message>
+    <message>
+        <source>Slip found most often</source>
+        <translation>Häufigster Fehler</translation>
+    </message>
+    <message>
+        <source>Mastery map of</source>
+        <translation>Können-Karte von</translation>
+    </message>
+    <message>
+        <source>&amp;Mastery map of:</source>
+        <translation>&amp;Können-Karte von:</translation>
+    </message>
+    <message>
+        <source>&amp;Export Class CSV...</source>
+        <translation>Klasse als &amp;CSV speichern...</translation>
+    </message>
+    <message>
+        <source>Saves every digit recorded for every pupil of the class, with the computer it came from, in a CSV file</source>
+        <translation>Speichert jede aufgezeichnete Ziffer aller Schüler der Klasse, mit dem Computer, von dem sie kam, in einer CSV-Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Reads the class&apos;s records again</source>
+        <translation>Liest die Aufzeichnungen der Klasse neu</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The whole class</source>
+        <translation>Die ganze Klasse</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>%1% of %2</source>
+        <translation>%1 % von %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>Pupils: %1. Problems: %2, solved: %3. Digits right the first time: %4 of %5.</source>
+        <translation>Schüler: %1. Aufgaben: %2, gelöst: %3. Ziffern gleich beim ersten Mal richtig: %4 von %5.</translation>
+    </message>
+    <message>
+        <source>Read at %1.</source>
+        <translation>Gelesen um %1.</translation>
+    </message>
+    <message>
+        <source>Export Class CSV</source>
+        <translation>Klasse als CSV speichern</translation>
+    </message>
+    <message>
+        <source>class records.csv</source>
+        <translation>Aufzeichnungen der Klasse.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Saved in %1.</source>
+        <translation>Gespeichert in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>progress::MasteryMap</name>
     <message>
         <source>Mastery map</source>
         <translation>Können-Karte</translation>
@@ -376,6 +498,45 @@
     <message>
         <source>x %1</source>
         <translation>x %1</translation>
+    </message>
+    <message>
+        <source>first step</source>
+        <translation>erster Schritt</translation>
+    </message>
+    <message>
+        <source>middle steps</source>
+        <translation>mittlere Schritte</translation>
+    </message>
+    <message>
+        <source>last step</source>
+        <translation>letzter Schritt</translation>
+    </message>
+    <message>
+        <source>one-digit product</source>
+        <translation>einstelliges Ergebnis</translation>
+    </message>
+    <message>
+        <source>Times %1, %2: nothing written yet</source>
+        <translation>Mal %1, %2: noch nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>%1% of %2</source>
+        <translation>%1 % von %2</translation>
+    </message>
+    <message>
+        <source>Times %1, %2: %3 of %4 right the first time</source>
+        <translation>Mal %1, %2: %3 von %4 gleich beim ersten Mal richtig</translation>
+    </message>
+</context>
+<context>
+    <name>progress::ProgressWindow</name>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>&amp;Right the first time, by multiplier and step:</source>
+        <translation>Gleich beim ersten Mal &amp;richtig, nach Malzahl und Schritt:</translation>
     </message>
     <message>
         <source>Chart by</source>
@@ -416,34 +577,6 @@
     <message>
         <source>Problems: %1, solved: %2. Digits right the first time: %3 of %4.</source>
         <translation>Aufgaben: %1, gelöst: %2. Ziffern gleich beim ersten Mal richtig: %3 von %4.</translation>
-    </message>
-    <message>
-        <source>first step</source>
-        <translation>erster Schritt</translation>
-    </message>
-    <message>
-        <source>middle steps</source>
-        <translation>mittlere Schritte</translation>
-    </message>
-    <message>
-        <source>last step</source>
-        <translation>letzter Schritt</translation>
-    </message>
-    <message>
-        <source>one-digit product</source>
-        <translation>einstelliges Ergebnis</translation>
-    </message>
-    <message>
-        <source>Times %1, %2: nothing written yet</source>
-        <translation>Mal %1, %2: noch nichts geschrieben</translation>
-    </message>
-    <message>
-        <source>%1% of %2</source>
-        <translation>%1 % von %2</translation>
-    </message>
-    <message>
-        <source>Times %1, %2: %3 of %4 right the first time</source>
-        <translation>Mal %1, %2: %3 von %4 gleich beim ersten Mal richtig</translation>
     </message>
     <message>
         <source>Lesson %1</source>
@@ -579,6 +712,26 @@
     <message>
         <source>%1 is now called %2.</source>
         <translation>%1 heißt jetzt %2.</translation>
+    </message>
+    <message>
+        <source>The records are kept on this computer.</source>
+        <translation>Die Aufzeichnungen bleiben auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source>The records are sent to the class server %1.</source>
+        <translation>Die Aufzeichnungen gehen an den Klassenserver %1.</translation>
+    </message>
+    <message>
+        <source>Class &amp;Server...</source>
+        <translation>&amp;Klassenserver...</translation>
+    </message>
+    <message>
+        <source>Sends the records to the class&apos;s server, or keeps them here</source>
+        <translation>Schickt die Aufzeichnungen an den Server der Klasse oder behält sie hier</translation>
+    </message>
+    <message>
+        <source>Pupils whose records go to a class server cannot be renamed here.</source>
+        <translation>Schüler, deren Aufzeichnungen an einen Klassenserver gehen, können hier nicht umbenannt werden.</translation>
     </message>
 </context>
 <context>
@@ -719,6 +872,10 @@
         <source>The records on the class server %1 are not set up for this version yet: the teacher opens them first.</source>
         <translation>Die Aufzeichnungen auf dem Klassenserver %1 sind für diese Version noch nicht eingerichtet: Die Lehrkraft öffnet sie zuerst.</translation>
     </message>
+    <message>
+        <source>Pupils whose records go to a class server cannot be renamed here.</source>
+        <translation>Schüler, deren Aufzeichnungen an einen Klassenserver gehen, können hier nicht umbenannt werden.</translation>
+    </message>
 </context>
 <context>
     <name>records::RecordsSession</name>
@@ -737,6 +894,10 @@ Your work is kept on this computer and sent to the class server when it is back.
         <translation>%1
 
 Deine Arbeit bleibt auf diesem Computer und wird an den Klassenserver geschickt, sobald er wieder da ist.</translation>
+    </message>
+    <message>
+        <source>The class cannot be shown: %1</source>
+        <translation>Die Klasse kann nicht gezeigt werden: %1</translation>
     </message>
 </context>
 <context>
