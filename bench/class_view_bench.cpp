@@ -1,23 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // class-view-bench ADDRESS: fills an empty class database on a PostgreSQL
 // server with 30 computers' worth of records (30 pupils, 200 problems each,
-// the records benchmark's problem of six digits), then times what the
-// teacher's view loads: a line per pupil and the mastery map of the whole
-// class and of one pupil (goal: under 1 s in all). The password comes from PGPASSWORD or
+// the records benchmark's problem of six digits), then times the teacher's
+// window from its opening of the server to its lines per pupil, the class's
+// figures and the mastery map of the whole class, then of one pupil (goal:
+// under 1 s in all). The password comes from PGPASSWORD or
 // ~/.pgpass.
 #include "SampleProblem.h"
+#include "progress/ClassWindow.h"
 #include "records/ServerAddress.h"
 #include "records/SqlStore.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QComboBox>
 #include <QSqlQuery>
+#include <QTableWidget>
 
 #include <chrono>
 #include <cstdio>
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication application(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: class-view-bench postgresql://USER@HOST:PORT/DATABASE\n");
         return 2;
@@ -53,13 +59,19 @@ int main(int argc, char* argv[])
 
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
-    const std::vector<records::PupilSummary> rows = server->classSummary(error);
-    const auto classMap = server->mastery(QString());
-    const auto pupilMap = server->mastery(QStringLiteral("Pupil 17"));
+    progress::ClassWindow window(
+        [&address](QString& openError) { return records::SqlStore::openServer(*address, false, openError); },
+        address->shown(), nullptr);
+    window.refresh();
+    auto* mapOf = window.findChild<QComboBox*>(QStringLiteral("MapOf"));
+    mapOf->setCurrentIndex(mapOf->findText(QStringLiteral("Pupil 17")));
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    if (rows.size() != kPupils || classMap[7][1].count != kPupils * kProblems * 3
-        || pupilMap[7][1].count != kProblems * 3) {
-        std::printf("FAIL: the view does not show what was written (%zu pupils) %s\n", rows.size(), qPrintable(error));
+    const auto* lines = window.findChild<QTableWidget*>(QStringLiteral("PupilTable"));
+    const auto* map = window.findChild<QTableWidget*>(QStringLiteral("MasteryMap"));
+    // Pupil 17's middle steps times seven: three first digits in each problem.
+    if (lines->rowCount() != kPupils || !map->item(7, 1)
+        || !map->item(7, 1)->text().endsWith(QStringLiteral(" of %1").arg(kProblems * 3))) {
+        std::printf("FAIL: the view does not show what was written (%d pupils)\n", lines->rowCount());
         return 1;
     }
     std::printf("teacher's view of %d pupils x %d problems: %.0f ms (goal: under 1000)\n", kPupils, kProblems, ms);

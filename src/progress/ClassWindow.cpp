@@ -174,18 +174,17 @@ void ClassWindow::fillPupils()
                      ? tr("never")
                      : locale.toString(QDateTime::fromMSecsSinceEpoch(pupil.lastSeenMs), QLocale::ShortFormat)));
         PupilTable->setItem(row, kLessons, cell(QString::number(pupil.lessonsDone)));
-        QTableWidgetItem* share = cell(
-            pupil.firstDigits.count == 0
-                ? QStringLiteral("–")
-                : tr("%1% of %2").arg(Percent(pupil.firstDigits)).arg(pupil.firstDigits.count));
+        QTableWidgetItem* share
+            = cell(pupil.firstDigits.count == 0
+                       ? QStringLiteral("–")
+                       : tr("%1% of %2").arg(Percent(pupil.firstDigits)).arg(pupil.firstDigits.count));
         if (pupil.firstDigits.count > 0) {
-            share->setBackground(
-                ShareColour(static_cast<double>(pupil.firstDigits.right) / pupil.firstDigits.count));
+            share->setBackground(ShareColour(static_cast<double>(pupil.firstDigits.right) / pupil.firstDigits.count));
             share->setForeground(QColor(Qt::black));
         }
         PupilTable->setItem(row, kFirstDigits, share);
-        PupilTable->setItem(row, kSlip, cell(pupil.commonestSlip.isEmpty() ? tr("none")
-                                                                           : SlipText(pupil.commonestSlip)));
+        PupilTable->setItem(row, kSlip,
+                            cell(pupil.commonestSlip.isEmpty() ? tr("none") : SlipText(pupil.commonestSlip)));
         all.right += pupil.firstDigits.right;
         all.count += pupil.firstDigits.count;
     }
@@ -199,9 +198,8 @@ void ClassWindow::fillPupils()
                              .arg(solved)
                              .arg(all.right)
                              .arg(all.count));
-    MessageLabel->setText(error.isEmpty()
-                              ? tr("Read at %1.").arg(locale.toString(QTime::currentTime(), QLocale::ShortFormat))
-                              : error);
+    MessageLabel->setText(
+        error.isEmpty() ? tr("Read at %1.").arg(locale.toString(QTime::currentTime(), QLocale::ShortFormat)) : error);
     ExportButton->setEnabled(error.isEmpty());
     fillMap();
 }
@@ -219,9 +217,8 @@ void ClassWindow::exportCsv()
     if (!store_)
         return;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString file = QFileDialog::getSaveFileName(this, tr("Export Class CSV"),
-                                                      QDir(folder).filePath(tr("class records.csv")),
-                                                      tr("CSV files (*.csv)"));
+    const QString file = QFileDialog::getSaveFileName(
+        this, tr("Export Class CSV"), QDir(folder).filePath(tr("class records.csv")), tr("CSV files (*.csv)"));
     if (file.isEmpty())
         return;
     QString error;
