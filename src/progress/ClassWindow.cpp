@@ -14,9 +14,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QStandardPaths>
-#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -38,7 +36,7 @@ QTableWidgetItem* cell(const QString& text)
 }  // namespace
 
 ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
-    : QWidget(parent, Qt::Window)
+    : ScrollingWindow(parent)
     , open_(std::move(open))
 {
     setObjectName(QStringLiteral("fClass"));
@@ -95,8 +93,7 @@ ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
     buttons->addStretch();
     buttons->addWidget(RefreshButton);
     buttons->addWidget(close);
-    content_ = new QWidget;
-    auto* layout = new QVBoxLayout(content_);
+    auto* layout = new QVBoxLayout(content());
     layout->addWidget(ServerLabel);
     layout->addWidget(ClassTotals);
     layout->addWidget(pupilsLabel);
@@ -105,13 +102,6 @@ ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
     layout->addWidget(MasteryMap, 0, Qt::AlignLeft);
     layout->addWidget(MessageLabel);
     layout->addLayout(buttons);
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content_);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
 
     MasteryMap->showMastery({});
     connect(MapOf, &QComboBox::currentIndexChanged, this, &ClassWindow::fillMap);
@@ -131,8 +121,8 @@ ClassWindow::~ClassWindow() = default;
 
 QSize ClassWindow::sizeHint() const
 {
-    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    return content_->sizeHint().expandedTo(QSize(640, 0)) + QSize(scrollBar, scrollBar);
+    // Room for the pupils' lines beside what the content asks.
+    return ScrollingWindow::sizeHint().expandedTo(QSize(660, 0));
 }
 
 void ClassWindow::refresh()

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QWidget>
+#include "progress/ScrollingWindow.h"
 
 #include <functional>
 #include <memory>
@@ -22,7 +22,7 @@ class MasteryMap;
 // The teacher's view of a class: one line per pupil (last seen, lessons
 // done, first digits right, the slip found most often), the mastery map of
 // a pupil or of the whole class, and the class's records as CSV.
-class ClassWindow : public QWidget {
+class ClassWindow : public ScrollingWindow {
     Q_OBJECT
 
 public:
@@ -47,7 +47,6 @@ private:
 
     Opener open_;
     std::unique_ptr<records::SqlStore> store_;
-    QWidget* content_;
     QLabel* ServerLabel;
     QLabel* ClassTotals;
     QTableWidget* PupilTable;

@@ -17,9 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QStandardPaths>
-#include <QStyle>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -39,7 +37,7 @@ QLabel* wrappingLabel(const char* name, QWidget* parent)
 }  // namespace
 
 ProgressWindow::ProgressWindow(records::SqlStore& store, QWidget* parent)
-    : QWidget(parent, Qt::Window)
+    : ScrollingWindow(parent)
     , store_(store)
 {
     setObjectName(QStringLiteral("fProgress"));
@@ -90,8 +88,7 @@ ProgressWindow::ProgressWindow(records::SqlStore& store, QWidget* parent)
     buttons->addWidget(ExportButton);
     buttons->addStretch();
     buttons->addWidget(close);
-    content_ = new QWidget;
-    auto* layout = new QVBoxLayout(content_);
+    auto* layout = new QVBoxLayout(content());
     layout->addWidget(PupilLabel);
     layout->addWidget(Totals);
     layout->addWidget(mapLabel);
@@ -103,23 +100,10 @@ ProgressWindow::ProgressWindow(records::SqlStore& store, QWidget* parent)
     layout->addWidget(LessonsDone);
     layout->addWidget(MessageLabel);
     layout->addLayout(buttons);
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content_);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
 
     connect(ChartBy, &QComboBox::currentIndexChanged, this, &ProgressWindow::fillChart);
     connect(ExportButton, &QPushButton::clicked, this, &ProgressWindow::exportCsv);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
-}
-
-QSize ProgressWindow::sizeHint() const
-{
-    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    return content_->sizeHint() + QSize(scrollBar, scrollBar);
 }
 
 void ProgressWindow::showPupil(const QString& pupil)

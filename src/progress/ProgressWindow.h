@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QWidget>
+#include "progress/ScrollingWindow.h"
 
 class QChart;
 class QChartView;
@@ -20,7 +20,7 @@ class MasteryMap;
 // A pupil's records: the mastery map (multiplier by kind of step, the share
 // of first digits written right), a chart of that share by day or by lesson,
 // the slips found most often, the lessons done, and the export to CSV.
-class ProgressWindow : public QWidget {
+class ProgressWindow : public ScrollingWindow {
     Q_OBJECT
 
 public:
@@ -28,10 +28,6 @@ public:
 
     // Reads the pupil's records again and shows them.
     void showPupil(const QString& pupil);
-
-    // The size that shows everything; on a smaller screen the window is made
-    // smaller and its contents scroll.
-    QSize sizeHint() const override;
 
 private:
     void fillMastery();
@@ -41,7 +37,6 @@ private:
 
     records::SqlStore& store_;
     QString pupil_;
-    QWidget* content_;
     QLabel* PupilLabel;
     QLabel* Totals;
     progress::MasteryMap* MasteryMap;
