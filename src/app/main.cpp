@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
 #include "app/Startup.h"
+#include "records/ModuleLoader.h"
 #include "shell/TfMain.h"
 #include "worksheet/SheetPainter.h"
 
@@ -94,8 +95,16 @@ int main(int argc, char* argv[])
         return writeWorksheet(commandLine.options);
     if (!commandLine.options.exportCsvFile.isEmpty())
         return app::exportCsv(commandLine.options);
+    if (!commandLine.options.classServer.isEmpty()) {
+        // The teacher's view of a class opens alone, so a module that cannot
+        // be loaded is said here rather than in a box without a window.
+        QString error;
+        if (!records::LoadModule(error)) {
+            std::fprintf(stderr, "zembrisk: %s\n", qPrintable(error));
+            return 1;
+        }
+    }
     const app::Windows windows = app::createWindows();
-    // The teacher's view of a class opens alone.
     if (commandLine.options.classServer.isEmpty())
         windows.fMain->show();
     app::applyOptions(windows, commandLine.options);

@@ -128,13 +128,12 @@ void RecordsSession::openPupilDialog()
         const PupilChoice choice = module_->choosePupil(*store_, pupil_, setup_.mainWindow);
         if (choice.pupil)
             choosePupil(*choice.pupil);
-        if (!choice.database)
+        if (!choice.database || !useDatabase(*choice.database))
             return;
-        useDatabase(*choice.database);
     }
 }
 
-void RecordsSession::useDatabase(const QString& database)
+bool RecordsSession::useDatabase(const QString& database)
 {
     // The work so far belongs where it was begun.
     if (recorder_)
@@ -148,7 +147,7 @@ void RecordsSession::useDatabase(const QString& database)
     setup_.databaseFile = database;
     if (!openStore()) {
         setup_.databaseFile = before;
-        return;
+        return false;
     }
     RememberClassServer(database);
     Q_EMIT databaseChanged(database);
@@ -158,6 +157,7 @@ void RecordsSession::useDatabase(const QString& database)
         if (!store_->addPupil(pupil_, error))
             tell(error);
     }
+    return true;
 }
 
 void RecordsSession::openProgress()

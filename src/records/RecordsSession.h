@@ -68,8 +68,9 @@ private:
     bool openStore();
     void setPupil(const QString& name);
     // Sends the records to `database` from now on, and remembers it for the
-    // next run; the records stay where they were when it cannot be opened.
-    void useDatabase(const QString& database);
+    // next run; false after a message when it cannot be opened, and the
+    // records stay where they were.
+    bool useDatabase(const QString& database);
     // `window` beside the main window, never larger than the screen.
     void placeBesideMainWindow(QWidget* window);
     void write(const ProblemRecord& problem);
