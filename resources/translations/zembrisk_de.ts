@@ -346,10 +346,6 @@
 <context>
     <name>progress::ClassServerDialog</name>
     <message>
-        <source>Class Server</source>
-        <translation>Klassenserver</translation>
-    </message>
-    <message>
         <source>&amp;Address of the class server:</source>
         <translation>&amp;Adresse des Klassenservers:</translation>
     </message>
@@ -360,6 +356,10 @@
     <message>
         <source>The teacher gives the address, such as postgresql://pc1@school-server/class. The password is not typed here: it is kept in the file .pgpass in your home folder. Leave the address empty to keep the records on this computer only.</source>
         <translation>Die Adresse bekommst du von deiner Lehrerin oder deinem Lehrer, zum Beispiel postgresql://pc1@school-server/class. Das Passwort gibst du hier nicht ein: Es steht in der Datei .pgpass in deinem Home-Ordner. Lass die Adresse leer, dann bleiben die Aufzeichnungen nur auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source>Class server</source>
+        <translation>Klassenserver</translation>
     </message>
 </context>
 <context>
@@ -722,16 +722,16 @@
         <translation>Die Aufzeichnungen gehen an den Klassenserver %1.</translation>
     </message>
     <message>
-        <source>Class &amp;Server...</source>
-        <translation>&amp;Klassenserver...</translation>
-    </message>
-    <message>
         <source>Sends the records to the class&apos;s server, or keeps them here</source>
         <translation>Schickt die Aufzeichnungen an den Server der Klasse oder behält sie hier</translation>
     </message>
     <message>
         <source>Pupils whose records go to a class server cannot be renamed here.</source>
         <translation>Schüler, deren Aufzeichnungen an einen Klassenserver gehen, können hier nicht umbenannt werden.</translation>
+    </message>
+    <message>
+        <source>Class &amp;server...</source>
+        <translation>&amp;Klassenserver...</translation>
     </message>
 </context>
 <context>

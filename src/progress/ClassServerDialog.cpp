@@ -15,7 +15,7 @@ ClassServerDialog::ClassServerDialog(const QString& current, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("fClassServer"));
-    setWindowTitle(tr("Class Server"));
+    setWindowTitle(tr("Class server"));
     setModal(true);
 
     auto* addressLabel = new QLabel(tr("&Address of the class server:"), this);

@@ -52,7 +52,7 @@ PupilDialog::PupilDialog(records::Store& store, const QString& current, QWidget*
     DatabaseLabel->setText(store.classServer().isEmpty()
                                ? tr("The records are kept on this computer.")
                                : tr("The records are sent to the class server %1.").arg(store.classServer()));
-    ClassServerButton = new QPushButton(tr("Class &Server..."), this);
+    ClassServerButton = new QPushButton(tr("Class &server..."), this);
     ClassServerButton->setObjectName(QStringLiteral("ClassServerButton"));
     ClassServerButton->setAccessibleDescription(tr("Sends the records to the class's server, or keeps them here"));
     if (!store.classServer().isEmpty()) {
