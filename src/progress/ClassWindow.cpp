@@ -131,8 +131,10 @@ void ClassWindow::refresh()
     QString error;
     if (!store_)
         store_ = open_(error);
-    if (store_)
-        fillPupils();
+    // A connection lost since it was opened (a server restarted) is opened
+    // again at the next Refresh; the lines read last stay meanwhile.
+    if (store_ && !fillPupils(error))
+        store_.reset();
     QApplication::restoreOverrideCursor();
     if (!store_) {
         MessageLabel->setText(error);
@@ -140,10 +142,11 @@ void ClassWindow::refresh()
     }
 }
 
-void ClassWindow::fillPupils()
+bool ClassWindow::fillPupils(QString& error)
 {
-    QString error;
     const std::vector<records::PupilSummary> pupils = store_->classSummary(error);
+    if (!error.isEmpty())
+        return false;
     const QString shownMap = MapOf->currentData().toString();
 
     const QSignalBlocker blockTable(PupilTable);
@@ -188,10 +191,10 @@ void ClassWindow::fillPupils()
                              .arg(solved)
                              .arg(all.right)
                              .arg(all.count));
-    MessageLabel->setText(
-        error.isEmpty() ? tr("Read at %1.").arg(locale.toString(QTime::currentTime(), QLocale::ShortFormat)) : error);
-    ExportButton->setEnabled(error.isEmpty());
+    MessageLabel->setText(tr("Read at %1.").arg(locale.toString(QTime::currentTime(), QLocale::ShortFormat)));
+    ExportButton->setEnabled(true);
     fillMap();
+    return true;
 }
 
 void ClassWindow::fillMap()

@@ -41,7 +41,8 @@ public:
     QSize sizeHint() const override;
 
 private:
-    void fillPupils();
+    // False, with the reason in `error`, when the records cannot be read.
+    bool fillPupils(QString& error);
     void fillMap();
     void exportCsv();
 

@@ -703,4 +703,14 @@ TEST_F(RecordsFile, TheClassWindowShowsALinePerPupilAndTheMapOfTheOneChosen)
     EXPECT_EQ(mapOf->currentText(), QStringLiteral("Bo"));
     EXPECT_EQ(map->item(4, 0)->text(), QStringLiteral("–"));
     EXPECT_EQ(opened, 2);
+
+    // Records that cannot be read any more: said, the lines read last kept,
+    // and the records opened again at the next Refresh.
+    RawConnection(file_).exec(QStringLiteral("DROP TABLE lessons_done"));
+    window.refresh();
+    EXPECT_FALSE(message->text().startsWith(QStringLiteral("Read at"))) << message->text().toStdString();
+    EXPECT_FALSE(exportButton->isEnabled());
+    EXPECT_EQ(pupils->rowCount(), 2);
+    window.refresh();
+    EXPECT_EQ(opened, 3);
 }
