@@ -56,13 +56,24 @@ bool damaged(const QSqlError& error)
     return code == kCorrupt || code == kNotADatabase;
 }
 
-// The digits of one pupil (the name bound to the one placeholder), with
-// their problems: d, p and u.
-const QString kPupilDigits = QStringLiteral(" FROM digits d JOIN problems p ON p.id = d.problem_id"
-                                            " JOIN pupils u ON u.id = p.pupil_id WHERE u.name = ?");
-// The same for every pupil (conditions follow with AND).
-const QString kClassDigits = QStringLiteral(" FROM digits d JOIN problems p ON p.id = d.problem_id"
-                                            " JOIN pupils u ON u.id = p.pupil_id WHERE 1 = 1");
+// The digits with their problems and pupils: d, p and u.
+const QString kDigits
+    = QStringLiteral(" FROM digits d JOIN problems p ON p.id = d.problem_id JOIN pupils u ON u.id = p.pupil_id");
+// The digits of one pupil (the name bound to the one placeholder).
+const QString kPupilDigits = kDigits + QStringLiteral(" WHERE u.name = ?");
+
+// The condition on the pupils u that takes one pupil, or the whole class for
+// an empty name (further conditions follow with AND); bindPupil() binds it.
+QString wherePupil(const QString& pupil)
+{
+    return pupil.isEmpty() ? QStringLiteral(" WHERE 1 = 1") : QStringLiteral(" WHERE u.name = ?");
+}
+
+void bindPupil(QSqlQuery& query, const QString& pupil)
+{
+    if (!pupil.isEmpty())
+        query.addBindValue(pupil);
+}
 
 bool inUse(const QSqlError& error)
 {
@@ -598,9 +609,8 @@ bool SqlStore::writeDigitsCsv(const QString& pupil, const QString& file, QString
     QSqlQuery query(database());
     query.prepare(QStringLiteral("SELECT u.name, d.time_ms, p.multiplicand, p.multiplier, d.position, d.kind, d.typed,"
                                  " d.expected, d.is_right, d.slip, p.computer")
-                  + (wholeClass ? kClassDigits : kPupilDigits) + QStringLiteral(" ORDER BY d.id"));
-    if (!wholeClass)
-        query.addBindValue(pupil);
+                  + kDigits + wherePupil(pupil) + QStringLiteral(" ORDER BY d.id"));
+    bindPupil(query, pupil);
     if (!query.exec()) {
         error = QCoreApplication::translate("records", "The records in %1 cannot be read (%2).")
                     .arg(shown(file_), query.lastError().text());
@@ -643,11 +653,9 @@ SqlStore::Mastery SqlStore::mastery(const QString& pupil)
 {
     Mastery result{};
     QSqlQuery query(database());
-    query.prepare(QStringLiteral("SELECT p.multiplier, d.kind, SUM(d.is_right), COUNT(*)")
-                  + (pupil.isEmpty() ? kClassDigits : kPupilDigits)
+    query.prepare(QStringLiteral("SELECT p.multiplier, d.kind, SUM(d.is_right), COUNT(*)") + kDigits + wherePupil(pupil)
                   + QStringLiteral(" AND d.first_try = 1 GROUP BY p.multiplier, d.kind"));
-    if (!pupil.isEmpty())
-        query.addBindValue(pupil);
+    bindPupil(query, pupil);
     if (!query.exec())
         return result;
     while (query.next()) {
@@ -730,10 +738,9 @@ std::pair<int, int> SqlStore::problemsAndSolved(const QString& pupil)
 {
     QSqlQuery query(database());
     query.prepare(QStringLiteral("SELECT COUNT(*), COALESCE(SUM(p.solved), 0) FROM problems p"
-                                 " JOIN pupils u ON u.id = p.pupil_id WHERE ")
-                  + (pupil.isEmpty() ? QStringLiteral("1 = 1") : QStringLiteral("u.name = ?")));
-    if (!pupil.isEmpty())
-        query.addBindValue(pupil);
+                                 " JOIN pupils u ON u.id = p.pupil_id")
+                  + wherePupil(pupil));
+    bindPupil(query, pupil);
     if (!query.exec() || !query.next())
         return {0, 0};
     return {query.value(0).toInt(), query.value(1).toInt()};
