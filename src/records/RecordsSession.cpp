@@ -41,6 +41,18 @@ void RememberPupil(const QString& name)
     settings.setValue(QStringLiteral("pupil/name"), name);
 }
 
+namespace {
+
+// Gives `window` the size it asks for, never larger than the screen at
+// `point` with room for its frame.
+void sizeToScreen(QWidget* window, const QPoint& point)
+{
+    const QRect area = platform::availableAreaAt(point);
+    window->resize(window->sizeHint().boundedTo(area.size() - QSize(16, 48)));
+}
+
+}  // namespace
+
 QString RememberedClassServer()
 {
     const QString address
@@ -189,12 +201,10 @@ void RecordsSession::openClassWindow(const QString& address, bool alone)
         }
         classWindow_ = module_->createClassWindow(address, alone ? nullptr : setup_.mainWindow);
         classWindow_->setProperty("address", address);
-        if (alone) {
-            const QRect area = platform::availableAreaAt(QCursor::pos());
-            classWindow_->resize(classWindow_->sizeHint().boundedTo(area.size() - QSize(16, 48)));
-        } else {
+        if (alone)
+            sizeToScreen(classWindow_, QCursor::pos());
+        else
             placeBesideMainWindow(classWindow_);
-        }
     }
     classWindow_->show();
     classWindow_->raise();
@@ -205,8 +215,7 @@ void RecordsSession::placeBesideMainWindow(QWidget* window)
 {
     if (!setup_.mainWindow)
         return;
-    const QRect area = platform::availableAreaAt(setup_.mainWindow->frameGeometry().center());
-    window->resize(window->sizeHint().boundedTo(area.size() - QSize(16, 48)));
+    sizeToScreen(window, setup_.mainWindow->frameGeometry().center());
     practice::moveBeside(window, setup_.mainWindow);
 }
 
