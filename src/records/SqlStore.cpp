@@ -107,8 +107,7 @@ public:
     explicit WriteTransaction(QSqlDatabase database)
         : query_(database)
     {
-        begun_ = query_.exec(database.driverName() == QLatin1String("QPSQL") ? QStringLiteral("BEGIN")
-                                                                             : QStringLiteral("BEGIN IMMEDIATE"));
+        begun_ = query_.exec(IsPostgres(database) ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
     }
     ~WriteTransaction()
     {
