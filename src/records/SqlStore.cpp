@@ -261,7 +261,6 @@ std::unique_ptr<SqlStore> SqlStore::openServer(const ServerAddress& address, boo
     static std::atomic<int> connections{0};
     const QString connection = QStringLiteral("zembrisk-server-%1").arg(++connections);
     std::unique_ptr<SqlStore> store(new SqlStore(address.shown(), connection));
-    store->server_ = true;
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
     if (!database.isValid()) {
         error = QCoreApplication::translate("records", "Qt's PostgreSQL driver is not installed.");
@@ -316,8 +315,8 @@ QStringList SqlStore::pupils(QString& error)
 {
     QSqlQuery query(database());
     QStringList names;
-    if (!query.exec(server_ ? QStringLiteral("SELECT name FROM pupils ORDER BY name")
-                            : QStringLiteral("SELECT name FROM pupils ORDER BY name COLLATE NOCASE"))) {
+    if (!query.exec(IsPostgres(database()) ? QStringLiteral("SELECT name FROM pupils ORDER BY name")
+                                           : QStringLiteral("SELECT name FROM pupils ORDER BY name COLLATE NOCASE"))) {
         error = query.lastError().text();
         return names;
     }
@@ -686,11 +685,11 @@ std::vector<std::pair<QVariant, Share>> SqlStore::firstTryShares(const QString& 
 std::vector<std::pair<QString, Share>> SqlStore::shareByDay(const QString& pupil)
 {
     std::vector<std::pair<QString, Share>> days;
-    for (const auto& [day, share] :
-         firstTryShares(pupil,
-                        server_ ? QStringLiteral("to_char(to_timestamp(d.time_ms / 1000.0), 'YYYY-MM-DD')")
-                                : QStringLiteral("date(d.time_ms / 1000, 'unixepoch', 'localtime')"),
-                        QString()))
+    for (const auto& [day, share] : firstTryShares(
+             pupil,
+             IsPostgres(database()) ? QStringLiteral("to_char(to_timestamp(d.time_ms / 1000.0), 'YYYY-MM-DD')")
+                                    : QStringLiteral("date(d.time_ms / 1000, 'unixepoch', 'localtime')"),
+             QString()))
         days.emplace_back(day.toString(), share);
     return days;
 }

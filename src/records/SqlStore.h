@@ -102,7 +102,6 @@ private:
 
     QString file_;
     QString connection_;
-    bool server_ = false;  // PostgreSQL rather than an SQLite file
     // Problems and lessons written are also queued for a class server.
     bool outbox_ = false;
     std::optional<ServerAddress> serverAddress_;
