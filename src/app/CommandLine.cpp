@@ -193,6 +193,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
     sheet.answerKey = !parser.isSet(kNoKey);
     if (parser.isSet(kWorksheet)) {
         result.options.worksheetFile = parser.value(kWorksheet);
+        if (result.options.worksheetFile.isEmpty())
+            return fail(QStringLiteral("The PDF file must be named, as in --worksheet sheet.pdf."));
         if (const auto problem = worksheet::RequestProblem(sheet))
             return fail(QString::fromStdString(*problem));
     }

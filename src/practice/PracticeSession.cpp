@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/PracticeSession.h"
 
+#include "platform/SettingsFile.h"
 #include "practice/Poser.h"
 #include "practice/PracticeWindows.h"
 #include "rules/Problem.h"
 #include "rules/Steps.h"
 
 #include <QAction>
-#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -32,7 +32,6 @@ QString settingsPath()
 
 QSettings practiceSettings()
 {
-    QDir().mkpath(QFileInfo(settingsPath()).path());
     return QSettings(settingsPath(), QSettings::IniFormat);
 }
 
@@ -67,8 +66,7 @@ void MarkLessonDone(int number)
     QVariantList list;
     for (int n : done)
         list.append(n);
-    QSettings settings = practiceSettings();
-    settings.setValue(kLessonsDone, list);
+    platform::SaveSetting(settingsPath(), kLessonsDone, list);
 }
 
 bool ExplainerWasShown()
@@ -81,8 +79,7 @@ bool ExplainerWasShown()
 
 void RememberExplainerShown(bool shown)
 {
-    QSettings settings = practiceSettings();
-    settings.setValue(kExplainerShown, shown);
+    platform::SaveSetting(settingsPath(), kExplainerShown, shown);
 }
 
 PracticeSession::PracticeSession(workpage::MainFormModel& page, QWidget* mainWindow, QAction* explainAction,

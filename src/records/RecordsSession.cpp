@@ -2,6 +2,7 @@
 #include "records/RecordsSession.h"
 
 #include "platform/ScreenFit.h"
+#include "platform/SettingsFile.h"
 #include "practice/PracticeWindows.h"
 #include "records/ModuleLoader.h"
 #include "records/Recorder.h"
@@ -37,8 +38,7 @@ QString RememberedPupil()
 
 void RememberPupil(const QString& name)
 {
-    QSettings settings(settingsFile(), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("pupil/name"), name);
+    platform::SaveSetting(settingsFile(), QStringLiteral("pupil/name"), name);
 }
 
 namespace {
@@ -63,8 +63,7 @@ QString RememberedClassServer()
 
 void RememberClassServer(const QString& address)
 {
-    QSettings settings(settingsFile(), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("records/classServer"), address);
+    platform::SaveSetting(settingsFile(), QStringLiteral("records/classServer"), address);
 }
 
 RecordsSession::RecordsSession(Setup setup)

@@ -204,7 +204,59 @@ bool upgradeTo3(QSqlDatabase& database, QString& error)
         && (!server || protectServerRecords(database, error));
 }
 
+// The columns each table has from a version on: {table, first version, columns}.
+struct TableColumns {
+    const char* table;
+    int since;
+    std::vector<const char*> columns;
+};
+
+const std::vector<TableColumns>& recordsColumns()
+{
+    static const std::vector<TableColumns> columns{
+        {"pupils", 1, {"id", "name"}},
+        {"problems",
+         1,
+         {"id", "pupil_id", "multiplicand", "multiplier", "started_ms", "lesson", "answer_shown", "seconds", "solved"}},
+        {"digits", 1, {"id", "problem_id", "position", "kind", "typed", "expected", "is_right", "time_ms"}},
+        {"digits", 2, {"slip", "first_try"}},
+        {"lessons_done", 2, {"pupil_id", "lesson", "done_ms"}},
+        {"problems", 3, {"uid", "computer"}},
+        {"lessons_done", 3, {"computer"}},
+    };
+    return columns;
+}
+
 }  // namespace
+
+bool HoldsRecordsTables(QSqlDatabase& database, int version)
+{
+    QSqlQuery query(database);
+    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
+        return false;
+    // A class's queue file has its outbox besides the records.
+    static const QStringList kKnown{QStringLiteral("pupils"), QStringLiteral("problems"),
+                                    QStringLiteral("digits"), QStringLiteral("lessons_done"),
+                                    QStringLiteral("outbox"), QStringLiteral("sqlite_sequence")};
+    while (query.next()) {
+        if (!kKnown.contains(query.value(0).toString()))
+            return false;
+    }
+    for (const TableColumns& table : recordsColumns()) {
+        if (table.since > version)
+            continue;
+        QStringList present;
+        if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(QLatin1String(table.table))))
+            return false;
+        while (query.next())
+            present.append(query.value(1).toString());
+        for (const char* column : table.columns) {
+            if (!present.contains(QLatin1String(column)))
+                return false;
+        }
+    }
+    return true;
+}
 
 bool IsPostgres(const QSqlDatabase& database)
 {

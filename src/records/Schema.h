@@ -19,4 +19,10 @@ bool Migrate(QSqlDatabase& database, int from, QString& error);
 // -1 with the reason in `error` when it cannot be read.
 int SchemaVersion(QSqlDatabase& database, QString& error);
 
+// Whether an SQLite file that says it is of schema `version` (1 up to
+// kSchemaVersion) holds the records tables of that version and nothing
+// else of its own, as opposed to another program's file that happens to
+// carry such a version number. Only reads.
+bool HoldsRecordsTables(QSqlDatabase& database, int version);
+
 }  // namespace records

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/SqlStore.h"
 
+#include "platform/OutputFile.h"
 #include "records/ClassSender.h"
 #include "records/Csv.h"
 #include "records/Schema.h"
@@ -11,9 +12,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QUuid>
 #include <QVariant>
 
@@ -100,6 +101,81 @@ QString problemWithExistingFile(const QString& file)
     return {};
 }
 
+QString cannotUse(const QString& file, const QSqlError& sqlError)
+{
+    if (inUse(sqlError))
+        return QCoreApplication::translate("records", "%1 is in use by another program. Close it and try again.")
+            .arg(shown(file));
+    return QCoreApplication::translate("records", "%1 cannot be used (%2).").arg(shown(file), sqlError.text());
+}
+
+bool hasTables(QSqlDatabase& database)
+{
+    QSqlQuery query(database);
+    return !query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next()
+        || query.value(0).toInt() != 0;
+}
+
+// Why the open SQLite file cannot be used as records; empty when it can.
+QString recordsFileProblem(QSqlDatabase& database, const QString& file)
+{
+    QSqlQuery query(database);
+    if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next()) {
+        if (!damaged(query.lastError()))
+            return cannotUse(file, query.lastError());
+        return QCoreApplication::translate("records", "%1 is damaged and cannot be read (%2).")
+            .arg(shown(file), query.lastError().text());
+    }
+    if (query.value(0).toString() != QLatin1String("ok"))
+        return QCoreApplication::translate("records", "%1 is damaged and cannot be read.").arg(shown(file));
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        return cannotUse(file, query.lastError());
+    const int version = query.value(0).toInt();
+    query.finish();
+    if (version > kSchemaVersion)
+        return newerVersion(shown(file), version);
+    if (version == 0 ? hasTables(database) : !HoldsRecordsTables(database, version))
+        return QCoreApplication::translate("records", "%1 is not a records file of this program.").arg(shown(file));
+    return {};
+}
+
+// Why an SQLite file that is there cannot be used as records, read through a
+// connection that cannot write: another program's file, a damaged one or
+// one of a newer version is refused without a byte of it, or of the log
+// beside it, changed.
+QString inspectReadOnly(const QString& file)
+{
+    static std::atomic<int> inspections{0};
+    const QString connection = QStringLiteral("zembrisk-inspect-%1").arg(++inspections);
+    QString error;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        if (!database.isValid())
+            return QCoreApplication::translate("records", "Qt's SQLite driver is not installed.");
+        // Without a log beside it the file holds everything written, and is
+        // read as it stands: no lock, no log and no index file made beside it.
+        // A log is read as well, never folded into the file.
+        if (QFileInfo::exists(file + QStringLiteral("-wal"))) {
+            database.setDatabaseName(file);
+            database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=300"));
+        } else {
+            database.setDatabaseName(
+                QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toString(QUrl::FullyEncoded)
+                + QStringLiteral("?immutable=1"));
+            database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+        }
+        if (!database.open()) {
+            error = QCoreApplication::translate("records", "%1 cannot be opened (%2).")
+                        .arg(shown(file), database.lastError().text());
+        } else {
+            error = recordsFileProblem(database, file);
+            database.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return error;
+}
+
 // BEGIN IMMEDIATE takes the write lock at once, so that a writer elsewhere
 // shows at the start; whatever is not committed is rolled back.
 class WriteTransaction {
@@ -162,6 +238,27 @@ SqlStore::~SqlStore()
 
 std::unique_ptr<SqlStore> SqlStore::open(const QString& file, QString& error)
 {
+    // A file that cannot be used is left as it was: what this open makes
+    // (the file itself, SQLite's files beside it) goes again when it fails.
+    const QStringList made{file, file + QStringLiteral("-wal"), file + QStringLiteral("-shm"),
+                           file + QStringLiteral("-journal")};
+    QStringList there;
+    for (const QString& path : made) {
+        if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
+            there.append(path);
+    }
+    std::unique_ptr<SqlStore> store = openFile(file, error);
+    if (!store) {
+        for (const QString& path : made) {
+            if (!there.contains(path))
+                QFile::remove(path);
+        }
+    }
+    return store;
+}
+
+std::unique_ptr<SqlStore> SqlStore::openFile(const QString& file, QString& error)
+{
     const QFileInfo info(file);
     if (info.exists() || info.isSymLink()) {
         error = problemWithExistingFile(file);
@@ -170,6 +267,14 @@ std::unique_ptr<SqlStore> SqlStore::open(const QString& file, QString& error)
     } else if (!QDir().mkpath(info.absolutePath())) {
         error = QCoreApplication::translate("records", "The folder %1 cannot be made.").arg(shown(info.absolutePath()));
         return nullptr;
+    }
+
+    // A file that is there is looked at read-only first: only a records file
+    // of this version or an older one is then opened for writing.
+    if (info.exists() && info.size() > 0) {
+        error = inspectReadOnly(file);
+        if (!error.isEmpty())
+            return nullptr;
     }
 
     static std::atomic<int> connections{0};
@@ -192,39 +297,16 @@ std::unique_ptr<SqlStore> SqlStore::open(const QString& file, QString& error)
 
     QSqlQuery query(database);
     const auto failed = [&](const QSqlError& sqlError) {
-        if (inUse(sqlError))
-            error = QCoreApplication::translate("records", "%1 is in use by another program. Close it and try again.")
-                        .arg(shown(file));
-        else
-            error = QCoreApplication::translate("records", "%1 cannot be used (%2).").arg(shown(file), sqlError.text());
+        error = cannotUse(file, sqlError);
         return nullptr;
     };
-    if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next()) {
-        if (!damaged(query.lastError()))
-            return failed(query.lastError());
-        error = QCoreApplication::translate("records", "%1 is damaged and cannot be read (%2).")
-                    .arg(shown(file), query.lastError().text());
-        return nullptr;
-    }
-    if (query.value(0).toString() != QLatin1String("ok")) {
-        error = QCoreApplication::translate("records", "%1 is damaged and cannot be read.").arg(shown(file));
-        return nullptr;
-    }
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
         return failed(query.lastError());
     const int version = query.value(0).toInt();
+    // Read again, as it is now that the file is open for writing.
     if (version > kSchemaVersion) {
         error = newerVersion(shown(file), version);
         return nullptr;
-    }
-    if (version == 0) {
-        if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next())
-            return failed(query.lastError());
-        if (query.value(0).toInt() != 0) {
-            error
-                = QCoreApplication::translate("records", "%1 is not a records file of this program.").arg(shown(file));
-            return nullptr;
-        }
     }
     // The write-ahead log lets the Progress window read while a problem is
     // written; a program killed mid-write loses only that transaction.
@@ -568,11 +650,26 @@ void SqlStore::setTroubleHandler(std::function<void(const QString&)> handler)
 
 bool SqlStore::refuseOwnFile(const QString& file, QString& error) const
 {
-    if (QFileInfo(file).absoluteFilePath() == file_
-        || (QFileInfo::exists(file) && QFileInfo(file).canonicalFilePath() == QFileInfo(file_).canonicalFilePath())) {
-        error = QCoreApplication::translate("records",
-                                            "%1 is the records file itself; choose another file for the export.")
-                    .arg(shown(file));
+    // The records file, or one of the files SQLite keeps beside it while it
+    // is open (it would delete an export written there), under any spelling.
+    const auto resolved = [](const QString& path) {
+        const QFileInfo info(path);
+        const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+        return folder.isEmpty() ? info.absoluteFilePath() : folder + QLatin1Char('/') + info.fileName();
+    };
+    const QString target = resolved(QFileInfo(file).isSymLink() ? QFileInfo(file).symLinkTarget() : file);
+    const QString own = resolved(file_);
+    for (const QString& suffix :
+         {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")}) {
+        if (target == own + suffix) {
+            error = QCoreApplication::translate("records",
+                                                "%1 is the records file itself; choose another file for the export.")
+                        .arg(shown(file));
+            return true;
+        }
+    }
+    if (const QString reason = platform::OutputFileProblem(file); !reason.isEmpty()) {
+        error = QCoreApplication::translate("records", "%1 cannot be written (%2).").arg(shown(file), reason);
         return true;
     }
     return false;
@@ -637,11 +734,9 @@ bool SqlStore::writeDigitsCsv(const QString& pupil, const QString& file, QString
             row.push_back(query.value(10).toString().toStdString());
         csv += CsvRecord(row);
     }
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)
-        || out.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size()) || !out.commit()) {
-        error
-            = QCoreApplication::translate("records", "%1 cannot be written (%2).").arg(shown(file), out.errorString());
+    QString reason;
+    if (!platform::WriteWholeFile(file, QByteArray::fromStdString(csv), reason)) {
+        error = QCoreApplication::translate("records", "%1 cannot be written (%2).").arg(shown(file), reason);
         return false;
     }
     return true;

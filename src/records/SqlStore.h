@@ -89,6 +89,8 @@ public:
 
 private:
     SqlStore(QString file, QString connection);
+    // Opens (or makes) a records file; see open().
+    static std::unique_ptr<SqlStore> openFile(const QString& file, QString& error);
     // The share of first digits right of the pupil, grouped by the SQL
     // expression `group` over the digits d and problems p, where `condition`
     // ("AND ...") holds.

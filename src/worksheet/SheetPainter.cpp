@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/SheetPainter.h"
 
+#include "platform/OutputFile.h"
 #include "rules/Problem.h"
 #include "rules/RuleTexts.h"
 #include "rules/Translation.h"
 #include "worksheet/Worksheet.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <set>
@@ -212,24 +213,28 @@ bool PaintSheet(QPagedPaintDevice& device, const std::vector<practice::Problem>&
 bool WriteSheetPdf(const QString& path, const std::vector<practice::Problem>& problems, const SheetText& text,
                    QString& error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = QObject::tr("Cannot write %1: %2").arg(path, file.errorString());
+    if (const QString reason = platform::OutputFileProblem(path); !reason.isEmpty()) {
+        error = QObject::tr("Cannot write %1: %2").arg(path, reason);
         return false;
     }
-    QPdfWriter writer(&file);
-    writer.setCreator(QStringLiteral("Zembrisk Multiplication"));
-    writer.setTitle(QObject::tr("Zembrisk Multiplication worksheet"));
-    writer.setPageSize(QPageSize(PaperForLocale()));
-    writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    writer.setResolution(300);
-    if (!PaintSheet(writer, problems, text)) {
-        file.cancelWriting();
-        error = QObject::tr("Cannot write %1: the sheet could not be drawn.").arg(path);
-        return false;
+    // Drawn in memory first, so that the file is written in one checked step.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setCreator(QStringLiteral("Zembrisk Multiplication"));
+        writer.setTitle(QObject::tr("Zembrisk Multiplication worksheet"));
+        writer.setPageSize(QPageSize(PaperForLocale()));
+        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        writer.setResolution(300);
+        if (!PaintSheet(writer, problems, text)) {
+            error = QObject::tr("Cannot write %1: the sheet could not be drawn.").arg(path);
+            return false;
+        }
     }
-    if (!file.commit()) {
-        error = QObject::tr("Cannot write %1: %2").arg(path, file.errorString());
+    QString reason;
+    if (!platform::WriteWholeFile(path, pdf.data(), reason)) {
+        error = QObject::tr("Cannot write %1: %2").arg(path, reason);
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 // The records: following the pupil's work, the database file (schema,
 // migration, every way a file can fail to open) and the CSV export.
 #include "../support/HeadlessPupil.h"
+#include "../support/Unprivileged.h"
 #include "app/Startup.h"
 #include "progress/ClassWindow.h"
 #include "progress/MasteryMap.h"
@@ -20,6 +21,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlDatabase>
@@ -113,24 +115,6 @@ ProblemRecord sampleProblem()
         {2, "lastNumber", 4, 4, true, true, "", 1765000003000},
     };
     return problem;
-}
-
-// Runs `check` as an unprivileged user when the tests run as root, who may
-// read and write any file whatever its mode.
-bool asUnprivilegedUser(const std::function<bool()>& check)
-{
-    if (geteuid() != 0)
-        return check();
-    const pid_t child = fork();
-    if (child == 0) {
-        constexpr uid_t kNobody = 65534;
-        if (setgid(kNobody) != 0 || setuid(kNobody) != 0)
-            _exit(2);
-        _exit(check() ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace
@@ -373,6 +357,41 @@ TEST_F(RecordsFile, AFileThatCannotBeUsedIsToldAndLeftAlone)
         RawConnection raw(file_);
         raw.exec(QStringLiteral("CREATE TABLE recipes (name TEXT)"));
     };
+    // Another program's notes, carrying a version number such as ours.
+    const auto notes = [this](int version, bool log) {
+        return [this, version, log] {
+            RawConnection raw(file_);
+            if (log)
+                raw.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+            raw.exec(QStringLiteral("CREATE TABLE notes (text TEXT)"));
+            raw.exec(QStringLiteral("INSERT INTO notes VALUES ('milk')"));
+            raw.exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
+        };
+    };
+    // Tables named as ours, without our columns.
+    const auto lookalike = [this] {
+        RawConnection raw(file_);
+        for (const char* table : {"pupils", "problems", "digits"})
+            raw.exec(QStringLiteral("CREATE TABLE %1 (id INTEGER PRIMARY KEY)").arg(QLatin1String(table)));
+        raw.exec(QStringLiteral("PRAGMA user_version = 1"));
+    };
+    // A newer file whose last change is still in its log: a process that
+    // ended without closing the file left the log beside it.
+    const auto newerWithLog = [this] {
+        {
+            openWell();
+        }
+        const pid_t child = fork();
+        if (child == 0) {
+            RawConnection raw(file_);
+            raw.exec(QStringLiteral("PRAGMA wal_autocheckpoint = 0"));
+            raw.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion + 1));
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(QFileInfo(file_ + QStringLiteral("-wal")).size() > 0);
+    };
     const auto folder = [this] { QDir().mkpath(file_); };
     const struct {
         const char* name;
@@ -382,21 +401,31 @@ TEST_F(RecordsFile, AFileThatCannotBeUsedIsToldAndLeftAlone)
         {"bytes that are not SQLite", garbage, "is not a records file"},
         {"damaged pages", damaged, "is damaged"},
         {"a newer version", newer, "newer version of this program (records version 4"},
+        {"a newer version with its last change in the log", newerWithLog, "records version 4"},
         {"another program's database", foreign, "is not a records file"},
+        {"another program's database of version 1", notes(1, false), "is not a records file"},
+        {"another program's database of version 2", notes(2, false), "is not a records file"},
+        {"another program's database of version 3", notes(3, false), "is not a records file"},
+        {"another program's database with a log", notes(3, true), "is not a records file"},
+        {"tables named as ours without our columns", lookalike, "is not a records file"},
         {"a folder", folder, "is not a file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QDir(file_).removeRecursively();
-        QFile::remove(file_);
+        for (const char* suffix : {"", "-wal", "-shm"})
+            QFile::remove(file_ + QLatin1String(suffix));
         c.make();
         const QByteArray before = digest(file_);
+        const QByteArray logBefore = digest(file_ + QStringLiteral("-wal"));
+        const bool shmBefore = QFile::exists(file_ + QStringLiteral("-shm"));
         QString error;
         EXPECT_FALSE(open(error));
         EXPECT_TRUE(error.contains(QLatin1String(c.message))) << error.toStdString();
         EXPECT_TRUE(error.contains(QDir::toNativeSeparators(file_))) << error.toStdString();
         EXPECT_EQ(digest(file_), before);
-        EXPECT_FALSE(QFile::exists(file_ + QStringLiteral("-wal")));
+        EXPECT_EQ(digest(file_ + QStringLiteral("-wal")), logBefore);
+        EXPECT_EQ(QFile::exists(file_ + QStringLiteral("-shm")), shmBefore);
     }
 }
 
@@ -472,7 +501,7 @@ TEST_F(RecordsFile, FilesAndFoldersThatCannotBeReadOrWrittenAreTold)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QByteArray before = digest(c.file);
-        const bool told = asUnprivilegedUser([&c] {
+        const bool told = support::asUnprivilegedUser([&c] {
             QString error;
             const bool refused = !SqlStore::open(c.file, error);
             if (!error.contains(QLatin1String(c.message)))

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/OutputFile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace platform {
+
+QString OutputFileProblem(const QString& path)
+{
+    if (path.isEmpty())
+        return QCoreApplication::translate("files", "no file was named");
+    const QByteArray native = QFile::encodeName(path);
+    struct stat status { };
+    if (::lstat(native.constData(), &status) != 0)
+        return {};  // nothing there yet
+    // A link is written through to what it names, which must be a regular file.
+    if (S_ISLNK(status.st_mode) && ::stat(native.constData(), &status) != 0)
+        return QCoreApplication::translate("files", "it is a link to nothing");
+    if (!S_ISREG(status.st_mode))
+        return QCoreApplication::translate("files", "it is not an ordinary file, and it is left as it is");
+    return {};
+}
+
+bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString& reason)
+{
+    reason = OutputFileProblem(path);
+    if (!reason.isEmpty())
+        return false;
+    QSaveFile file(path);
+    // Unbuffered: each write reaches the system at once, so its failure shows
+    // here and not in a flush whose result nobody reads.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        reason = file.errorString();
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        reason = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    // Some file systems report a full disk only when the data reaches it.
+    if (::fsync(file.handle()) != 0) {
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        reason = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace platform

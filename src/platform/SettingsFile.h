@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+namespace platform {
+
+// Sets `key` to `value` in the settings file `file` (INI format) and writes
+// the file at once. A settings file that cannot be read is never written
+// over; a failure to write is said on standard error (the choice then holds
+// for this run only). False when the setting was not saved.
+bool SaveSetting(const QString& file, const QString& key, const QVariant& value);
+
+}  // namespace platform
