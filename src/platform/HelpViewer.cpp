@@ -12,8 +12,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
+#include <QPixmap>
+#include <QSet>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextTable>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -21,7 +26,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -77,6 +84,33 @@ public:
 
     void setFolder(const QString& folder) { folder_ = folder; }
 
+    // The pixels the page's pictures take once decoded, each picture counted
+    // once however often and under whatever name the page shows it; -1 when
+    // that passes `budget` bytes. Read from the pictures' headers only.
+    qint64 pictureBytes(qint64 budget) const
+    {
+        QSet<QString> counted;
+        qint64 total = 0;
+        for (QTextBlock block = begin(); block.isValid(); block = block.next()) {
+            for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+                const QTextCharFormat format = fragment.fragment().charFormat();
+                if (!format.isImageFormat())
+                    continue;
+                const QString path = pathInFolder(QUrl(format.toImageFormat().name()));
+                if (path.isEmpty() || counted.contains(path))
+                    continue;
+                counted.insert(path);
+                QImageReader reader(path);
+                const QSize size = reader.size();
+                if (size.isValid())
+                    total += qint64{size.width()} * size.height() * 4;
+                if (total > budget)
+                    return -1;
+            }
+        }
+        return total;
+    }
+
     // The canonical path of `url` (resolved against the page shown) when it
     // names a file inside the help folder; empty otherwise.
     QString pathInFolder(const QUrl& url) const
@@ -111,6 +145,10 @@ private:
         if (!bytes)
             return {};
         if (type == QTextDocument::ImageResource) {
+            // One picture shown under several names is decoded once, and
+            // handed out as a pixmap, which the layout uses without a copy.
+            if (const auto known = pictures_.constFind(path); known != pictures_.constEnd())
+                return *known;
             QBuffer buffer;
             buffer.setData(*bytes);
             QImageReader reader(&buffer);
@@ -118,7 +156,9 @@ private:
             if (!size.isValid() || size.width() > HelpViewer::kMaxPictureSide
                 || size.height() > HelpViewer::kMaxPictureSide)
                 return {};
-            return reader.read();
+            const QPixmap picture = QPixmap::fromImage(reader.read());
+            pictures_.insert(path, picture);
+            return picture;
         }
         if (type == QTextDocument::StyleSheetResource)
             return QString::fromUtf8(*bytes);
@@ -126,7 +166,47 @@ private:
     }
 
     QString folder_;
+    mutable QHash<QString, QPixmap> pictures_;
 };
+
+namespace {
+
+// Whether the frames of a page as Qt built it, tables among them, stay within
+// the limits: the layout's time grows with nested frames and table cells,
+// and the text can spell a table in more ways than a scan of it would know.
+bool framesWithinLimits(const QTextDocument& document, const HtmlLimits& limits)
+{
+    struct Open {
+        QTextFrame* frame;
+        int depth;
+        int tables;
+    };
+    std::vector<Open> stack{{document.rootFrame(), 0, 0}};
+    int cells = 0;
+    while (!stack.empty()) {
+        const Open open = stack.back();
+        stack.pop_back();
+        for (QTextFrame* child : open.frame->childFrames()) {
+            const auto* table = qobject_cast<QTextTable*>(child);
+            const int tables = open.tables + (table ? 1 : 0);
+            if (table)
+                cells += table->rows() * table->columns();
+            if (open.depth + 1 > limits.elements || tables > limits.tables || cells > limits.cells)
+                return false;
+            stack.push_back({child, open.depth + 1, tables});
+        }
+    }
+    return true;
+}
+
+// The folder a help file lies in as the program found it, its own links not
+// followed.
+QString folderOf(const QString& path)
+{
+    return QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
+}
+
+}  // namespace
 
 QString locateHelpFile(const QString& fileName)
 {
@@ -168,6 +248,7 @@ HelpViewer::HelpViewer(QWidget* parent)
 bool HelpViewer::showContents(const QString& fileName)
 {
     const QString path = locateHelpFile(fileName);
+    folder_ = folderOf(path);
     return showFile(path, QFileInfo(path).fileName());
 }
 
@@ -176,9 +257,18 @@ bool HelpViewer::showFile(const QString& path, const QString& fileName)
     helpFile_.clear();
     topic_.clear();
     document_->setFolder({});
+    // The help folder is the one the program looked in; a file there that
+    // is a link to somewhere else does not move it.
+    if (folder_.isEmpty())
+        folder_ = folderOf(path);
+    const QString cannotOpen = tr("The help file \"%1\" could not be opened.").arg(fileName);
+    const QString real = QFileInfo(path).canonicalFilePath();
+    if (!real.isEmpty() && !real.startsWith(folder_ + QLatin1Char('/'))) {
+        showMessage(cannotOpen + QStringLiteral("\n\n") + tr("It leads outside the help folder."));
+        return false;
+    }
     ReadFailure failure = ReadFailure::None;
     const std::optional<QByteArray> content = readRegularFile(path, kMaxHelpBytes, failure);
-    const QString cannotOpen = tr("The help file \"%1\" could not be opened.").arg(fileName);
     switch (failure) {
     case ReadFailure::Missing:
         showMessage(cannotOpen + QStringLiteral("\n\n")
@@ -193,18 +283,34 @@ bool HelpViewer::showFile(const QString& path, const QString& fileName)
     case ReadFailure::None: break;
     }
     const QString html = QString::fromUtf8(*content);
+    const QString cannotShow = tr("The help file \"%1\" could not be shown.").arg(fileName);
     // Checked before anything is laid out: text layout recurses into nested
     // elements, and its time grows fast with nested tables and table cells.
+    // The text is scanned first (which also keeps the parser's work small),
+    // then the page as Qt built it, in a document no view lays out yet.
     const HtmlLimits limits{kMaxElementDepth, kMaxTableDepth, kMaxTableCells};
-    if (!withinLimits(htmlNesting(html, limits), limits)) {
-        showMessage(tr("The help file \"%1\" could not be shown.").arg(fileName) + QStringLiteral("\n\n")
+    auto page = std::make_unique<HelpDocument>(this);
+    const bool scanned = withinLimits(htmlNesting(html, limits), limits);
+    if (scanned) {
+        page->setFolder(folder_);
+        page->setBaseUrl(QUrl::fromLocalFile(QFileInfo(path).canonicalFilePath()));
+        page->setHtml(html);
+    }
+    if (!scanned || !framesWithinLimits(*page, limits)) {
+        showMessage(cannotShow + QStringLiteral("\n\n")
                     + tr("Its parts are nested more deeply than this viewer allows."));
         return false;
     }
-    const QFileInfo info(path);
-    document_->setFolder(info.canonicalPath());
-    document_->setBaseUrl(QUrl::fromLocalFile(info.canonicalFilePath()));
-    browser_->setHtml(html);
+    if (page->pictureBytes(kMaxPictureBytes) < 0) {
+        showMessage(cannotShow + QStringLiteral("\n\n")
+                    + tr("Its pictures together are larger than this viewer allows."));
+        return false;
+    }
+    page->setDefaultStyleSheet(document_->defaultStyleSheet());
+    page->setDefaultFont(document_->defaultFont());
+    browser_->setDocument(page.get());
+    delete document_;
+    document_ = page.release();
     helpFile_ = fileName;
     showOnScreen();
     return true;

@@ -22,8 +22,9 @@ QString locateHelpFile(const QString& fileName);
 // kMaxHelpBytes is read, a page that nests its elements or tables more
 // deeply than the limits, or has more table cells, is refused before it is
 // laid out (which keeps the layout of any page shown short), pictures, style
-// sheets and linked pages come only from the help file's own folder (and are
-// size-checked the same way), and a link elsewhere does nothing unless it is
+// sheets and linked pages come only from the folder the help file was found
+// in (and are size-checked the same way; a page's pictures together stay
+// within kMaxPictureBytes), and a link elsewhere does nothing unless it is
 // a web address, which opens in the desktop's browser.
 class HelpViewer : public QWidget {
     Q_OBJECT
@@ -36,6 +37,8 @@ public:
     static constexpr int kMaxTableDepth = 4;
     static constexpr int kMaxTableCells = 1000;
     static constexpr int kMaxPictureSide = 4096;
+    // The pixels of one page's pictures together, decoded.
+    static constexpr qint64 kMaxPictureBytes = 64 * 1024 * 1024;
 
     explicit HelpViewer(QWidget* parent = nullptr);
 
@@ -62,6 +65,9 @@ private:
 
     QTextBrowser* browser_;
     HelpDocument* document_;
+    // The folder the help was found in: pages, pictures and style sheets
+    // come only from there.
+    QString folder_;
     QString helpFile_;
     QString topic_;
     bool shownBefore_ = false;

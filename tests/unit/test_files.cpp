@@ -75,7 +75,7 @@ TEST(OutputFile, OnlyARegularFileOrANewNameIsWritten)
         const char* name;
         bool written;
     } cases[] = {
-        {"new", true},          {"regular", true}, {"link-to-regular", true}, {"fifo", false},
+        {"new", true},           {"regular", true}, {"link-to-regular", true}, {"fifo", false},
         {"link-to-fifo", false}, {"folder", false}, {"dangling", false},
     };
     for (const auto& c : cases) {
@@ -118,9 +118,8 @@ TEST(SettingsFile, AFileThatCannotBeReadIsNotWrittenOver)
     writeFile(file, "[explainer]\nshown=true\n[lessons]\ndone=1, 2, 3\n");
     ASSERT_EQ(chmod(QFile::encodeName(file).constData(), 0200), 0);  // written, not read
     chmod(QFile::encodeName(dir.path()).constData(), 0777);
-    EXPECT_TRUE(support::asUnprivilegedUser([&file] {
-        return !platform::SaveSetting(file, QStringLiteral("explainer/shown"), false);
-    }));
+    EXPECT_TRUE(support::asUnprivilegedUser(
+        [&file] { return !platform::SaveSetting(file, QStringLiteral("explainer/shown"), false); }));
     chmod(QFile::encodeName(file).constData(), 0600);
     EXPECT_EQ(contents(file), "[explainer]\nshown=true\n[lessons]\ndone=1, 2, 3\n");
 

@@ -7,8 +7,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QUrl>
+#include <QVariant>
 
 #include <gtest/gtest.h>
 
@@ -153,6 +157,13 @@ TEST(HelpViewer, HostileFilesAreRefusedOrContained)
     const QString page = folder + QStringLiteral("/Zk.hlp");
     const QString table = QStringLiteral("<table><tr><td>");
     const QString tableEnd = QStringLiteral("</td></tr></table>");
+    // A picture as large as a picture may be: 64 MB decoded, a small file.
+    const QString bigPicture = dir.filePath(QStringLiteral("big.png"));
+    {
+        QImage big(platform::HelpViewer::kMaxPictureSide, platform::HelpViewer::kMaxPictureSide, QImage::Format_RGB32);
+        big.fill(Qt::white);
+        ASSERT_TRUE(big.save(bigPicture));
+    }
     struct Case {
         const char* what;
         std::function<void()> make;
@@ -169,7 +180,41 @@ TEST(HelpViewer, HostileFilesAreRefusedOrContained)
         {"a FIFO", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(page).constData(), 0600), 0); },
          "The help file \"Zk.hlp\" could not be opened.\n\nIt is not an ordinary file."},
         {"a link to /dev/zero", [&] { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), page)); },
-         "The help file \"Zk.hlp\" could not be opened.\n\nIt is not an ordinary file."},
+         "The help file \"Zk.hlp\" could not be opened.\n\nIt leads outside the help folder."},
+        {"a link to a page outside the help folder",
+         [&] {
+             write(dir.filePath(QStringLiteral("elsewhere.hlp")), "<html><body><img src=\"secret.png\"></body></html>");
+             ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("elsewhere.hlp")), page));
+         },
+         "The help file \"Zk.hlp\" could not be opened.\n\nIt leads outside the help folder."},
+        {"40 tables nested with a space after each <",
+         [&] {
+             write(page,
+                   nested(QStringLiteral("< table>< tr>< td>"), QStringLiteral("</td></tr></table>"), 40).toUtf8());
+         },
+         "The help file \"Zk.hlp\" could not be shown.\n\nIts parts are nested"},
+        {"tables spelled in capitals and with attributes, 40 deep",
+         [&] {
+             write(page,
+                   nested(QStringLiteral("<TABLE\nborder=1><TR\t><TD >"), QStringLiteral("</TD></TR></TABLE>"), 40)
+                       .toUtf8());
+         },
+         "The help file \"Zk.hlp\" could not be shown.\n\nIts parts are nested"},
+        {"two large pictures",
+         [&] {
+             ASSERT_TRUE(QFile::copy(bigPicture, folder + QStringLiteral("/big.png")));
+             ASSERT_TRUE(QFile::copy(bigPicture, folder + QStringLiteral("/big2.png")));
+             write(page, "<html><body><img src=\"big.png\"><img src=\"big2.png\"></body></html>");
+         },
+         "The help file \"Zk.hlp\" could not be shown.\n\nIts pictures together are larger"},
+        {"one large picture named 60 times, under two spellings",
+         [&] {
+             ASSERT_TRUE(QFile::copy(bigPicture, folder + QStringLiteral("/big.png")));
+             write(page,
+                   "<html><body>" + QByteArray("<img src=\"big.png\" width=8><img src=\"./big.png\">").repeated(30)
+                       + "</body></html>");
+         },
+         ""},
         {"a file over the size limit", [&] { write(page, QByteArray(platform::HelpViewer::kMaxHelpBytes + 1, ' ')); },
          "The help file \"Zk.hlp\" could not be opened.\n\nIt is larger than 256 KB."},
         {"pictures and a style sheet from /dev/zero",
@@ -191,6 +236,17 @@ TEST(HelpViewer, HostileFilesAreRefusedOrContained)
         platform::HelpViewer viewer;
         const bool shown = viewer.showFile(page, QStringLiteral("Zk.hlp"));
         EXPECT_EQ(shown, std::string(c.message).empty()) << c.what;
+        if (shown) {
+            // Laid out whole; a picture named twice is one picture.
+            QTextDocument* document = viewer.findChild<QTextBrowser*>()->document();
+            document->size();
+            const QVariant once = document->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("big.png")));
+            const QVariant again = document->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("./big.png")));
+            if (QFile::exists(folder + QStringLiteral("/big.png"))) {
+                ASSERT_TRUE(once.isValid() && again.isValid()) << c.what;
+                EXPECT_EQ(once.value<QPixmap>().cacheKey(), again.value<QPixmap>().cacheKey()) << c.what;
+            }
+        }
         if (!shown) {
             EXPECT_TRUE(viewer.shownText().startsWith(QString::fromUtf8(c.message)))
                 << c.what << ": " << qPrintable(viewer.shownText());
