@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/PracticeWindows.h"
 
+#include "platform/PlainText.h"
+
 #include "platform/ScreenFit.h"
 #include "platform/Widgets.h"
 #include "practice/Lessons.h"
@@ -148,6 +150,7 @@ SummaryDialog::SummaryDialog(QWidget* parent, const QString& text)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addWidget(buttons);
+    platform::showLabelsAsPlainText(this);
 }
 
 }  // namespace practice

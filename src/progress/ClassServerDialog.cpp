@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/ClassServerDialog.h"
 
+#include "platform/PlainText.h"
+
 #include "records/ServerAddress.h"
 
 #include <QDialogButtonBox>
@@ -47,6 +49,7 @@ ClassServerDialog::ClassServerDialog(const QString& current, QWidget* parent)
     layout->addWidget(MessageLabel);
     layout->addWidget(buttons);
     setMinimumWidth(420);
+    platform::showLabelsAsPlainText(this);
 }
 
 QString ClassServerDialog::address() const

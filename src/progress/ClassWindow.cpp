@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/ClassWindow.h"
 
+#include "platform/PlainText.h"
+
 #include "progress/MasteryMap.h"
 #include "records/SqlStore.h"
 
@@ -115,6 +117,7 @@ ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     // Opening a server may take a few seconds: the window shows first.
     QTimer::singleShot(0, this, &ClassWindow::refresh);
+    platform::showLabelsAsPlainText(this);
 }
 
 ClassWindow::~ClassWindow() = default;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/ProgressWindow.h"
 
+#include "platform/PlainText.h"
+
 #include "progress/MasteryMap.h"
 
 #include "practice/Lessons.h"
@@ -104,6 +106,7 @@ ProgressWindow::ProgressWindow(records::SqlStore& store, QWidget* parent)
     connect(ChartBy, &QComboBox::currentIndexChanged, this, &ProgressWindow::fillChart);
     connect(ExportButton, &QPushButton::clicked, this, &ProgressWindow::exportCsv);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    platform::showLabelsAsPlainText(this);
 }
 
 void ProgressWindow::showPupil(const QString& pupil)

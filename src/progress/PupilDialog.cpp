@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/PupilDialog.h"
 
+#include "platform/PlainText.h"
+
 #include "progress/ClassServerDialog.h"
 
 #include "records/PupilName.h"
@@ -35,7 +37,7 @@ PupilDialog::PupilDialog(records::Store& store, const QString& current, QWidget*
     PupilName = new QLineEdit(this);
     PupilName->setObjectName(QStringLiteral("PupilName"));
     PupilName->setAccessibleName(tr("Name of a new pupil, or the new name"));
-    PupilName->setMaxLength(records::kMaxPupilNameLength);
+    PupilName->setMaxLength(records::kMaxPupilNameUnits);
     nameLabel->setBuddy(PupilName);
 
     AddButton = new QPushButton(tr("&Add"), this);
@@ -109,6 +111,7 @@ PupilDialog::PupilDialog(records::Store& store, const QString& current, QWidget*
         PupilName->setFocus();
     else
         PupilList->setFocus();
+    platform::showLabelsAsPlainText(this);
 }
 
 void PupilDialog::keyPressEvent(QKeyEvent* event)

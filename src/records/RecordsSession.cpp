@@ -284,6 +284,8 @@ void RecordsSession::tell(const QString& message)
         messageBox_ = new QMessageBox(QMessageBox::Warning, app_settings::title(), QString(), QMessageBox::Ok,
                                       setup_.mainWindow);
         messageBox_->setObjectName(QStringLiteral("error"));
+        // Messages name pupils and files: shown as typed, never as markup.
+        messageBox_->setTextFormat(Qt::PlainText);
     }
     messageBox_->setText(message);
     messageBox_->open();

@@ -437,6 +437,7 @@ void TfMain::showError(const std::string& message)
 {
     QMessageBox box(QMessageBox::Critical, app_settings::title(),
                     QString::fromStdString(shell::errorBoxMessage(message)), QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
     box.setObjectName(QStringLiteral("error"));
     box.exec();
 }

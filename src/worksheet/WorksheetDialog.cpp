@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/WorksheetDialog.h"
 
+#include "platform/PlainText.h"
+
 #include "worksheet/SheetPainter.h"
 
 #include <QCheckBox>
@@ -124,6 +126,7 @@ WorksheetDialog::WorksheetDialog(QWidget* parent, std::vector<int> lessonMultipl
     layout->addLayout(form);
     layout->addWidget(message_);
     layout->addWidget(buttons);
+    platform::showLabelsAsPlainText(this);
 }
 
 SheetRequest WorksheetDialog::request() const
@@ -193,8 +196,11 @@ void WorksheetDialog::save()
     if (path.isEmpty())
         return;
     QString error;
-    if (!WriteSheetPdf(path, *sheet, sheetText(), error))
-        QMessageBox::warning(this, tr("Worksheet"), error);
+    if (!WriteSheetPdf(path, *sheet, sheetText(), error)) {
+        QMessageBox box(QMessageBox::Warning, tr("Worksheet"), error, QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);  // the file's name as it is, never markup
+        box.exec();
+    }
 }
 
 }  // namespace worksheet

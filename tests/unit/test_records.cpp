@@ -7,6 +7,7 @@
 #include "progress/ClassWindow.h"
 #include "progress/MasteryMap.h"
 #include "progress/ProgressWindow.h"
+#include "progress/PupilDialog.h"
 #include "records/Csv.h"
 #include "records/PupilName.h"
 #include "records/Recorder.h"
@@ -23,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -145,6 +147,29 @@ TEST(PupilName, NamesThatCannotBeKeptAreRefused)
         EXPECT_TRUE(PupilNameProblem(QString::fromUtf8(good)).isEmpty()) << good;
     for (const char* bad : {"", "=SUM(A1)", "+1", "-x", "@home", "a\x01z", "12345678901234567890123456789012345678901"})
         EXPECT_FALSE(PupilNameProblem(QString::fromUtf8(bad)).isEmpty()) << bad;
+}
+
+TEST(PupilName, CharactersAreCountedAsAReaderSeesThem)
+{
+    const QString family
+        = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");  // one emoji of five code points
+    const struct {
+        QString name;
+        bool kept;
+    } cases[] = {
+        {QStringLiteral("\U0001F600").repeated(21), true},
+        {QStringLiteral("\U0001F600").repeated(40), true},
+        {QStringLiteral("\U0001F600").repeated(41), false},
+        {family.repeated(40), true},
+        {family.repeated(41), false},
+        {QStringLiteral("Zoe\u0308").repeated(10), true},  // e and a combining diaeresis: one character
+        {QStringLiteral("\u05D3\u05E0\u05D4\u200F"), true},  // a right-to-left name with its mark
+        {QStringLiteral("Ada\u202Eevil"), false},  // a right-to-left override
+        {QStringLiteral("Ada\uFEFF"), false},
+        {QStringLiteral("a").repeated(41), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PupilNameProblem(c.name).isEmpty(), c.kept) << c.name.toStdString();
 }
 
 TEST(Recorder, KeepsEachProblemWithItsDigitsKindsAndSlips)
@@ -742,4 +767,72 @@ TEST_F(RecordsFile, TheClassWindowShowsALinePerPupilAndTheMapOfTheOneChosen)
     EXPECT_EQ(pupils->rowCount(), 2);
     window.refresh();
     EXPECT_EQ(opened, 3);
+}
+
+// Names and texts read from the records go into every window as typed: none
+// is taken for markup, which could load a file or build a huge picture.
+TEST_F(RecordsFile, NamesAndRecordedTextsAreShownAsTypedNeverAsMarkup)
+{
+    const QString fifo = dir_.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QStringList names{
+        QStringLiteral("<b>Ada</b>"),
+        QStringLiteral("<img src=/dev/zero>"),
+        QStringLiteral("<img src=\"%1\">").arg(fifo),
+        QStringLiteral("&amp; Bo"),
+        QStringLiteral("\u05D3\u05E0\u05D4\u200F"),
+    };
+    auto store = openWell();
+    QString error;
+    for (const QString& name : names) {
+        ASSERT_TRUE(PupilNameProblem(name).isEmpty()) << name.toStdString();
+        ASSERT_TRUE(store->addPupil(name, error)) << error.toStdString();
+        ProblemRecord problem = sampleProblem();
+        problem.digits[0].slip = "<img src=/dev/zero>";  // as a hostile computer could send it
+        ASSERT_TRUE(store->writeProblem(name, problem, error)) << error.toStdString();
+    }
+    const auto allPlain = [](QWidget& window) {
+        window.grab();  // drawn as it would be on screen
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->textFormat() != Qt::PlainText)
+                return false;
+        }
+        return true;
+    };
+
+    progress::ProgressWindow progress(*store, nullptr);
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        progress.showPupil(name);
+        EXPECT_TRUE(allPlain(progress));
+        EXPECT_EQ(progress.findChild<QLabel*>(QStringLiteral("PupilLabel"))->text(),
+                  QStringLiteral("Records of %1").arg(name));
+        EXPECT_TRUE(progress.findChild<QLabel*>(QStringLiteral("SlipList"))
+                        ->text()
+                        .contains(QStringLiteral("<img src=/dev/zero>")));
+    }
+
+    progress::ClassWindow classWindow([this](QString& openError) { return open(openError); }, file_, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(allPlain(classWindow));
+    auto* table = classWindow.findChild<QTableWidget*>(QStringLiteral("PupilTable"));
+    QStringList shown;
+    for (int row = 0; row < table->rowCount(); ++row)
+        shown.append(table->item(row, 0)->text());
+    QStringList sorted = names;
+    sorted.sort(Qt::CaseInsensitive);
+    shown.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(shown, sorted);
+
+    // Typed into the pupil dialog: refused or added, the message as typed.
+    progress::PupilDialog dialog(*store, QString(), nullptr);
+    auto* nameField = dialog.findChild<QLineEdit*>(QStringLiteral("PupilName"));
+    for (const QString& name : {QStringLiteral("<img src=/dev/zero>"), QStringLiteral("=<b>x</b>")}) {
+        nameField->setText(name);
+        dialog.findChild<QPushButton*>(QStringLiteral("AddButton"))->click();
+        EXPECT_TRUE(allPlain(dialog));
+    }
+    EXPECT_TRUE(dialog.findChild<QLabel*>(QStringLiteral("MessageLabel"))
+                    ->text()
+                    .contains(QStringLiteral("cannot begin with")));
 }
