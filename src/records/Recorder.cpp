@@ -26,11 +26,23 @@ void Recorder::finish()
     end(false);
 }
 
+bool Recorder::solvedProblemShown(const practice::Problem& problem) const
+{
+    if (solved_ != problem)
+        return false;
+    const auto& cells = page_.controls().ep;  // [1] .. [10]
+    return std::any_of(cells.begin() + 1, cells.end(),
+                       [this](workpage::ControlId cell) { return !page_.form().text(cell).empty(); });
+}
+
 void Recorder::productCellEntered(int)
 {
     const practice::Problem problem = practice::ProblemOnPage(page_);
     if (problem.multiplicand.empty())
         return;
+    if (solvedProblemShown(problem))
+        return;
+    solved_.reset();
     if (current_ && (current_->multiplicand != problem.multiplicand || current_->multiplier != problem.multiplier))
         end(false);
     if (!current_) {
@@ -73,11 +85,15 @@ void Recorder::productDigitChecked(int k, char typed, bool right)
 
 void Recorder::problemSolved()
 {
+    if (!current_)
+        return;  // solved before; its product was only edited since
+    solved_ = practice::Problem{current_->multiplicand, current_->multiplier};
     end(true);
 }
 
 void Recorder::pageCleared()
 {
+    solved_.reset();
     end(false);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "practice/ProblemGenerator.h"
 #include "records/ProblemRecord.h"
 #include "workpage/MainFormModel.h"
 
@@ -14,7 +15,9 @@ namespace records {
 // a problem starts when a product cell is entered with a problem not yet
 // under way, collects every digit checked, and ends when it is solved, when
 // the page is cleared, when another problem is read, or when the recorder
-// finishes. Each finished problem goes to `sink` whole.
+// finishes. Each finished problem goes to `sink` whole. A solved problem is
+// recorded once: digits typed again into its product afterwards start no
+// new record until another problem is read or its product is cleared.
 class Recorder : private workpage::WorkPageListener {
 public:
     struct Hooks {
@@ -46,9 +49,16 @@ private:
     void noteShowAnswer();
     void end(bool solved);
 
+    // Whether the problem on the page is the one last solved, still shown
+    // with (part of) its product: editing that product is no new attempt.
+    bool solvedProblemShown(const practice::Problem& problem) const;
+
     workpage::MainFormModel& page_;
     Hooks hooks_;
     std::optional<ProblemRecord> current_;
+    // The problem solved last, until another problem is on the page or the
+    // page is cleared.
+    std::optional<practice::Problem> solved_;
 };
 
 }  // namespace records
