@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/Schema.h"
 
+#include "records/ProblemRecord.h"
+#include "records/PupilName.h"
 #include "records/RecordsModule.h"
 #include "rules/Steps.h"
 
@@ -227,6 +229,85 @@ const std::vector<TableColumns>& recordsColumns()
     return columns;
 }
 
+// The checks a server makes of what computers write, the same rules the
+// program keeps: digits where digits go, the fixed sets of kinds and slips,
+// names as the pupil dialog takes them (at most 400 code points, the room
+// 40 characters may take). Added NOT VALID: rows already there stay as
+// they are; every new row is checked. A schema version that adds a slip or
+// a kind replaces the constraint that lists them.
+QStringList serverChecks()
+{
+    QStringList slips{QStringLiteral("''")};
+    for (rules::Slip slip : rules::AllSlips()) {
+        const std::string_view id = rules::SlipId(slip);
+        slips.append(QLatin1Char('\'') + QString::fromLatin1(id.data(), static_cast<qsizetype>(id.size()))
+                     + QLatin1Char('\''));
+    }
+    QStringList kinds;
+    for (const char* kind : kKindNames)
+        kinds.append(QLatin1Char('\'') + QLatin1String(kind) + QLatin1Char('\''));
+    const auto check = [](const char* table, const char* name, const QString& condition) {
+        return QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 CHECK (%3) NOT VALID")
+            .arg(QLatin1String(table), QLatin1String(name), condition);
+    };
+    return {
+        check("pupils", "pupil_name",
+              // Compared by code points: the names' own collation ignores case.
+              QStringLiteral("char_length(name) BETWEEN 1 AND %1 AND name COLLATE \"C\" = btrim(name) COLLATE \"C\""
+                             " AND name COLLATE \"C\" !~ '^[=+@-]' AND name COLLATE \"C\""
+                             " !~ '[\\x01-\\x1f\\x7f-\\x9f\\u202a-\\u202e\\u2066-\\u2069\\ufeff]'")
+                  .arg(kMaxPupilNameUnits)),
+        check("problems", "problem_values",
+              QStringLiteral("multiplicand ~ '^[0-9]{1,4}$' AND multiplier BETWEEN 0 AND 9"
+                             " AND (lesson IS NULL OR lesson BETWEEN 1 AND 99) AND answer_shown IN (0, 1)"
+                             " AND solved IN (0, 1) AND seconds >= 0 AND seconds < 1e9 AND started_ms >= 0"
+                             " AND uid ~ '^[0-9a-f-]{32,36}$'")),
+        check("digits", "digit_values",
+              QStringLiteral("position BETWEEN 1 AND 10 AND kind IN (%1) AND typed BETWEEN 0 AND 9"
+                             " AND expected BETWEEN 0 AND 9 AND is_right IN (0, 1) AND first_try IN (0, 1)"
+                             " AND slip IN (%2) AND time_ms >= 0")
+                  .arg(kinds.join(QStringLiteral(", ")), slips.join(QStringLiteral(", ")))),
+        check("lessons_done", "lesson_values", QStringLiteral("lesson BETWEEN 1 AND 99 AND done_ms >= 0")),
+    };
+}
+
+// Version 4, on a server: a computer trusts no other. Only the server picks
+// a row's key (a trigger draws it, whatever the insert gave), the rows of a
+// computer are those of the role it logged in as (session_user, which SET
+// ROLE does not change), and what it writes is checked. A file is unchanged.
+bool upgradeTo4(QSqlDatabase& database, QString& error)
+{
+    if (!IsPostgres(database))
+        return true;
+    QStringList statements{
+        QStringLiteral("CREATE FUNCTION zembrisk_new_id() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER"
+                       " SET search_path = pg_catalog, public AS $$ BEGIN"
+                       " NEW.id := nextval(pg_get_serial_sequence(quote_ident(TG_TABLE_SCHEMA) || '.'"
+                       " || quote_ident(TG_TABLE_NAME), 'id')); RETURN NEW; END $$"),
+        QStringLiteral("REVOKE ALL ON FUNCTION zembrisk_new_id() FROM PUBLIC"),
+    };
+    for (const char* table : {"pupils", "problems", "digits"}) {
+        statements << QStringLiteral("ALTER TABLE %1 ALTER COLUMN id SET GENERATED ALWAYS").arg(QLatin1String(table))
+                   << QStringLiteral("CREATE TRIGGER new_id BEFORE INSERT ON %1 FOR EACH ROW"
+                                     " EXECUTE FUNCTION zembrisk_new_id()")
+                          .arg(QLatin1String(table));
+    }
+    statements << QStringLiteral("ALTER TABLE problems ALTER COLUMN computer SET DEFAULT session_user")
+               << QStringLiteral("ALTER TABLE lessons_done ALTER COLUMN computer SET DEFAULT session_user")
+               << QStringLiteral("ALTER POLICY own_problems ON problems USING (computer = session_user)"
+                                 " WITH CHECK (computer = session_user)")
+               << QStringLiteral("ALTER POLICY own_digits ON digits USING (EXISTS (SELECT 1 FROM problems p"
+                                 " WHERE p.id = problem_id AND p.computer = session_user))")
+               << QStringLiteral("ALTER POLICY own_lessons ON lessons_done USING (computer = session_user)"
+                                 " WITH CHECK (computer = session_user)")
+               << QStringLiteral("DO $$ BEGIN"
+                                 " IF EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'zembrisk_computers') THEN"
+                                 " REVOKE ALL ON ALL SEQUENCES IN SCHEMA public FROM zembrisk_computers;"
+                                 " END IF; END $$")
+               << serverChecks();
+    return run(database, statements, error);
+}
+
 }  // namespace
 
 bool HoldsRecordsTables(QSqlDatabase& database, int version)
@@ -266,8 +347,9 @@ bool IsPostgres(const QSqlDatabase& database)
 bool Migrate(QSqlDatabase& database, int from, QString& error)
 {
     // Step i takes a database of version i to version i + 1.
-    const std::vector<std::function<bool(QSqlDatabase&, QString&)>> steps{createVersion1, upgradeTo2, upgradeTo3};
-    static_assert(kSchemaVersion == 3, "a new schema version needs its step here");
+    const std::vector<std::function<bool(QSqlDatabase&, QString&)>> steps{createVersion1, upgradeTo2, upgradeTo3,
+                                                                          upgradeTo4};
+    static_assert(kSchemaVersion == 4, "a new schema version needs its step here");
     for (int version = from; version < kSchemaVersion; ++version) {
         if (!steps[static_cast<std::size_t>(version)](database, error))
             return false;

@@ -15,6 +15,29 @@ const QStringList kAllowedSettings{
     QStringLiteral("sslkey"),  QStringLiteral("connect_timeout"), QStringLiteral("application_name"),
 };
 
+// Whether `value` is one libpq takes for the setting `key`: one of its words
+// for TLS, a number of seconds, or a name or file without control
+// characters, ';' or NUL.
+bool settingValueAllowed(const QString& key, const QString& value)
+{
+    if (key == QLatin1String("sslmode")) {
+        static const QStringList modes{QStringLiteral("disable"),   QStringLiteral("allow"),
+                                       QStringLiteral("prefer"),    QStringLiteral("require"),
+                                       QStringLiteral("verify-ca"), QStringLiteral("verify-full")};
+        return modes.contains(value);
+    }
+    if (key == QLatin1String("connect_timeout")) {
+        bool ok = false;
+        const int seconds = value.toInt(&ok);
+        return ok && seconds >= 0 && seconds <= 3600;
+    }
+    for (QChar character : value) {
+        if (character == QLatin1Char(';') || character.category() == QChar::Other_Control)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 QString ServerAddress::shown() const
@@ -25,6 +48,16 @@ QString ServerAddress::shown() const
 bool isServerAddress(const QString& text)
 {
     return text.startsWith(QLatin1String("postgresql://")) || text.startsWith(QLatin1String("postgres://"));
+}
+
+QString libpqSetting(const QString& key, const QString& value)
+{
+    // libpq's own quoting: the value in single quotes, a quote or backslash
+    // inside it escaped with a backslash. Nothing in it can start a setting.
+    QString quoted = value;
+    quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    quoted.replace(QLatin1Char('\''), QStringLiteral("\\'"));
+    return key + QStringLiteral("='") + quoted + QLatin1Char('\'');
 }
 
 std::optional<ServerAddress> parseServerAddress(const QString& text, QString& error)
@@ -57,15 +90,19 @@ std::optional<ServerAddress> parseServerAddress(const QString& text, QString& er
         return std::nullopt;
     }
     QStringList options;
+    QStringList& seen = address.settingNames;
     for (const auto& [key, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
-        if (!kAllowedSettings.contains(key) || value.contains(QLatin1Char(';'))) {
+        // Qt's driver turns every ';' into a space before libpq reads the
+        // settings, even inside quotes, so a value may not hold one.
+        if (!kAllowedSettings.contains(key) || seen.contains(key) || !settingValueAllowed(key, value)) {
             error = QCoreApplication::translate("records",
                                                 "The class server setting %1 is not one this program "
                                                 "passes on (it knows %2).")
                         .arg(key, kAllowedSettings.join(QLatin1String(", ")));
             return std::nullopt;
         }
-        options.append(key + QLatin1Char('=') + value);
+        seen.append(key);
+        options.append(libpqSetting(key, value));
     }
     address.connectOptions = options.join(QLatin1Char(';'));
     address.text = text;

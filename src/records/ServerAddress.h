@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -9,15 +10,19 @@ namespace records {
 
 // A class server's address, postgresql://USER@HOST:PORT/DBNAME, with
 // libpq's connection settings for TLS and time-outs in the query
-// (?sslmode=verify-full&connect_timeout=5). The password is never part of
-// it: libpq takes it from PGPASSWORD or ~/.pgpass.
+// (?sslmode=verify-full&connect_timeout=5). The password and the user are
+// never taken from the settings: libpq takes the password from PGPASSWORD or
+// ~/.pgpass, and each setting reaches libpq as one quoted value.
 struct ServerAddress {
     QString user;
     QString host;
     int port = 5432;
     QString database;
-    // "sslmode=require;connect_timeout=5", as Qt's PostgreSQL driver takes them.
+    // "sslmode='require';connect_timeout='5'", as Qt's PostgreSQL driver
+    // takes them: each value quoted by libpq's rules (see libpqSetting).
     QString connectOptions;
+    // The names of the settings the address gives ("sslmode", ...).
+    QStringList settingNames;
     // The address as it was written, settings and all.
     QString text;
 
@@ -27,6 +32,10 @@ struct ServerAddress {
 
 // Whether the text is meant as a server address rather than a file name.
 bool isServerAddress(const QString& text);
+
+// One libpq connection setting, its value quoted so that it stays one value
+// whatever it holds: application_name='zk sslmode=disable' sets a name.
+QString libpqSetting(const QString& key, const QString& value);
 
 // Reads an address; nothing, with the reason in `error`, when it is not one
 // this program can use (a password in it, an unknown setting, no database).

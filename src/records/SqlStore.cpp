@@ -352,12 +352,21 @@ std::unique_ptr<SqlStore> SqlStore::openServer(const ServerAddress& address, boo
     database.setPort(address.port);
     database.setUserName(address.user);
     database.setDatabaseName(address.database);
+    QStringList options;
+    if (!address.connectOptions.isEmpty())
+        options.append(address.connectOptions);
     // A server that does not answer is given up after a few seconds (the
     // address may say otherwise).
-    QString options = address.connectOptions;
-    if (!options.contains(QLatin1String("connect_timeout=")))
-        options += (options.isEmpty() ? QString() : QStringLiteral(";")) + QStringLiteral("connect_timeout=5");
-    database.setConnectOptions(options);
+    if (!address.settingNames.contains(QLatin1String("connect_timeout")))
+        options.append(libpqSetting(QStringLiteral("connect_timeout"), QStringLiteral("5")));
+    // A connection whose packets stop arriving (a cable pulled, a network
+    // that drops everything) is dropped by the system within half a minute.
+    options << libpqSetting(QStringLiteral("keepalives"), QStringLiteral("1"))
+            << libpqSetting(QStringLiteral("keepalives_idle"), QStringLiteral("10"))
+            << libpqSetting(QStringLiteral("keepalives_interval"), QStringLiteral("5"))
+            << libpqSetting(QStringLiteral("keepalives_count"), QStringLiteral("3"))
+            << libpqSetting(QStringLiteral("tcp_user_timeout"), QStringLiteral("20000"));
+    database.setConnectOptions(options.join(QLatin1Char(';')));
     if (!database.open()) {
         error = QCoreApplication::translate("records", "The class server %1 cannot be reached (%2).")
                     .arg(address.shown(), database.lastError().text());
@@ -482,7 +491,7 @@ bool SqlStore::writeProblem(const QString& pupil, const ProblemRecord& problem, 
     query.prepare(QStringLiteral("INSERT INTO problems (pupil_id, multiplicand, multiplier, started_ms, lesson,"
                                  " answer_shown, seconds, solved, uid)"
                                  " SELECT id, ?, ?, ?, ?, ?, ?, ?, ? FROM pupils WHERE name = ?"
-                                 " ON CONFLICT (uid) DO NOTHING"));
+                                 " ON CONFLICT (uid) DO NOTHING RETURNING id"));
     query.addBindValue(QString::fromStdString(problem.multiplicand));
     query.addBindValue(problem.multiplier);
     query.addBindValue(static_cast<qlonglong>(problem.startedMs));
@@ -494,7 +503,8 @@ bool SqlStore::writeProblem(const QString& pupil, const ProblemRecord& problem, 
     query.addBindValue(pupil);
     if (!query.exec())
         return failed(query.lastError());
-    if (query.numRowsAffected() != 1) {
+    // The key the database gave the row (a server gives it, whatever is sent).
+    if (!query.next()) {
         QSqlQuery known(db);
         known.prepare(QStringLiteral("SELECT 1 FROM problems WHERE uid = ?"));
         known.addBindValue(uid);
@@ -507,7 +517,8 @@ bool SqlStore::writeProblem(const QString& pupil, const ProblemRecord& problem, 
                     .arg(shown(file_), pupil);
         return false;
     }
-    const QVariant problemId = query.lastInsertId();
+    const QVariant problemId = query.value(0);
+    query.finish();
 
     query.prepare(QStringLiteral("INSERT INTO digits (problem_id, position, kind, typed, expected, is_right, time_ms,"
                                  " slip, first_try) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));

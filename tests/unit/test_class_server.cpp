@@ -43,7 +43,23 @@ TEST(ServerAddress, ReadsWhatLibpqNeedsAndRefusesThePassword)
         {"postgresql://ada@school.example.org:5433/class4b", true, "ada@school.example.org:5433/class4b", ""},
         {"postgresql://ada@localhost/class", true, "ada@localhost:5432/class", ""},
         {"postgres://pc07@10.0.0.5:5432/class?sslmode=verify-full&connect_timeout=5", true, "pc07@10.0.0.5:5432/class",
-         "sslmode=verify-full;connect_timeout=5"},
+         "sslmode='verify-full';connect_timeout='5'"},
+        // A value is one value, whatever it holds: it cannot add a setting.
+        {"postgresql://pc01@school/class?application_name=zk%20sslmode=disable", true, "pc01@school:5432/class",
+         "application_name='zk sslmode=disable'"},
+        {"postgresql://pc01@school/class?application_name=zk%20password=x%20user=teacher", true,
+         "pc01@school:5432/class", "application_name='zk password=x user=teacher'"},
+        {"postgresql://pc01@school/class?application_name=it's%5Cme", true, "pc01@school:5432/class",
+         "application_name='it\\'s\\\\me'"},
+        {"postgresql://pc01@school/class?user=teacher", false, "setting user is not one", ""},
+        {"postgresql://pc01@school/class?password=x", false, "setting password is not one", ""},
+        {"postgresql://pc01@school/class?port=1", false, "setting port is not one", ""},
+        {"postgresql://pc01@school/class?sslmode=disable%20host=evil", false, "setting sslmode is not one", ""},
+        {"postgresql://pc01@school/class?sslmode=require&sslmode=disable", false, "setting sslmode is not one", ""},
+        {"postgresql://pc01@school/class?connect_timeout=5%20options=x", false, "setting connect_timeout is not one",
+         ""},
+        {"postgresql://pc01@school/class?application_name=a%3Bb", false, "setting application_name is not one", ""},
+        {"postgresql://pc01@school/class?application_name=a%0Ab", false, "setting application_name is not one", ""},
         {"postgresql://ada:secret@school/class", false, "may not hold the password", ""},
         {"postgresql://school/class", false, "must name the user", ""},
         {"postgresql://ada@school/", false, "must name the user", ""},
@@ -419,4 +435,117 @@ TEST(ClassServer, PupilsSentToAServerAreNotRenamedOnTheComputer)
               QStringLiteral("Ada"));
     EXPECT_FALSE(dialog.findChild<QPushButton*>(QStringLiteral("RenameButton"))->isEnabled());
     EXPECT_TRUE(dialog.findChild<QPushButton*>(QStringLiteral("AddButton"))->isEnabled());
+}
+
+namespace {
+
+// The computers' addresses of the class server the tests were given, opened.
+std::vector<std::unique_ptr<records::SqlStore>> openComputers(QString& error)
+{
+    std::vector<std::unique_ptr<records::SqlStore>> stores;
+    for (const QString& text :
+         qEnvironmentVariable("ZEMBRISK_TEST_COMPUTERS").split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const auto address = records::parseServerAddress(text, error);
+        if (!address)
+            return {};
+        stores.push_back(records::SqlStore::openServer(*address, false, error));
+        if (!stores.back())
+            return {};
+    }
+    return stores;
+}
+
+}  // namespace
+
+// A computer's role used directly (psql, say) cannot choose the keys other
+// computers' rows will need, act as the group of all computers, or write
+// what the program never would.
+TEST(ClassServer, AComputerCannotChooseKeysActAsTheGroupOrWriteWhatTheProgramWouldNot)
+{
+    const QString teacherText = qEnvironmentVariable("ZEMBRISK_TEST_SERVER");
+    if (teacherText.isEmpty() || qEnvironmentVariable("ZEMBRISK_TEST_COMPUTERS").isEmpty())
+        GTEST_SKIP() << "no computers' roles (ZEMBRISK_TEST_COMPUTERS)";
+    QString error;
+    const auto teacherAddress = records::parseServerAddress(teacherText, error);
+    ASSERT_TRUE(teacherAddress) << qPrintable(error);
+    auto teacher = records::SqlStore::openServer(*teacherAddress, true, error);
+    ASSERT_NE(teacher, nullptr) << qPrintable(error);
+    auto stores = openComputers(error);
+    ASSERT_EQ(stores.size(), 2u) << qPrintable(error);
+    records::SqlStore& honest = *stores[0];
+    records::SqlStore& hostile = *stores[1];
+    ASSERT_TRUE(honest.addPupil(QStringLiteral("Eve"), error)) << qPrintable(error);
+    const auto exec = [](records::SqlStore& store, const QString& statement) {
+        QSqlQuery query(store.database());
+        const bool ok = query.exec(statement);
+        return ok ? QString() : query.lastError().text();
+    };
+
+    // Keys just ahead of the sequence, and the sequence itself.
+    EXPECT_FALSE(exec(hostile, QStringLiteral("SELECT nextval(pg_get_serial_sequence('problems', 'id'))")).isEmpty());
+    EXPECT_FALSE(
+        exec(hostile, QStringLiteral("SELECT setval(pg_get_serial_sequence('problems', 'id'), 1000000)")).isEmpty());
+    EXPECT_FALSE(exec(hostile,
+                      QStringLiteral("INSERT INTO problems (id, pupil_id, multiplicand, multiplier, started_ms,"
+                                     " answer_shown, seconds, solved, uid) SELECT max(id) + 1, 1, '1', 1, 0,"
+                                     " 0, 0, 1, md5('plain') FROM problems"))
+                     .isEmpty());
+    EXPECT_EQ(exec(hostile,
+                   QStringLiteral("INSERT INTO problems (id, pupil_id, multiplicand, multiplier, started_ms,"
+                                  " answer_shown, seconds, solved, uid) OVERRIDING SYSTEM VALUE"
+                                  " SELECT (SELECT coalesce(max(id), 0) FROM problems) + n, u.id, '1', 1, 0,"
+                                  " 0, 0, 1, md5(n::text || 'ahead') FROM generate_series(1, 200) n,"
+                                  " (SELECT id FROM pupils WHERE name = 'Eve') u")),
+              QString());
+    // The honest computer goes on sending.
+    records::ProblemRecord problem;
+    problem.multiplicand = "12";
+    problem.multiplier = 3;
+    problem.solved = true;
+    problem.digits = {{1, "firstNumber", 6, 6, true, true, "", 1}, {2, "lastNumber", 3, 3, true, true, "", 2}};
+    for (int n = 0; n < 3; ++n)
+        EXPECT_TRUE(honest.writeProblem(QStringLiteral("Eve"), problem, error)) << qPrintable(error);
+    EXPECT_EQ(honest.problemsAndSolved(QStringLiteral("Eve")), std::make_pair(3, 3));
+
+    // The group's role: assumed, it still reads and writes only as the computer.
+    EXPECT_EQ(exec(hostile, QStringLiteral("SET ROLE zembrisk_computers")), QString());
+    EXPECT_EQ(hostile.problemsAndSolved(QStringLiteral("Eve")), std::make_pair(200, 200));  // its own
+    EXPECT_FALSE(exec(hostile,
+                      QStringLiteral("INSERT INTO problems (pupil_id, multiplicand, multiplier, started_ms,"
+                                     " answer_shown, seconds, solved, uid, computer) SELECT id, '1', 1, 0, 0,"
+                                     " 0, 1, md5('group'), 'zembrisk_computers' FROM pupils LIMIT 1"))
+                     .isEmpty());
+    EXPECT_EQ(exec(hostile, QStringLiteral("RESET ROLE")), QString());
+
+    // What the program never writes: formulas, markup, control characters,
+    // names of 100,000 characters, slips and kinds it does not know.
+    const QString insertProblem
+        = QStringLiteral("INSERT INTO problems (pupil_id, multiplicand, multiplier, started_ms, answer_shown, seconds,"
+                         " solved, uid) SELECT id, %1, %2, 0, 0, 0, 1, md5(random()::text) FROM pupils"
+                         " WHERE name = 'Eve'");
+    const QString insertDigit
+        = QStringLiteral("INSERT INTO digits (problem_id, position, kind, typed, expected, is_right, time_ms, slip,"
+                         " first_try) SELECT max(id), 1, %1, 1, 1, 1, 0, %2, 1 FROM problems");
+    const struct {
+        const char* what;
+        QString statement;
+    } refused[] = {
+        {"a formula as a multiplicand", insertProblem.arg(QStringLiteral("'=1+2'"), QStringLiteral("3"))},
+        {"a multiplier of 12", insertProblem.arg(QStringLiteral("'12'"), QStringLiteral("12"))},
+        {"a spreadsheet command as a slip",
+         insertDigit.arg(QStringLiteral("'firstNumber'"), QStringLiteral("'@SUM(1+1)|'' /C calc''!A0'"))},
+        {"an unknown kind", insertDigit.arg(QStringLiteral("'<b>x</b>'"), QStringLiteral("''"))},
+        {"a formula as a name", QStringLiteral("INSERT INTO pupils (name) VALUES ('=HYPERLINK(\"x\")')")},
+        {"a name of 100,000 characters", QStringLiteral("INSERT INTO pupils (name) VALUES (repeat('a', 100000))")},
+        {"a control character in a name", QStringLiteral("INSERT INTO pupils (name) VALUES (E'Ada\\rBo')")},
+        {"a right-to-left override in a name", QStringLiteral("INSERT INTO pupils (name) VALUES (E'Ada\\u202Eevil')")},
+        {"a lesson of -1",
+         QStringLiteral("INSERT INTO lessons_done (pupil_id, lesson, done_ms)"
+                        " SELECT id, -1, 0 FROM pupils WHERE name = 'Eve'")},
+    };
+    for (const auto& c : refused) {
+        const QString said = exec(honest, c.statement);
+        EXPECT_TRUE(said.contains(QLatin1String("check constraint"))) << c.what << ": " << qPrintable(said);
+    }
+    EXPECT_EQ(exec(honest, QStringLiteral("INSERT INTO pupils (name) VALUES ('\u05D3\u05E0\u05D4\u200F')")), QString());
 }

@@ -425,8 +425,8 @@ TEST_F(RecordsFile, AFileThatCannotBeUsedIsToldAndLeftAlone)
     } cases[] = {
         {"bytes that are not SQLite", garbage, "is not a records file"},
         {"damaged pages", damaged, "is damaged"},
-        {"a newer version", newer, "newer version of this program (records version 4"},
-        {"a newer version with its last change in the log", newerWithLog, "records version 4"},
+        {"a newer version", newer, "newer version of this program (records version 5"},
+        {"a newer version with its last change in the log", newerWithLog, "records version 5"},
         {"another program's database", foreign, "is not a records file"},
         {"another program's database of version 1", notes(1, false), "is not a records file"},
         {"another program's database of version 2", notes(2, false), "is not a records file"},
