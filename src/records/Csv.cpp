@@ -5,10 +5,16 @@ namespace records {
 
 std::string CsvField(std::string_view field)
 {
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos)
-        return std::string(field);
+    // A spreadsheet takes a field that begins with one of these for a
+    // formula (or a command): an apostrophe before it keeps it text.
+    std::string text;
+    if (!field.empty() && std::string_view("=+-@\t\r").find(field.front()) != std::string_view::npos)
+        text = "'";
+    text += field;
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
     std::string quoted = "\"";
-    for (char character : field) {
+    for (char character : text) {
         if (character == '"')
             quoted += '"';
         quoted += character;

@@ -9,7 +9,9 @@ namespace records {
 
 // Comma-separated values as RFC 4180 has them: fields joined by commas,
 // records ended by CR LF, and a field quoted (its quotes doubled) when it
-// holds a comma, a quote, a CR or a LF. Text is UTF-8 and passes unchanged.
+// holds a comma, a quote, a CR or a LF. Text is UTF-8 and passes unchanged,
+// but for a field that begins with = + - @, a tab or a CR: a spreadsheet
+// would run it as a formula, so it gets a leading apostrophe (stays text).
 std::string CsvField(std::string_view field);
 std::string CsvRecord(const std::vector<std::string>& fields);
 

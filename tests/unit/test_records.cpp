@@ -134,6 +134,15 @@ TEST(Csv, FieldsAreQuotedOnlyWhenTheyMustBe)
         {"two\nlines", "\"two\nlines\""},
         {"cr\r", "\"cr\r\""},
         {"Zoë", "Zoë"},
+        // What a spreadsheet would run is kept as text.
+        {"=1+2", "'=1+2"},
+        {"+1", "'+1"},
+        {"-1", "'-1"},
+        {"@SUM(A1)|' /C calc'!A0", "'@SUM(A1)|' /C calc'!A0"},
+        {"\t=1", "'\t=1"},
+        {"\r=1", "\"'\r=1\""},
+        {"=A1,B1", "\"'=A1,B1\""},
+        {"a=1", "a=1"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CsvField(c.field), c.written) << c.field;
@@ -835,4 +844,29 @@ TEST_F(RecordsFile, NamesAndRecordedTextsAreShownAsTypedNeverAsMarkup)
     EXPECT_TRUE(dialog.findChild<QLabel*>(QStringLiteral("MessageLabel"))
                     ->text()
                     .contains(QStringLiteral("cannot begin with")));
+}
+
+// Whatever the records hold (written by an older program or another computer),
+// the export carries no formula to a spreadsheet.
+TEST_F(RecordsFile, TheCsvCarriesNoFormula)
+{
+    {
+        auto store = openWell();
+        QString error;
+        ASSERT_TRUE(store->addPupil(QStringLiteral("Ada"), error));
+        ASSERT_TRUE(store->writeProblem(QStringLiteral("Ada"), sampleProblem(), error)) << error.toStdString();
+    }
+    {
+        RawConnection raw(file_);
+        raw.exec(QStringLiteral("UPDATE problems SET multiplicand = '=1+2'"));
+        raw.exec(QStringLiteral("UPDATE digits SET slip = '@SUM(1+1)|'' /C calc''!A0'"));
+    }
+    auto store = openWell();
+    QString error;
+    const QString csv = dir_.filePath(QStringLiteral("ada.csv"));
+    ASSERT_TRUE(store->exportCsv(QStringLiteral("Ada"), csv, error)) << error.toStdString();
+    const std::string text = readAll(csv);
+    EXPECT_NE(text.find(",'=1+2,4,"), std::string::npos) << text;
+    EXPECT_NE(text.find(",'@SUM(1+1)|' /C calc'!A0\r\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find(",=1+2"), std::string::npos) << text;
 }
