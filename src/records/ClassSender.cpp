@@ -4,6 +4,7 @@
 #include "records/SqlStore.h"
 
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -12,6 +13,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+
+#include <dlfcn.h>
+#include <sys/socket.h>
 
 namespace records {
 
@@ -29,11 +33,22 @@ struct ClassSender::State {
     Clock::time_point deadline;  // when stopping: the last moment to send
     bool finished = false;
     std::condition_variable done;
+
+    // The socket of the server connection a send (or an open) is waiting
+    // on, and since when: the watchdog shuts it when the wait runs past the
+    // time allowed, or past the deadline when stopping. -1 when none.
+    int socket = -1;
+    Clock::time_point waitingSince;
 };
 
 namespace {
 
 constexpr auto kShutdownWait = std::chrono::seconds(2);
+// The longest one send may wait on the server: a connection through which
+// nothing comes back (a network that swallows everything, a server that
+// hangs) is given up then, and made again at the next try.
+constexpr auto kSendBudget = std::chrono::seconds(20);
+constexpr auto kWatchInterval = std::chrono::milliseconds(250);
 constexpr auto kFirstRetry = std::chrono::seconds(1);
 constexpr auto kLastRetry = std::chrono::seconds(30);
 
@@ -61,8 +76,56 @@ bool send(SqlStore& queue, SqlStore& server, const Entry& entry, QString& error)
     return server.writeProblem(entry.pupil, *problem, error);
 }
 
+// The socket under a Qt PostgreSQL connection, through libpq's PQsocket.
+// libpq is already loaded by Qt's driver; it is looked up there rather than
+// linked, so that the program never needs it without a class server.
+int connectionSocket(const QSqlDatabase& database)
+{
+    const QVariant handle = database.driver()->handle();
+    // The driver's handle is libpq's connection (PGconn, a typedef of pg_conn).
+    if (!handle.isValid()
+        || (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
+        return -1;
+    void* connection = *static_cast<void* const*>(handle.constData());
+    static const auto socketOf = [] {
+        void* libpq = dlopen("libpq.so.5", RTLD_NOW | RTLD_NOLOAD);
+        return libpq ? reinterpret_cast<int (*)(const void*)>(dlsym(libpq, "PQsocket")) : nullptr;
+    }();
+    return connection && socketOf ? socketOf(connection) : -1;
+}
+
+// Shuts the socket of a send that waits too long, so that libpq's wait ends
+// with an error instead of lasting until the program ends.
+void watch(const std::shared_ptr<ClassSender::State>& state)
+{
+    std::unique_lock lock(state->mutex);
+    while (!state->finished) {
+        state->done.wait_for(lock, kWatchInterval, [&state] { return state->finished; });
+        const Clock::time_point now = Clock::now();
+        if (state->socket >= 0
+            && (now - state->waitingSince > kSendBudget || (state->stopping && now >= state->deadline))) {
+            ::shutdown(state->socket, SHUT_RDWR);
+            state->socket = -1;
+        }
+    }
+}
+
 void run(const std::shared_ptr<ClassSender::State>& state)
 {
+    // The sender's own time-out on the server too: a statement that cannot
+    // finish there (a lock held by someone) ends within the send's budget.
+    ServerAddress address = state->server;
+    address.connectOptions += (address.connectOptions.isEmpty() ? QString() : QStringLiteral(";"))
+        + libpqSetting(QStringLiteral("options"),
+                       QStringLiteral("-c statement_timeout=%1")
+                           .arg(std::chrono::duration_cast<std::chrono::milliseconds>(kSendBudget).count() - 2000));
+    // From the moment a connection is made until its send is over, its
+    // socket is watched; it is forgotten before the connection closes.
+    const auto watchSocket = [&state](int socket) {
+        std::lock_guard lock(state->mutex);
+        state->socket = socket;
+        state->waitingSince = Clock::now();
+    };
     QString error;
     // The thread's own connections: Qt SQL connections stay on their thread.
     std::unique_ptr<SqlStore> queue;
@@ -88,9 +151,14 @@ void run(const std::shared_ptr<ClassSender::State>& state)
         if (entry) {
             // Setting up or migrating the schema there works only for a role
             // allowed to (the teacher's), as the server's privileges decide.
-            if (!server)
-                server = SqlStore::openServer(state->server, true, error);
-            if (server && send(*queue, *server, *entry, error)) {
+            if (server)
+                watchSocket(connectionSocket(server->database()));
+            else
+                server = SqlStore::openServer(
+                    address, true, error, [&](const QSqlDatabase& opened) { watchSocket(connectionSocket(opened)); });
+            const bool delivered = server && send(*queue, *server, *entry, error);
+            watchSocket(-1);
+            if (delivered) {
                 QSqlQuery remove(queue->database());
                 remove.prepare(QStringLiteral("DELETE FROM outbox WHERE seq = ?"));
                 remove.addBindValue(entry->seq);
@@ -141,6 +209,7 @@ ClassSender::ClassSender(ServerAddress server, QString queueFile, std::function<
     state_->queueFile = std::move(queueFile);
     state_->trouble = std::move(trouble);
     thread_ = std::thread(run, state_);
+    watchdog_ = std::thread(watch, state_);
 }
 
 ClassSender::~ClassSender()
@@ -153,12 +222,17 @@ ClassSender::~ClassSender()
     const bool finished = state_->done.wait_until(lock, state_->deadline + std::chrono::milliseconds(200),
                                                   [this] { return state_->finished; });
     lock.unlock();
-    // A send still waiting on the network after the time given is left to
-    // end with the program; what it did not send stays queued for next time.
-    if (finished)
+    // A send still waiting on the network had its socket shut at the
+    // deadline. One still making its connection (libpq waits its connect
+    // time-out for that) is left to end with the program; what it did not
+    // send stays queued for next time.
+    if (finished) {
         thread_.join();
-    else
+        watchdog_.join();
+    } else {
         thread_.detach();
+        watchdog_.detach();
+    }
 }
 
 void ClassSender::wake()

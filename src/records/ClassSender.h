@@ -15,7 +15,9 @@ namespace records {
 // thread of its own, so that the pupil never waits for the network. Each
 // queued problem goes in one transaction and leaves the queue only once the
 // server has it; a problem sent twice is recorded once there (its uid). When
-// the server cannot be reached, it tries again, sooner when woken.
+// the server cannot be reached, it tries again, sooner when woken. A send
+// that gets no answer (a dead network, a server that hangs) is given up
+// after 20 seconds by a watchdog thread, and tried again.
 class ClassSender {
 public:
     // `trouble` is told why the server cannot be used, once until sending
@@ -36,6 +38,7 @@ public:
 private:
     std::shared_ptr<State> state_;
     std::thread thread_;
+    std::thread watchdog_;
 };
 
 }  // namespace records

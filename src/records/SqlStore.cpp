@@ -338,7 +338,8 @@ std::unique_ptr<SqlStore> SqlStore::openFile(const QString& file, QString& error
     return store;
 }
 
-std::unique_ptr<SqlStore> SqlStore::openServer(const ServerAddress& address, bool setUp, QString& error)
+std::unique_ptr<SqlStore> SqlStore::openServer(const ServerAddress& address, bool setUp, QString& error,
+                                               const std::function<void(const QSqlDatabase&)>& connected)
 {
     static std::atomic<int> connections{0};
     const QString connection = QStringLiteral("zembrisk-server-%1").arg(++connections);
@@ -372,6 +373,8 @@ std::unique_ptr<SqlStore> SqlStore::openServer(const ServerAddress& address, boo
                     .arg(address.shown(), database.lastError().text());
         return nullptr;
     }
+    if (connected)
+        connected(database);
     QString versionError;
     const int version = SchemaVersion(database, versionError);
     if (version < 0) {

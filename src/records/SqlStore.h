@@ -39,7 +39,10 @@ public:
     static std::unique_ptr<SqlStore> open(const QString& file, QString& error);
     // The records on a class server. `setUp`: make or migrate the schema
     // there (the teacher); otherwise a server not at this version is refused.
-    static std::unique_ptr<SqlStore> openServer(const ServerAddress& address, bool setUp, QString& error);
+    // `connected` is called as soon as the connection is made, before the
+    // first query (the class sender watches its socket from then on).
+    static std::unique_ptr<SqlStore> openServer(const ServerAddress& address, bool setUp, QString& error,
+                                                const std::function<void(const QSqlDatabase&)>& connected = {});
     // The records of a class server as a computer keeps them: in the SQLite
     // file `queueFile`, which holds every problem written here and queues
     // each for the server, where a thread sends it. Works without the server.

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -548,4 +549,65 @@ TEST(ClassServer, AComputerCannotChooseKeysActAsTheGroupOrWriteWhatTheProgramWou
         EXPECT_TRUE(said.contains(QLatin1String("check constraint"))) << c.what << ": " << qPrintable(said);
     }
     EXPECT_EQ(exec(honest, QStringLiteral("INSERT INTO pupils (name) VALUES ('\u05D3\u05E0\u05D4\u200F')")), QString());
+}
+
+// A connection through which nothing comes back any more (a network that
+// swallows every packet, behind a proxy of the test's) is given up, and the
+// queue is sent once the network is back, without a restart. Closing the
+// program meanwhile takes under three seconds and keeps the queue.
+TEST(ClassServer, ADeadConnectionIsDroppedAndTheQueueSentWhenTheNetworkIsBack)
+{
+    const QString teacherText = qEnvironmentVariable("ZEMBRISK_TEST_SERVER");
+    const QString proxyText = qEnvironmentVariable("ZEMBRISK_TEST_PROXY");
+    const pid_t proxy = qEnvironmentVariable("ZEMBRISK_TEST_PROXY_PID").toInt();
+    if (teacherText.isEmpty() || proxyText.isEmpty() || proxy <= 0)
+        GTEST_SKIP() << "no proxy to the class server (ZEMBRISK_TEST_PROXY, ZEMBRISK_TEST_PROXY_PID)";
+    QString error;
+    const auto teacherAddress = records::parseServerAddress(teacherText, error);
+    const auto proxyAddress = records::parseServerAddress(proxyText, error);
+    ASSERT_TRUE(teacherAddress && proxyAddress) << qPrintable(error);
+    auto teacher = records::SqlStore::openServer(*teacherAddress, true, error);
+    ASSERT_NE(teacher, nullptr) << qPrintable(error);
+    const auto onServer = [&teacher] { return teacher->problemsAndSolved(QStringLiteral("Gil")).first; };
+
+    QTemporaryDir dir;
+    const QString queue = dir.filePath(QStringLiteral("queue.sqlite"));
+    auto computer = records::SqlStore::openClass(*proxyAddress, queue, error);
+    ASSERT_NE(computer, nullptr) << qPrintable(error);
+    int troubles = 0;
+    computer->setTroubleHandler([&troubles](const QString&) { ++troubles; });
+    ASSERT_TRUE(computer->addPupil(QStringLiteral("Gil"), error));
+    records::ProblemRecord problem;
+    problem.multiplicand = "7";
+    problem.multiplier = 2;
+    problem.solved = true;
+    problem.digits = {{1, "firstNumber", 4, 4, true, true, "", 1}, {2, "lastNumber", 1, 1, true, true, "", 2}};
+    ASSERT_TRUE(computer->writeProblem(QStringLiteral("Gil"), problem, error)) << qPrintable(error);
+    ASSERT_TRUE(eventually([&] { return onServer() == 1; }, 10));
+
+    // The network dies with the connection open; problems wait meanwhile.
+    ASSERT_EQ(kill(proxy, SIGUSR1), 0);
+    for (int n = 0; n < 3; ++n)
+        EXPECT_TRUE(computer->writeProblem(QStringLiteral("Gil"), problem, error)) << qPrintable(error);
+    eventually([] { return false; }, 3);
+    EXPECT_EQ(onServer(), 1);
+    ASSERT_EQ(kill(proxy, SIGUSR2), 0);  // back, for new connections
+    EXPECT_TRUE(eventually([&] { return onServer() == 4; }, 45));
+    EXPECT_EQ(troubles, 1);
+
+    // Closing while a send hangs: quick, and what waits stays queued.
+    ASSERT_EQ(kill(proxy, SIGUSR1), 0);
+    EXPECT_TRUE(computer->writeProblem(QStringLiteral("Gil"), problem, error)) << qPrintable(error);
+    eventually([] { return false; }, 1);
+    QElapsedTimer closing;
+    closing.start();
+    computer.reset();
+    EXPECT_LT(closing.elapsed(), 3000);
+    ASSERT_EQ(kill(proxy, SIGUSR2), 0);
+    auto file = records::SqlStore::open(queue, error);
+    ASSERT_NE(file, nullptr) << qPrintable(error);
+    QSqlQuery queued(file->database());
+    ASSERT_TRUE(queued.exec(QStringLiteral("SELECT count(*) FROM outbox")) && queued.next());
+    EXPECT_EQ(queued.value(0).toInt(), 1);
+    EXPECT_EQ(onServer(), 4);
 }
