@@ -186,6 +186,21 @@
     </message>
 </context>
 <context>
+    <name>files</name>
+    <message>
+        <source>no file was named</source>
+        <translation>es wurde keine Datei genannt</translation>
+    </message>
+    <message>
+        <source>it is a link to nothing</source>
+        <translation>es ist eine Verknüpfung, die ins Leere führt</translation>
+    </message>
+    <message>
+        <source>it is not an ordinary file, and it is left as it is</source>
+        <translation>es ist keine gewöhnliche Datei und bleibt, wie es ist</translation>
+    </message>
+</context>
+<context>
     <name>platform::HelpViewer</name>
     <message>
         <source>Zembrisk Help</source>
@@ -214,6 +229,14 @@
     <message>
         <source>Its parts are nested more deeply than this viewer allows.</source>
         <translation>Ihre Teile sind tiefer verschachtelt, als dieses Fenster erlaubt.</translation>
+    </message>
+    <message>
+        <source>It leads outside the help folder.</source>
+        <translation>Sie führt aus dem Hilfeordner hinaus.</translation>
+    </message>
+    <message>
+        <source>Its pictures together are larger than this viewer allows.</source>
+        <translation>Ihre Bilder sind zusammen größer, als dieses Fenster erlaubt.</translation>
     </message>
 </context>
 <context>
