@@ -522,6 +522,13 @@ TEST_F(RecordsFile, FilesAndFoldersThatCannotBeReadOrWrittenAreTold)
     QFile::copy(file_, lockedFolder + QStringLiteral("/records.sqlite"));
     chmod(QFile::encodeName(lockedFolder + QStringLiteral("/records.sqlite")).constData(), 0666);
     chmod(QFile::encodeName(lockedFolder).constData(), 0555);
+    // A read-only file in a folder anyone may write to: SQLite could leave
+    // its log and index files beside it.
+    const QString openFolder = dir_.filePath(QStringLiteral("open"));
+    QDir().mkpath(openFolder);
+    chmod(QFile::encodeName(openFolder).constData(), 0777);
+    QFile::copy(file_, openFolder + QStringLiteral("/records.sqlite"));
+    chmod(QFile::encodeName(openFolder + QStringLiteral("/records.sqlite")).constData(), 0444);
     const struct {
         const char* name;
         QString file;
@@ -531,6 +538,7 @@ TEST_F(RecordsFile, FilesAndFoldersThatCannotBeReadOrWrittenAreTold)
         {"a file in a read-only folder", lockedFolder + QStringLiteral("/records.sqlite"), "cannot be used"},
         {"a new file in a read-only folder", lockedFolder + QStringLiteral("/new.sqlite"), "cannot be opened"},
         {"a read-only file", file_, "cannot be used"},
+        {"a read-only file in a folder open to all", openFolder + QStringLiteral("/records.sqlite"), "cannot be used"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -544,7 +552,10 @@ TEST_F(RecordsFile, FilesAndFoldersThatCannotBeReadOrWrittenAreTold)
         });
         EXPECT_TRUE(told);
         EXPECT_EQ(digest(c.file), before);
+        for (const char* suffix : {"-wal", "-shm", "-journal"})
+            EXPECT_FALSE(QFile::exists(c.file + QLatin1String(suffix))) << suffix;
     }
+    EXPECT_FALSE(QFile::exists(lockedFolder + QStringLiteral("/new.sqlite")));
     chmod(QFile::encodeName(lockedFolder).constData(), 0755);
 }
 
