@@ -359,6 +359,7 @@ void HelpViewer::showOnScreen()
         show();
     }
     raise();
+    activateWindow();  // asked for by the user: the keys go to the help now
 }
 
 void HelpViewer::jumpToTopic(const QString& topic)

@@ -27,6 +27,9 @@ ExplainWindow::ExplainWindow(QWidget* mainWindow)
     setWindowTitle(tr("Explain Steps"));
     // Closing the main window ends the program, also while this one is open.
     setAttribute(Qt::WA_QuitOnClose, false);
+    // A side panel: shown by a lesson, the menu or at start-up, it never
+    // takes the keyboard from the work page the pupil is typing into.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     MemoExplain->setObjectName(QStringLiteral("MemoExplain"));
     MemoExplain->setAccessibleName(tr("Explanation of the step"));
     MemoExplain->setLineWrapMode(QPlainTextEdit::WidgetWidth);

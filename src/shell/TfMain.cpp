@@ -32,6 +32,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QStackedWidget>
 
 #include <array>
@@ -146,6 +147,11 @@ void TfMain::buildMenus()
     QAction* contents = help->addAction(tr("Contents"));
     contents->setObjectName(QStringLiteral("Contents1"));
     connect(contents, &QAction::triggered, this, &TfMain::Contents1Click);
+    // F1, the help key of every desktop program, from any window of this one;
+    // the menu item itself keeps its text without a shortcut shown.
+    auto* helpKey
+        = new QShortcut(QKeySequence(Qt::Key_F1), this, this, &TfMain::Contents1Click, Qt::ApplicationShortcut);
+    helpKey->setObjectName(QStringLiteral("HelpKey"));
 
     QAction* about = help->addAction(tr("&About"));
     about->setObjectName(QStringLiteral("About"));
