@@ -6,6 +6,7 @@
 #include "platform/Language.h"
 #include "platform/ScreenFit.h"
 #include "platform/WebOpener.h"
+#include "platform/WindowKeys.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -360,6 +361,12 @@ void HelpViewer::showOnScreen()
     }
     raise();
     activateWindow();  // asked for by the user: the keys go to the help now
+}
+
+void HelpViewer::keyPressEvent(QKeyEvent* event)
+{
+    if (!answerWindowKeys(this, event))
+        QWidget::keyPressEvent(event);
 }
 
 void HelpViewer::jumpToTopic(const QString& topic)

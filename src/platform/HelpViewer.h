@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QTextBrowser;
+class QKeyEvent;
 class QUrl;
 
 namespace platform {
@@ -57,6 +58,10 @@ public:
     QString topic() const { return topic_; }
     // The text the window shows.
     QString shownText() const;
+
+protected:
+    // Escape closes the window.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void showMessage(const QString& message);

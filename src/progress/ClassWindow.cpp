@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTimer>
@@ -63,6 +64,7 @@ ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
     PupilTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     PupilTable->horizontalHeader()->setStretchLastSection(true);
     PupilTable->setMinimumHeight(160);
+    PupilTable->setTabKeyNavigation(false);
     pupilsLabel->setBuddy(PupilTable);
 
     MapOf = new QComboBox(this);
@@ -82,7 +84,9 @@ ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
         tr("Saves every digit recorded for every pupil of the class, with the computer it came from, in a CSV file"));
     RefreshButton = new QPushButton(tr("&Refresh"), this);
     RefreshButton->setObjectName(QStringLiteral("RefreshButton"));
-    RefreshButton->setShortcut(QKeySequence::Refresh);
+    // F5 as well as its underlined letter, which a shortcut set on the
+    // button itself would replace.
+    connect(new QShortcut(QKeySequence::Refresh, this), &QShortcut::activated, RefreshButton, &QPushButton::click);
     RefreshButton->setAccessibleDescription(tr("Reads the class's records again"));
     auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("CloseButton"));

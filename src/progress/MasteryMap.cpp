@@ -42,6 +42,8 @@ MasteryMap::MasteryMap(QWidget* parent)
 {
     setObjectName(QStringLiteral("MasteryMap"));
     setAccessibleName(tr("Mastery map"));
+    // One tab stop: the arrow keys move inside it, Tab leaves it.
+    setTabKeyNavigation(false);
     setAccessibleDescription(
         tr("One row for each multiplier, one column for each kind of step: how often the first digit written "
            "was right"));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/ScrollingWindow.h"
 
+#include "platform/WindowKeys.h"
+
 #include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -14,6 +16,9 @@ ScrollingWindow::ScrollingWindow(QWidget* parent)
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    // The controls take the keys, not the frame around them (it still
+    // scrolls to the control that has the focus).
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(content_);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -24,6 +29,19 @@ QSize ScrollingWindow::sizeHint() const
 {
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     return content_->sizeHint() + QSize(scrollBar, scrollBar);
+}
+
+void ScrollingWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!focusWidget())
+        focusNextChild();
+}
+
+void ScrollingWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (!platform::answerWindowKeys(this, event))
+        QWidget::keyPressEvent(event);
 }
 
 }  // namespace progress

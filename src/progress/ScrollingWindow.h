@@ -3,6 +3,9 @@
 
 #include <QWidget>
 
+class QKeyEvent;
+class QShowEvent;
+
 namespace progress {
 
 // A window of its own whose content scrolls when the screen is too small
@@ -18,6 +21,10 @@ public:
 
 protected:
     QWidget* content() const { return content_; }
+    // Escape closes the window; Return presses the button with the focus.
+    void keyPressEvent(QKeyEvent* event) override;
+    // The keys go to the window's first control when it opens.
+    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* content_;

@@ -100,7 +100,10 @@ WorksheetDialog::WorksheetDialog(QWidget* parent, std::vector<int> lessonMultipl
     answerKey_->setObjectName(QStringLiteral("AnswerKey"));
     answerKey_->setChecked(defaults.answerKey);
     auto* form = new QFormLayout;
-    form->addRow(tr("Multiplicand &digits:"), digits);
+    // The range is two fields: the label's letter leads to the first.
+    auto* digitsLabel = new QLabel(tr("Multiplicand &digits:"), this);
+    digitsLabel->setBuddy(digitsFrom_);
+    form->addRow(digitsLabel, digits);
     form->addRow(tr("&Problems:"), count_);
     form->addRow(QString(), answerKey_);
     digitsFrom_->setAccessibleName(tr("Fewest multiplicand digits"));

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -59,6 +60,20 @@ Driver::Driver(QObject* parent)
 {
     QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "captureUrl");
     QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "captureUrl");
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool Driver::eventFilter(QObject* watched, QEvent* event)
+{
+    // A window of its own (not the main window, a dialog, a popup or the
+    // explainer) activated when it is shown keeps the keys from then on.
+    if (event->type() == QEvent::WindowActivate && main_) {
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (window && window->isWindow() && window != main_ && !window->isModal() && window->windowType() == Qt::Window
+            && window->objectName() != QLatin1String("fExplain") && !qobject_cast<QDialog*>(window))
+            keyWindow_ = window;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 Driver::~Driver()
@@ -70,6 +85,7 @@ Driver::~Driver()
 void Driver::setMainWindow(TfMain* window)
 {
     main_ = window;
+    keyWindow_.clear();
     lastOpened_.clear();
 }
 
@@ -133,7 +149,7 @@ void Driver::activateInputWindow()
         return;
     QWidget* target = QApplication::activeModalWidget();
     if (!target)
-        target = main_;
+        target = keyWindow_ && keyWindow_->isVisible() ? keyWindow_.data() : main_.data();
     for (int turn = 0; turn < 3 && QApplication::activeWindow() != target; ++turn) {
         target->activateWindow();
         QCoreApplication::processEvents();
@@ -218,6 +234,9 @@ QString Driver::click(QWidget* control, bool atLeftEnd)
         control = area->viewport();
         pos = control->rect().center();
     }
+    // A click into another window makes that window the one with the keys.
+    if (control->window() != keyWindow_)
+        keyWindow_.clear();
     clickAt(control, pos);
     return {};
 }

@@ -33,7 +33,9 @@ public:
     QWidget* anyWindow(const QString& name) const;
 
     // Makes the window that should have input active: the modal dialog, else
-    // the main window. Does nothing while a popup is open.
+    // a window of the program's own that was activated when it opened (until
+    // it closes or another window is clicked), else the main window. Does
+    // nothing while a popup is open.
     void activateInputWindow();
 
     // Carries out one input step of a scenario: menu, click, type, key,
@@ -53,10 +55,17 @@ public:
 public Q_SLOTS:
     void captureUrl(const QUrl& url);
 
+protected:
+    // Notes the window the program activates when it opens.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QString sendKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
 
     QPointer<TfMain> main_;
+    // The window of the program's own that has the keys (Progress, the class
+    // window, the help viewer); never the explainer.
+    QPointer<QWidget> keyWindow_;
     QString lastOpened_;
 };
 

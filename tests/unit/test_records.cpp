@@ -17,6 +17,7 @@
 #include "shell/TfMain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -26,11 +27,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QVariant>
 
 #include <gtest/gtest.h>
@@ -787,6 +790,18 @@ TEST_F(RecordsFile, TheClassWindowShowsALinePerPupilAndTheMapOfTheOneChosen)
     EXPECT_EQ(pupils->rowCount(), 2);
     window.refresh();
     EXPECT_EQ(opened, 3);
+
+    // Refresh by its underlined letter and by F5; Escape closes the window.
+    window.show();
+    QApplication::setActiveWindow(&window);
+    auto* refreshButton = window.findChild<QPushButton*>(QStringLiteral("RefreshButton"));
+    QSignalSpy refreshed(refreshButton, &QPushButton::clicked);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+    EXPECT_TRUE(refreshed.wait(2000));  // a button pressed by its letter shows itself pressed first
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    EXPECT_EQ(refreshed.count(), 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
 }
 
 // Names and texts read from the records go into every window as typed: none
