@@ -7,10 +7,9 @@ std::string CsvField(std::string_view field)
 {
     // A spreadsheet takes a field that begins with one of these for a
     // formula (or a command): an apostrophe before it keeps it text.
-    std::string text;
-    if (!field.empty() && std::string_view("=+-@\t\r").find(field.front()) != std::string_view::npos)
-        text = "'";
-    text += field;
+    std::string text(field);
+    if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos)
+        text.insert(text.begin(), '\'');
     if (text.find_first_of(",\"\r\n") == std::string::npos)
         return text;
     std::string quoted = "\"";
