@@ -911,16 +911,12 @@ The tutor goes on without keeping records.</source>
 Du kannst trotzdem weiterrechnen, nur ohne Aufzeichnungen.</translation>
     </message>
     <message>
-        <source>%1
-
-Your work is kept on this computer and sent to the class server when it is back.</source>
-        <translation>%1
-
-Deine Arbeit bleibt auf diesem Computer und wird an den Klassenserver geschickt, sobald er wieder da ist.</translation>
-    </message>
-    <message>
         <source>The class cannot be shown: %1</source>
         <translation>Die Klasse kann nicht gezeigt werden: %1</translation>
+    </message>
+    <message>
+        <source>Your work is saved on this computer and will be sent later.</source>
+        <translation>Deine Arbeit ist auf diesem Computer gespeichert und wird später gesendet.</translation>
     </message>
 </context>
 <context>

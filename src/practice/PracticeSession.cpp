@@ -160,6 +160,18 @@ void PracticeSession::SetExplainerShown(bool shown)
         RememberExplainerShown(shown);
 }
 
+void PracticeSession::ShowNote(const QString& note)
+{
+    if (!explainer_) {
+        explainer_ = new ExplainWindow(mainWindow_);
+        explainer_->installEventFilter(this);
+    }
+    explainer_->setNote(note);
+    explainer_->showBeside(mainWindow_);
+    if (explainAction_)
+        explainAction_->setChecked(true);
+}
+
 bool PracticeSession::eventFilter(QObject* watched, QEvent* event)
 {
     // The explainer closed by its own window button: the menu item follows.

@@ -40,6 +40,9 @@ public:
     int LessonUnderWay() const { return lesson_; }
     // Shows or hides the explainer, as the menu item says.
     void SetExplainerShown(bool shown);
+    // Shows a quiet line in the explainer, shown (without taking the keyboard)
+    // if it was not; the pupil's choice of Explain Steps is not changed.
+    void ShowNote(const QString& note);
 
     // The "Correct!" dialog was closed.
     void ProblemSolved();

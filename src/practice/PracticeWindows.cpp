@@ -41,7 +41,22 @@ ExplainWindow::ExplainWindow(QWidget* mainWindow)
 
 void ExplainWindow::setLines(const QStringList& lines)
 {
-    MemoExplain->setPlainText(lines.join(QLatin1Char('\n')));
+    lines_ = lines;
+    showText();
+}
+
+void ExplainWindow::setNote(const QString& note)
+{
+    note_ = note;
+    showText();
+}
+
+void ExplainWindow::showText()
+{
+    QStringList text = lines_;
+    if (!note_.isEmpty())
+        text << QString() << note_;
+    MemoExplain->setPlainText(text.join(QLatin1Char('\n')));
 }
 
 void ExplainWindow::showBeside(QWidget* mainWindow)

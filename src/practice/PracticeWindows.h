@@ -17,12 +17,18 @@ class ExplainWindow : public QWidget {
 public:
     explicit ExplainWindow(QWidget* mainWindow);
     void setLines(const QStringList& lines);
+    // A quiet line kept under the step's lines (empty for none).
+    void setNote(const QString& note);
     // Shows the window beside the main window where it fits on the screen,
     // otherwise where it covers as little of it as it can.
     void showBeside(QWidget* mainWindow);
 
 private:
+    void showText();
+
     QPlainTextEdit* MemoExplain;
+    QStringList lines_;
+    QString note_;
 };
 
 // The list of lessons, with the pupil's progress; exec() returns the number

@@ -16,6 +16,8 @@
 #include <QStandardPaths>
 #include <QWidget>
 
+#include <cstdio>
+
 namespace records {
 namespace {
 
@@ -99,13 +101,16 @@ bool RecordsSession::openStore()
         tell(tr("Records cannot be kept: %1\n\nThe tutor goes on without keeping records.").arg(error));
         return false;
     }
-    // A class server out of reach is said once a run; the records wait on
-    // this computer until it is back.
+    // A class server out of reach is said once a run, in one quiet line a
+    // child can read (no box, no driver's words: those go to standard
+    // error); the records wait on this computer until it is back.
     store_->setTroubleHandler([this](const QString& trouble) {
+        std::fprintf(stderr, "zembrisk: %s\n", qPrintable(trouble));
         if (serverTroubleShown_)
             return;
         serverTroubleShown_ = true;
-        tell(tr("%1\n\nYour work is kept on this computer and sent to the class server when it is back.").arg(trouble));
+        if (setup_.note)
+            setup_.note(tr("Your work is saved on this computer and will be sent later."));
     });
     return true;
 }

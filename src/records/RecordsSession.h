@@ -35,6 +35,9 @@ public:
         // The records file or a class server's address; empty for the file
         // in the user's data folder.
         QString databaseFile;
+        // Shows a quiet line beside the work page (the explainer's), for what
+        // the pupil should know but need not act on.
+        std::function<void(const QString&)> note;
     };
 
     explicit RecordsSession(Setup setup);

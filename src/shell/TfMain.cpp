@@ -237,6 +237,7 @@ records::RecordsSession& TfMain::records()
         setup.mainWindow = this;
         setup.lessonUnderWay = [this] { return practice_ && practice_->InLesson() ? practice_->LessonUnderWay() : 0; };
         setup.databaseFile = databaseFile_;
+        setup.note = [this](const QString& note) { practice().ShowNote(note); };
         records_ = new records::RecordsSession(std::move(setup));
         connect(records_, &records::RecordsSession::pupilChanged, this, &TfMain::showPupil);
         connect(records_, &records::RecordsSession::databaseChanged, this, &TfMain::setDatabaseFile);
