@@ -1533,5 +1533,9 @@ Du kannst trotzdem weiterrechnen, nur ohne Aufzeichnungen.</translation>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-Dateien (*.pdf)</translation>
     </message>
+    <message>
+        <source>&amp;New Problems</source>
+        <translation>&amp;Neue Aufgaben</translation>
+    </message>
 </context>
 </TS>

@@ -50,7 +50,7 @@ void setUpPrinter(QPrinter& printer)
 WorksheetDialog::WorksheetDialog(QWidget* parent, std::vector<int> lessonMultipliers, std::optional<std::uint32_t> seed)
     : QDialog(parent)
     , lessonMultipliers_(std::move(lessonMultipliers))
-    , seed_(seed)
+    , sheetSeed_(seed ? *seed : QRandomGenerator::global()->generate())
 {
     setObjectName(QStringLiteral("fWorksheet"));
     setWindowTitle(tr("Worksheet"));
@@ -121,6 +121,8 @@ WorksheetDialog::WorksheetDialog(QWidget* parent, std::vector<int> lessonMultipl
             &QPushButton::clicked, this, &WorksheetDialog::preview);
     connect(namedButton(buttons, tr("&Save as PDF..."), QDialogButtonBox::ActionRole, "SaveButton"),
             &QPushButton::clicked, this, &WorksheetDialog::save);
+    connect(namedButton(buttons, tr("&New Problems"), QDialogButtonBox::ActionRole, "NewProblemsButton"),
+            &QPushButton::clicked, this, &WorksheetDialog::newProblems);
     connect(namedButton(buttons, tr("Close"), QDialogButtonBox::RejectRole, "CloseButton"), &QPushButton::clicked, this,
             &QDialog::reject);
 
@@ -155,7 +157,14 @@ std::optional<std::vector<practice::Problem>> WorksheetDialog::problems()
         return std::nullopt;
     }
     message_->clear();
-    return SheetProblems(sheet, seed_ ? *seed_ : QRandomGenerator::global()->generate());
+    return SheetProblems(sheet, sheetSeed_);
+}
+
+void WorksheetDialog::newProblems()
+{
+    // The next seed of a fixed sequence, so that a seeded run stays
+    // reproducible (the constants of a common linear congruential step).
+    sheetSeed_ = sheetSeed_ * 1664525u + 1013904223u;
 }
 
 SheetText WorksheetDialog::sheetText() const

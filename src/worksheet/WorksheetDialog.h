@@ -30,10 +30,14 @@ public:
 
     // The request as the dialog's controls make it.
     SheetRequest request() const;
+    // The problems of the request, or none with the reason shown. The same
+    // options give the same problems, so that what Preview shows is what
+    // Print and Save as PDF then make, until "New Problems" draws others.
+    std::optional<std::vector<practice::Problem>> problems();
+    // Draws other problems for the same options.
+    void newProblems();
 
 private:
-    // The problems of the request, or none with the reason shown.
-    std::optional<std::vector<practice::Problem>> problems();
     // What the pages say besides the problems: dated today, with or without the key.
     SheetText sheetText() const;
     void print();
@@ -47,7 +51,9 @@ private:
     QCheckBox* answerKey_ = nullptr;
     QLabel* message_ = nullptr;
     std::vector<int> lessonMultipliers_;
-    std::optional<std::uint32_t> seed_;
+    // The seed the sheet's problems are drawn with: from the command line's
+    // seed when there is one, random otherwise; "New Problems" changes it.
+    std::uint32_t sheetSeed_ = 0;
 };
 
 }  // namespace worksheet

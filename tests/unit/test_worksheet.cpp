@@ -4,8 +4,12 @@
 #include "rules/RuleTexts.h"
 #include "worksheet/SheetPainter.h"
 #include "worksheet/Worksheet.h"
+#include "worksheet/WorksheetDialog.h"
 
+#include <QDate>
+#include <QPdfWriter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -162,4 +166,33 @@ TEST(Worksheet, RequestsThatCannotBeMetAreRefused)
             EXPECT_NE(problem->find(c.message), std::string::npos) << *problem;
         }
     }
+}
+
+// What Preview shows (the sheet painted on a printer's pages) is the sheet
+// that Save as PDF then writes, until New Problems draws another.
+TEST(Worksheet, ThePreviewIsTheSheetSaved)
+{
+    QTemporaryDir dir;
+    worksheet::WorksheetDialog dialog(nullptr, {7, 8}, std::nullopt);
+    const auto shown = dialog.problems();
+    ASSERT_TRUE(shown);
+    const QString previewed = dir.filePath(QStringLiteral("preview.pdf"));
+    {
+        QPdfWriter preview(previewed);
+        ASSERT_TRUE(worksheet::PaintSheet(preview, *shown, {QString(), QDate(2026, 12, 16), true}));
+    }
+    const auto saved = dialog.problems();
+    ASSERT_TRUE(saved);
+    QString error;
+    const QString file = dir.filePath(QStringLiteral("saved.pdf"));
+    ASSERT_TRUE(worksheet::WriteSheetPdf(file, *saved, {QString(), QDate(2026, 12, 16), true}, error))
+        << error.toStdString();
+    const QStringList lines = keyLines(pdfText(file));
+    EXPECT_EQ(lines.size(), 20);
+    EXPECT_EQ(keyLines(pdfText(previewed)), lines);
+
+    dialog.findChild<QPushButton*>(QStringLiteral("NewProblemsButton"))->click();
+    EXPECT_NE(dialog.problems(), shown);
+    const auto drawnAgain = dialog.problems();
+    EXPECT_EQ(dialog.problems(), drawnAgain);
 }
