@@ -673,6 +673,10 @@
         <source>Saved in %1.</source>
         <translation>Gespeichert in %1.</translation>
     </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lektion</translation>
+    </message>
 </context>
 <context>
     <name>progress::PupilDialog</name>

@@ -69,7 +69,12 @@ void ExplainWindow::showBeside(QWidget* mainWindow)
 void moveBeside(QWidget* window, const QWidget* mainWindow)
 {
     const QRect frame = mainWindow->frameGeometry();
-    window->move(placeBeside(frame, window->frameGeometry().size(), platform::availableAreaAt(frame.center())));
+    // A window not shown yet has no frame: it will get one like the main
+    // window's, which must fit on the screen too.
+    QSize size = window->frameGeometry().size();
+    if (size == window->size())
+        size += frame.size() - mainWindow->size();
+    window->move(placeBeside(frame, size, platform::availableAreaAt(frame.center())));
 }
 
 QPoint placeBeside(const QRect& frame, const QSize& size, const QRect& area)

@@ -94,7 +94,7 @@ ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
     auto* chooser = new QHBoxLayout;
     chooser->addWidget(mapLabel);
     chooser->addWidget(MapOf, 1);
-    auto* buttons = new QHBoxLayout;
+    QHBoxLayout* buttons = buttonRow();
     buttons->addWidget(ExportButton);
     buttons->addStretch();
     buttons->addWidget(RefreshButton);
@@ -107,7 +107,6 @@ ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
     layout->addLayout(chooser);
     layout->addWidget(MasteryMap, 0, Qt::AlignLeft);
     layout->addWidget(MessageLabel);
-    layout->addLayout(buttons);
 
     MasteryMap->showMastery({});
     connect(MapOf, &QComboBox::currentIndexChanged, this, &ClassWindow::fillMap);

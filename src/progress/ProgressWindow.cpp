@@ -86,7 +86,7 @@ ProgressWindow::ProgressWindow(records::SqlStore& store, QWidget* parent)
     chooser->addWidget(chartLabel);
     chooser->addWidget(ChartBy);
     chooser->addStretch();
-    auto* buttons = new QHBoxLayout;
+    QHBoxLayout* buttons = buttonRow();
     buttons->addWidget(ExportButton);
     buttons->addStretch();
     buttons->addWidget(close);
@@ -101,7 +101,6 @@ ProgressWindow::ProgressWindow(records::SqlStore& store, QWidget* parent)
     layout->addWidget(SlipList);
     layout->addWidget(LessonsDone);
     layout->addWidget(MessageLabel);
-    layout->addLayout(buttons);
 
     connect(ChartBy, &QComboBox::currentIndexChanged, this, &ProgressWindow::fillChart);
     connect(ExportButton, &QPushButton::clicked, this, &ProgressWindow::exportCsv);
@@ -140,16 +139,23 @@ void ProgressWindow::fillMastery()
 
 void ProgressWindow::fillChart()
 {
+    // Each bar's label under the chart, and its name in the spoken summary:
+    // by lesson the bars carry the lesson's number alone, which fits under a
+    // narrow bar, under the axis title "Lesson".
     QStringList categories;
+    QStringList names;
     std::vector<records::Share> shares;
-    if (ChartBy->currentIndex() == 0) {
+    const bool byDay = ChartBy->currentIndex() == 0;
+    if (byDay) {
         for (const auto& [day, share] : store_.shareByDay(pupil_)) {
             categories.append(day);
+            names.append(day);
             shares.push_back(share);
         }
     } else {
         for (const auto& [lesson, share] : store_.shareByLesson(pupil_)) {
-            categories.append(tr("Lesson %1").arg(lesson));
+            categories.append(QString::number(lesson));
+            names.append(tr("Lesson %1").arg(lesson));
             shares.push_back(share);
         }
     }
@@ -166,13 +172,15 @@ void ProgressWindow::fillChart()
     for (qsizetype i = 0; i < categories.size(); ++i) {
         const auto index = static_cast<std::size_t>(i);
         set->append(Percent(shares[index]));
-        words.append(tr("%1: %2%").arg(categories[i]).arg(Percent(shares[index])));
+        words.append(tr("%1: %2%").arg(names[i]).arg(Percent(shares[index])));
     }
     auto* series = new QBarSeries;
     series->append(set);
     chart_->addSeries(series);
     auto* x = new QBarCategoryAxis;
     x->append(categories);
+    if (!byDay)
+        x->setTitleText(tr("Lesson"));
     auto* y = new QValueAxis;
     y->setRange(0, 100);
     y->setLabelFormat(QStringLiteral("%d%"));

@@ -3,6 +3,7 @@
 
 #include "platform/WindowKeys.h"
 
+#include <QHBoxLayout>
 #include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -12,6 +13,7 @@ namespace progress {
 ScrollingWindow::ScrollingWindow(QWidget* parent)
     : QWidget(parent, Qt::Window)
     , content_(new QWidget)
+    , buttons_(new QHBoxLayout)
 {
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -22,13 +24,17 @@ ScrollingWindow::ScrollingWindow(QWidget* parent)
     scroll->setWidget(content_);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
+    outer->addWidget(scroll, 1);
+    const int margin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    buttons_->setContentsMargins(margin, 0, margin, margin);
+    outer->addLayout(buttons_);
 }
 
 QSize ScrollingWindow::sizeHint() const
 {
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    return content_->sizeHint() + QSize(scrollBar, scrollBar);
+    const QSize buttons = buttons_->sizeHint();
+    return content_->sizeHint() + QSize(scrollBar, scrollBar + buttons.height());
 }
 
 void ScrollingWindow::showEvent(QShowEvent* event)

@@ -3,13 +3,15 @@
 
 #include <QWidget>
 
+class QHBoxLayout;
 class QKeyEvent;
 class QShowEvent;
 
 namespace progress {
 
 // A window of its own whose content scrolls when the screen is too small
-// for it: subclasses lay out their controls on content().
+// for it: subclasses lay out their controls on content(), and their buttons
+// in buttonRow(), below the scrolling part, so that they are always whole.
 class ScrollingWindow : public QWidget {
     Q_OBJECT
 
@@ -21,6 +23,7 @@ public:
 
 protected:
     QWidget* content() const { return content_; }
+    QHBoxLayout* buttonRow() const { return buttons_; }
     // Escape closes the window; Return presses the button with the focus.
     void keyPressEvent(QKeyEvent* event) override;
     // The keys go to the window's first control when it opens.
@@ -28,6 +31,7 @@ protected:
 
 private:
     QWidget* content_;
+    QHBoxLayout* buttons_;
 };
 
 }  // namespace progress

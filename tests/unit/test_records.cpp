@@ -18,6 +18,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBarCategoryAxis>
+#include <QChartView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -704,6 +706,20 @@ TEST_F(RecordsFile, TheMasteryMapShowsAndSaysTheShareOfFirstDigits)
     const auto* lessons = window.findChild<QLabel*>(QStringLiteral("LessonsDone"));
     EXPECT_TRUE(lessons->text().startsWith(QStringLiteral("Lessons done: 1. Next: lesson 2,")))
         << lessons->text().toStdString();
+
+    // By lesson, each bar carries its lesson's number, which fits under it.
+    ProblemRecord inLesson = sampleProblem();
+    inLesson.lesson = 11;
+    ASSERT_TRUE(store->writeProblem(QStringLiteral("Ada"), inLesson, error));
+    window.showPupil(QStringLiteral("Ada"));
+    window.findChild<QComboBox*>(QStringLiteral("ChartBy"))->setCurrentIndex(1);
+    const auto* chart = window.findChild<QChartView*>(QStringLiteral("ShareChart"));
+    ASSERT_TRUE(chart);
+    const auto axes = chart->chart()->axes(Qt::Horizontal);
+    ASSERT_EQ(axes.size(), 1);
+    EXPECT_EQ(qobject_cast<QBarCategoryAxis*>(axes.front())->categories(), QStringList{QStringLiteral("11")});
+    EXPECT_TRUE(
+        window.findChild<QLabel*>(QStringLiteral("ChartSummary"))->text().contains(QStringLiteral("Lesson 11: ")));
 }
 
 // The teacher's view reads the same tables as the Progress window, from a

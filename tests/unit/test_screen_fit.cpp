@@ -8,15 +8,19 @@
 #include "shell/TfMain.h"
 #include "workpage/TfCorrect.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,25 +51,57 @@ TEST(ScreenFit, MovesAWindowTheLeastDistanceThatMakesItFit)
 
 namespace {
 
-// The frame lies in the area; where it is larger than the area, it starts at its edge.
+// The frame lies in the area. On a screen of 1024 x 720 or more (as the
+// program sees it, after scaling) every window fits; on a smaller one a
+// window of a fixed size larger than the screen (the main window) starts at
+// its edge. Every button shown is whole: not cut off by the window or by a
+// scrolling area inside it.
 void expectOnScreen(const QWidget* window)
 {
     const QRect area = window->screen()->availableGeometry();
     const QRect frame = window->frameGeometry();
     const std::string name = window->objectName().toStdString();
+    const bool roomy = area.width() >= 1024 && area.height() >= 720;
+    // Scaled by 2 from an odd number of pixels, a dialog Qt places may end
+    // one logical pixel further.
+    const int slack = roomy ? 0 : 1;
     EXPECT_GE(frame.left(), area.left()) << name;
     EXPECT_GE(frame.top(), area.top()) << name;
-    if (frame.width() <= area.width()) {
-        EXPECT_LE(frame.right(), area.right()) << name;
+    if (roomy || frame.width() <= area.width()) {
+        EXPECT_LE(frame.right(), area.right() + slack) << name;
     }
-    if (frame.height() <= area.height()) {
-        EXPECT_LE(frame.bottom(), area.bottom()) << name;
+    if (roomy || frame.height() <= area.height()) {
+        EXPECT_LE(frame.bottom(), area.bottom() + slack) << name;
+    }
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        // The controls' buttons (not, for example, a table's corner).
+        if (!button->isVisible() || button->window() != window
+            || !(qobject_cast<const QPushButton*>(button) || qobject_cast<const QCheckBox*>(button)))
+            continue;
+        EXPECT_EQ(button->visibleRegion().boundingRect(), button->rect())
+            << name << ": " << button->objectName().toStdString() << " " << button->text().toStdString();
     }
 }
 
+// Run with a screen configuration of its own (ZEMBRISK_SMALL_SCREEN set).
 bool smallScreen()
 {
-    return QGuiApplication::primaryScreen()->availableGeometry().width() < 800;
+    return qEnvironmentVariableIsSet("ZEMBRISK_SMALL_SCREEN");
+}
+
+// Opens a modal dialog with `open`, checks it once it shows, and closes it.
+void expectDialogOnScreen(const std::function<void()>& open)
+{
+    bool seen = false;
+    QTimer::singleShot(0, [&seen] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        expectOnScreen(dialog);
+        seen = true;
+        dialog->close();
+    });
+    open();
+    EXPECT_TRUE(seen);
 }
 
 }  // namespace
@@ -88,14 +124,31 @@ TEST(SmallScreen, EveryWindowOpensOnTheScreen)
     main.Contents1Click();
     ASSERT_NE(main.helpViewer(), nullptr);
     expectOnScreen(main.helpViewer());
-    EXPECT_LE(main.helpViewer()->height(), main.screen()->availableGeometry().height());
+
+    // The explainer beside the main window, and the dialogs of the Practice menu.
+    main.findChild<QAction*>(QStringLiteral("mnuExplainSteps"))->trigger();
+    QWidget* explainer = main.findChild<QWidget*>(QStringLiteral("fExplain"));
+    ASSERT_NE(explainer, nullptr);
+    expectOnScreen(explainer);
+    for (const char* item : {"mnuLessons", "mnuWorksheet"})
+        expectDialogOnScreen([&main, item] { main.findChild<QAction*>(QLatin1String(item))->trigger(); });
 
     QTemporaryDir records;
     main.setDatabaseFile(records.filePath(QStringLiteral("records.sqlite")));
     main.choosePupil(QStringLiteral("Ada"));
+    expectDialogOnScreen([&main] { main.findChild<QAction*>(QStringLiteral("mnuPupil"))->trigger(); });
     main.findChild<QAction*>(QStringLiteral("mnuProgress"))->trigger();
     QWidget* progress = main.findChild<QWidget*>(QStringLiteral("fProgress"));
     ASSERT_NE(progress, nullptr);
     expectOnScreen(progress);
-    EXPECT_LE(progress->frameGeometry().height(), main.screen()->availableGeometry().height());
+
+    // The class window, beside the tutor, for a server out of reach.
+    main.openClassWindow(QStringLiteral("postgresql://pc1@127.0.0.1:1/class?connect_timeout=1"), false);
+    QWidget* classWindow = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String("fClass") && top->isVisible())
+            classWindow = top;
+    }
+    ASSERT_NE(classWindow, nullptr);
+    expectOnScreen(classWindow);
 }
