@@ -40,7 +40,7 @@
     <name>TfAbout</name>
     <message>
         <source>About Zembrisk Math</source>
-        <translation>Über Zembrisk-Rechnen</translation>
+        <translation>Über Zembrisk-Multiplikation</translation>
     </message>
     <message>
         <source>Zembrisk Math</source>
@@ -198,6 +198,21 @@
     <message>
         <source>it is not an ordinary file, and it is left as it is</source>
         <translation>es ist keine gewöhnliche Datei und bleibt, wie es ist</translation>
+    </message>
+</context>
+<context>
+    <name>maker</name>
+    <message>
+        <source>Small steps, quick minds: arithmetic that sticks.</source>
+        <translation>Kleine Schritte, schnelle Köpfe: Rechnen, das bleibt.</translation>
+    </message>
+    <message>
+        <source>Write to us at hello@example.org</source>
+        <translation>Schreib uns an hello@example.org</translation>
+    </message>
+    <message>
+        <source>Version %1 by %2</source>
+        <translation>Version %1 von %2</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "platform/WebOpener.h"
 #include "platform/Widgets.h"
 #include "shell/MakerLinks.h"
+#include "shell/MakerTexts.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -34,11 +35,11 @@ TfAbout::TfAbout(QWidget* owner)
     const Style link{11, 13, true, true, kNavy};
     platform::TLabelStack stack(panel1, 2, 2, kLabelWidth);
     stack.add("ProductName", tr("Zembrisk Math"), Style{19, 24, false, false, Qt::black});
-    stack.add("Version", QString::fromUtf8(maker::kVersionLine), plain);
+    stack.add("Version", maker::versionLine(), plain);
     stack.add("Label3", QString(), plain);
-    stack.add("Label4", QString::fromUtf8(maker::kSlogan), Style{11, 26, true, false, Qt::black});
+    stack.add("Label4", maker::slogan(), Style{11, 26, true, false, Qt::black});
     stack.add("Label5", QString(), plain);
-    stack.add("Label2", QString::fromUtf8(maker::kContact), Style{11, 13, true, false, Qt::black});
+    stack.add("Label2", maker::contact(), Style{11, 13, true, false, Qt::black});
     stack.add("Label6", QString(), plain);
     auto* pelmarin = stack.add("LabelPelmarin", QString::fromUtf8(maker::kFirstProductAddress), link);
     auto* tessavor = stack.add("LabelTessavor", QString::fromUtf8(maker::kSecondProductAddress), link);

@@ -17,6 +17,7 @@
 #include "shell/AppSettings.h"
 #include "shell/ErrorBox.h"
 #include "shell/MakerLinks.h"
+#include "shell/MakerTexts.h"
 #include "shell/TfAbout.h"
 #include "workpage/TfCorrect.h"
 #include "workpage/WorkPageView.h"
@@ -342,9 +343,9 @@ QWidget* TfMain::buildStoryPage()
     const Style navy{11, 13, true, false, kNavy};
     const Style link{11, 13, true, true, kNavy};
     platform::TLabelStack stack(panel4, 0, 0, panel4->width());
-    LabelOrvande = stack.add("LabelOrvande", QString::fromUtf8(maker::kVersionLine), black);
+    LabelOrvande = stack.add("LabelOrvande", maker::versionLine(), black);
     stack.add("Label12", QString(), black);
-    stack.add("Label5", QString::fromUtf8(maker::kSlogan), Style{11, 13, true, false, Qt::black});
+    stack.add("Label5", maker::slogan(), Style{11, 13, true, false, Qt::black});
     stack.add("Label4", QString::fromUtf8(maker::kFirstProductName), navy);
     LabelPelmarin = stack.add("LabelPelmarin", QString::fromUtf8(maker::kFirstProductAddress), link);
     stack.add("Label13", QString(), link);
