@@ -15,7 +15,9 @@
 #include <mutex>
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 namespace records {
 
@@ -35,9 +37,12 @@ struct ClassSender::State {
     std::condition_variable done;
 
     // The socket of the server connection a send (or an open) is waiting
-    // on, and since when: the watchdog shuts it when the wait runs past the
-    // time allowed, or past the deadline when stopping. -1 when none.
+    // on, as a descriptor of its own (so that it never names another file
+    // once the connection is closed), and since when: the watchdog shuts it
+    // when the wait runs past the time allowed, or past the deadline when
+    // stopping. -1 when none.
     int socket = -1;
+    bool shut = false;
     Clock::time_point waitingSince;
 };
 
@@ -102,10 +107,10 @@ void watch(const std::shared_ptr<ClassSender::State>& state)
     while (!state->finished) {
         state->done.wait_for(lock, kWatchInterval, [&state] { return state->finished; });
         const Clock::time_point now = Clock::now();
-        if (state->socket >= 0
+        if (state->socket >= 0 && !state->shut
             && (now - state->waitingSince > kSendBudget || (state->stopping && now >= state->deadline))) {
             ::shutdown(state->socket, SHUT_RDWR);
-            state->socket = -1;
+            state->shut = true;
         }
     }
 }
@@ -123,7 +128,10 @@ void run(const std::shared_ptr<ClassSender::State>& state)
     // socket is watched; it is forgotten before the connection closes.
     const auto watchSocket = [&state](int socket) {
         std::lock_guard lock(state->mutex);
-        state->socket = socket;
+        if (state->socket >= 0)
+            ::close(state->socket);
+        state->socket = socket >= 0 ? ::fcntl(socket, F_DUPFD_CLOEXEC, 0) : -1;
+        state->shut = false;
         state->waitingSince = Clock::now();
     };
     QString error;
@@ -193,6 +201,7 @@ void run(const std::shared_ptr<ClassSender::State>& state)
         if (tryAgain)
             retry = std::min(retry * 2, std::chrono::duration_cast<std::chrono::seconds>(kLastRetry));
     }
+    watchSocket(-1);
     server.reset();
     queue.reset();
     std::lock_guard lock(state->mutex);

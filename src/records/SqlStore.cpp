@@ -152,10 +152,11 @@ QString inspectReadOnly(const QString& file)
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         if (!database.isValid())
             return QCoreApplication::translate("records", "Qt's SQLite driver is not installed.");
-        // Without a log beside it the file holds everything written, and is
-        // read as it stands: no lock, no log and no index file made beside it.
-        // A log is read as well, never folded into the file.
-        if (QFileInfo::exists(file + QStringLiteral("-wal"))) {
+        // Without a log or journal beside it the file holds everything
+        // written, and is read as it stands: no lock, no log and no index
+        // file made beside it. A log is read as well, never folded into the
+        // file; a journal left by a write cut short is not rolled back here.
+        if (QFileInfo::exists(file + QStringLiteral("-wal")) || QFileInfo::exists(file + QStringLiteral("-journal"))) {
             database.setDatabaseName(file);
             database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=300"));
         } else {
