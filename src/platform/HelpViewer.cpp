@@ -101,7 +101,14 @@ public:
                 if (path.isEmpty() || counted.contains(path))
                     continue;
                 counted.insert(path);
-                QImageReader reader(path);
+                // Read as every resource is: a regular file, never waited for.
+                ReadFailure failure = ReadFailure::None;
+                const std::optional<QByteArray> bytes = readRegularFile(path, HelpViewer::kMaxHelpBytes, failure);
+                if (!bytes)
+                    continue;
+                QBuffer buffer;
+                buffer.setData(*bytes);
+                QImageReader reader(&buffer);
                 const QSize size = reader.size();
                 if (size.isValid())
                     total += qint64{size.width()} * size.height() * 4;

@@ -207,6 +207,12 @@ TEST(HelpViewer, HostileFilesAreRefusedOrContained)
              write(page, "<html><body><img src=\"big.png\"><img src=\"big2.png\"></body></html>");
          },
          "The help file \"Zk.hlp\" could not be shown.\n\nIts pictures together are larger"},
+        {"a picture that is a FIFO",
+         [&] {
+             ASSERT_EQ(::mkfifo(QFile::encodeName(folder + QStringLiteral("/pipe.png")).constData(), 0600), 0);
+             write(page, "<html><body><img src=\"pipe.png\"><p>Safe</p></body></html>");
+         },
+         ""},
         {"one large picture named 60 times, under two spellings",
          [&] {
              ASSERT_TRUE(QFile::copy(bigPicture, folder + QStringLiteral("/big.png")));
