@@ -320,14 +320,16 @@ bool HelpViewer::showFile(const QString& path, const QString& fileName)
     delete document_;
     document_ = page.release();
     helpFile_ = fileName;
-    showOnScreen();
+    showOnScreen(true);
     return true;
 }
 
 void HelpViewer::showMessage(const QString& message)
 {
     browser_->setPlainText(message);
-    showOnScreen();
+    // Only a message that there is no help to read: the keys stay where the
+    // user was working.
+    showOnScreen(false);
 }
 
 QString HelpViewer::shownText() const
@@ -353,8 +355,9 @@ void HelpViewer::followLink(const QUrl& link)
         jumpToTopic(link.fragment());
 }
 
-void HelpViewer::showOnScreen()
+void HelpViewer::showOnScreen(bool activate)
 {
+    setAttribute(Qt::WA_ShowWithoutActivating, !activate);
     if (!isVisible() && !shownBefore_) {
         // The first showing: no larger than the screen, and wholly on it.
         shownBefore_ = true;
@@ -367,7 +370,8 @@ void HelpViewer::showOnScreen()
         show();
     }
     raise();
-    activateWindow();  // asked for by the user: the keys go to the help now
+    if (activate)
+        activateWindow();  // asked for by the user: the keys go to the help now
 }
 
 void HelpViewer::keyPressEvent(QKeyEvent* event)

@@ -66,7 +66,8 @@ protected:
 private:
     void showMessage(const QString& message);
     void followLink(const QUrl& link);
-    void showOnScreen();
+    // Shows the window wholly on the screen; `activate`: and gives it the keys.
+    void showOnScreen(bool activate);
 
     QTextBrowser* browser_;
     HelpDocument* document_;

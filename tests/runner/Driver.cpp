@@ -65,12 +65,14 @@ Driver::Driver(QObject* parent)
 
 bool Driver::eventFilter(QObject* watched, QEvent* event)
 {
-    // A window of its own (not the main window, a dialog, a popup or the
-    // explainer) activated when it is shown keeps the keys from then on.
+    // A window of its own (not the main window, a dialog, a popup, the
+    // explainer or any window the program shows without activating it)
+    // activated when it is shown keeps the keys from then on.
     if (event->type() == QEvent::WindowActivate && main_) {
         auto* window = qobject_cast<QWidget*>(watched);
         if (window && window->isWindow() && window != main_ && !window->isModal() && window->windowType() == Qt::Window
-            && window->objectName() != QLatin1String("fExplain") && !qobject_cast<QDialog*>(window))
+            && window->objectName() != QLatin1String("fExplain") && !window->testAttribute(Qt::WA_ShowWithoutActivating)
+            && !qobject_cast<QDialog*>(window))
             keyWindow_ = window;
     }
     return QObject::eventFilter(watched, event);
