@@ -110,6 +110,10 @@ void Recorder::end(bool solved)
     noteShowAnswer();
     ProblemRecord record = std::move(*current_);
     current_.reset();
+    // A problem in which no product digit was typed was not worked on:
+    // posed and passed over, it is no record of the pupil's.
+    if (record.digits.empty())
+        return;
     record.solved = solved;
     record.seconds = static_cast<double>(hooks_.now() - record.startedMs) / 1000.0;
     if (hooks_.sink)

@@ -15,7 +15,8 @@ namespace records {
 // a problem starts when a product cell is entered with a problem not yet
 // under way, collects every digit checked, and ends when it is solved, when
 // the page is cleared, when another problem is read, or when the recorder
-// finishes. Each finished problem goes to `sink` whole. A solved problem is
+// finishes. Each finished problem in which a product digit was typed goes
+// to `sink` whole; one passed over without a digit is no record. A solved problem is
 // recorded once: digits typed again into its product afterwards start no
 // new record until another problem is read or its product is cleared.
 class Recorder : private workpage::WorkPageListener {

@@ -284,6 +284,28 @@ TEST(Recorder, AProblemChangedAfterItIsSolvedIsANewRecord)
     EXPECT_EQ(written.size(), 2u);
 }
 
+TEST(Recorder, AProblemPassedOverWithoutADigitIsNoRecord)
+{
+    support::CountingFormModel page;
+    support::HeadlessPupil pupil(page);
+    std::vector<ProblemRecord> written;
+    Recorder recorder(page,
+                      {[&](const ProblemRecord& problem) { written.push_back(problem); }, [] { return 0; },
+                       [] { return std::int64_t{0}; }});
+    pupil.click("Emd1");
+    for (char c : std::string("67"))  // 6 x 7, the focus in the product
+        pupil.type(c);
+    EXPECT_TRUE(recorder.problemUnderWay());
+    recorder.finish();  // the program ends (Next Problem or a lesson end it the same way)
+    EXPECT_TRUE(written.empty());
+
+    pupil.type('3');  // a wrong digit: now the problem was worked on
+    recorder.finish();
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0].multiplier, 7);
+    EXPECT_FALSE(written[0].solved);
+}
+
 class RecordsFile : public ::testing::Test {
 protected:
     void SetUp() override
