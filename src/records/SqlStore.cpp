@@ -663,7 +663,7 @@ void SqlStore::setTroubleHandler(std::function<void(const QString&)> handler)
         *troubleHandler_ = std::move(handler);
 }
 
-bool SqlStore::refuseOwnFile(const QString& file, QString& error) const
+bool SqlStore::refuseExportTarget(const QString& file, QString& error) const
 {
     // The records file, or one of the files SQLite keeps beside it while it
     // is open (it would delete an export written there), under any spelling.
@@ -692,7 +692,7 @@ bool SqlStore::refuseOwnFile(const QString& file, QString& error) const
 
 bool SqlStore::exportCsv(const QString& pupil, const QString& file, QString& error)
 {
-    if (refuseOwnFile(file, error))
+    if (refuseExportTarget(file, error))
         return false;
     // A class's records are exported from the server, which has them all.
     if (serverAddress_) {
@@ -710,7 +710,7 @@ bool SqlStore::exportCsv(const QString& pupil, const QString& file, QString& err
 
 bool SqlStore::exportClassCsv(const QString& file, QString& error)
 {
-    return !refuseOwnFile(file, error) && writeDigitsCsv(QString(), file, error);
+    return !refuseExportTarget(file, error) && writeDigitsCsv(QString(), file, error);
 }
 
 bool SqlStore::writeDigitsCsv(const QString& pupil, const QString& file, QString& error)

@@ -99,9 +99,11 @@ private:
     // ("AND ...") holds.
     std::vector<std::pair<QVariant, Share>> firstTryShares(const QString& pupil, const QString& group,
                                                            const QString& condition);
-    // Whether `file` is this store's own file, which an export must never
-    // replace (then says so in `error`); a class's queue file too.
-    bool refuseOwnFile(const QString& file, QString& error) const;
+    // Whether an export must not be written to `file` (then says so in
+    // `error`): this store's own file or one SQLite keeps beside it (a
+    // class's queue file too), or anything but a regular file. Checked
+    // before the records are read.
+    bool refuseExportTarget(const QString& file, QString& error) const;
     // The digits of the pupil, or of every pupil with their computers (empty pupil), as CSV.
     bool writeDigitsCsv(const QString& pupil, const QString& file, QString& error);
 

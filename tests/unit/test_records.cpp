@@ -258,14 +258,22 @@ TEST(Recorder, KeepsEachProblemWithItsDigitsKindsAndSlips)
     EXPECT_FALSE(recorder.problemUnderWay());
 }
 
-TEST(Recorder, AProblemChangedAfterItIsSolvedIsANewRecord)
-{
+namespace {
+
+// A page typed on by a pupil, followed by a recorder that keeps what it writes.
+struct RecordedPage : ::testing::Test {
     support::CountingFormModel page;
-    support::HeadlessPupil pupil(page);
+    support::HeadlessPupil pupil{page};
     std::vector<ProblemRecord> written;
-    Recorder recorder(page,
-                      {[&](const ProblemRecord& problem) { written.push_back(problem); }, [] { return 0; },
-                       [] { return std::int64_t{0}; }});
+    Recorder recorder{page,
+                      {[this](const ProblemRecord& problem) { written.push_back(problem); }, [] { return 0; },
+                       [] { return std::int64_t{0}; }}};
+};
+
+}  // namespace
+
+TEST_F(RecordedPage, AProblemChangedAfterItIsSolvedIsANewRecord)
+{
     pupil.click("Emd1");
     for (char c : std::string("6724"))  // 6 x 7 = 42
         pupil.type(c);
@@ -284,14 +292,8 @@ TEST(Recorder, AProblemChangedAfterItIsSolvedIsANewRecord)
     EXPECT_EQ(written.size(), 2u);
 }
 
-TEST(Recorder, AProblemPassedOverWithoutADigitIsNoRecord)
+TEST_F(RecordedPage, AProblemPassedOverWithoutADigitIsNoRecord)
 {
-    support::CountingFormModel page;
-    support::HeadlessPupil pupil(page);
-    std::vector<ProblemRecord> written;
-    Recorder recorder(page,
-                      {[&](const ProblemRecord& problem) { written.push_back(problem); }, [] { return 0; },
-                       [] { return std::int64_t{0}; }});
     pupil.click("Emd1");
     for (char c : std::string("67"))  // 6 x 7, the focus in the product
         pupil.type(c);
