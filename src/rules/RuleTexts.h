@@ -11,4 +11,9 @@ namespace rules {
 // English texts: Translated("rules", line) gives them in the pupil's language.
 const std::vector<std::string_view>& RuleLines(int digit);
 
+// A rule card for paper: titled as the written rule ("Rule for Seven:"), then
+// the whole rule a pupil works from without the program, each step, the
+// carried tens and the last step included. English texts, as RuleLines.
+const std::vector<std::string_view>& RuleCardLines(int digit);
+
 }  // namespace rules

@@ -91,7 +91,14 @@ bool withSlip(StepFormula& formula, Slip slip)
             return false;
         formula.own = Own::FromNine;
         return true;
-    case Slip::WroteTensDigit: return true;
+    case Slip::FiveForEven: return formula.oddFive;
+    case Slip::ForgotSubtract:
+        if (formula.minus == 0)
+            return false;
+        formula.minus = 0;
+        return true;
+    case Slip::WroteTensDigit:
+    case Slip::WroteNeighbor: return true;
     }
     return false;
 }
@@ -107,7 +114,7 @@ std::int32_t evaluate(const StepFormula& f, int b, int c, int carryIn, Slip slip
     }
     if (f.doubled)
         value *= 2;
-    if (f.oddFive && !EvenNumber(b))
+    if (f.oddFive && (!EvenNumber(b) || slip == Slip::FiveForEven))
         value += 5;
     if (f.neighbor == Neighbor::Half)
         value += slip == Slip::WholeNeighbor ? c : (slip == Slip::HalfRoundedUp ? (c + 1) / 2 : c / 2);
@@ -152,6 +159,10 @@ int StepDigit(int d, TNumberPosition kind, int b, int c, int carryIn, Slip slip)
     int digit = -1;
     if (slip == Slip::WroteTensDigit) {
         digit = right >= 10 ? right / 10 % 10 : -1;
+    } else if (slip == Slip::WroteNeighbor) {
+        // Only where the rule works the step from a neighbor to the right.
+        const bool hasNeighbor = kind == TNumberPosition::middleNumber || kind == TNumberPosition::lastNumber;
+        digit = d >= 2 && hasNeighbor ? c : -1;
     } else {
         StepFormula formula = FormulaFor(d, kind);
         if (withSlip(formula, slip)) {
@@ -164,9 +175,10 @@ int StepDigit(int d, TNumberPosition kind, int b, int c, int carryIn, Slip slip)
 
 const std::vector<Slip>& AllSlips()
 {
-    static const std::vector<Slip> slips{Slip::ForgotCarry,   Slip::ForgotOddFive,    Slip::WholeNeighbor,
-                                         Slip::HalfRoundedUp, Slip::TenInsteadOfNine, Slip::NineInsteadOfTen,
-                                         Slip::WroteTensDigit};
+    static const std::vector<Slip> slips{
+        Slip::ForgotCarry,      Slip::ForgotOddFive,  Slip::WholeNeighbor, Slip::HalfRoundedUp,  Slip::TenInsteadOfNine,
+        Slip::NineInsteadOfTen, Slip::WroteTensDigit, Slip::FiveForEven,   Slip::ForgotSubtract, Slip::WroteNeighbor,
+    };
     return slips;
 }
 
@@ -196,6 +208,9 @@ std::string_view englishSlipLine(Slip slip)
     case Slip::TenInsteadOfNine: return ZK_TRANSLATABLE("rules", "Subtract from nine here, not from ten.");
     case Slip::NineInsteadOfTen: return ZK_TRANSLATABLE("rules", "Subtract from ten here, not from nine.");
     case Slip::WroteTensDigit: return ZK_TRANSLATABLE("rules", "Write only the last digit of the result.");
+    case Slip::FiveForEven: return ZK_TRANSLATABLE("rules", "Add five only when the digit is odd.");
+    case Slip::ForgotSubtract: return ZK_TRANSLATABLE("rules", "Remember to subtract in the last step.");
+    case Slip::WroteNeighbor: return ZK_TRANSLATABLE("rules", "Work the step out; the neighbor is only part of it.");
     }
     return {};
 }
@@ -218,6 +233,9 @@ std::string_view SlipId(Slip slip)
     case Slip::TenInsteadOfNine: return "ten-instead-of-nine";
     case Slip::NineInsteadOfTen: return "nine-instead-of-ten";
     case Slip::WroteTensDigit: return "wrote-tens-digit";
+    case Slip::FiveForEven: return "five-for-even";
+    case Slip::ForgotSubtract: return "forgot-subtract";
+    case Slip::WroteNeighbor: return "wrote-neighbor";
     }
     return {};
 }
@@ -272,7 +290,15 @@ std::string capitalised(std::string text)
 std::string StepOperations(int d, const StepInputs& step)
 {
     const StepFormula f = FormulaFor(d, step.kind);
+    const bool fiveAdded = f.oddFive && !EvenNumber(step.b);
+    const bool carryAdded = f.carry && step.carryIn > 0;
+    // Under the rule for five an odd digit's whole step is five.
+    if (f.own == StepFormula::Own::Nothing && fiveAdded && f.neighbor == StepFormula::Neighbor::None && !carryAdded)
+        return say(ZK_TRANSLATABLE("rules", "%1 is odd. Write five."), {step.b});
     std::vector<std::string> parts;
+    // Whether the step holds a value yet: what comes first is taken or
+    // written, not added to nothing.
+    bool started = f.own != StepFormula::Own::Nothing;
     switch (f.own) {
     case StepFormula::Own::Nothing: break;
     case StepFormula::Own::Number: parts.push_back(say(ZK_TRANSLATABLE("rules", "take %1"), {step.b})); break;
@@ -285,20 +311,46 @@ std::string StepOperations(int d, const StepInputs& step)
     }
     if (f.doubled)
         parts.push_back(say(ZK_TRANSLATABLE("rules", "double"), {}));
-    if (f.oddFive)
-        parts.push_back(EvenNumber(step.b) ? say(ZK_TRANSLATABLE("rules", "%1 is even, so no five"), {step.b})
-                                           : say(ZK_TRANSLATABLE("rules", "add five because %1 is odd"), {step.b}));
-    if (f.neighbor == StepFormula::Neighbor::Half)
-        parts.push_back(step.c % 2 == 1
-                            ? say(ZK_TRANSLATABLE("rules", "add half of %1 dropping the fraction"), {step.c})
-                            : say(ZK_TRANSLATABLE("rules", "add half of %1"), {step.c}));
-    else if (f.neighbor == StepFormula::Neighbor::Whole)
-        parts.push_back(say(ZK_TRANSLATABLE("rules", "add the whole neighbor %1"), {step.c}));
+    if (f.oddFive && !fiveAdded)
+        parts.push_back(say(ZK_TRANSLATABLE("rules", "%1 is even, so no five"), {step.b}));
+    else if (fiveAdded && started)
+        parts.push_back(say(ZK_TRANSLATABLE("rules", "add five because %1 is odd"), {step.b}));
+    else if (fiveAdded)
+        parts.push_back(say(ZK_TRANSLATABLE("rules", "take five because %1 is odd"), {step.b}));
+    started = started || fiveAdded;
+    // The neighbor alone is written; the neighbor that more follows is taken.
+    const bool neighborAlone = f.minus == 0 && !carryAdded;
+    const bool oddNeighbor = step.c % 2 == 1;
+    if (f.neighbor == StepFormula::Neighbor::Half) {
+        if (started)
+            parts.push_back(oddNeighbor
+                                ? say(ZK_TRANSLATABLE("rules", "add half of %1 dropping the fraction"), {step.c})
+                                : say(ZK_TRANSLATABLE("rules", "add half of %1"), {step.c}));
+        else if (neighborAlone)
+            parts.push_back(oddNeighbor
+                                ? say(ZK_TRANSLATABLE("rules", "write half of %1 dropping the fraction"), {step.c})
+                                : say(ZK_TRANSLATABLE("rules", "write half of %1"), {step.c}));
+        else
+            parts.push_back(oddNeighbor
+                                ? say(ZK_TRANSLATABLE("rules", "take half of %1 dropping the fraction"), {step.c})
+                                : say(ZK_TRANSLATABLE("rules", "take half of %1"), {step.c}));
+    } else if (f.neighbor == StepFormula::Neighbor::Whole) {
+        if (started)
+            parts.push_back(say(ZK_TRANSLATABLE("rules", "add the whole neighbor %1"), {step.c}));
+        else if (neighborAlone)
+            parts.push_back(say(ZK_TRANSLATABLE("rules", "write the neighbor %1"), {step.c}));
+        else
+            parts.push_back(say(ZK_TRANSLATABLE("rules", "take the neighbor %1"), {step.c}));
+    }
+    started = started || f.neighbor != StepFormula::Neighbor::None;
     if (f.minus > 0)
         parts.push_back(say(ZK_TRANSLATABLE("rules", "subtract %1"), {f.minus}));
-    if (f.carry && step.carryIn > 0)
+    if (carryAdded && started)
         parts.push_back(step.carryIn == 1 ? say(ZK_TRANSLATABLE("rules", "add the carried ten 1"), {})
                                           : say(ZK_TRANSLATABLE("rules", "add the carried tens %1"), {step.carryIn}));
+    else if (carryAdded)
+        parts.push_back(step.carryIn == 1 ? say(ZK_TRANSLATABLE("rules", "write the carried ten 1"), {})
+                                          : say(ZK_TRANSLATABLE("rules", "write the carried tens %1"), {step.carryIn}));
     if (parts.empty())
         return d == 0 ? say(ZK_TRANSLATABLE("rules", "Zero times any number is zero."), {})
                       : say(ZK_TRANSLATABLE("rules", "There is nothing to add here."), {});
@@ -318,9 +370,16 @@ std::string StepArithmetic(int d, const StepInputs& step)
         text += say(pattern, numbers);
     };
     int value = 0;
+    bool started = true;
     switch (f.own) {
-    case StepFormula::Own::Nothing: break;
-    case StepFormula::Own::Number: value = step.b; break;
+    case StepFormula::Own::Nothing: started = false; break;
+    case StepFormula::Own::Number:
+        value = step.b;
+        // Taken as it is: said when nothing more is done with it.
+        if (!f.doubled && !(f.oddFive && !EvenNumber(step.b)) && f.neighbor == StepFormula::Neighbor::None
+            && !(f.carry && step.carryIn > 0))
+            add(ZK_TRANSLATABLE("rules", "The number is %1."), {step.b});
+        break;
     case StepFormula::Own::FromNine:
         value = 9 - step.b;
         add("9 - %1 = %2.", {step.b, value});
@@ -335,38 +394,55 @@ std::string StepArithmetic(int d, const StepInputs& step)
         value *= 2;
     }
     if (f.oddFive && !EvenNumber(step.b)) {
-        add(ZK_TRANSLATABLE("rules", "%1 is odd: %2 + 5 = %3."), {step.b, value, value + 5});
+        if (started)
+            add(ZK_TRANSLATABLE("rules", "%1 is odd: %2 + 5 = %3."), {step.b, value, value + 5});
+        else
+            add(ZK_TRANSLATABLE("rules", "%1 is odd: five."), {step.b});
         value += 5;
+        started = true;
+    } else if (f.oddFive && !started) {
+        add(ZK_TRANSLATABLE("rules", "%1 is even: no five."), {step.b});
     }
-    // Before anything is taken of the number itself, the neighbor starts the sum.
-    const bool startsWithNeighbor = f.own == StepFormula::Own::Nothing && !(f.oddFive && !EvenNumber(step.b));
     if (f.neighbor == StepFormula::Neighbor::Half) {
         const int half = step.c / 2;
-        if (startsWithNeighbor)
+        if (!started)
             add(ZK_TRANSLATABLE("rules", "Half of %1 is %2."), {step.c, half});
         else
             add(ZK_TRANSLATABLE("rules", "Half of %1 is %2: %3 + %2 = %4."), {step.c, half, value, value + half});
         value += half;
+        started = true;
     } else if (f.neighbor == StepFormula::Neighbor::Whole) {
-        if (startsWithNeighbor)
+        if (!started)
             add(ZK_TRANSLATABLE("rules", "The neighbor is %1."), {step.c});
         else
             add("%1 + %2 = %3.", {value, step.c, value + step.c});
         value += step.c;
+        started = true;
     }
     if (f.minus > 0) {
         add("%1 - %2 = %3.", {value, f.minus, value - f.minus});
         value -= f.minus;
     }
     if (f.carry && step.carryIn > 0) {
-        add("%1 + %2 = %3.", {value, step.carryIn, value + step.carryIn});
+        if (started)
+            add("%1 + %2 = %3.", {value, step.carryIn, value + step.carryIn});
+        else
+            add(step.carryIn == 1 ? ZK_TRANSLATABLE("rules", "The carried ten is 1.")
+                                  : ZK_TRANSLATABLE("rules", "The carried tens are %1."),
+                {step.carryIn});
         value += step.carryIn;
     }
-    if (value >= 10)
-        add(ZK_TRANSLATABLE("rules", "Write %1 and carry %2."), {value % 10, value / 10});
-    else
-        add(ZK_TRANSLATABLE("rules", "Write %1."), {value});
+    if (text.empty())
+        add(d == 0 ? ZK_TRANSLATABLE("rules", "Zero times any number is zero.")
+                   : ZK_TRANSLATABLE("rules", "There is nothing to add here."),
+            {});
+    add(ZK_TRANSLATABLE("rules", "Which digit do you write?"), {});
     return text;
+}
+
+std::string WriteDigitLine(int digit)
+{
+    return say(ZK_TRANSLATABLE("rules", "Write %1."), {digit});
 }
 
 }  // namespace rules

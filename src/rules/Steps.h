@@ -41,6 +41,9 @@ enum class Slip {
     TenInsteadOfNine,  // subtracted from ten in a middle step
     NineInsteadOfTen,  // subtracted from nine in the first step
     WroteTensDigit,  // the first digit of a two-digit result written
+    FiveForEven,  // five added for an even number
+    ForgotSubtract,  // the two or the one of a last step not subtracted
+    WroteNeighbor,  // the neighbor's own digit written instead of the step's result
 };
 
 // The value of a step: its units digit is the product digit, its tens are
@@ -76,9 +79,13 @@ StepInputs InputsAt(const std::string& multiplicand, int d, int k);
 // fraction, add the carried ten 1."
 std::string StepOperations(int d, const StepInputs& step);
 
-// The step's arithmetic with every result: "9 - 4 = 5. 5 x 2 = 10. Half of
-// 7 is 3: 10 + 3 = 13. 13 + 1 = 14. Write 4 and carry 1."
+// The step's arithmetic with every result, the last included, then the
+// question the pupil answers, without naming the digit: "9 - 4 = 5. 5 x 2 =
+// 10. Half of 7 is 3: 10 + 3 = 13. 13 + 1 = 14. Which digit do you write?"
 std::string StepArithmetic(int d, const StepInputs& step);
+
+// The line that gives the digit away, for a pupil still stuck: "Write 4."
+std::string WriteDigitLine(int digit);
 
 // The line that names a slip for the pupil ("You forgot the carried ten.",
 // in the pupil's language), and a fixed identifier for records

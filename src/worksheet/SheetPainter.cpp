@@ -176,7 +176,7 @@ bool PaintSheet(QPagedPaintDevice& device, const std::vector<practice::Problem>&
         paintProblem(sheet, left, left + columnWidth - 40, top, static_cast<int>(n) + 1, problems[n]);
     }
 
-    // A rule card for every multiplier on the sheet: the rule pane's lines.
+    // A rule card for every multiplier on the sheet: the whole rule, to work from on paper.
     std::set<int> multipliers;
     for (const practice::Problem& problem : problems)
         multipliers.insert(problem.multiplier);
@@ -185,7 +185,7 @@ bool PaintSheet(QPagedPaintDevice& device, const std::vector<practice::Problem>&
     const QFont ruleFont = sheetFont(10);
     for (int d : multipliers) {
         QStringList lines;
-        for (std::string_view line : rules::RuleLines(d))
+        for (std::string_view line : rules::RuleCardLines(d))
             lines.append(QString::fromStdString(rules::Translated("rules", line)));
         const QString body = lines.join(QLatin1Char('\n'));
         const qreal height = sheet.wrapped(8, 0, sheet.width() - 16, body, ruleFont, false) + 12;

@@ -52,12 +52,27 @@ TEST(Steps, SlipsNamedForTheTensOf47Times3)
     ASSERT_EQ(StepDigit(3, M, 4, 7, 1), 4);
     const std::vector<std::pair<int, Slip>> cases = {
         {3, Slip::ForgotCarry},    {8, Slip::WholeNeighbor}, {5, Slip::HalfRoundedUp}, {6, Slip::TenInsteadOfNine},
-        {1, Slip::WroteTensDigit}, {4, Slip::None},          {0, Slip::None},          {9, Slip::None},
+        {1, Slip::WroteTensDigit}, {9, Slip::FiveForEven},   {7, Slip::WroteNeighbor}, {4, Slip::None},
+        {0, Slip::None},           {2, Slip::None},
     };
     for (const auto& [typed, slip] : cases)
         EXPECT_EQ(SlipBehind(typed, 3, M, 4, 7, 1), slip) << typed;
     EXPECT_EQ(SlipLine(Slip::ForgotCarry), "You forgot the carried ten.");
+    EXPECT_EQ(SlipLine(Slip::FiveForEven), "Add five only when the digit is odd.");
+    EXPECT_EQ(SlipLine(Slip::WroteNeighbor), "Work the step out; the neighbor is only part of it.");
     EXPECT_EQ(SlipLine(Slip::None), "");
+}
+
+TEST(Steps, TheForgottenSubtractionOfTheLastStepIsNamed)
+{
+    // The hundreds of 68 x 9: 6 - 1 + the carried ten = 6; without the
+    // subtraction 7, which nothing else gives.
+    ASSERT_EQ(StepDigit(9, L, 0, 6, 1), 6);
+    EXPECT_EQ(SlipBehind(7, 9, L, 0, 6, 1), Slip::ForgotSubtract);
+    EXPECT_EQ(SlipLine(Slip::ForgotSubtract), "Remember to subtract in the last step.");
+    // Only the last steps of three, four, eight and nine subtract.
+    for (int d : {2, 5, 6, 7})
+        EXPECT_EQ(StepDigit(d, L, 0, 6, 1, Slip::ForgotSubtract), -1) << d;
 }
 
 TEST(Steps, TwoSlipsGivingOneDigitNameNeither)
@@ -76,6 +91,10 @@ TEST(Steps, TwoSlipsGivingOneDigitNameNeither)
         {"7, middle", 7, M, 7, 2, 1, 2, {Slip::WholeNeighbor, Slip::WroteTensDigit}},
         // 10 - 3 + 5 = 12; from nine gives 11, the tens digit is 1.
         {"4, first step", 4, F, 3, 0, 0, 1, {Slip::NineInsteadOfTen, Slip::WroteTensDigit}},
+        // 2 x (9 - 2) + half of 2 + 1 = 16; five for the even 2 gives 21, and 1 is the tens digit too.
+        {"3, middle, five for even", 3, M, 2, 2, 1, 1, {Slip::FiveForEven, Slip::WroteTensDigit}},
+        // The last step of 9: 8 - 1 = 7; forgetting the one and writing the neighbor both give 8.
+        {"9, last, forgot to subtract", 9, L, 0, 8, 0, 8, {Slip::ForgotSubtract, Slip::WroteNeighbor}},
     };
     for (const Case& c : cases) {
         for (Slip slip : c.both)
@@ -147,23 +166,36 @@ TEST(Steps, TheStepInWordsAndInArithmetic)
         const char* operations;
         const char* arithmetic;
     };
+    // The arithmetic ends with the question, never with the digit.
     const std::vector<Case> cases = {
         {"47", 3, 2,
          "Subtract 4 from nine, double, 4 is even, so no five, add half of 7 dropping the fraction, add the carried "
          "ten 1.",
-         "9 - 4 = 5. 5 x 2 = 10. Half of 7 is 3: 10 + 3 = 13. 13 + 1 = 14. Write 4 and carry 1."},
+         "9 - 4 = 5. 5 x 2 = 10. Half of 7 is 3: 10 + 3 = 13. 13 + 1 = 14. Which digit do you write?"},
         {"47", 3, 1, "Subtract 7 from ten, double, add five because 7 is odd.",
-         "10 - 7 = 3. 3 x 2 = 6. 7 is odd: 6 + 5 = 11. Write 1 and carry 1."},
-        {"47", 3, 3, "Add half of 4, subtract 2, add the carried ten 1.",
-         "Half of 4 is 2. 2 - 2 = 0. 0 + 1 = 1. Write 1."},
-        {"68", 9, 2, "Subtract 6 from nine, add the whole neighbor 8.", "9 - 6 = 3. 3 + 8 = 11. Write 1 and carry 1."},
-        {"68", 9, 3, "Add the whole neighbor 6, subtract 1, add the carried ten 1.",
-         "The neighbor is 6. 6 - 1 = 5. 5 + 1 = 6. Write 6."},
-        {"5", 0, 1, "Zero times any number is zero.", "Write 0."},
+         "10 - 7 = 3. 3 x 2 = 6. 7 is odd: 6 + 5 = 11. Which digit do you write?"},
+        {"47", 3, 3, "Take half of 4, subtract 2, add the carried ten 1.",
+         "Half of 4 is 2. 2 - 2 = 0. 0 + 1 = 1. Which digit do you write?"},
+        {"58", 7, 2, "Take 5, double, add five because 5 is odd, add half of 8, add the carried ten 1.",
+         "5 x 2 = 10. 5 is odd: 10 + 5 = 15. Half of 8 is 4: 15 + 4 = 19. 19 + 1 = 20. Which digit do you write?"},
+        {"68", 9, 2, "Subtract 6 from nine, add the whole neighbor 8.",
+         "9 - 6 = 3. 3 + 8 = 11. Which digit do you write?"},
+        {"68", 9, 3, "Take the neighbor 6, subtract 1, add the carried ten 1.",
+         "The neighbor is 6. 6 - 1 = 5. 5 + 1 = 6. Which digit do you write?"},
+        {"5", 0, 1, "Zero times any number is zero.", "Zero times any number is zero. Which digit do you write?"},
+        // Five for an odd digit, with nothing to add it to; the neighbor alone.
+        {"7", 5, 1, "7 is odd. Write five.", "7 is odd: five. Which digit do you write?"},
+        {"74", 5, 2, "Take five because 7 is odd, add half of 4.",
+         "7 is odd: five. Half of 4 is 2: 5 + 2 = 7. Which digit do you write?"},
+        {"74", 5, 3, "Write half of 7 dropping the fraction.", "Half of 7 is 3. Which digit do you write?"},
+        // The rule for two's last step is the carried ten itself.
+        {"7", 2, 2, "Write the carried ten 1.", "The carried ten is 1. Which digit do you write?"},
+        {"3", 1, 1, "Take 3.", "The number is 3. Which digit do you write?"},
     };
     for (const Case& c : cases) {
         const StepInputs step = InputsAt(c.multiplicand, c.d, c.k);
         EXPECT_EQ(StepOperations(c.d, step), c.operations) << c.multiplicand << " x " << c.d << " k=" << c.k;
         EXPECT_EQ(StepArithmetic(c.d, step), c.arithmetic) << c.multiplicand << " x " << c.d << " k=" << c.k;
     }
+    EXPECT_EQ(WriteDigitLine(4), "Write 4.");
 }

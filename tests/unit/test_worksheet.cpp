@@ -103,7 +103,7 @@ TEST(Worksheet, TheSameSeedGivesTheSameSheet)
         EXPECT_FALSE(line.contains(QLatin1String(" x 0 =")) || line.contains(QLatin1String(" x 1 =")));
 }
 
-TEST(Worksheet, RuleCardsHoldTheRulePaneLines)
+TEST(Worksheet, RuleCardsHoldTheWholeRuleOfEachMultiplierOnTheSheet)
 {
     QTemporaryDir dir;
     worksheet::SheetRequest request;
@@ -117,19 +117,32 @@ TEST(Worksheet, RuleCardsHoldTheRulePaneLines)
     ASSERT_FALSE(text.isEmpty());
     for (int d = 0; d <= 9; ++d) {
         const bool onSheet = multipliers.count(d) > 0;
-        for (std::string_view line : rules::RuleLines(d)) {
-            if (line.empty())
-                continue;
+        for (std::string_view line : rules::RuleCardLines(d)) {
             const QString wanted = collapsed(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
             if (onSheet) {
                 EXPECT_TRUE(text.contains(wanted)) << d << ": " << qPrintable(wanted);
             }
         }
+        // Titled as the rule pane is.
         const QString title = QString::fromUtf8(rules::RuleLines(d).front().data());
-        EXPECT_EQ(text.contains(title.left(title.indexOf(QLatin1Char(':')) + 1)), onSheet) << d;
+        EXPECT_EQ(QString::fromUtf8(rules::RuleCardLines(d).front().data()), title);
+        EXPECT_EQ(text.contains(title), onSheet) << d;
     }
     EXPECT_FALSE(text.contains(QLatin1String("answer key")));
     EXPECT_TRUE(keyLines(pdfText(dir.filePath(QStringLiteral("sheet-9.pdf")))).isEmpty());
+}
+
+// Every rule whose steps carry tens or end in a last step says so on its
+// card; the work page's own texts for three, six, seven and nine leave them out.
+TEST(Worksheet, RuleCardsStateTheCarriedTensAndTheLastStep)
+{
+    for (int d = 2; d <= 9; ++d) {
+        std::string card;
+        for (std::string_view line : rules::RuleCardLines(d))
+            card += std::string(line) + "\n";
+        EXPECT_NE(card.find("Last step:"), std::string::npos) << d;
+        EXPECT_NE(card.find("carried tens"), std::string::npos) << d;
+    }
 }
 
 TEST(Worksheet, RequestsThatCannotBeMetAreRefused)
