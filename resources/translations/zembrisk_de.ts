@@ -338,6 +338,10 @@
         <source>Choose a lesson: eight problems, the easy rules first.</source>
         <translation>Wähle eine Lektion: acht Aufgaben, die leichten Regeln zuerst.</translation>
     </message>
+    <message>
+        <source> (done, passed)</source>
+        <translation> (geschafft, bestanden)</translation>
+    </message>
 </context>
 <context>
     <name>practice::PracticeSession</name>
@@ -370,8 +374,36 @@
         <translation>Noch nicht ganz. Prüfe jeden Schritt noch einmal.</translation>
     </message>
     <message>
-        <source>Write %1.</source>
-        <translation>Schreib %1 hin.</translation>
+        <source>Explain Steps - Lesson %1, problem %2 of %3</source>
+        <translation>Schritte erklären - Lektion %1, Aufgabe %2 von %3</translation>
+    </message>
+    <message>
+        <source>Explain Steps</source>
+        <translation>Schritte erklären</translation>
+    </message>
+    <message>
+        <source>To pass, solve %1 of the %2 problems with no wrong digit and without Show Answer.</source>
+        <translation>Zum Bestehen löse %1 der %2 Aufgaben ohne falsche Ziffer und ohne „Lösung zeigen“.</translation>
+    </message>
+    <message>
+        <source>Passed: well done!</source>
+        <translation>Bestanden: super gemacht!</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <translation>&amp;Noch einmal</translation>
+    </message>
+    <message>
+        <source>&amp;Next Lesson</source>
+        <translation>&amp;Nächste Lektion</translation>
+    </message>
+    <message>
+        <source>Only digits go here.</source>
+        <translation>Hier gehören nur Ziffern hin.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 = %3. Well done.</source>
+        <translation>%1 x %2 = %3. Gut gemacht.</translation>
     </message>
 </context>
 <context>
@@ -665,10 +697,6 @@
         <translation>Geschaffte Lektionen: %1.</translation>
     </message>
     <message>
-        <source>Every lesson is done.</source>
-        <translation>Alle Lektionen sind geschafft.</translation>
-    </message>
-    <message>
         <source>Next: lesson %1, %2.</source>
         <translation>Als Nächstes: Lektion %1, %2.</translation>
     </message>
@@ -691,6 +719,14 @@
     <message>
         <source>Lesson</source>
         <translation>Lektion</translation>
+    </message>
+    <message>
+        <source>Passed: %1.</source>
+        <translation>Bestanden: %1.</translation>
+    </message>
+    <message>
+        <source>Every lesson is passed.</source>
+        <translation>Alle Lektionen sind bestanden.</translation>
     </message>
 </context>
 <context>
@@ -863,10 +899,6 @@
         <translation>Eine Aufgabe konnte nicht in %1 aufgezeichnet werden: Es gibt keinen Schüler namens %2.</translation>
     </message>
     <message>
-        <source>A lesson done could not be recorded in %1 (%2).</source>
-        <translation>Eine geschaffte Lektion konnte nicht in %1 aufgezeichnet werden (%2).</translation>
-    </message>
-    <message>
         <source>%1 is the records file itself; choose another file for the export.</source>
         <translation>%1 ist die Aufzeichnungsdatei selbst; wähle eine andere Datei zum Speichern.</translation>
     </message>
@@ -917,6 +949,14 @@
     <message>
         <source>Pupils whose records go to a class server cannot be renamed here.</source>
         <translation>Schüler, deren Aufzeichnungen an einen Klassenserver gehen, können hier nicht umbenannt werden.</translation>
+    </message>
+    <message>
+        <source>A lesson could not be recorded in %1 (%2).</source>
+        <translation>Eine Lektion konnte nicht in %1 aufgezeichnet werden (%2).</translation>
+    </message>
+    <message>
+        <source>The lessons of %1 cannot be read from %2 (%3).</source>
+        <translation>Die Lektionen von %1 können nicht aus %2 gelesen werden (%3).</translation>
     </message>
 </context>
 <context>
@@ -1333,12 +1373,180 @@ Du kannst trotzdem weiterrechnen, nur ohne Aufzeichnungen.</translation>
         <translation>Der Nachbar ist %1.</translation>
     </message>
     <message>
-        <source>Write %1 and carry %2.</source>
-        <translation>Schreib %1 hin und merk dir %2 als Übertrag.</translation>
-    </message>
-    <message>
         <source>Write %1.</source>
         <translation>Schreib %1 hin.</translation>
+    </message>
+    <message>
+        <source>Zero times any number is zero: the product is 0.</source>
+        <translation>Null mal jede Zahl ist null: Das Ergebnis ist 0.</translation>
+    </message>
+    <message>
+        <source>Copy each digit of the multiplicand, from the right. There are no carried tens.</source>
+        <translation>Schreib jede Ziffer der Zahl ab, von rechts. Es gibt keinen Übertrag.</translation>
+    </message>
+    <message>
+        <source>Each step, from the right: double the digit and add the carried tens.</source>
+        <translation>Jeder Schritt, von rechts: Verdopple die Ziffer und zähle den Übertrag dazu.</translation>
+    </message>
+    <message>
+        <source>Last step: write the carried tens.</source>
+        <translation>Letzter Schritt: Schreib den Übertrag hin.</translation>
+    </message>
+    <message>
+        <source>Write the last digit of each result and carry its tens to the next step.</source>
+        <translation>Schreib von jedem Ergebnis die letzte Ziffer hin und nimm die Zehner als Übertrag in den nächsten Schritt mit.</translation>
+    </message>
+    <message>
+        <source>First step: subtract the digit from ten and double. If the digit is odd, add five.</source>
+        <translation>Erster Schritt: Rechne zehn minus die Ziffer und verdopple. Ist die Ziffer ungerade, zähle fünf dazu.</translation>
+    </message>
+    <message>
+        <source>Middle steps: subtract the digit from nine and double. If the digit is odd, add five. Add half of the neighbor, dropping the fraction. Add the carried tens.</source>
+        <translation>Mittlere Schritte: Rechne neun minus die Ziffer und verdopple. Ist die Ziffer ungerade, zähle fünf dazu. Zähle die Hälfte des Nachbarn ohne Rest dazu. Zähle den Übertrag dazu.</translation>
+    </message>
+    <message>
+        <source>Last step: take half of the neighbor, dropping the fraction, subtract two and add the carried tens.</source>
+        <translation>Letzter Schritt: Nimm die Hälfte des Nachbarn ohne Rest, ziehe zwei ab und zähle den Übertrag dazu.</translation>
+    </message>
+    <message>
+        <source>The neighbor is the digit on the right. Write the last digit of each result and carry its tens to the next step.</source>
+        <translation>Der Nachbar ist die Ziffer rechts daneben. Schreib von jedem Ergebnis die letzte Ziffer hin und nimm die Zehner als Übertrag in den nächsten Schritt mit.</translation>
+    </message>
+    <message>
+        <source>First step: subtract the digit from ten. If the digit is odd, add five.</source>
+        <translation>Erster Schritt: Rechne zehn minus die Ziffer. Ist die Ziffer ungerade, zähle fünf dazu.</translation>
+    </message>
+    <message>
+        <source>Middle steps: subtract the digit from nine. If the digit is odd, add five. Add half of the neighbor, dropping the fraction. Add the carried tens.</source>
+        <translation>Mittlere Schritte: Rechne neun minus die Ziffer. Ist die Ziffer ungerade, zähle fünf dazu. Zähle die Hälfte des Nachbarn ohne Rest dazu. Zähle den Übertrag dazu.</translation>
+    </message>
+    <message>
+        <source>Last step: take half of the neighbor, dropping the fraction, subtract one and add the carried tens.</source>
+        <translation>Letzter Schritt: Nimm die Hälfte des Nachbarn ohne Rest, ziehe eins ab und zähle den Übertrag dazu.</translation>
+    </message>
+    <message>
+        <source>Each step, from the right: start with five if the digit is odd, with zero if it is even. Add half of the neighbor, dropping the fraction.</source>
+        <translation>Jeder Schritt, von rechts: Fang mit fünf an, wenn die Ziffer ungerade ist, mit null, wenn sie gerade ist. Zähle die Hälfte des Nachbarn ohne Rest dazu.</translation>
+    </message>
+    <message>
+        <source>Last step: write half of the neighbor, dropping the fraction.</source>
+        <translation>Letzter Schritt: Schreib die Hälfte des Nachbarn ohne Rest hin.</translation>
+    </message>
+    <message>
+        <source>The neighbor is the digit on the right. There are never carried tens.</source>
+        <translation>Der Nachbar ist die Ziffer rechts daneben. Es gibt nie einen Übertrag.</translation>
+    </message>
+    <message>
+        <source>Each step, from the right: take the digit. If it is odd, add five. Add half of the neighbor, dropping the fraction. Add the carried tens.</source>
+        <translation>Jeder Schritt, von rechts: Nimm die Ziffer. Ist sie ungerade, zähle fünf dazu. Zähle die Hälfte des Nachbarn ohne Rest dazu. Zähle den Übertrag dazu.</translation>
+    </message>
+    <message>
+        <source>Last step: take half of the neighbor, dropping the fraction, and add the carried tens.</source>
+        <translation>Letzter Schritt: Nimm die Hälfte des Nachbarn ohne Rest und zähle den Übertrag dazu.</translation>
+    </message>
+    <message>
+        <source>Each step, from the right: double the digit. If it is odd, add five. Add half of the neighbor, dropping the fraction. Add the carried tens.</source>
+        <translation>Jeder Schritt, von rechts: Verdopple die Ziffer. Ist sie ungerade, zähle fünf dazu. Zähle die Hälfte des Nachbarn ohne Rest dazu. Zähle den Übertrag dazu.</translation>
+    </message>
+    <message>
+        <source>First step: subtract the digit from ten and double.</source>
+        <translation>Erster Schritt: Rechne zehn minus die Ziffer und verdopple.</translation>
+    </message>
+    <message>
+        <source>Middle steps: subtract the digit from nine and double. Add the whole neighbor and the carried tens.</source>
+        <translation>Mittlere Schritte: Rechne neun minus die Ziffer und verdopple. Zähle den ganzen Nachbarn und den Übertrag dazu.</translation>
+    </message>
+    <message>
+        <source>Last step: take the neighbor, subtract two and add the carried tens.</source>
+        <translation>Letzter Schritt: Nimm den Nachbarn, ziehe zwei ab und zähle den Übertrag dazu.</translation>
+    </message>
+    <message>
+        <source>First step: subtract the digit from ten.</source>
+        <translation>Erster Schritt: Rechne zehn minus die Ziffer.</translation>
+    </message>
+    <message>
+        <source>Middle steps: subtract the digit from nine. Add the whole neighbor and the carried tens.</source>
+        <translation>Mittlere Schritte: Rechne neun minus die Ziffer. Zähle den ganzen Nachbarn und den Übertrag dazu.</translation>
+    </message>
+    <message>
+        <source>Last step: take the neighbor, subtract one and add the carried tens.</source>
+        <translation>Letzter Schritt: Nimm den Nachbarn, ziehe eins ab und zähle den Übertrag dazu.</translation>
+    </message>
+    <message>
+        <source>Add five only when the digit is odd.</source>
+        <translation>Zähle fünf nur dazu, wenn die Ziffer ungerade ist.</translation>
+    </message>
+    <message>
+        <source>Remember to subtract in the last step.</source>
+        <translation>Denk daran, im letzten Schritt abzuziehen.</translation>
+    </message>
+    <message>
+        <source>Work the step out; the neighbor is only part of it.</source>
+        <translation>Rechne den Schritt ganz aus; der Nachbar ist nur ein Teil davon.</translation>
+    </message>
+    <message>
+        <source>%1 is odd. Write five.</source>
+        <translation>%1 ist ungerade. Schreib fünf hin.</translation>
+    </message>
+    <message>
+        <source>take five because %1 is odd</source>
+        <translation>nimm fünf, weil %1 ungerade ist</translation>
+    </message>
+    <message>
+        <source>write half of %1 dropping the fraction</source>
+        <translation>schreib die Hälfte von %1 ohne Rest hin</translation>
+    </message>
+    <message>
+        <source>write half of %1</source>
+        <translation>schreib die Hälfte von %1 hin</translation>
+    </message>
+    <message>
+        <source>take half of %1 dropping the fraction</source>
+        <translation>nimm die Hälfte von %1 ohne Rest</translation>
+    </message>
+    <message>
+        <source>take half of %1</source>
+        <translation>nimm die Hälfte von %1</translation>
+    </message>
+    <message>
+        <source>write the neighbor %1</source>
+        <translation>schreib den Nachbarn %1 hin</translation>
+    </message>
+    <message>
+        <source>take the neighbor %1</source>
+        <translation>nimm den Nachbarn %1</translation>
+    </message>
+    <message>
+        <source>write the carried ten 1</source>
+        <translation>schreib den Übertrag 1 hin</translation>
+    </message>
+    <message>
+        <source>write the carried tens %1</source>
+        <translation>schreib den Übertrag %1 hin</translation>
+    </message>
+    <message>
+        <source>The number is %1.</source>
+        <translation>Die Ziffer ist %1.</translation>
+    </message>
+    <message>
+        <source>%1 is odd: five.</source>
+        <translation>%1 ist ungerade: fünf.</translation>
+    </message>
+    <message>
+        <source>%1 is even: no five.</source>
+        <translation>%1 ist gerade: keine Fünf.</translation>
+    </message>
+    <message>
+        <source>The carried ten is 1.</source>
+        <translation>Der Übertrag ist 1.</translation>
+    </message>
+    <message>
+        <source>The carried tens are %1.</source>
+        <translation>Der Übertrag ist %1.</translation>
+    </message>
+    <message>
+        <source>Which digit do you write?</source>
+        <translation>Welche Ziffer schreibst du hin?</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,8 @@
 
 #include "rules/Translation.h"
 
+#include <algorithm>
+
 namespace practice {
 
 const std::vector<Lesson>& Lessons()
@@ -39,11 +41,18 @@ const Lesson& LessonNumber(int number)
 
 std::vector<Problem> LessonProblems(const Lesson& lesson, ProblemGenerator& generator)
 {
+    // Every lesson's difficulty holds far more problems than a lesson asks
+    // for; the bound only guards against a table changed to hold too few.
+    constexpr int kTriesPerProblem = 200;
     std::vector<Problem> problems;
     Problem previous;
     for (int n = 0; n < kProblemsPerLesson; ++n) {
-        previous = generator.Next(lesson.difficulty, previous);
-        problems.push_back(previous);
+        Problem next = generator.Next(lesson.difficulty, previous);
+        for (int tries = 1;
+             tries < kTriesPerProblem && std::find(problems.begin(), problems.end(), next) != problems.end(); ++tries)
+            next = generator.Next(lesson.difficulty, previous);
+        problems.push_back(next);
+        previous = next;
     }
     return problems;
 }

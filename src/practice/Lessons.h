@@ -27,7 +27,7 @@ std::string LessonTitle(const Lesson& lesson);
 // Lesson `number` (from 1); the first lesson for a number outside the path.
 const Lesson& LessonNumber(int number);
 
-// The problems of one lesson, drawn from its difficulty, no two the same in a row.
+// The problems of one lesson, drawn from its difficulty, no two the same.
 std::vector<Problem> LessonProblems(const Lesson& lesson, ProblemGenerator& generator);
 
 }  // namespace practice

@@ -36,38 +36,66 @@ QSettings practiceSettings()
 }
 
 const QString kLessonsDone = QStringLiteral("lessons/done");
+const QString kLessonsPassed = QStringLiteral("lessons/passed");
+const QString kCurrentLesson = QStringLiteral("lessons/current");
 const QString kExplainerShown = QStringLiteral("explainer/shown");
 
-}  // namespace
-
-std::vector<int> LessonsDone()
+bool isLessonNumber(int number)
 {
-    std::vector<int> done;
-    for (const QVariant& value : practiceSettings().value(kLessonsDone).toList()) {
+    return number >= 1 && number <= static_cast<int>(Lessons().size());
+}
+
+std::vector<int> lessonList(const QSettings& settings, const QString& key)
+{
+    std::vector<int> lessons;
+    for (const QVariant& value : settings.value(key).toList()) {
         bool ok = false;
         const int number = value.toInt(&ok);
-        if (ok && number >= 1 && number <= static_cast<int>(Lessons().size()))
-            done.push_back(number);
+        if (ok && isLessonNumber(number))
+            lessons.push_back(number);
     }
-    return done;
+    return lessons;
 }
 
-int LevelReached()
+QVariantList variantList(const std::vector<int>& lessons)
 {
-    const std::vector<int> done = LessonsDone();
-    return done.empty() ? 1 : *std::max_element(done.begin(), done.end());
-}
-
-void MarkLessonDone(int number)
-{
-    std::vector<int> done = LessonsDone();
-    if (std::find(done.begin(), done.end(), number) == done.end())
-        done.push_back(number);
     QVariantList list;
-    for (int n : done)
+    for (int n : lessons)
         list.append(n);
-    platform::SaveSetting(settingsPath(), kLessonsDone, list);
+    return list;
 }
+
+// The lesson state without a pupil: the computer's own, in the settings.
+class SettingsLessonBook : public LessonBook {
+public:
+    LessonState lessonState() override
+    {
+        const QSettings settings = practiceSettings();
+        LessonState state;
+        for (int n : lessonList(settings, kLessonsDone))
+            state.apply(n, LessonMark::Done);
+        for (int n : lessonList(settings, kLessonsPassed))
+            state.apply(n, LessonMark::Passed);
+        if (const int current = settings.value(kCurrentLesson).toInt(); isLessonNumber(current))
+            state.current = current;
+        return state;
+    }
+
+    void markLesson(int lesson, LessonMark mark) override
+    {
+        LessonState state = lessonState();
+        state.apply(lesson, mark);
+        switch (mark) {
+        case LessonMark::Started: platform::SaveSetting(settingsPath(), kCurrentLesson, state.current); break;
+        case LessonMark::Passed:
+            platform::SaveSetting(settingsPath(), kLessonsPassed, variantList(state.passed));
+            [[fallthrough]];
+        case LessonMark::Done: platform::SaveSetting(settingsPath(), kLessonsDone, variantList(state.done)); break;
+        }
+    }
+};
+
+}  // namespace
 
 bool ExplainerWasShown()
 {
@@ -89,6 +117,7 @@ PracticeSession::PracticeSession(workpage::MainFormModel& page, QWidget* mainWin
     , mainWindow_(mainWindow)
     , explainAction_(explainAction)
     , generator_(seed ? *seed : QRandomGenerator::global()->generate())
+    , settingsBook_(std::make_unique<SettingsLessonBook>())
 {
     page_.addListener(this);
 }
@@ -98,10 +127,27 @@ PracticeSession::~PracticeSession()
     page_.removeListener(this);
 }
 
+void PracticeSession::SetLessonBook(LessonBook* book)
+{
+    dropLesson();
+    book_ = book;
+}
+
+LessonBook& PracticeSession::book()
+{
+    return book_ ? *book_ : *settingsBook_;
+}
+
+LessonState PracticeSession::CurrentLessonState()
+{
+    return book().lessonState();
+}
+
 void PracticeSession::pose(const Problem& problem)
 {
     cell_ = 0;
     wrongInCell_ = 0;
+    slipsNamed_.clear();
     problemClean_ = true;
     problemAnswerShown_ = page_.form().isChecked(page_.controls().mnuShowAnswer);
     PoseProblem(page_, problem);
@@ -112,17 +158,18 @@ void PracticeSession::NextProblem()
     if (InLesson()) {
         if (next_ < problems_.size()) {
             pose(problems_[next_++]);
+            showCaption();
             return;
         }
         finishLesson();
         return;
     }
-    pose(generator_.Next(LessonNumber(LevelReached()).difficulty, ProblemOnPage(page_)));
+    pose(generator_.Next(LessonNumber(CurrentLessonState().currentLesson()).difficulty, ProblemOnPage(page_)));
 }
 
 void PracticeSession::ChooseLesson()
 {
-    LessonsDialog dialog(mainWindow_);
+    LessonsDialog dialog(mainWindow_, CurrentLessonState());
     dialog.exec();
     if (const int number = dialog.chosenLesson(); number > 0)
         StartLesson(number);
@@ -136,21 +183,51 @@ void PracticeSession::StartLesson(int number)
     rightFirstTime_ = 0;
     wrongDigits_ = 0;
     answerShown_ = 0;
+    book().markLesson(lesson_, LessonMark::Started);
     if (explainAction_)
         explainAction_->setChecked(true);
     SetExplainerShown(true);
     NextProblem();
 }
 
+void PracticeSession::dropLesson()
+{
+    if (!InLesson())
+        return;
+    lesson_ = 0;
+    problems_.clear();
+    next_ = 0;
+    showCaption();
+}
+
+ExplainWindow& PracticeSession::explainer()
+{
+    if (!explainer_) {
+        explainer_ = new ExplainWindow(mainWindow_);
+        // Closing the window unchecks the menu item.
+        explainer_->installEventFilter(this);
+        showCaption();
+    }
+    return *explainer_;
+}
+
+void PracticeSession::showCaption()
+{
+    if (!explainer_)
+        return;
+    if (InLesson())
+        explainer_->setWindowTitle(tr("Explain Steps - Lesson %1, problem %2 of %3")
+                                       .arg(lesson_)
+                                       .arg(static_cast<int>(next_))
+                                       .arg(static_cast<int>(problems_.size())));
+    else
+        explainer_->setWindowTitle(tr("Explain Steps"));
+}
+
 void PracticeSession::SetExplainerShown(bool shown)
 {
     if (shown) {
-        if (!explainer_) {
-            explainer_ = new ExplainWindow(mainWindow_);
-            // Closing the window unchecks the menu item.
-            explainer_->installEventFilter(this);
-        }
-        explainer_->showBeside(mainWindow_);
+        explainer().showBeside(mainWindow_);
         if (cell_ > 0)
             productCellEntered(cell_);
     } else if (explainer_) {
@@ -162,11 +239,7 @@ void PracticeSession::SetExplainerShown(bool shown)
 
 void PracticeSession::ShowNote(const QString& note)
 {
-    if (!explainer_) {
-        explainer_ = new ExplainWindow(mainWindow_);
-        explainer_->installEventFilter(this);
-    }
-    explainer_->setNote(note);
+    explainer().setNote(note);
     explainer_->showBeside(mainWindow_);
     if (explainAction_)
         explainAction_->setChecked(true);
@@ -207,33 +280,45 @@ void PracticeSession::ShowAnswerUsed()
 void PracticeSession::finishLesson()
 {
     const Lesson& lesson = LessonNumber(lesson_);
-    MarkLessonDone(lesson.number);
-    Q_EMIT lessonDone(lesson.number);
+    const bool passed = LessonPassed(rightFirstTime_);
+    book().markLesson(lesson.number, passed ? LessonMark::Passed : LessonMark::Done);
+    const LessonState state = CurrentLessonState();
+    const Lesson& suggested = LessonNumber(SuggestedLesson(state));
     const int count = static_cast<int>(problems_.size());
     QString text
         = tr("Lesson %1, %2, is done.").arg(lesson.number).arg(QString::fromStdString(practice::LessonTitle(lesson)));
     text += QLatin1Char('\n') + tr("Right the first time: %1 of %2 problems.").arg(rightFirstTime_).arg(count);
     text += QLatin1Char('\n') + tr("Wrong digits: %1.").arg(wrongDigits_);
     text += QLatin1Char('\n') + tr("Show Answer used: %1 of %2 problems.").arg(answerShown_).arg(count);
-    if (lesson.number < static_cast<int>(Lessons().size())) {
-        const Lesson& following = LessonNumber(lesson.number + 1);
+    if (!passed)
         text += QLatin1Char('\n')
-            + tr("Next: lesson %1, %2.")
-                  .arg(following.number)
-                  .arg(QString::fromStdString(practice::LessonTitle(following)));
-    } else {
+            + tr("To pass, solve %1 of the %2 problems with no wrong digit and without Show Answer.")
+                  .arg(kProblemsToPass)
+                  .arg(count);
+    else if (lesson.number == static_cast<int>(Lessons().size()))
         text += QLatin1Char('\n') + tr("That was the last lesson: well done!");
-    }
+    else
+        text += QLatin1Char('\n') + tr("Passed: well done!");
+    text += QLatin1Char('\n')
+        + tr("Next: lesson %1, %2.")
+              .arg(suggested.number)
+              .arg(QString::fromStdString(practice::LessonTitle(suggested)));
     lesson_ = 0;
     problems_.clear();
-    SummaryDialog summary(mainWindow_, text);
-    summary.exec();
+    next_ = 0;
+    showCaption();
+    const bool again = suggested.number == lesson.number;
+    SummaryDialog summary(mainWindow_, text, again ? tr("&Try Again") : tr("&Next Lesson"));
+    if (summary.exec() == QDialog::Accepted)
+        StartLesson(suggested.number);
 }
 
 void PracticeSession::productCellEntered(int k)
 {
-    if (k != cell_)
+    if (k != cell_) {
         wrongInCell_ = 0;
+        slipsNamed_.clear();
+    }
     cell_ = k;
     if (!explainer_ || !explainer_->isVisible())
         return;
@@ -246,46 +331,80 @@ void PracticeSession::productCellEntered(int k)
 
 void PracticeSession::productDigitChecked(int k, char typed, bool right)
 {
-    if (right) {
+    if (k != cell_) {
+        cell_ = k;
         wrongInCell_ = 0;
+        slipsNamed_.clear();
+    }
+    if (right) {
+        // The next cell starts again at the first hint.
+        wrongInCell_ = 0;
+        slipsNamed_.clear();
         return;
     }
     ++wrongDigits_;
     problemClean_ = false;
-    if (k != cell_) {
-        cell_ = k;
-        wrongInCell_ = 0;
-    }
     ++wrongInCell_;
     const Problem problem = ProblemOnPage(page_);
     if (problem.multiplicand.empty())
         return;
     const int d = problem.multiplier;
     const rules::StepInputs step = rules::InputsAt(problem.multiplicand, d, k);
-    QString hint;
-    if (wrongInCell_ == 1) {
-        const rules::Slip slip = rules::SlipBehind(typed - '0', d, step.kind, step.b, step.c, step.carryIn);
-        hint = slip == rules::Slip::None ? tr("Not quite. Check each step again.")
-                                         : QString::fromStdString(rules::SlipLine(slip));
-    } else if (wrongInCell_ == 2) {
-        hint = QString::fromStdString(rules::StepArithmetic(d, step));
-    } else {
-        hint = tr("Write %1.").arg(QChar::fromLatin1(rules::ExpectedDigit(page_.Problem.Answer, k)));
+    const QString operations = QString::fromStdString(rules::StepOperations(d, step));
+    const rules::Slip slip = rules::SlipBehind(typed - '0', d, step.kind, step.b, step.c, step.carryIn);
+    // A slip is named once in a cell, at whichever level it shows.
+    QString slipLine;
+    if (slip != rules::Slip::None
+        && std::find(slipsNamed_.begin(), slipsNamed_.end(), static_cast<int>(slip)) == slipsNamed_.end()) {
+        slipsNamed_.push_back(static_cast<int>(slip));
+        slipLine = QString::fromStdString(rules::SlipLine(slip));
     }
-    explain(hint);
+    QStringList lines{operations};
+    if (wrongInCell_ == 1) {
+        lines << (slipLine.isEmpty() ? tr("Not quite. Check each step again.") : slipLine);
+    } else {
+        if (!slipLine.isEmpty())
+            lines << slipLine;
+        if (wrongInCell_ == 2)
+            lines << QString::fromStdString(rules::StepArithmetic(d, step));
+        else
+            lines << QString::fromStdString(rules::WriteDigitLine(rules::ExpectedDigit(page_.Problem.Answer, k) - '0'));
+    }
+    explain(lines);
+}
+
+void PracticeSession::productNonDigitTyped(int k)
+{
+    cell_ = k;
+    // Said in the explainer only: the work page itself wipes it without a word.
     if (explainer_ && explainer_->isVisible())
-        explainer_->setLines({QString::fromStdString(rules::StepOperations(d, step)), hint});
+        explainer_->setLines({tr("Only digits go here.")});
+}
+
+void PracticeSession::problemSolved()
+{
+    cell_ = 0;
+    wrongInCell_ = 0;
+    slipsNamed_.clear();
+    const Problem problem = ProblemOnPage(page_);
+    if (!explainer_ || problem.multiplicand.empty())
+        return;
+    explainer_->setLines({tr("%1 x %2 = %3. Well done.")
+                              .arg(QString::fromStdString(problem.multiplicand).toInt())
+                              .arg(problem.multiplier)
+                              .arg(page_.Problem.Answer)});
 }
 
 // The hint also reaches a screen reader: the cell's description, which the
 // work page has just set to "Not right, try again", carries it too.
-void PracticeSession::explain(const QString& hint)
+void PracticeSession::explain(const QStringList& lines)
 {
     if (!explainer_ || !explainer_->isVisible() || !mainWindow_)
         return;
+    explainer_->setLines(lines);
     auto* cell = mainWindow_->findChild<QLineEdit*>(QStringLiteral("Ep%1").arg(cell_));
-    if (cell && !cell->accessibleDescription().isEmpty())
-        cell->setAccessibleDescription(cell->accessibleDescription() + QStringLiteral(". ") + hint);
+    if (cell && !cell->accessibleDescription().isEmpty() && !lines.isEmpty())
+        cell->setAccessibleDescription(cell->accessibleDescription() + QStringLiteral(". ") + lines.last());
 }
 
 }  // namespace practice

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "practice/LessonState.h"
 #include "practice/Lessons.h"
 #include "practice/ProblemGenerator.h"
 #include "workpage/MainFormModel.h"
@@ -9,6 +10,7 @@
 #include <QPointer>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -30,8 +32,14 @@ public:
                     std::optional<std::uint32_t> seed);
     ~PracticeSession() override;
 
+    // Where the lesson state is read and kept from now on: the chosen
+    // pupil's records, or the computer's settings (null). A lesson under way
+    // ends without its summary.
+    void SetLessonBook(LessonBook* book);
+    LessonState CurrentLessonState();
+
     // Poses a new problem: the lesson's next one during a lesson, otherwise
-    // one at the level of the last lesson done.
+    // one at the level of the current lesson.
     void NextProblem();
     // Opens the lesson list; the lesson chosen starts.
     void ChooseLesson();
@@ -49,25 +57,33 @@ public:
     // Show Answer was switched on.
     void ShowAnswerUsed();
 
-Q_SIGNALS:
-    // The last problem of lesson `number` was solved.
-    void lessonDone(int number);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void productCellEntered(int k) override;
     void productDigitChecked(int k, char typed, bool right) override;
+    void productNonDigitTyped(int k) override;
+    void problemSolved() override;
     void pose(const Problem& problem);
     void finishLesson();
-    void explain(const QString& hint);
+    // Ends the lesson under way without its summary.
+    void dropLesson();
+    LessonBook& book();
+    ExplainWindow& explainer();
+    // The explainer's caption: where the pupil is in the lesson under way.
+    void showCaption();
+    // Shows `lines` in the explainer when it is shown, and passes the last of
+    // them on to a screen reader with the cell's description.
+    void explain(const QStringList& lines);
 
     workpage::MainFormModel& page_;
     QPointer<QWidget> mainWindow_;
     QPointer<QAction> explainAction_;
     ProblemGenerator generator_;
     QPointer<ExplainWindow> explainer_;
+    std::unique_ptr<LessonBook> settingsBook_;
+    LessonBook* book_ = nullptr;
 
     // The lesson under way (0 for none), its problems and how they went.
     int lesson_ = 0;
@@ -79,17 +95,15 @@ private:
     bool problemClean_ = true;
     bool problemAnswerShown_ = false;
 
-    // The explainer's escalation in the cell being written.
+    // The explainer's hints in the cell being written: how many wrong digits
+    // so far, and the slips already named there.
     int cell_ = 0;
     int wrongInCell_ = 0;
+    std::vector<int> slipsNamed_;
 };
 
-// Lessons done, and whether the explainer was shown, kept between runs in
-// the user's settings folder.
-std::vector<int> LessonsDone();
-// The lesson whose level practice is at: the highest lesson done, the first when none is.
-int LevelReached();
-void MarkLessonDone(int number);
+// Whether the explainer was shown, kept between runs in the user's settings
+// folder.
 bool ExplainerWasShown();
 void RememberExplainerShown(bool shown);
 

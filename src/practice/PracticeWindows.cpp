@@ -6,7 +6,6 @@
 #include "platform/ScreenFit.h"
 #include "platform/Widgets.h"
 #include "practice/Lessons.h"
-#include "practice/PracticeSession.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -14,7 +13,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <array>
 
 namespace practice {
@@ -116,7 +114,7 @@ QPoint placeBeside(const QRect& frame, const QSize& size, const QRect& area)
     return best;
 }
 
-LessonsDialog::LessonsDialog(QWidget* parent)
+LessonsDialog::LessonsDialog(QWidget* parent, const LessonState& state)
     : QDialog(parent)
     , LessonList(new QListWidget(this))
 {
@@ -125,18 +123,16 @@ LessonsDialog::LessonsDialog(QWidget* parent)
     setModal(true);
     LessonList->setObjectName(QStringLiteral("LessonList"));
     LessonList->setAccessibleName(tr("Lessons"));
-    const std::vector<int> done = LessonsDone();
-    int firstToDo = -1;
     for (const Lesson& lesson : Lessons()) {
-        const bool isDone = std::find(done.begin(), done.end(), lesson.number) != done.end();
         QString text = tr("%1. %2").arg(lesson.number).arg(QString::fromStdString(LessonTitle(lesson)));
-        if (isDone)
+        if (state.isPassed(lesson.number))
+            text += tr(" (done, passed)");
+        else if (state.isDone(lesson.number))
             text += tr(" (done)");
         LessonList->addItem(text);
-        if (!isDone && firstToDo < 0)
-            firstToDo = lesson.number - 1;
     }
-    LessonList->setCurrentRow(std::max(firstToDo, 0));
+    // The lesson to go on with is chosen already.
+    LessonList->setCurrentRow(SuggestedLesson(state) - 1);
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* start = buttons->addButton(tr("&Start"), QDialogButtonBox::AcceptRole);
     start->setObjectName(QStringLiteral("StartButton"));
@@ -158,7 +154,7 @@ int LessonsDialog::chosenLesson() const
     return result() == QDialog::Accepted ? LessonList->currentRow() + 1 : 0;
 }
 
-SummaryDialog::SummaryDialog(QWidget* parent, const QString& text)
+SummaryDialog::SummaryDialog(QWidget* parent, const QString& text, const QString& goOn)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("fSummary"));
@@ -167,9 +163,17 @@ SummaryDialog::SummaryDialog(QWidget* parent, const QString& text)
     auto* label = new QLabel(text, this);
     label->setObjectName(QStringLiteral("SummaryText"));
     label->setWordWrap(true);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OKButton"));
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* next = buttons->addButton(goOn, QDialogButtonBox::AcceptRole);
+    next->setObjectName(QStringLiteral("NextLessonButton"));
+    next->setDefault(true);
+    next->setAutoDefault(true);
+    QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
+    close->setObjectName(QStringLiteral("CloseButton"));
+    close->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    next->setFocus();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addWidget(buttons);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "practice/LessonState.h"
+
 #include <QDialog>
 #include <QWidget>
 
@@ -37,19 +39,21 @@ class LessonsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit LessonsDialog(QWidget* parent);
+    LessonsDialog(QWidget* parent, const LessonState& state);
     int chosenLesson() const;
 
 private:
     QListWidget* LessonList;
 };
 
-// The end of a lesson: how it went and what comes next.
+// The end of a lesson: how it went and what comes next. Its default button
+// (`goOn`: "Next Lesson" or "Try Again") accepts, to start the lesson
+// suggested; Close rejects.
 class SummaryDialog : public QDialog {
     Q_OBJECT
 
 public:
-    SummaryDialog(QWidget* parent, const QString& text);
+    SummaryDialog(QWidget* parent, const QString& text, const QString& goOn);
 };
 
 // Where a window of `size` goes beside `frame` in `area`: to the right, else

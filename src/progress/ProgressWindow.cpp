@@ -208,21 +208,28 @@ void ProgressWindow::fillSlipsAndLessons()
         SlipList->setText(lines.join(QLatin1Char('\n')));
     }
 
-    const std::vector<int> done = store_.lessonsDone(pupil_);
-    QStringList numbers;
-    for (int lesson : done)
-        numbers.append(QString::number(lesson));
-    QString text
-        = done.empty() ? tr("No lesson done yet.") : tr("Lessons done: %1.").arg(numbers.join(QStringLiteral(", ")));
-    const auto& lessons = practice::Lessons();
-    const auto next = std::find_if(lessons.begin(), lessons.end(), [&done](const practice::Lesson& lesson) {
-        return std::find(done.begin(), done.end(), lesson.number) == done.end();
-    });
-    if (next == lessons.end())
-        text += QLatin1Char(' ') + tr("Every lesson is done.");
-    else
+    QString error;
+    const std::optional<practice::LessonState> state = store_.lessonState(pupil_, error);
+    if (!state) {
+        LessonsDone->setText(error);
+        return;
+    }
+    const auto listed = [](const std::vector<int>& lessons) {
+        QStringList numbers;
+        for (int lesson : lessons)
+            numbers.append(QString::number(lesson));
+        return numbers.join(QStringLiteral(", "));
+    };
+    QString text = state->done.empty() ? tr("No lesson done yet.") : tr("Lessons done: %1.").arg(listed(state->done));
+    if (!state->passed.empty())
+        text += QLatin1Char(' ') + tr("Passed: %1.").arg(listed(state->passed));
+    if (state->passed.size() == practice::Lessons().size()) {
+        text += QLatin1Char(' ') + tr("Every lesson is passed.");
+    } else {
+        const practice::Lesson& next = practice::LessonNumber(practice::SuggestedLesson(*state));
         text += QLatin1Char(' ')
-            + tr("Next: lesson %1, %2.").arg(next->number).arg(QString::fromStdString(practice::LessonTitle(*next)));
+            + tr("Next: lesson %1, %2.").arg(next.number).arg(QString::fromStdString(practice::LessonTitle(next)));
+    }
     LessonsDone->setText(text);
 }
 

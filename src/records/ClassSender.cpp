@@ -57,7 +57,7 @@ constexpr auto kWatchInterval = std::chrono::milliseconds(250);
 constexpr auto kFirstRetry = std::chrono::seconds(1);
 constexpr auto kLastRetry = std::chrono::seconds(30);
 
-// One queued entry: a problem (by its uid) or a lesson done.
+// One queued entry: a problem (by its uid) or a lesson started, done or passed.
 struct Entry {
     qlonglong seq = 0;
     QString kind;
@@ -73,8 +73,8 @@ bool send(SqlStore& queue, SqlStore& server, const Entry& entry, QString& error)
 {
     if (!server.addPupil(entry.pupil, error))
         return false;
-    if (entry.kind == QLatin1String("lesson"))
-        return server.markLessonDone(entry.pupil, entry.lesson, entry.doneMs, error);
+    if (const std::optional<practice::LessonMark> mark = OutboxLessonMark(entry.kind))
+        return server.markLesson(entry.pupil, entry.lesson, *mark, entry.doneMs, error);
     const std::optional<ProblemRecord> problem = queue.problemRecord(entry.uid, error);
     if (!problem)
         return error.isEmpty();  // gone from the file: nothing to send

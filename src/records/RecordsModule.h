@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "practice/LessonState.h"
 #include "records/ProblemRecord.h"
 
 #include <QString>
@@ -37,7 +38,13 @@ public:
 
     // Writes a problem and its digits in one transaction: all or nothing.
     virtual bool writeProblem(const QString& pupil, const ProblemRecord& problem, QString& error) = 0;
-    virtual bool markLessonDone(const QString& pupil, int lesson, std::int64_t whenMs, QString& error) = 0;
+    // Keeps a lesson started, done or passed (a lesson passed is done too).
+    virtual bool markLesson(const QString& pupil, int lesson, practice::LessonMark mark, std::int64_t whenMs,
+                            QString& error)
+        = 0;
+    // The pupil's lessons done and passed, and the current lesson; nothing,
+    // with the reason in `error`, when they cannot be read.
+    virtual std::optional<practice::LessonState> lessonState(const QString& pupil, QString& error) = 0;
 
     // Writes every digit record of the pupil to `file` as CSV; the file is
     // written whole or not at all.
@@ -87,7 +94,7 @@ public:
 };
 
 // The newest version of the records database this program reads and writes.
-inline constexpr int kSchemaVersion = 4;
+inline constexpr int kSchemaVersion = 5;
 
 }  // namespace records
 

@@ -223,14 +223,33 @@ void RecordsSession::placeBesideMainWindow(QWidget* window)
     practice::moveBeside(window, setup_.mainWindow);
 }
 
-void RecordsSession::lessonDone(int lesson)
+practice::LessonBook* RecordsSession::lessonBook()
 {
-    if (pupil_.isEmpty() || !store_)
+    return pupil_.isEmpty() || !store_ ? nullptr : &lessonBook_;
+}
+
+practice::LessonState RecordsSession::PupilLessonBook::lessonState()
+{
+    RecordsSession& s = session_;
+    if (s.pupil_.isEmpty() || !s.store_)
+        return {};
+    QString error;
+    if (std::optional<practice::LessonState> state = s.store_->lessonState(s.pupil_, error))
+        return *state;
+    // The pupil goes on from the first lesson; the reason is for whoever looks.
+    std::fprintf(stderr, "zembrisk: %s\n", qPrintable(error));
+    return {};
+}
+
+void RecordsSession::PupilLessonBook::markLesson(int lesson, practice::LessonMark mark)
+{
+    RecordsSession& s = session_;
+    if (s.pupil_.isEmpty() || !s.store_)
         return;
     QString error;
-    if (!store_->markLessonDone(pupil_, lesson, nowMs(), error) && !writeFailureShown_) {
-        writeFailureShown_ = true;
-        tell(error);
+    if (!s.store_->markLesson(s.pupil_, lesson, mark, nowMs(), error) && !s.writeFailureShown_) {
+        s.writeFailureShown_ = true;
+        s.tell(error);
     }
 }
 

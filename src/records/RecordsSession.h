@@ -55,8 +55,10 @@ public:
     // the main window, or on its own when `alone` (nothing else is shown).
     void openClassWindow(const QString& address, bool alone);
 
-    void lessonDone(int lesson);
     void showAnswerSwitchedOn();
+    // The chosen pupil's lesson state, kept in the records; null without a
+    // pupil.
+    practice::LessonBook* lessonBook();
 
     QString pupil() const { return pupil_; }
 
@@ -81,7 +83,22 @@ private:
     // called for it (a key press, or the start-up).
     void tell(const QString& message);
 
+    // The lesson state of the pupil chosen at the time of each call.
+    class PupilLessonBook : public practice::LessonBook {
+    public:
+        explicit PupilLessonBook(RecordsSession& session)
+            : session_(session)
+        {
+        }
+        practice::LessonState lessonState() override;
+        void markLesson(int lesson, practice::LessonMark mark) override;
+
+    private:
+        RecordsSession& session_;
+    };
+
     Setup setup_;
+    PupilLessonBook lessonBook_{*this};
     Module* module_ = nullptr;
     std::unique_ptr<Store> store_;
     std::unique_ptr<Recorder> recorder_;

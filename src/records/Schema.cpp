@@ -225,6 +225,7 @@ const std::vector<TableColumns>& recordsColumns()
         {"lessons_done", 2, {"pupil_id", "lesson", "done_ms"}},
         {"problems", 3, {"uid", "computer"}},
         {"lessons_done", 3, {"computer"}},
+        {"lesson_marks", 5, {"pupil_id", "lesson", "mark", "at_ms", "computer"}},
     };
     return columns;
 }
@@ -308,6 +309,40 @@ bool upgradeTo4(QSqlDatabase& database, QString& error)
     return run(database, statements, error);
 }
 
+// Version 5: the lessons each pupil started (the latest is the current
+// lesson) and passed, beside those done; on a server, kept like the lessons
+// done, and the new slips allowed.
+bool upgradeTo5(QSqlDatabase& database, QString& error)
+{
+    const bool server = IsPostgres(database);
+    QStringList statements{sqlTypes(database,
+                                    QStringLiteral("CREATE TABLE lesson_marks ("
+                                                   " pupil_id $REF NOT NULL REFERENCES pupils(id),"
+                                                   " lesson INTEGER NOT NULL,"
+                                                   " mark TEXT NOT NULL,"
+                                                   " at_ms $MS NOT NULL,"
+                                                   " computer TEXT NOT NULL DEFAULT %1,"
+                                                   " PRIMARY KEY (pupil_id, lesson, mark, at_ms))")
+                                        .arg(server ? QStringLiteral("session_user") : QStringLiteral("''")))};
+    statements << QStringLiteral("CREATE INDEX lesson_marks_by_pupil ON lesson_marks(pupil_id, mark, at_ms)");
+    if (server) {
+        statements << QStringLiteral("ALTER TABLE lesson_marks ENABLE ROW LEVEL SECURITY")
+                   << QStringLiteral("CREATE POLICY own_marks ON lesson_marks USING (computer = session_user)"
+                                     " WITH CHECK (computer = session_user)")
+                   << QStringLiteral("DO $$ BEGIN"
+                                     " IF EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'zembrisk_computers') THEN"
+                                     " GRANT SELECT, INSERT ON lesson_marks TO zembrisk_computers;"
+                                     " END IF; END $$")
+                   << QStringLiteral(
+                          "ALTER TABLE lesson_marks ADD CONSTRAINT mark_values CHECK (lesson BETWEEN 1 AND 99"
+                          " AND mark IN ('started', 'passed') AND at_ms >= 0)")
+                   // The slips allowed are those of this version.
+                   << QStringLiteral("ALTER TABLE digits DROP CONSTRAINT IF EXISTS digit_values")
+                   << serverChecks().filter(QStringLiteral("digit_values"));
+    }
+    return run(database, statements, error);
+}
+
 }  // namespace
 
 bool HoldsRecordsTables(QSqlDatabase& database, int version)
@@ -316,9 +351,10 @@ bool HoldsRecordsTables(QSqlDatabase& database, int version)
     if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
         return false;
     // A class's queue file has its outbox besides the records.
-    static const QStringList kKnown{QStringLiteral("pupils"), QStringLiteral("problems"),
-                                    QStringLiteral("digits"), QStringLiteral("lessons_done"),
-                                    QStringLiteral("outbox"), QStringLiteral("sqlite_sequence")};
+    static const QStringList kKnown{QStringLiteral("pupils"),         QStringLiteral("problems"),
+                                    QStringLiteral("digits"),         QStringLiteral("lessons_done"),
+                                    QStringLiteral("lesson_marks"),   QStringLiteral("outbox"),
+                                    QStringLiteral("sqlite_sequence")};
     while (query.next()) {
         if (!kKnown.contains(query.value(0).toString()))
             return false;
@@ -348,8 +384,8 @@ bool Migrate(QSqlDatabase& database, int from, QString& error)
 {
     // Step i takes a database of version i to version i + 1.
     const std::vector<std::function<bool(QSqlDatabase&, QString&)>> steps{createVersion1, upgradeTo2, upgradeTo3,
-                                                                          upgradeTo4};
-    static_assert(kSchemaVersion == 4, "a new schema version needs its step here");
+                                                                          upgradeTo4, upgradeTo5};
+    static_assert(kSchemaVersion == 5, "a new schema version needs its step here");
     for (int version = from; version < kSchemaVersion; ++version) {
         if (!steps[static_cast<std::size_t>(version)](database, error))
             return false;

@@ -2,6 +2,7 @@
 #include "records/SqlStore.h"
 
 #include "platform/OutputFile.h"
+#include "practice/Lessons.h"
 #include "records/ClassSender.h"
 #include "records/Csv.h"
 #include "records/Schema.h"
@@ -553,20 +554,63 @@ bool SqlStore::writeProblem(const QString& pupil, const ProblemRecord& problem, 
     return true;
 }
 
-bool SqlStore::markLessonDone(const QString& pupil, int lesson, std::int64_t whenMs, QString& error)
+namespace {
+
+// How a lesson mark is named in the lesson_marks table, and in the outbox
+// ("lesson" alone, as the queue has always named a lesson done).
+QString markName(practice::LessonMark mark)
+{
+    switch (mark) {
+    case practice::LessonMark::Started: return QStringLiteral("started");
+    case practice::LessonMark::Done: return QStringLiteral("done");
+    case practice::LessonMark::Passed: return QStringLiteral("passed");
+    }
+    return {};
+}
+
+}  // namespace
+
+std::optional<practice::LessonMark> OutboxLessonMark(const QString& kind)
+{
+    if (kind == QLatin1String("lesson"))
+        return practice::LessonMark::Done;
+    for (practice::LessonMark mark : {practice::LessonMark::Started, practice::LessonMark::Passed}) {
+        if (kind == QLatin1String("lesson-") + markName(mark))
+            return mark;
+    }
+    return std::nullopt;
+}
+
+bool SqlStore::markLesson(const QString& pupil, int lesson, practice::LessonMark mark, std::int64_t whenMs,
+                          QString& error)
 {
     QSqlDatabase db = database();
     WriteTransaction transaction(db);
     QSqlQuery query(db);
-    // A lesson done stays done: a second time changes nothing.
-    query.prepare(QStringLiteral("INSERT INTO lessons_done (pupil_id, lesson, done_ms)"
-                                 " SELECT id, ?, ? FROM pupils WHERE name = ? ON CONFLICT DO NOTHING"));
-    query.addBindValue(lesson);
-    query.addBindValue(static_cast<qlonglong>(whenMs));
-    query.addBindValue(pupil);
-    bool written = transaction.begun() && query.exec();
+    bool written = transaction.begun();
+    // A lesson passed is done too. A mark kept once stays: a second time
+    // (a resend) changes nothing.
+    if (written && mark != practice::LessonMark::Started) {
+        query.prepare(QStringLiteral("INSERT INTO lessons_done (pupil_id, lesson, done_ms)"
+                                     " SELECT id, ?, ? FROM pupils WHERE name = ? ON CONFLICT DO NOTHING"));
+        query.addBindValue(lesson);
+        query.addBindValue(static_cast<qlonglong>(whenMs));
+        query.addBindValue(pupil);
+        written = query.exec();
+    }
+    if (written && mark != practice::LessonMark::Done) {
+        query.prepare(QStringLiteral("INSERT INTO lesson_marks (pupil_id, lesson, mark, at_ms)"
+                                     " SELECT id, ?, ?, ? FROM pupils WHERE name = ? ON CONFLICT DO NOTHING"));
+        query.addBindValue(lesson);
+        query.addBindValue(markName(mark));
+        query.addBindValue(static_cast<qlonglong>(whenMs));
+        query.addBindValue(pupil);
+        written = query.exec();
+    }
     if (written && outbox_) {
-        query.prepare(QStringLiteral("INSERT INTO outbox (kind, pupil, lesson, done_ms) VALUES ('lesson', ?, ?, ?)"));
+        query.prepare(QStringLiteral("INSERT INTO outbox (kind, pupil, lesson, done_ms) VALUES (?, ?, ?, ?)"));
+        query.addBindValue(mark == practice::LessonMark::Done ? QStringLiteral("lesson")
+                                                              : QStringLiteral("lesson-") + markName(mark));
         query.addBindValue(pupil);
         query.addBindValue(lesson);
         query.addBindValue(static_cast<qlonglong>(whenMs));
@@ -576,13 +620,44 @@ bool SqlStore::markLessonDone(const QString& pupil, int lesson, std::int64_t whe
         const QSqlError sqlError = !transaction.begun() ? transaction.beginError()
             : query.lastError().isValid()               ? query.lastError()
                                                         : transaction.commitError();
-        error = QCoreApplication::translate("records", "A lesson done could not be recorded in %1 (%2).")
+        error = QCoreApplication::translate("records", "A lesson could not be recorded in %1 (%2).")
                     .arg(shown(file_), sqlError.text());
         return false;
     }
     if (sender_)
         sender_->wake();
     return true;
+}
+
+std::optional<practice::LessonState> SqlStore::lessonState(const QString& pupil, QString& error)
+{
+    QSqlQuery query(database());
+    query.prepare(QStringLiteral("SELECT 'done', l.lesson, l.done_ms FROM lessons_done l"
+                                 " JOIN pupils u ON u.id = l.pupil_id WHERE u.name = ?"
+                                 " UNION ALL SELECT m.mark, m.lesson, m.at_ms FROM lesson_marks m"
+                                 " JOIN pupils u ON u.id = m.pupil_id WHERE u.name = ?"
+                                 " ORDER BY 3"));
+    query.addBindValue(pupil);
+    query.addBindValue(pupil);
+    if (!query.exec()) {
+        error = QCoreApplication::translate("records", "The lessons of %1 cannot be read from %2 (%3).")
+                    .arg(pupil, shown(file_), query.lastError().text());
+        return std::nullopt;
+    }
+    // In the order they were kept, so that the latest start is the current lesson.
+    practice::LessonState state;
+    while (query.next()) {
+        const int lesson = query.value(1).toInt();
+        if (lesson < 1 || lesson > static_cast<int>(practice::Lessons().size()))
+            continue;
+        const QString mark = query.value(0).toString();
+        for (practice::LessonMark known :
+             {practice::LessonMark::Started, practice::LessonMark::Done, practice::LessonMark::Passed}) {
+            if (mark == markName(known))
+                state.apply(lesson, known);
+        }
+    }
+    return state;
 }
 
 std::optional<ProblemRecord> SqlStore::problemRecord(const QString& uid, QString& error)

@@ -30,6 +30,10 @@ struct PupilSummary {
     QString commonestSlip;  // the slip found most often ("forgot-carry"); empty for none
 };
 
+// The lesson mark a class queue's entry of `kind` carries ("lesson" for a
+// lesson done); nothing for an entry that is not a lesson's.
+std::optional<practice::LessonMark> OutboxLessonMark(const QString& kind);
+
 // The records database in an SQLite file, through Qt SQL. The schema carries
 // its version in SQLite's user_version and is brought up to date, in one
 // transaction, when the file is opened.
@@ -63,7 +67,13 @@ public:
     bool renamePupil(const QString& from, const QString& to, QString& error) override;
     bool hasPupil(const QString& name, QString& error) override;
     bool writeProblem(const QString& pupil, const ProblemRecord& problem, QString& error) override;
-    bool markLessonDone(const QString& pupil, int lesson, std::int64_t whenMs, QString& error) override;
+    bool markLesson(const QString& pupil, int lesson, practice::LessonMark mark, std::int64_t whenMs,
+                    QString& error) override;
+    bool markLessonDone(const QString& pupil, int lesson, std::int64_t whenMs, QString& error)
+    {
+        return markLesson(pupil, lesson, practice::LessonMark::Done, whenMs, error);
+    }
+    std::optional<practice::LessonState> lessonState(const QString& pupil, QString& error) override;
     bool exportCsv(const QString& pupil, const QString& file, QString& error) override;
 
     // The teacher's view: one line per pupil, in alphabetical order.

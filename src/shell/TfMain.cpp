@@ -212,7 +212,7 @@ void TfMain::buildPracticeMenu(QMenuBar* bar, QAction* before)
     QAction* worksheetItem = menu->addAction(tr("&Worksheet..."));
     worksheetItem->setObjectName(QStringLiteral("mnuWorksheet"));
     connect(worksheetItem, &QAction::triggered, this, [this] {
-        const int lesson = practice_ && practice_->InLesson() ? practice_->LessonUnderWay() : practice::LevelReached();
+        const int lesson = practice().CurrentLessonState().currentLesson();
         worksheet::WorksheetDialog dialog(this, practice::LessonNumber(lesson).difficulty.multipliers, practiceSeed_);
         dialog.exec();
     });
@@ -222,10 +222,8 @@ practice::PracticeSession& TfMain::practice()
 {
     if (!practice_) {
         practice_ = new practice::PracticeSession(*this, this, explainSteps_, practiceSeed_);
-        connect(practice_, &practice::PracticeSession::lessonDone, this, [this](int number) {
-            if (records_)
-                records_->lessonDone(number);
-        });
+        if (records_)
+            practice_->SetLessonBook(records_->lessonBook());
     }
     return *practice_;
 }
@@ -281,6 +279,9 @@ void TfMain::showPupil(const QString& name)
     escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
     pupilItem_->setText(name.isEmpty() ? tr("P&upil...") : tr("P&upil: %1...").arg(escaped));
     progressItem_->setEnabled(!name.isEmpty());
+    // The lessons are the new pupil's from now on (or the computer's).
+    if (practice_)
+        practice_->SetLessonBook(records_ ? records_->lessonBook() : nullptr);
 }
 
 void TfMain::setPracticeSeed(std::uint32_t seed)

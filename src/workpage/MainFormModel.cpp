@@ -339,6 +339,11 @@ void MainFormModel::EpChange(ControlId)
     const std::string text = form_.text(cell);
     if (!IsDigitText(text)) {
         form_.setText(cell, "");
+        const bool notDigits = std::any_of(text.begin(), text.end(), [](char ch) { return ch < '0' || ch > '9'; });
+        if (const int k = productIndex(cell); k > 0 && notDigits) {
+            for (WorkPageListener* listener : listeners_)
+                listener->productNonDigitTyped(k);
+        }
         return;
     }
     // Two characters can never be a right digit. They are wiped here, before

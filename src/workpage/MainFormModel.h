@@ -23,6 +23,9 @@ public:
     // The digit `typed` in product cell `k` was checked: `right` or not (a
     // wrong digit has already been wiped).
     virtual void productDigitChecked(int k, char typed, bool right) = 0;
+    // Something other than a digit (a letter, a sign) was typed into product
+    // cell `k` and has already been wiped.
+    virtual void productNonDigitTyped(int k) { (void)k; }
     // The typed product is the answer; called before the "Correct!" dialog.
     virtual void problemSolved() { }
     // The page was cleared: a problem on it, written or not, is left.

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -90,6 +91,9 @@ QString textOf(const QWidget* widget, bool& known)
         return pane->toPlainText();
     if (auto* box = qobject_cast<const QMessageBox*>(widget))
         return box->text();
+    // A list's text is that of its current line.
+    if (auto* list = qobject_cast<const QListWidget*>(widget))
+        return list->currentItem() ? list->currentItem()->text() : QString();
     if (widget->isWindow())
         return widget->windowTitle();
     known = false;
@@ -444,10 +448,18 @@ QString ScenarioRunner::check(const QStringList& args)
     }
     if (what == QLatin1String("checked") && a.size() == 2
         && (a[1] == QLatin1String("yes") || a[1] == QLatin1String("no"))) {
-        auto* action = driver_.mainWindow()->findChild<QAction*>(a[0]);
-        if (!action)
-            return QStringLiteral("no menu item named %1").arg(a[0]);
-        const QString found = action->isChecked() ? QStringLiteral("yes") : QStringLiteral("no");
+        // A menu item's check mark, or a check box of a dialog.
+        bool checked = false;
+        if (auto* action = driver_.mainWindow()->findChild<QAction*>(a[0])) {
+            checked = action->isChecked();
+        } else {
+            QString ignored;
+            auto* box = qobject_cast<QAbstractButton*>(control(a[0], ignored));
+            if (!box || !box->isCheckable())
+                return QStringLiteral("no menu item or check box named %1").arg(a[0]);
+            checked = box->isChecked();
+        }
+        const QString found = checked ? QStringLiteral("yes") : QStringLiteral("no");
         return found == a[1] ? QString() : mismatch(QStringLiteral("check mark of %1").arg(a[0]), a[1], found);
     }
     if (what == QLatin1String("opened") && a.size() == 1) {

@@ -2,6 +2,7 @@
 // The problem generator, the lessons and posing a problem on the page.
 #include "../support/HeadlessPupil.h"
 #include "../support/ProductWalk.h"
+#include "practice/LessonState.h"
 #include "practice/Lessons.h"
 #include "practice/Poser.h"
 #include "practice/ProblemGenerator.h"
@@ -49,8 +50,8 @@ TEST(Generator, EachLessonHasItsDifficulties)
             EXPECT_TRUE(Meets(problem, lesson.difficulty))
                 << lesson.title << ": " << problem.multiplicand << " x " << problem.multiplier;
             EXPECT_TRUE(problem.multiplicand.size() == 1 || problem.multiplicand[0] != '0') << problem.multiplicand;
-            if (n > 0) {
-                EXPECT_NE(problem, problems[n - 1]) << lesson.title;
+            for (std::size_t earlier = 0; earlier < n; ++earlier) {
+                EXPECT_NE(problem, problems[earlier]) << lesson.title << ": problems repeat within a lesson";
             }
         }
     }
@@ -60,6 +61,52 @@ TEST(Generator, EachLessonHasItsDifficulties)
     EXPECT_TRUE(CarriesTwo({"9", 7}));  // 2 x 9 + 5 = 23
     EXPECT_FALSE(CarriesTwo({"11", 2}));
     EXPECT_TRUE(HasOddDigit({"24", 5}) == false && HasOddDigit({"25", 5}));
+}
+
+// The lesson to go on with, after a lesson is finished or in the Lessons
+// dialog and the Progress window alike.
+TEST(LessonState, TheSuggestionRepeatsALessonNotPassedAndOtherwiseGoesOn)
+{
+    const auto state = [](std::vector<int> done, std::vector<int> passed, int current) {
+        LessonState s;
+        for (int n : done)
+            s.apply(n, LessonMark::Done);
+        for (int n : passed)
+            s.apply(n, LessonMark::Passed);
+        s.current = current;
+        return s;
+    };
+    const std::vector<int> allButFive{1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12};
+    std::vector<int> all = allButFive;
+    all.push_back(5);
+    const struct {
+        const char* what;
+        LessonState state;
+        int suggested;
+    } cases[] = {
+        {"a new pupil", state({}, {}, 0), 1},
+        {"a lesson done but not passed", state({2}, {}, 2), 2},
+        {"a lesson passed", state({2}, {2}, 2), 3},
+        {"the next ones passed already", state({2, 3, 4}, {2, 3, 4}, 2), 5},
+        {"lesson 9 passed, then lesson 4 started", state({9}, {9}, 4), 4},
+        {"past the last lesson", state({12}, {12}, 12), 1},
+        {"past the last, the first ones passed", state({1, 2, 12}, {1, 2, 12}, 12), 3},
+        {"every one passed but five", state(allButFive, allButFive, 12), 5},
+        {"every one passed", state(all, all, 7), 12},
+        {"passed earlier, nothing started", state({1, 2}, {1, 2}, 0), 3},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SuggestedLesson(c.state), c.suggested) << c.what;
+
+    EXPECT_FALSE(LessonPassed(5));
+    EXPECT_TRUE(LessonPassed(6));
+    // Passed is done too; a start makes the current lesson, done or not.
+    LessonState s;
+    s.apply(3, LessonMark::Passed);
+    s.apply(5, LessonMark::Started);
+    EXPECT_TRUE(s.isDone(3));
+    EXPECT_FALSE(s.isDone(5));
+    EXPECT_EQ(s.currentLesson(), 5);
 }
 
 TEST(Generator, NeverPosesTheProblemToAvoid)

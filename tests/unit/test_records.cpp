@@ -4,6 +4,7 @@
 #include "../support/HeadlessPupil.h"
 #include "../support/Unprivileged.h"
 #include "app/Startup.h"
+#include "practice/Poser.h"
 #include "progress/ClassWindow.h"
 #include "progress/MasteryMap.h"
 #include "progress/ProgressWindow.h"
@@ -308,6 +309,19 @@ TEST_F(RecordedPage, AProblemPassedOverWithoutADigitIsNoRecord)
     EXPECT_FALSE(written[0].solved);
 }
 
+TEST_F(RecordedPage, PosedProblemsLeftUntouchedAreNoRecords)
+{
+    // Next Problem pressed again and again, a lesson started over a posed
+    // problem, the page cleared: no product digit, no record.
+    practice::PoseProblem(page, {"58", 7});
+    practice::PoseProblem(page, {"12", 3});
+    practice::PoseProblem(page, {"406", 9});
+    page.ClearWorkPage();
+    practice::PoseProblem(page, {"7", 2});
+    recorder.finish();
+    EXPECT_TRUE(written.empty());
+}
+
 class RecordsFile : public ::testing::Test {
 protected:
     void SetUp() override
@@ -337,8 +351,8 @@ TEST_F(RecordsFile, ANewFileGetsTheWholeSchema)
     RawConnection raw(file_);
     EXPECT_EQ(raw.column(QStringLiteral("PRAGMA user_version")), QVariantList{kSchemaVersion});
     EXPECT_EQ(raw.column(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")),
-              (QVariantList{QStringLiteral("digits"), QStringLiteral("lessons_done"), QStringLiteral("problems"),
-                            QStringLiteral("pupils")}));
+              (QVariantList{QStringLiteral("digits"), QStringLiteral("lesson_marks"), QStringLiteral("lessons_done"),
+                            QStringLiteral("problems"), QStringLiteral("pupils")}));
     // Opening again changes nothing.
     auto again = openWell();
     QString error;
@@ -385,6 +399,47 @@ TEST_F(RecordsFile, AFileOfVersionOneIsMigratedWithItsRecords)
     ASSERT_TRUE(store->writeProblem(QStringLiteral("ada"), problem, error)) << error.toStdString();
     ASSERT_TRUE(store->writeProblem(QStringLiteral("ada"), problem, error)) << error.toStdString();
     EXPECT_EQ(store->problemsAndSolved(QStringLiteral("Ada")), std::make_pair(3, 2));
+}
+
+// Each pupil's lessons are their own: a new pupil starts with none, and the
+// current lesson is the one started last, done or not.
+TEST_F(RecordsFile, EachPupilHasALessonStateOfTheirOwn)
+{
+    auto store = openWell();
+    QString error;
+    for (const char* name : {"Ada", "Bo"})
+        ASSERT_TRUE(store->addPupil(QString::fromLatin1(name), error));
+    const QString ada = QStringLiteral("Ada");
+    using practice::LessonMark;
+    const struct {
+        int lesson;
+        LessonMark mark;
+    } marks[] = {
+        {9, LessonMark::Started}, {9, LessonMark::Passed}, {4, LessonMark::Started},
+        {2, LessonMark::Started}, {2, LessonMark::Done},   {4, LessonMark::Started},  // lesson 4 again, left unfinished
+    };
+    std::int64_t when = 1000;
+    for (const auto& m : marks)
+        ASSERT_TRUE(store->markLesson(ada, m.lesson, m.mark, when++, error)) << error.toStdString();
+    // Kept twice (a resend), a mark changes nothing.
+    ASSERT_TRUE(store->markLesson(ada, 9, LessonMark::Passed, 1001, error));
+    const std::optional<practice::LessonState> state = store->lessonState(QStringLiteral("ada"), error);
+    ASSERT_TRUE(state) << error.toStdString();
+    EXPECT_EQ(state->done, (std::vector<int>{2, 9}));
+    EXPECT_EQ(state->passed, std::vector<int>{9});
+    EXPECT_EQ(state->current, 4);
+    EXPECT_EQ(practice::SuggestedLesson(*state), 4);
+
+    const std::optional<practice::LessonState> bo = store->lessonState(QStringLiteral("Bo"), error);
+    ASSERT_TRUE(bo);
+    EXPECT_TRUE(bo->done.empty());
+    EXPECT_EQ(bo->current, 0);
+    EXPECT_EQ(bo->currentLesson(), 1);
+
+    // A table that cannot be read is said, not taken for no lessons.
+    RawConnection(file_).exec(QStringLiteral("DROP TABLE lesson_marks"));
+    EXPECT_FALSE(store->lessonState(ada, error));
+    EXPECT_TRUE(error.contains(QStringLiteral("lesson_marks"))) << error.toStdString();
 }
 
 TEST_F(RecordsFile, AFileThatCannotBeUsedIsToldAndLeftAlone)
@@ -463,8 +518,8 @@ TEST_F(RecordsFile, AFileThatCannotBeUsedIsToldAndLeftAlone)
     } cases[] = {
         {"bytes that are not SQLite", garbage, "is not a records file"},
         {"damaged pages", damaged, "is damaged"},
-        {"a newer version", newer, "newer version of this program (records version 5"},
-        {"a newer version with its last change in the log", newerWithLog, "records version 5"},
+        {"a newer version", newer, "newer version of this program (records version 6"},
+        {"a newer version with its last change in the log", newerWithLog, "records version 6"},
         {"another program's database", foreign, "is not a records file"},
         {"another program's database of version 1", notes(1, false), "is not a records file"},
         {"another program's database of version 2", notes(2, false), "is not a records file"},
@@ -699,7 +754,9 @@ TEST_F(RecordsFile, TheMasteryMapShowsAndSaysTheShareOfFirstDigits)
     store->addPupil(QStringLiteral("Ada"), error);
     // 12 x 4: the first step wrong the first time, the last step right.
     ASSERT_TRUE(store->writeProblem(QStringLiteral("Ada"), sampleProblem(), error));
-    ASSERT_TRUE(store->markLessonDone(QStringLiteral("Ada"), 1, 0, error));
+    ASSERT_TRUE(store->markLesson(QStringLiteral("Ada"), 1, practice::LessonMark::Started, 0, error));
+    ASSERT_TRUE(store->markLesson(QStringLiteral("Ada"), 1, practice::LessonMark::Passed, 1, error));
+    ASSERT_TRUE(store->markLesson(QStringLiteral("Ada"), 2, practice::LessonMark::Done, 2, error));
     progress::ProgressWindow window(*store, nullptr);
     window.showPupil(QStringLiteral("Ada"));
     auto* map = window.findChild<QTableWidget*>(QStringLiteral("MasteryMap"));
@@ -728,7 +785,7 @@ TEST_F(RecordsFile, TheMasteryMapShowsAndSaysTheShareOfFirstDigits)
     EXPECT_GT(progress::ShareColour(0.5).green(), 200);
     EXPECT_GT(progress::ShareColour(0.5).red(), 200);
     const auto* lessons = window.findChild<QLabel*>(QStringLiteral("LessonsDone"));
-    EXPECT_TRUE(lessons->text().startsWith(QStringLiteral("Lessons done: 1. Next: lesson 2,")))
+    EXPECT_TRUE(lessons->text().startsWith(QStringLiteral("Lessons done: 1, 2. Passed: 1. Next: lesson 2,")))
         << lessons->text().toStdString();
 
     // By lesson, each bar carries its lesson's number, which fits under it.

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <vector>
+
+namespace practice {
+
+// A lesson is passed when this many of its problems were solved with no
+// wrong digit and without Show Answer.
+inline constexpr int kProblemsToPass = 6;
+
+// What is kept of a lesson: started (each time), done (its summary was
+// reached), passed (done well enough to go on).
+enum class LessonMark { Started, Done, Passed };
+
+// Where one pupil (or the computer, without a pupil) stands in the lessons.
+struct LessonState {
+    std::vector<int> done;  // ascending, no repeats
+    std::vector<int> passed;  // ascending, no repeats
+    // The numbered lesson most recently started, finished or not; 0 for none.
+    int current = 0;
+
+    bool isDone(int lesson) const;
+    bool isPassed(int lesson) const;
+    // The lesson whose level practice is at: the current one, the first when
+    // none was started.
+    int currentLesson() const;
+    // The state with `mark` of `lesson` added.
+    void apply(int lesson, LessonMark mark);
+};
+
+bool LessonPassed(int cleanProblems);
+
+// The lesson to go on with: the current lesson again when it is not passed,
+// otherwise the lowest-numbered lesson above it not yet passed; when there
+// is none above, the lowest-numbered lesson not yet passed, or the last
+// lesson when every one is. With no lesson started, the lowest-numbered
+// lesson not yet passed.
+int SuggestedLesson(const LessonState& state);
+
+// Where the lesson state is kept and read: the chosen pupil's records, or
+// the computer's settings without a pupil.
+class LessonBook {
+public:
+    virtual ~LessonBook() = default;
+    virtual LessonState lessonState() = 0;
+    virtual void markLesson(int lesson, LessonMark mark) = 0;
+};
+
+}  // namespace practice
