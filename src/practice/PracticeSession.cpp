@@ -402,9 +402,11 @@ void PracticeSession::explain(const QStringList& lines)
     if (!explainer_ || !explainer_->isVisible() || !mainWindow_)
         return;
     explainer_->setLines(lines);
+    // The step's operations, on the first line, were said when the cell was entered.
+    const QString hints = lines.mid(1).join(QLatin1Char(' '));
     auto* cell = mainWindow_->findChild<QLineEdit*>(QStringLiteral("Ep%1").arg(cell_));
-    if (cell && !cell->accessibleDescription().isEmpty() && !lines.isEmpty())
-        cell->setAccessibleDescription(cell->accessibleDescription() + QStringLiteral(". ") + lines.last());
+    if (cell && !cell->accessibleDescription().isEmpty() && !hints.isEmpty())
+        cell->setAccessibleDescription(cell->accessibleDescription() + QStringLiteral(". ") + hints);
 }
 
 }  // namespace practice

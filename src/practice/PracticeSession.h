@@ -73,8 +73,9 @@ private:
     ExplainWindow& explainer();
     // The explainer's caption: where the pupil is in the lesson under way.
     void showCaption();
-    // Shows `lines` in the explainer when it is shown, and passes the last of
-    // them on to a screen reader with the cell's description.
+    // Shows `lines` (the step's operations, then the hints) in the explainer
+    // when it is shown, and passes the hints on to a screen reader with the
+    // cell's description.
     void explain(const QStringList& lines);
 
     workpage::MainFormModel& page_;

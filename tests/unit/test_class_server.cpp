@@ -195,14 +195,25 @@ TEST(ClassServer, ProblemsWrittenWhileTheServerIsAwayArriveOnceWhenItIsBack)
     for (int n = 0; n < 3; ++n)
         EXPECT_TRUE(computer->writeProblem(QStringLiteral("Cy"), problem, error)) << qPrintable(error);
     EXPECT_TRUE(computer->markLessonDone(QStringLiteral("Cy"), 1, 5, error)) << qPrintable(error);
+    // The lesson state goes the same way: a lesson started, then passed.
+    EXPECT_TRUE(computer->markLesson(QStringLiteral("Cy"), 2, practice::LessonMark::Started, 6, error));
+    EXPECT_TRUE(computer->markLesson(QStringLiteral("Cy"), 2, practice::LessonMark::Passed, 7, error));
     EXPECT_TRUE(eventually([&] { return troubles > 0; }, 10));
     EXPECT_EQ(computer->problemsAndSolved(QStringLiteral("Cy")).first, 4);  // all here, on the computer
 
     ASSERT_TRUE(cluster("start"));
     teacher = records::SqlStore::openServer(*address, false, error);
     ASSERT_NE(teacher, nullptr) << qPrintable(error);
-    EXPECT_TRUE(
-        eventually([&] { return onServer() == 4 && teacher->lessonsDone(QStringLiteral("Cy")).size() == 1; }, 40));
+    EXPECT_TRUE(eventually(
+        [&] {
+            const std::optional<practice::LessonState> state = teacher->lessonState(QStringLiteral("Cy"), error);
+            return onServer() == 4 && state && state->passed == std::vector<int>{2};
+        },
+        40));
+    const std::optional<practice::LessonState> state = teacher->lessonState(QStringLiteral("Cy"), error);
+    ASSERT_TRUE(state) << qPrintable(error);
+    EXPECT_EQ(state->done, (std::vector<int>{1, 2}));
+    EXPECT_EQ(state->current, 2);
     EXPECT_EQ(troubles, 1);
     QElapsedTimer closing;
     closing.start();
@@ -302,9 +313,10 @@ TEST(ClassServer, ComputersAddAndReadTheirOwnRecordsAndChangeNone)
     EXPECT_EQ(ownFile.readAll().count("\r\n"), 2);  // the header and its one digit
 
     // No computer changes or removes a record, its own or another's.
-    for (const char* statement : {"UPDATE problems SET solved = 0", "DELETE FROM digits", "DELETE FROM problems",
-                                  "UPDATE pupils SET name = 'x'", "DELETE FROM lessons_done",
-                                  "UPDATE schema_version SET version = 99", "DROP TABLE problems"}) {
+    for (const char* statement :
+         {"UPDATE problems SET solved = 0", "DELETE FROM digits", "DELETE FROM problems",
+          "UPDATE pupils SET name = 'x'", "DELETE FROM lessons_done", "DELETE FROM lesson_marks",
+          "UPDATE schema_version SET version = 99", "DROP TABLE problems"}) {
         QSqlQuery change(stores[0]->database());
         EXPECT_FALSE(change.exec(QString::fromLatin1(statement))) << statement;
         EXPECT_TRUE(change.lastError().text().contains(QLatin1String("permission denied"))
@@ -543,12 +555,18 @@ TEST(ClassServer, AComputerCannotChooseKeysActAsTheGroupOrWriteWhatTheProgramWou
         {"a lesson of -1",
          QStringLiteral("INSERT INTO lessons_done (pupil_id, lesson, done_ms)"
                         " SELECT id, -1, 0 FROM pupils WHERE name = 'Eve'")},
+        {"a lesson mark the program does not know",
+         QStringLiteral("INSERT INTO lesson_marks (pupil_id, lesson, mark, at_ms)"
+                        " SELECT id, 1, '<script>', 0 FROM pupils WHERE name = 'Eve'")},
     };
     for (const auto& c : refused) {
         const QString said = exec(honest, c.statement);
         EXPECT_TRUE(said.contains(QLatin1String("check constraint"))) << c.what << ": " << qPrintable(said);
     }
     EXPECT_EQ(exec(honest, QStringLiteral("INSERT INTO pupils (name) VALUES ('\u05D3\u05E0\u05D4\u200F')")), QString());
+    // The slips of this version are all taken.
+    EXPECT_EQ(exec(honest, insertDigit.arg(QStringLiteral("'middleNumber'"), QStringLiteral("'wrote-neighbor'"))),
+              QString());
 }
 
 // A connection through which nothing comes back any more (a network that
