@@ -531,12 +531,8 @@
         <translation>Aufzeichnungen der Klasse.csv</translation>
     </message>
     <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV-Dateien (*.csv)</translation>
-    </message>
-    <message>
-        <source>Saved in %1.</source>
-        <translation>Gespeichert in %1.</translation>
+        <source>The records cannot be read: %1</source>
+        <translation>Die Aufzeichnungen können nicht gelesen werden: %1</translation>
     </message>
 </context>
 <context>
@@ -709,14 +705,6 @@
         <translation>%1 Aufzeichnungen.csv</translation>
     </message>
     <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV-Dateien (*.csv)</translation>
-    </message>
-    <message>
-        <source>Saved in %1.</source>
-        <translation>Gespeichert in %1.</translation>
-    </message>
-    <message>
         <source>Lesson</source>
         <translation>Lektion</translation>
     </message>
@@ -727,6 +715,10 @@
     <message>
         <source>Every lesson is passed.</source>
         <translation>Alle Lektionen sind bestanden.</translation>
+    </message>
+    <message>
+        <source>The records cannot be read: %1</source>
+        <translation>Die Aufzeichnungen können nicht gelesen werden: %1</translation>
     </message>
 </context>
 <context>
@@ -810,6 +802,17 @@
     <message>
         <source>Class &amp;server...</source>
         <translation>&amp;Klassenserver...</translation>
+    </message>
+</context>
+<context>
+    <name>progress::ScrollingWindow</name>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Saved in %1.</source>
+        <translation>Gespeichert in %1.</translation>
     </message>
 </context>
 <context>
@@ -955,8 +958,8 @@
         <translation>Eine Lektion konnte nicht in %1 aufgezeichnet werden (%2).</translation>
     </message>
     <message>
-        <source>The lessons of %1 cannot be read from %2 (%3).</source>
-        <translation>Die Lektionen von %1 können nicht aus %2 gelesen werden (%3).</translation>
+        <source>its queue for the class server was written by a newer version of this program (queue version %1; this version knows up to %2)</source>
+        <translation>seine Warteschlange für den Klassenserver wurde von einer neueren Version dieses Programms geschrieben (Warteschlangen-Version %1; diese Version kennt bis %2)</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/PracticeSession.h"
 
-#include "platform/SettingsFile.h"
+#include "platform/UserSettings.h"
 #include "practice/Poser.h"
 #include "practice/PracticeWindows.h"
 #include "rules/Problem.h"
@@ -9,11 +9,8 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QRandomGenerator>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
 
@@ -23,46 +20,9 @@ namespace practice {
 
 namespace {
 
-// The practice settings file, in the settings folder as it is now (not as it
-// was when the program started, as QSettings' own default would be).
-QString settingsPath()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/practice.ini");
-}
-
-QSettings practiceSettings()
-{
-    return QSettings(settingsPath(), QSettings::IniFormat);
-}
-
-const QString kLessonsDone = QStringLiteral("lessons/done");
-const QString kLessonsPassed = QStringLiteral("lessons/passed");
-const QString kCurrentLesson = QStringLiteral("lessons/current");
-const QString kExplainerShown = QStringLiteral("explainer/shown");
-
 bool isLessonNumber(int number)
 {
     return number >= 1 && number <= static_cast<int>(Lessons().size());
-}
-
-std::vector<int> lessonList(const QSettings& settings, const QString& key)
-{
-    std::vector<int> lessons;
-    for (const QVariant& value : settings.value(key).toList()) {
-        bool ok = false;
-        const int number = value.toInt(&ok);
-        if (ok && isLessonNumber(number))
-            lessons.push_back(number);
-    }
-    return lessons;
-}
-
-QVariantList variantList(const std::vector<int>& lessons)
-{
-    QVariantList list;
-    for (int n : lessons)
-        list.append(n);
-    return list;
 }
 
 // The lesson state without a pupil: the computer's own, in the settings.
@@ -70,14 +30,18 @@ class SettingsLessonBook : public LessonBook {
 public:
     LessonState lessonState() override
     {
-        const QSettings settings = practiceSettings();
+        const platform::UserSettings::Lessons kept = platform::UserSettings::computerLessons();
         LessonState state;
-        for (int n : lessonList(settings, kLessonsDone))
-            state.apply(n, LessonMark::Done);
-        for (int n : lessonList(settings, kLessonsPassed))
-            state.apply(n, LessonMark::Passed);
-        if (const int current = settings.value(kCurrentLesson).toInt(); isLessonNumber(current))
-            state.current = current;
+        for (int n : kept.done) {
+            if (isLessonNumber(n))
+                state.apply(n, LessonMark::Done);
+        }
+        for (int n : kept.passed) {
+            if (isLessonNumber(n))
+                state.apply(n, LessonMark::Passed);
+        }
+        if (isLessonNumber(kept.current))
+            state.current = kept.current;
         return state;
     }
 
@@ -86,11 +50,9 @@ public:
         LessonState state = lessonState();
         state.apply(lesson, mark);
         switch (mark) {
-        case LessonMark::Started: platform::SaveSetting(settingsPath(), kCurrentLesson, state.current); break;
-        case LessonMark::Passed:
-            platform::SaveSetting(settingsPath(), kLessonsPassed, variantList(state.passed));
-            [[fallthrough]];
-        case LessonMark::Done: platform::SaveSetting(settingsPath(), kLessonsDone, variantList(state.done)); break;
+        case LessonMark::Started: platform::UserSettings::setCurrentLesson(state.current); break;
+        case LessonMark::Passed: platform::UserSettings::setLessonsPassed(state.passed); [[fallthrough]];
+        case LessonMark::Done: platform::UserSettings::setLessonsDone(state.done); break;
         }
     }
 };
@@ -99,15 +61,12 @@ public:
 
 bool ExplainerWasShown()
 {
-    // Asked at every start: without a settings file there is nothing to read.
-    if (!QFileInfo::exists(settingsPath()))
-        return false;
-    return QSettings(settingsPath(), QSettings::IniFormat).value(kExplainerShown, false).toBool();
+    return platform::UserSettings::explainerShown();
 }
 
 void RememberExplainerShown(bool shown)
 {
-    platform::SaveSetting(settingsPath(), kExplainerShown, shown);
+    platform::UserSettings::setExplainerShown(shown);
 }
 
 PracticeSession::PracticeSession(workpage::MainFormModel& page, QWidget* mainWindow, QAction* explainAction,
@@ -351,7 +310,7 @@ void PracticeSession::productDigitChecked(int k, char typed, bool right)
     const int d = problem.multiplier;
     const rules::StepInputs step = rules::InputsAt(problem.multiplicand, d, k);
     const QString operations = QString::fromStdString(rules::StepOperations(d, step));
-    const rules::Slip slip = rules::SlipBehind(typed - '0', d, step.kind, step.b, step.c, step.carryIn);
+    const rules::Slip slip = rules::SlipOfDigit(problem.multiplicand, d, k, typed - '0');
     // A slip is named once in a cell, at whichever level it shows.
     QString slipLine;
     if (slip != rules::Slip::None

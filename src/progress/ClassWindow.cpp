@@ -4,20 +4,17 @@
 #include "platform/PlainText.h"
 
 #include "progress/MasteryMap.h"
-#include "records/SqlStore.h"
+#include "records/RecordsModule.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
-#include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -150,9 +147,13 @@ void ClassWindow::refresh()
 
 bool ClassWindow::fillPupils(QString& error)
 {
-    const std::vector<records::PupilSummary> pupils = store_->classSummary(error);
-    if (!error.isEmpty())
+    const std::optional<std::vector<records::PupilSummary>> read = store_->classSummary(error);
+    const std::optional<std::pair<int, int>> counts = store_->problemsAndSolved(QString(), error);
+    if (!read || !counts) {
+        error = tr("The records cannot be read: %1").arg(error);
         return false;
+    }
+    const std::vector<records::PupilSummary>& pupils = *read;
     const QString shownMap = MapOf->currentData().toString();
 
     const QSignalBlocker blockTable(PupilTable);
@@ -190,7 +191,7 @@ bool ClassWindow::fillPupils(QString& error)
     PupilTable->resizeColumnsToContents();
     MapOf->setCurrentIndex(std::max(0, MapOf->findData(shownMap)));
 
-    const auto [problems, solved] = store_->problemsAndSolved(QString());
+    const auto [problems, solved] = *counts;
     ClassTotals->setText(tr("Pupils: %1. Problems: %2, solved: %3. Digits right the first time: %4 of %5.")
                              .arg(pupils.size())
                              .arg(problems)
@@ -208,23 +209,19 @@ void ClassWindow::fillMap()
     if (!store_)
         return;
     // The whole class has no name.
-    MasteryMap->showMastery(store_->mastery(MapOf->currentData().toString()));
+    QString error;
+    const std::optional<records::Mastery> mastery = store_->mastery(MapOf->currentData().toString(), error);
+    MasteryMap->showMastery(mastery.value_or(records::Mastery{}));
+    if (!mastery)
+        MessageLabel->setText(tr("The records cannot be read: %1").arg(error));
 }
 
 void ClassWindow::exportCsv()
 {
     if (!store_)
         return;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString file = QFileDialog::getSaveFileName(
-        this, tr("Export Class CSV"), QDir(folder).filePath(tr("class records.csv")), tr("CSV files (*.csv)"));
-    if (file.isEmpty())
-        return;
-    QString error;
-    if (store_->exportClassCsv(file, error))
-        MessageLabel->setText(tr("Saved in %1.").arg(QDir::toNativeSeparators(file)));
-    else
-        MessageLabel->setText(error);
+    saveCsv(tr("Export Class CSV"), tr("class records.csv"), MessageLabel,
+            [this](const QString& file, QString& error) { return store_->exportClassCsv(file, error); });
 }
 
 }  // namespace progress

@@ -12,7 +12,7 @@ class QPushButton;
 class QTableWidget;
 
 namespace records {
-class SqlStore;
+class Store;
 }
 
 namespace progress {
@@ -28,7 +28,7 @@ class ClassWindow : public ScrollingWindow {
 public:
     // Opens the records; nothing, with the reason in `error`, when they
     // cannot be. Called again by Refresh until it succeeds.
-    using Opener = std::function<std::unique_ptr<records::SqlStore>(QString& error)>;
+    using Opener = std::function<std::unique_ptr<records::Store>(QString& error)>;
 
     // `where` names the records for the pupil ("teacher@school:5432/class").
     // They are read once the window has shown, and again on Refresh.
@@ -47,7 +47,7 @@ private:
     void exportCsv();
 
     Opener open_;
-    std::unique_ptr<records::SqlStore> store_;
+    std::unique_ptr<records::Store> store_;
     QLabel* ServerLabel;
     QLabel* ClassTotals;
     QTableWidget* PupilTable;

@@ -60,7 +60,7 @@ MasteryMap::MasteryMap(QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-void MasteryMap::showMastery(const records::SqlStore::Mastery& mastery)
+void MasteryMap::showMastery(const records::Mastery& mastery)
 {
     const QStringList kinds{tr("first step"), tr("middle steps"), tr("last step"), tr("one-digit product")};
     for (int d = 0; d <= 9; ++d) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "records/SqlStore.h"
+#include "records/Reports.h"
 
 #include <QTableWidget>
 
@@ -17,7 +17,7 @@ class MasteryMap : public QTableWidget {
 public:
     explicit MasteryMap(QWidget* parent);
 
-    void showMastery(const records::SqlStore::Mastery& mastery);
+    void showMastery(const records::Mastery& mastery);
 };
 
 // The share in whole percent, rounded half up.

@@ -6,7 +6,7 @@
 #include "progress/MasteryMap.h"
 
 #include "practice/Lessons.h"
-#include "records/SqlStore.h"
+#include "records/RecordsModule.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -14,12 +14,9 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
-#include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -38,7 +35,7 @@ QLabel* wrappingLabel(const char* name, QWidget* parent)
 
 }  // namespace
 
-ProgressWindow::ProgressWindow(records::SqlStore& store, QWidget* parent)
+ProgressWindow::ProgressWindow(records::Store& store, QWidget* parent)
     : ScrollingWindow(parent)
     , store_(store)
 {
@@ -120,7 +117,16 @@ void ProgressWindow::showPupil(const QString& pupil)
 
 void ProgressWindow::fillMastery()
 {
-    const records::SqlStore::Mastery mastery = store_.mastery(pupil_);
+    QString error;
+    const std::optional<records::Mastery> read = store_.mastery(pupil_, error);
+    const std::optional<std::pair<int, int>> counts = store_.problemsAndSolved(pupil_, error);
+    if (!read || !counts) {
+        Totals->setText(tr("The records cannot be read: %1").arg(error));
+        MasteryMap->showMastery({});
+        cannotRead(error);
+        return;
+    }
+    const records::Mastery& mastery = *read;
     records::Share all;
     for (const auto& row : mastery) {
         for (const records::Share& share : row) {
@@ -128,7 +134,7 @@ void ProgressWindow::fillMastery()
             all.count += share.count;
         }
     }
-    const auto [problems, solved] = store_.problemsAndSolved(pupil_);
+    const auto [problems, solved] = *counts;
     Totals->setText(tr("Problems: %1, solved: %2. Digits right the first time: %3 of %4.")
                         .arg(problems)
                         .arg(solved)
@@ -146,14 +152,20 @@ void ProgressWindow::fillChart()
     QStringList names;
     std::vector<records::Share> shares;
     const bool byDay = ChartBy->currentIndex() == 0;
+    QString error;
+    bool read = true;
     if (byDay) {
-        for (const auto& [day, share] : store_.shareByDay(pupil_)) {
+        const auto days = store_.shareByDay(pupil_, error);
+        read = days.has_value();
+        for (const auto& [day, share] : days.value_or(std::vector<std::pair<QString, records::Share>>{})) {
             categories.append(day);
             names.append(day);
             shares.push_back(share);
         }
     } else {
-        for (const auto& [lesson, share] : store_.shareByLesson(pupil_)) {
+        const auto lessons = store_.shareByLesson(pupil_, error);
+        read = lessons.has_value();
+        for (const auto& [lesson, share] : lessons.value_or(std::vector<std::pair<int, records::Share>>{})) {
             categories.append(QString::number(lesson));
             names.append(tr("Lesson %1").arg(lesson));
             shares.push_back(share);
@@ -190,28 +202,36 @@ void ProgressWindow::fillChart()
     series->attachAxis(y);
     chart_->setTitle(ChartBy->currentIndex() == 0 ? tr("Digits right the first time, by day")
                                                   : tr("Digits right the first time, by lesson"));
-    const QString summary = words.isEmpty() ? tr("Nothing recorded yet.") : words.join(QStringLiteral("; "));
+    const QString summary = !read ? tr("The records cannot be read: %1").arg(error)
+        : words.isEmpty()         ? tr("Nothing recorded yet.")
+                                  : words.join(QStringLiteral("; "));
+    if (!read)
+        cannotRead(error);
     ChartSummary->setText(summary);
     ShareChart->setAccessibleDescription(summary);
 }
 
 void ProgressWindow::fillSlipsAndLessons()
 {
-    const auto slips = store_.slipsMostOften(pupil_, 3);
-    if (slips.empty()) {
+    QString error;
+    const auto slips = store_.slipsMostOften(pupil_, 3, error);
+    if (!slips) {
+        SlipList->setText(tr("The records cannot be read: %1").arg(error));
+        cannotRead(error);
+    } else if (slips->empty()) {
         SlipList->setText(tr("No slip found so far."));
     } else {
         QStringList lines{tr("Slips found most often:")};
-        for (const auto& [id, times] : slips)
+        for (const auto& [id, times] : *slips)
             lines.append(times == 1 ? tr("%1 (1 time)").arg(SlipText(id))
                                     : tr("%1 (%2 times)").arg(SlipText(id)).arg(times));
         SlipList->setText(lines.join(QLatin1Char('\n')));
     }
 
-    QString error;
     const std::optional<practice::LessonState> state = store_.lessonState(pupil_, error);
     if (!state) {
-        LessonsDone->setText(error);
+        LessonsDone->setText(tr("The records cannot be read: %1").arg(error));
+        cannotRead(error);
         return;
     }
     const auto listed = [](const std::vector<int>& lessons) {
@@ -235,16 +255,13 @@ void ProgressWindow::fillSlipsAndLessons()
 
 void ProgressWindow::exportCsv()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString file = QFileDialog::getSaveFileName(
-        this, tr("Export CSV"), QDir(folder).filePath(tr("%1 records.csv").arg(pupil_)), tr("CSV files (*.csv)"));
-    if (file.isEmpty())
-        return;
-    QString error;
-    if (store_.exportCsv(pupil_, file, error))
-        MessageLabel->setText(tr("Saved in %1.").arg(QDir::toNativeSeparators(file)));
-    else
-        MessageLabel->setText(error);
+    saveCsv(tr("Export CSV"), tr("%1 records.csv").arg(pupil_), MessageLabel,
+            [this](const QString& file, QString& error) { return store_.exportCsv(pupil_, file, error); });
+}
+
+void ProgressWindow::cannotRead(const QString& error)
+{
+    MessageLabel->setText(tr("The records cannot be read: %1").arg(error));
 }
 
 }  // namespace progress

@@ -10,7 +10,7 @@ class QLabel;
 class QPushButton;
 
 namespace records {
-class SqlStore;
+class Store;
 }
 
 namespace progress {
@@ -24,7 +24,7 @@ class ProgressWindow : public ScrollingWindow {
     Q_OBJECT
 
 public:
-    ProgressWindow(records::SqlStore& store, QWidget* parent);
+    ProgressWindow(records::Store& store, QWidget* parent);
 
     // Reads the pupil's records again and shows them.
     void showPupil(const QString& pupil);
@@ -34,8 +34,10 @@ private:
     void fillChart();
     void fillSlipsAndLessons();
     void exportCsv();
+    // Says in the window that a report could not be read, and why.
+    void cannotRead(const QString& error);
 
-    records::SqlStore& store_;
+    records::Store& store_;
     QString pupil_;
     QLabel* PupilLabel;
     QLabel* Totals;

@@ -55,7 +55,7 @@ public:
 
     QWidget* createProgressWindow(records::Store& store, QWidget* parent) override
     {
-        return new ProgressWindow(static_cast<records::SqlStore&>(store), parent);
+        return new ProgressWindow(store, parent);
     }
 
     void showProgress(QWidget* window, const QString& pupil) override
@@ -70,7 +70,7 @@ public:
         const std::optional<records::ServerAddress> server = records::parseServerAddress(address, error);
         const QString where = server ? server->shown() : address;
         return new ClassWindow(
-            [server, error](QString& openError) -> std::unique_ptr<records::SqlStore> {
+            [server, error](QString& openError) -> std::unique_ptr<records::Store> {
                 if (!server) {
                     openError = error;
                     return nullptr;

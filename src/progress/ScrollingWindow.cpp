@@ -3,8 +3,12 @@
 
 #include "platform/WindowKeys.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QScrollArea>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -48,6 +52,21 @@ void ScrollingWindow::keyPressEvent(QKeyEvent* event)
 {
     if (!platform::answerWindowKeys(this, event))
         QWidget::keyPressEvent(event);
+}
+
+void ScrollingWindow::saveCsv(const QString& caption, const QString& name, QLabel* message,
+                              const std::function<bool(const QString& file, QString& error)>& write)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString file
+        = QFileDialog::getSaveFileName(this, caption, QDir(folder).filePath(name), tr("CSV files (*.csv)"));
+    if (file.isEmpty())
+        return;
+    QString error;
+    if (write(file, error))
+        message->setText(tr("Saved in %1.").arg(QDir::toNativeSeparators(file)));
+    else
+        message->setText(error);
 }
 
 }  // namespace progress

@@ -3,8 +3,11 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QHBoxLayout;
 class QKeyEvent;
+class QLabel;
 class QShowEvent;
 
 namespace progress {
@@ -28,6 +31,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // The keys go to the window's first control when it opens.
     void showEvent(QShowEvent* event) override;
+    // Asks where to save a CSV file (`caption`, offering `name` in the
+    // documents folder), writes it with `write` and says in `message` where
+    // it was saved or why it was not.
+    void saveCsv(const QString& caption, const QString& name, QLabel* message,
+                 const std::function<bool(const QString& file, QString& error)>& write);
 
 private:
     QWidget* content_;

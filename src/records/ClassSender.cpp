@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/ClassSender.h"
 
+#include "records/ClassQueue.h"
 #include "records/SqlStore.h"
 
 #include <QSqlDatabase>
@@ -57,24 +58,14 @@ constexpr auto kWatchInterval = std::chrono::milliseconds(250);
 constexpr auto kFirstRetry = std::chrono::seconds(1);
 constexpr auto kLastRetry = std::chrono::seconds(30);
 
-// One queued entry: a problem (by its uid) or a lesson started, done or passed.
-struct Entry {
-    qlonglong seq = 0;
-    QString kind;
-    QString uid;
-    QString pupil;
-    int lesson = 0;
-    qlonglong doneMs = 0;
-};
-
 // Sends one entry to the server (the pupil first, when new there; a problem's
 // rows in one transaction); false with the reason.
-bool send(SqlStore& queue, SqlStore& server, const Entry& entry, QString& error)
+bool send(SqlStore& queue, SqlStore& server, const QueuedEntry& entry, QString& error)
 {
     if (!server.addPupil(entry.pupil, error))
         return false;
     if (const std::optional<practice::LessonMark> mark = OutboxLessonMark(entry.kind))
-        return server.markLesson(entry.pupil, entry.lesson, *mark, entry.doneMs, error);
+        return server.markLesson(entry.pupil, entry.lesson, *mark, entry.atMs, error);
     const std::optional<ProblemRecord> problem = queue.problemRecord(entry.uid, error);
     if (!problem)
         return error.isEmpty();  // gone from the file: nothing to send
@@ -145,15 +136,10 @@ void run(const std::shared_ptr<ClassSender::State>& state)
         // it is opened again at the next try.
         if (!queue)
             queue = SqlStore::open(state->queueFile, error);
-        std::optional<Entry> entry;
+        std::optional<QueuedEntry> entry;
         if (queue) {
-            QSqlQuery next(queue->database());
-            if (next.exec(
-                    QStringLiteral("SELECT seq, kind, uid, pupil, lesson, done_ms FROM outbox ORDER BY seq LIMIT 1"))
-                && next.next()) {
-                entry = Entry{next.value(0).toLongLong(), next.value(1).toString(), next.value(2).toString(),
-                              next.value(3).toString(),   next.value(4).toInt(),    next.value(5).toLongLong()};
-            }
+            QSqlDatabase database = queue->database();
+            entry = FirstQueued(database);
         }
         bool sent = false;
         if (entry) {
@@ -167,10 +153,8 @@ void run(const std::shared_ptr<ClassSender::State>& state)
             const bool delivered = server && send(*queue, *server, *entry, error);
             watchSocket(-1);
             if (delivered) {
-                QSqlQuery remove(queue->database());
-                remove.prepare(QStringLiteral("DELETE FROM outbox WHERE seq = ?"));
-                remove.addBindValue(entry->seq);
-                sent = remove.exec();
+                QSqlDatabase database = queue->database();
+                sent = RemoveQueued(database, entry->seq);
                 retry = kFirstRetry;
                 troubleTold = false;
             } else {

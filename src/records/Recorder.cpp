@@ -77,7 +77,7 @@ void Recorder::productDigitChecked(int k, char typed, bool right)
     digit.firstTry = std::none_of(problem.digits.begin(), problem.digits.end(),
                                   [k](const DigitRecord& earlier) { return earlier.position == k; });
     if (!right)
-        digit.slip = rules::SlipId(rules::SlipBehind(digit.typed, d, step.kind, step.b, step.c, step.carryIn));
+        digit.slip = rules::SlipId(rules::SlipOfDigit(problem.multiplicand, d, k, digit.typed));
     digit.timeMs = hooks_.now();
     problem.digits.push_back(std::move(digit));
     noteShowAnswer();

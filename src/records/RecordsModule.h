@@ -3,6 +3,7 @@
 
 #include "practice/LessonState.h"
 #include "records/ProblemRecord.h"
+#include "records/Reports.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,12 +17,11 @@ class QWidget;
 
 namespace records {
 
-// An open records database. Every call reports a failure through `error`
-// and leaves the file as it was.
-class Store {
+// An open records database: what is written to it, and the reports read
+// from it. Every call reports a failure through `error` and leaves the file
+// as it was.
+class Store : public Reports {
 public:
-    virtual ~Store() = default;
-
     virtual QString file() const = 0;
     // The address of the class server the records are sent to, empty when
     // they are kept on this computer only.
@@ -49,6 +49,9 @@ public:
     // Writes every digit record of the pupil to `file` as CSV; the file is
     // written whole or not at all.
     virtual bool exportCsv(const QString& pupil, const QString& file, QString& error) = 0;
+    // Every digit recorded of every pupil, as exportCsv writes them, with the
+    // computer each came from.
+    virtual bool exportClassCsv(const QString& file, QString& error) = 0;
 
     // Told, on the thread of the user interface, when records kept here
     // cannot reach where they are sent (a class server); once until they can.

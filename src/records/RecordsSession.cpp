@@ -2,7 +2,7 @@
 #include "records/RecordsSession.h"
 
 #include "platform/ScreenFit.h"
-#include "platform/SettingsFile.h"
+#include "platform/UserSettings.h"
 #include "practice/PracticeWindows.h"
 #include "records/ModuleLoader.h"
 #include "records/Recorder.h"
@@ -12,19 +12,12 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QMessageBox>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QWidget>
 
 #include <cstdio>
 
 namespace records {
 namespace {
-
-QString settingsFile()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/records.ini");
-}
 
 std::int64_t nowMs()
 {
@@ -35,12 +28,12 @@ std::int64_t nowMs()
 
 QString RememberedPupil()
 {
-    return QSettings(settingsFile(), QSettings::IniFormat).value(QStringLiteral("pupil/name")).toString();
+    return platform::UserSettings::pupil();
 }
 
 void RememberPupil(const QString& name)
 {
-    platform::SaveSetting(settingsFile(), QStringLiteral("pupil/name"), name);
+    platform::UserSettings::setPupil(name);
 }
 
 namespace {
@@ -57,15 +50,14 @@ void sizeToScreen(QWidget* window, const QPoint& point)
 
 QString RememberedClassServer()
 {
-    const QString address
-        = QSettings(settingsFile(), QSettings::IniFormat).value(QStringLiteral("records/classServer")).toString();
+    const QString address = platform::UserSettings::classServer();
     // Only an address is taken, never a file name someone wrote there.
     return isServerAddress(address) ? address : QString();
 }
 
 void RememberClassServer(const QString& address)
 {
-    platform::SaveSetting(settingsFile(), QStringLiteral("records/classServer"), address);
+    platform::UserSettings::setClassServer(address);
 }
 
 RecordsSession::RecordsSession(Setup setup)
@@ -237,7 +229,7 @@ practice::LessonState RecordsSession::PupilLessonBook::lessonState()
     if (std::optional<practice::LessonState> state = s.store_->lessonState(s.pupil_, error))
         return *state;
     // The pupil goes on from the first lesson; the reason is for whoever looks.
-    std::fprintf(stderr, "zembrisk: %s\n", qPrintable(error));
+    std::fprintf(stderr, "zembrisk: the lessons of %s cannot be read: %s\n", qPrintable(s.pupil_), qPrintable(error));
     return {};
 }
 

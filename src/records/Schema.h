@@ -6,9 +6,6 @@
 
 namespace records {
 
-// Whether the database is on a PostgreSQL server rather than in an SQLite file.
-bool IsPostgres(const QSqlDatabase& database);
-
 // Brings an open database from schema version `from` up to kSchemaVersion,
 // step by step, inside the caller's transaction. Version 0 is an empty file.
 // Returns false with the reason in `error`.

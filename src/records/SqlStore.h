@@ -5,30 +5,15 @@
 #include "records/ServerAddress.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QVariant>
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
 namespace records {
-
-// How often the first digit typed at a position was right.
-struct Share {
-    int right = 0;
-    int count = 0;
-};
-
-// One pupil's line in the teacher's view of a class.
-struct PupilSummary {
-    QString name;
-    std::int64_t lastSeenMs = 0;  // the start of the last problem; 0 for none
-    int lessonsDone = 0;
-    Share firstDigits;  // first digits right, of those written
-    QString commonestSlip;  // the slip found most often ("forgot-carry"); empty for none
-};
 
 // The lesson mark a class queue's entry of `kind` carries ("lesson" for a
 // lesson done); nothing for an entry that is not a lesson's.
@@ -76,27 +61,15 @@ public:
     std::optional<practice::LessonState> lessonState(const QString& pupil, QString& error) override;
     bool exportCsv(const QString& pupil, const QString& file, QString& error) override;
 
-    // The teacher's view: one line per pupil, in alphabetical order.
-    std::vector<PupilSummary> classSummary(QString& error);
-    // Every digit recorded of every pupil, as exportCsv writes them, with the
-    // computer each came from.
-    bool exportClassCsv(const QString& file, QString& error);
+    bool exportClassCsv(const QString& file, QString& error) override;
 
-    // What the Progress window shows, for the first digit at each position.
-    // mastery()[d][kind]: multiplier d, kind in the order of TNumberPosition;
-    // of the whole class for an empty pupil.
-    using Mastery = std::array<std::array<Share, 4>, 10>;
-    Mastery mastery(const QString& pupil);
-    // By day (local date, "2026-12-16"), oldest first.
-    std::vector<std::pair<QString, Share>> shareByDay(const QString& pupil);
-    // By lesson, for problems posed in a lesson.
-    std::vector<std::pair<int, Share>> shareByLesson(const QString& pupil);
-    // The slips found most often, most first, at most `limit`.
-    std::vector<std::pair<QString, int>> slipsMostOften(const QString& pupil, int limit);
-    std::vector<int> lessonsDone(const QString& pupil);
-    // How many problems the pupil was given, and how many of them were
-    // solved; of the whole class for an empty pupil.
-    std::pair<int, int> problemsAndSolved(const QString& pupil);
+    std::optional<Mastery> mastery(const QString& pupil, QString& error) override;
+    std::optional<std::vector<std::pair<QString, Share>>> shareByDay(const QString& pupil, QString& error) override;
+    std::optional<std::vector<std::pair<int, Share>>> shareByLesson(const QString& pupil, QString& error) override;
+    std::optional<std::vector<std::pair<QString, int>>> slipsMostOften(const QString& pupil, int limit,
+                                                                       QString& error) override;
+    std::optional<std::pair<int, int>> problemsAndSolved(const QString& pupil, QString& error) override;
+    std::optional<std::vector<PupilSummary>> classSummary(QString& error) override;
 
     QSqlDatabase database() const { return QSqlDatabase::database(connection_, false); }
 
@@ -104,11 +77,12 @@ private:
     SqlStore(QString file, QString connection);
     // Opens (or makes) a records file; see open().
     static std::unique_ptr<SqlStore> openFile(const QString& file, QString& error);
-    // The share of first digits right of the pupil, grouped by the SQL
-    // expression `group` over the digits d and problems p, where `condition`
-    // ("AND ...") holds.
-    std::vector<std::pair<QVariant, Share>> firstTryShares(const QString& pupil, const QString& group,
-                                                           const QString& condition);
+    // The share of first digits right of the pupil, by day or by lesson.
+    enum class ShareGrouping { ByDay, ByLesson };
+    std::optional<std::vector<std::pair<QVariant, Share>>> firstTryShares(const QString& pupil, ShareGrouping grouping,
+                                                                          QString& error);
+    // Why the records cannot be read, for a report that failed.
+    QString cannotRead(const QSqlError& sqlError) const;
     // Whether an export must not be written to `file` (then says so in
     // `error`): this store's own file or one SQLite keeps beside it (a
     // class's queue file too), or anything but a regular file. Checked

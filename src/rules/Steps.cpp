@@ -262,6 +262,14 @@ StepInputs InputsAt(const std::string& multiplicand, int d, int k)
     return step;
 }
 
+Slip SlipOfDigit(const std::string& multiplicand, int d, int k, int typed)
+{
+    if (k < 1 || k > static_cast<int>(multiplicand.size()) + 1 || d < 0 || d > 9 || typed < 0 || typed > 9)
+        return Slip::None;
+    const StepInputs step = InputsAt(multiplicand, d, k);
+    return SlipBehind(typed, d, step.kind, step.b, step.c, step.carryIn);
+}
+
 namespace {
 
 std::string number(int n)

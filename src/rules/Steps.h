@@ -74,6 +74,11 @@ struct StepInputs {
 // The inputs of position k of `multiplicand` (its digits as typed) times d.
 StepInputs InputsAt(const std::string& multiplicand, int d, int k);
 
+// The one slip that explains the digit `typed` at product position k of
+// `multiplicand` times d (see SlipBehind); Slip::None for a position or
+// digit outside the product.
+Slip SlipOfDigit(const std::string& multiplicand, int d, int k, int typed);
+
 // The step's operations in words with the pupil's numbers, without their
 // results: "Subtract 4 from nine, double, add half of 7 dropping the
 // fraction, add the carried ten 1."

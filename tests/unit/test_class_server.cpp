@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Records on a class server: the address, the dialogs, and the records on a
 // real server when the tests are given one.
+#include "../support/ReadReports.h"
 #include "progress/ClassServerDialog.h"
 #include "progress/ClassWindow.h"
 #include "progress/PupilDialog.h"
+#include "records/ClassQueue.h"
 #include "records/ServerAddress.h"
 #include "records/SqlStore.h"
 
@@ -118,9 +120,9 @@ TEST(ClassServer, SetsUpTheSchemaAndKeepsRecordsLikeTheFile)
     ASSERT_TRUE(store->writeProblem(QStringLiteral("Ada"), problem, error)) << qPrintable(error);
     EXPECT_TRUE(store->markLessonDone(QStringLiteral("Ada"), 2, problem.startedMs, error)) << qPrintable(error);
     EXPECT_TRUE(store->markLessonDone(QStringLiteral("Ada"), 2, problem.startedMs, error)) << qPrintable(error);
-    EXPECT_EQ(store->problemsAndSolved(QStringLiteral("Ada")), std::make_pair(1, 1));
-    EXPECT_EQ(store->lessonsDone(QStringLiteral("Ada")), std::vector<int>{2});
-    const auto days = store->shareByDay(QStringLiteral("Ada"));
+    EXPECT_EQ(support::ProblemsAndSolved(*store, QStringLiteral("Ada")), std::make_pair(1, 1));
+    EXPECT_EQ(support::LessonsDone(*store, QStringLiteral("Ada")), std::vector<int>{2});
+    const auto days = support::ShareByDay(*store, QStringLiteral("Ada"));
     ASSERT_EQ(days.size(), 1u);
     EXPECT_EQ(days.front().second.right, 2);
     EXPECT_EQ(days.front().second.count, 3);
@@ -131,7 +133,7 @@ TEST(ClassServer, SetsUpTheSchemaAndKeepsRecordsLikeTheFile)
     store.reset();
     auto again = records::SqlStore::openServer(*address, false, error);
     ASSERT_NE(again, nullptr) << qPrintable(error);
-    EXPECT_EQ(again->problemsAndSolved(QStringLiteral("ada")), std::make_pair(1, 1));  // as in the file
+    EXPECT_EQ(support::ProblemsAndSolved(*again, QStringLiteral("ada")), std::make_pair(1, 1));  // as in the file
 }
 
 namespace {
@@ -174,7 +176,7 @@ TEST(ClassServer, ProblemsWrittenWhileTheServerIsAwayArriveOnceWhenItIsBack)
     ASSERT_TRUE(address) << qPrintable(error);
     auto teacher = records::SqlStore::openServer(*address, true, error);
     ASSERT_NE(teacher, nullptr) << qPrintable(error);
-    const auto onServer = [&teacher] { return teacher->problemsAndSolved(QStringLiteral("Cy")).first; };
+    const auto onServer = [&teacher] { return support::ProblemsAndSolved(*teacher, QStringLiteral("Cy")).first; };
 
     QTemporaryDir dir;
     auto computer = records::SqlStore::openClass(*address, dir.filePath(QStringLiteral("queue.sqlite")), error);
@@ -199,7 +201,7 @@ TEST(ClassServer, ProblemsWrittenWhileTheServerIsAwayArriveOnceWhenItIsBack)
     EXPECT_TRUE(computer->markLesson(QStringLiteral("Cy"), 2, practice::LessonMark::Started, 6, error));
     EXPECT_TRUE(computer->markLesson(QStringLiteral("Cy"), 2, practice::LessonMark::Passed, 7, error));
     EXPECT_TRUE(eventually([&] { return troubles > 0; }, 10));
-    EXPECT_EQ(computer->problemsAndSolved(QStringLiteral("Cy")).first, 4);  // all here, on the computer
+    EXPECT_EQ(support::ProblemsAndSolved(*computer, QStringLiteral("Cy")).first, 4);  // all here, on the computer
 
     ASSERT_TRUE(cluster("start"));
     teacher = records::SqlStore::openServer(*address, false, error);
@@ -254,9 +256,9 @@ TEST(ClassServer, ComputersAddAndReadTheirOwnRecordsAndChangeNone)
     }
     // Each computer sees its own problem; the teacher sees both, each
     // tagged with the computer it came from.
-    EXPECT_EQ(stores[0]->problemsAndSolved(QStringLiteral("Dee")), std::make_pair(1, 1));
-    EXPECT_EQ(stores[1]->problemsAndSolved(QStringLiteral("Dee")), std::make_pair(1, 1));
-    EXPECT_EQ(teacher->problemsAndSolved(QStringLiteral("Dee")), std::make_pair(2, 2));
+    EXPECT_EQ(support::ProblemsAndSolved(*stores[0], QStringLiteral("Dee")), std::make_pair(1, 1));
+    EXPECT_EQ(support::ProblemsAndSolved(*stores[1], QStringLiteral("Dee")), std::make_pair(1, 1));
+    EXPECT_EQ(support::ProblemsAndSolved(*teacher, QStringLiteral("Dee")), std::make_pair(2, 2));
     QSqlQuery tags(teacher->database());
     ASSERT_TRUE(tags.exec(QStringLiteral("SELECT DISTINCT computer FROM problems p JOIN pupils u ON u.id = p.pupil_id"
                                          " WHERE u.name = 'Dee' ORDER BY computer")));
@@ -267,7 +269,7 @@ TEST(ClassServer, ComputersAddAndReadTheirOwnRecordsAndChangeNone)
 
     // The teacher's view: a line per pupil, and the class's CSV with the
     // computer of each row; a computer's CSV holds its own rows.
-    const std::vector<records::PupilSummary> summary = teacher->classSummary(error);
+    const std::vector<records::PupilSummary> summary = support::ClassSummary(*teacher);
     const auto dee = std::find_if(summary.begin(), summary.end(),
                                   [](const records::PupilSummary& row) { return row.name == QLatin1String("Dee"); });
     ASSERT_NE(dee, summary.end()) << qPrintable(error);
@@ -277,8 +279,8 @@ TEST(ClassServer, ComputersAddAndReadTheirOwnRecordsAndChangeNone)
     // The whole class's map adds up every pupil's.
     int firstStepsTimesThree = 0;
     for (const records::PupilSummary& row : summary)
-        firstStepsTimesThree += teacher->mastery(row.name)[3][0].count;
-    EXPECT_EQ(teacher->mastery(QString())[3][0].count, firstStepsTimesThree);
+        firstStepsTimesThree += support::MasteryOf(*teacher, row.name)[3][0].count;
+    EXPECT_EQ(support::MasteryOf(*teacher, QString())[3][0].count, firstStepsTimesThree);
     EXPECT_GE(firstStepsTimesThree, 2);
 
     // The teacher's window shows the same: Dee's line, and her map.
@@ -328,7 +330,7 @@ TEST(ClassServer, ComputersAddAndReadTheirOwnRecordsAndChangeNone)
     EXPECT_FALSE(forged.exec(QStringLiteral("INSERT INTO problems (pupil_id, multiplicand, multiplier, started_ms,"
                                             " answer_shown, seconds, solved, uid, computer)"
                                             " SELECT id, '1', 1, 0, 0, 0, 1, 'forged', 'pc_b' FROM pupils LIMIT 1")));
-    EXPECT_EQ(teacher->problemsAndSolved(QStringLiteral("Dee")), std::make_pair(2, 2));
+    EXPECT_EQ(support::ProblemsAndSolved(*teacher, QStringLiteral("Dee")), std::make_pair(2, 2));
 }
 
 // A server that refuses the password or cannot be reached: the pupil is told
@@ -372,7 +374,7 @@ TEST(ClassServer, AWrongPasswordOrAnUnreachableServerIsToldOnceAndTheProblemsWai
         eventually([] { return false; }, 2);  // the sender tries again meanwhile
         ASSERT_EQ(told.size(), 1) << qPrintable(told.join(QLatin1String(" | ")));
         EXPECT_TRUE(told.front().contains(QLatin1String(c.said))) << qPrintable(told.front());
-        EXPECT_EQ(computer->problemsAndSolved(QStringLiteral("Fay")).first, 3);
+        EXPECT_EQ(support::ProblemsAndSolved(*computer, QStringLiteral("Fay")).first, 3);
         QSqlQuery queued(computer->database());
         ASSERT_TRUE(queued.exec(QStringLiteral("SELECT count(*) FROM outbox")) && queued.next());
         EXPECT_EQ(queued.value(0).toInt(), 3);
@@ -393,6 +395,52 @@ TEST(ClassServer, AnExportNeverReplacesTheQueue)
     EXPECT_TRUE(error.contains(QLatin1String("records file itself"))) << qPrintable(error);
     computer.reset();
     EXPECT_NE(records::SqlStore::open(queue, error), nullptr) << qPrintable(error);  // still a records file
+}
+
+// A queue file made before the queue had a version of its own is taken as
+// it is, with what waits in it, and given its version; one of a newer
+// version is left alone.
+TEST(ClassServer, AQueueOfTheEarlierLayoutIsMigratedAndANewerOneRefused)
+{
+    QString error;
+    const auto address = records::parseServerAddress(QStringLiteral("postgresql://pc_a@127.0.0.1:1/class"), error);
+    ASSERT_TRUE(address);
+    QTemporaryDir dir;
+    const QString queue = dir.filePath(QStringLiteral("queue.sqlite"));
+    {
+        auto file = records::SqlStore::open(queue, error);
+        ASSERT_NE(file, nullptr) << qPrintable(error);
+        QSqlQuery make(file->database());
+        ASSERT_TRUE(make.exec(QStringLiteral("CREATE TABLE outbox (seq INTEGER PRIMARY KEY, kind TEXT NOT NULL,"
+                                             " uid TEXT, pupil TEXT NOT NULL, lesson INTEGER, done_ms INTEGER)")));
+        ASSERT_TRUE(make.exec(QStringLiteral("INSERT INTO outbox (kind, pupil, lesson, done_ms)"
+                                             " VALUES ('lesson', 'Ada', 3, 5)")));
+    }
+    const auto read = [&queue](const QString& statement) {
+        QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw-queue"));
+        raw.setDatabaseName(queue);
+        QVariant value;
+        if (raw.open()) {
+            QSqlQuery query(raw);
+            if (query.exec(statement) && query.next())
+                value = query.value(0);
+        }
+        raw = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("raw-queue"));
+        return value;
+    };
+    {
+        auto computer = records::SqlStore::openClass(*address, queue, error);
+        ASSERT_NE(computer, nullptr) << qPrintable(error);
+    }
+    EXPECT_EQ(read(QStringLiteral("SELECT version FROM queue_version")).toInt(), records::kQueueVersion);
+    EXPECT_EQ(read(QStringLiteral("SELECT kind || ' ' || pupil || ' ' || lesson FROM outbox")).toString(),
+              QStringLiteral("lesson Ada 3"));
+
+    read(QStringLiteral("UPDATE queue_version SET version = 99 RETURNING version"));
+    EXPECT_EQ(records::SqlStore::openClass(*address, queue, error), nullptr);
+    EXPECT_TRUE(error.contains(QLatin1String("queue version 99"))) << qPrintable(error);
+    EXPECT_EQ(read(QStringLiteral("SELECT count(*) FROM outbox")).toInt(), 1);
 }
 
 // The address typed for a class server is checked before it is taken; no
@@ -518,11 +566,11 @@ TEST(ClassServer, AComputerCannotChooseKeysActAsTheGroupOrWriteWhatTheProgramWou
     problem.digits = {{1, "firstNumber", 6, 6, true, true, "", 1}, {2, "lastNumber", 3, 3, true, true, "", 2}};
     for (int n = 0; n < 3; ++n)
         EXPECT_TRUE(honest.writeProblem(QStringLiteral("Eve"), problem, error)) << qPrintable(error);
-    EXPECT_EQ(honest.problemsAndSolved(QStringLiteral("Eve")), std::make_pair(3, 3));
+    EXPECT_EQ(support::ProblemsAndSolved(honest, QStringLiteral("Eve")), std::make_pair(3, 3));
 
     // The group's role: assumed, it still reads and writes only as the computer.
     EXPECT_EQ(exec(hostile, QStringLiteral("SET ROLE zembrisk_computers")), QString());
-    EXPECT_EQ(hostile.problemsAndSolved(QStringLiteral("Eve")), std::make_pair(200, 200));  // its own
+    EXPECT_EQ(support::ProblemsAndSolved(hostile, QStringLiteral("Eve")), std::make_pair(200, 200));  // its own
     EXPECT_FALSE(exec(hostile,
                       QStringLiteral("INSERT INTO problems (pupil_id, multiplicand, multiplier, started_ms,"
                                      " answer_shown, seconds, solved, uid, computer) SELECT id, '1', 1, 0, 0,"
@@ -586,7 +634,7 @@ TEST(ClassServer, ADeadConnectionIsDroppedAndTheQueueSentWhenTheNetworkIsBack)
     ASSERT_TRUE(teacherAddress && proxyAddress) << qPrintable(error);
     auto teacher = records::SqlStore::openServer(*teacherAddress, true, error);
     ASSERT_NE(teacher, nullptr) << qPrintable(error);
-    const auto onServer = [&teacher] { return teacher->problemsAndSolved(QStringLiteral("Gil")).first; };
+    const auto onServer = [&teacher] { return support::ProblemsAndSolved(*teacher, QStringLiteral("Gil")).first; };
 
     QTemporaryDir dir;
     const QString queue = dir.filePath(QStringLiteral("queue.sqlite"));

@@ -2,6 +2,7 @@
 // The records: following the pupil's work, the database file (schema,
 // migration, every way a file can fail to open) and the CSV export.
 #include "../support/HeadlessPupil.h"
+#include "../support/ReadReports.h"
 #include "../support/Unprivileged.h"
 #include "app/Startup.h"
 #include "practice/Poser.h"
@@ -383,9 +384,9 @@ TEST_F(RecordsFile, AFileOfVersionOneIsMigratedWithItsRecords)
                   (QVariantList{QStringLiteral("forgot-odd-five"), QString(), QString(), QString()}));
         EXPECT_EQ(raw.column(QStringLiteral("SELECT first_try FROM digits ORDER BY id")), (QVariantList{1, 0, 1, 1}));
     }
-    EXPECT_EQ(store->problemsAndSolved(QStringLiteral("Ada")), std::make_pair(2, 1));
-    EXPECT_EQ(store->mastery(QStringLiteral("Ada"))[3][0].count, 1);
-    EXPECT_EQ(store->mastery(QStringLiteral("Ada"))[3][0].right, 0);
+    EXPECT_EQ(support::ProblemsAndSolved(*store, QStringLiteral("Ada")), std::make_pair(2, 1));
+    EXPECT_EQ(support::MasteryOf(*store, QStringLiteral("Ada"))[3][0].count, 1);
+    EXPECT_EQ(support::MasteryOf(*store, QStringLiteral("Ada"))[3][0].right, 0);
     // Every old problem got an identifier of its own.
     {
         RawConnection raw(file_);
@@ -398,7 +399,7 @@ TEST_F(RecordsFile, AFileOfVersionOneIsMigratedWithItsRecords)
     problem.uid = "5f0c9a3e-1b2d-4c7e-8f6a-9d3b2e1c0a4f";
     ASSERT_TRUE(store->writeProblem(QStringLiteral("ada"), problem, error)) << error.toStdString();
     ASSERT_TRUE(store->writeProblem(QStringLiteral("ada"), problem, error)) << error.toStdString();
-    EXPECT_EQ(store->problemsAndSolved(QStringLiteral("Ada")), std::make_pair(3, 2));
+    EXPECT_EQ(support::ProblemsAndSolved(*store, QStringLiteral("Ada")), std::make_pair(3, 2));
 }
 
 // Each pupil's lessons are their own: a new pupil starts with none, and the
@@ -585,7 +586,7 @@ TEST_F(RecordsFile, AWriteThatCannotFinishLeavesNoPartOfTheProblem)
     }
     EXPECT_FALSE(store->writeProblem(QStringLiteral("Ada"), broken, error));
     EXPECT_FALSE(store->writeProblem(QStringLiteral("Nobody"), sampleProblem(), error));
-    EXPECT_EQ(store->problemsAndSolved(QStringLiteral("Ada")), std::make_pair(1, 1));
+    EXPECT_EQ(support::ProblemsAndSolved(*store, QStringLiteral("Ada")), std::make_pair(1, 1));
     RawConnection raw(file_);
     EXPECT_EQ(raw.column(QStringLiteral("SELECT count(*) FROM digits")), QVariantList{3});
 }
@@ -787,6 +788,18 @@ TEST_F(RecordsFile, TheMasteryMapShowsAndSaysTheShareOfFirstDigits)
     const auto* lessons = window.findChild<QLabel*>(QStringLiteral("LessonsDone"));
     EXPECT_TRUE(lessons->text().startsWith(QStringLiteral("Lessons done: 1, 2. Passed: 1. Next: lesson 2,")))
         << lessons->text().toStdString();
+
+    // A table gone under the open window: each part says the records cannot
+    // be read, never that nothing is recorded.
+    RawConnection(file_).exec(QStringLiteral("ALTER TABLE digits RENAME TO digits_gone"));
+    window.showPupil(QStringLiteral("Ada"));
+    for (const char* name : {"Totals", "ChartSummary", "SlipList", "MessageLabel"}) {
+        const QString text = window.findChild<QLabel*>(QString::fromLatin1(name))->text();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("The records cannot be read: ")))
+            << name << ": " << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("digits"))) << name << ": " << text.toStdString();
+    }
+    RawConnection(file_).exec(QStringLiteral("ALTER TABLE digits_gone RENAME TO digits"));
 
     // By lesson, each bar carries its lesson's number, which fits under it.
     ProblemRecord inLesson = sampleProblem();

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace platform {
+
+// The user's choices kept between runs in the user's settings folder:
+// practice.ini (the explainer, the lessons of the computer without a pupil)
+// and records.ini (the pupil chosen last, the class server). Each is read
+// from the file as it is now, not as it was when the program started, and
+// written at once (see SaveSetting: a file that cannot be read is never
+// written over).
+namespace UserSettings {
+
+bool explainerShown();
+void setExplainerShown(bool shown);
+
+// The lessons of the computer, used without a pupil: numbers as written,
+// for the caller to check.
+struct Lessons {
+    std::vector<int> done;
+    std::vector<int> passed;
+    int current = 0;
+};
+Lessons computerLessons();
+void setLessonsDone(const std::vector<int>& done);
+void setLessonsPassed(const std::vector<int>& passed);
+void setCurrentLesson(int lesson);
+
+QString pupil();
+void setPupil(const QString& name);
+// What was written as the class server; the caller checks it is an address.
+QString classServer();
+void setClassServer(const QString& address);
+
+}  // namespace UserSettings
+
+}  // namespace platform

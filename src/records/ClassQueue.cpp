@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "records/ClassQueue.h"
+
+#include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace records {
+namespace {
+
+bool exec(QSqlQuery& query, const QString& statement, QString& error)
+{
+    if (query.exec(statement))
+        return true;
+    error = query.lastError().text();
+    return false;
+}
+
+bool hasTable(QSqlDatabase& database, const QString& table, bool& has, QString& error)
+{
+    QSqlQuery query(database);
+    query.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?"));
+    query.addBindValue(table);
+    if (!query.exec() || !query.next()) {
+        error = query.lastError().text();
+        return false;
+    }
+    has = query.value(0).toInt() > 0;
+    return true;
+}
+
+// The queue's version: its own table; a queue made before it had one
+// (version 1's table alone) is of version 1; none is 0.
+int queueVersion(QSqlDatabase& database, QString& error)
+{
+    bool versioned = false;
+    bool queued = false;
+    if (!hasTable(database, QStringLiteral("queue_version"), versioned, error)
+        || !hasTable(database, QStringLiteral("outbox"), queued, error))
+        return -1;
+    if (!versioned)
+        return queued ? 1 : 0;
+    QSqlQuery query(database);
+    if (!query.exec(QStringLiteral("SELECT version FROM queue_version")) || !query.next()) {
+        error = query.lastError().text();
+        return -1;
+    }
+    return query.value(0).toInt();
+}
+
+}  // namespace
+
+bool PrepareQueue(QSqlDatabase& database, QString& error)
+{
+    const int version = queueVersion(database, error);
+    if (version < 0)
+        return false;
+    if (version > kQueueVersion) {
+        error = QCoreApplication::translate("records",
+                                            "its queue for the class server was written by a newer version of this "
+                                            "program (queue version %1; this version knows up to %2)")
+                    .arg(version)
+                    .arg(kQueueVersion);
+        return false;
+    }
+    QSqlQuery query(database);
+    if (!database.transaction()) {
+        error = database.lastError().text();
+        return false;
+    }
+    // Step i takes a queue of version i to version i + 1.
+    bool done = true;
+    if (version < 1)
+        done = exec(query,
+                    QStringLiteral("CREATE TABLE outbox ("
+                                   " seq INTEGER PRIMARY KEY,"
+                                   " kind TEXT NOT NULL,"
+                                   " uid TEXT,"
+                                   " pupil TEXT NOT NULL,"
+                                   " lesson INTEGER,"
+                                   " done_ms INTEGER)"),
+                    error);
+    static_assert(kQueueVersion == 1, "a new queue version needs its step here");
+    done = done && exec(query, QStringLiteral("CREATE TABLE IF NOT EXISTS queue_version (version INTEGER NOT NULL)"),
+                        error)
+        && exec(query, QStringLiteral("DELETE FROM queue_version"), error)
+        && exec(query, QStringLiteral("INSERT INTO queue_version (version) VALUES (%1)").arg(kQueueVersion), error);
+    if (!done) {
+        database.rollback();
+        return false;
+    }
+    if (!database.commit()) {
+        error = database.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+bool QueueProblem(QSqlDatabase& database, const QString& uid, const QString& pupil, QString& error)
+{
+    QSqlQuery query(database);
+    query.prepare(QStringLiteral("INSERT INTO outbox (kind, uid, pupil) VALUES ('problem', ?, ?)"));
+    query.addBindValue(uid);
+    query.addBindValue(pupil);
+    if (query.exec())
+        return true;
+    error = query.lastError().text();
+    return false;
+}
+
+bool QueueLessonMark(QSqlDatabase& database, const QString& kind, const QString& pupil, int lesson, qlonglong atMs,
+                     QString& error)
+{
+    QSqlQuery query(database);
+    query.prepare(QStringLiteral("INSERT INTO outbox (kind, pupil, lesson, done_ms) VALUES (?, ?, ?, ?)"));
+    query.addBindValue(kind);
+    query.addBindValue(pupil);
+    query.addBindValue(lesson);
+    query.addBindValue(atMs);
+    if (query.exec())
+        return true;
+    error = query.lastError().text();
+    return false;
+}
+
+std::optional<QueuedEntry> FirstQueued(QSqlDatabase& database)
+{
+    QSqlQuery next(database);
+    if (!next.exec(QStringLiteral("SELECT seq, kind, uid, pupil, lesson, done_ms FROM outbox ORDER BY seq LIMIT 1"))
+        || !next.next())
+        return std::nullopt;
+    return QueuedEntry{next.value(0).toLongLong(), next.value(1).toString(), next.value(2).toString(),
+                       next.value(3).toString(),   next.value(4).toInt(),    next.value(5).toLongLong()};
+}
+
+bool RemoveQueued(QSqlDatabase& database, qlonglong seq)
+{
+    QSqlQuery remove(database);
+    remove.prepare(QStringLiteral("DELETE FROM outbox WHERE seq = ?"));
+    remove.addBindValue(seq);
+    return remove.exec();
+}
+
+}  // namespace records

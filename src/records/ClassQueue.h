@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <optional>
+
+namespace records {
+
+// The queue of a class's records file: what is written on this computer
+// waits there, in order, until the class server has it. The queue's table
+// has its own schema version, kept beside the records' own, and is brought
+// up to date when the file is opened for a class.
+
+// The newest version of the queue this program reads and writes.
+inline constexpr int kQueueVersion = 1;
+
+// Makes the queue in an open records file, or brings it up to date; false
+// with the reason when it cannot be (a queue of a newer version among them).
+bool PrepareQueue(QSqlDatabase& database, QString& error);
+
+// One queued entry: a problem (by its uid), or a lesson mark ("lesson" for a
+// lesson done, "lesson-started", "lesson-passed").
+struct QueuedEntry {
+    qlonglong seq = 0;
+    QString kind;
+    QString uid;
+    QString pupil;
+    int lesson = 0;
+    qlonglong atMs = 0;
+};
+
+// Queues a problem or a lesson mark, inside the caller's transaction.
+bool QueueProblem(QSqlDatabase& database, const QString& uid, const QString& pupil, QString& error);
+bool QueueLessonMark(QSqlDatabase& database, const QString& kind, const QString& pupil, int lesson, qlonglong atMs,
+                     QString& error);
+
+// The first entry in the queue; nothing when it is empty or cannot be read.
+std::optional<QueuedEntry> FirstQueued(QSqlDatabase& database);
+// Takes an entry the server has from the queue.
+bool RemoveQueued(QSqlDatabase& database, qlonglong seq);
+
+}  // namespace records

@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The records on a class server, and the queue that takes them there from a
+// computer's file.
+#include "records/SqlStore.h"
+
+#include "records/ClassSender.h"
+#include "records/ClassQueue.h"
+#include "records/Schema.h"
+#include "records/SqlSupport.h"
+
+#include <QCoreApplication>
+
+#include <atomic>
+
+namespace records {
+
+std::unique_ptr<SqlStore> SqlStore::openServer(const ServerAddress& address, bool setUp, QString& error,
+                                               const std::function<void(const QSqlDatabase&)>& connected)
+{
+    static std::atomic<int> connections{0};
+    const QString connection = QStringLiteral("zembrisk-server-%1").arg(++connections);
+    std::unique_ptr<SqlStore> store(new SqlStore(address.shown(), connection));
+    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
+    if (!database.isValid()) {
+        error = QCoreApplication::translate("records", "Qt's PostgreSQL driver is not installed.");
+        return nullptr;
+    }
+    database.setHostName(address.host);
+    database.setPort(address.port);
+    database.setUserName(address.user);
+    database.setDatabaseName(address.database);
+    QStringList options;
+    if (!address.connectOptions.isEmpty())
+        options.append(address.connectOptions);
+    // A server that does not answer is given up after a few seconds (the
+    // address may say otherwise).
+    if (!address.settingNames.contains(QLatin1String("connect_timeout")))
+        options.append(libpqSetting(QStringLiteral("connect_timeout"), QStringLiteral("5")));
+    // A connection whose packets stop arriving (a cable pulled, a network
+    // that drops everything) is dropped by the system within half a minute.
+    options << libpqSetting(QStringLiteral("keepalives"), QStringLiteral("1"))
+            << libpqSetting(QStringLiteral("keepalives_idle"), QStringLiteral("10"))
+            << libpqSetting(QStringLiteral("keepalives_interval"), QStringLiteral("5"))
+            << libpqSetting(QStringLiteral("keepalives_count"), QStringLiteral("3"))
+            << libpqSetting(QStringLiteral("tcp_user_timeout"), QStringLiteral("20000"));
+    database.setConnectOptions(options.join(QLatin1Char(';')));
+    if (!database.open()) {
+        error = QCoreApplication::translate("records", "The class server %1 cannot be reached (%2).")
+                    .arg(address.shown(), database.lastError().text());
+        return nullptr;
+    }
+    if (connected)
+        connected(database);
+    QString versionError;
+    const int version = SchemaVersion(database, versionError);
+    if (version < 0) {
+        error = QCoreApplication::translate("records", "The class server %1 cannot be used (%2).")
+                    .arg(address.shown(), versionError);
+        return nullptr;
+    }
+    if (version > kSchemaVersion) {
+        error = newerVersion(address.shown(), version);
+        return nullptr;
+    }
+    if (version < kSchemaVersion) {
+        if (!setUp) {
+            error = QCoreApplication::translate("records",
+                                                "The records on the class server %1 are not set up for "
+                                                "this version yet: the teacher opens them first.")
+                        .arg(address.shown());
+            return nullptr;
+        }
+        WriteTransaction transaction(database);
+        QString migrateError;
+        if (!transaction.begun() || !Migrate(database, version, migrateError) || !transaction.commit()) {
+            error = QCoreApplication::translate("records", "The class server %1 cannot be used (%2).")
+                        .arg(address.shown(), migrateError.isEmpty() ? transaction.commitError().text() : migrateError);
+            return nullptr;
+        }
+    }
+    return store;
+}
+
+std::optional<ProblemRecord> SqlStore::problemRecord(const QString& uid, QString& error)
+{
+    QSqlQuery query(database());
+    query.prepare(QStringLiteral("SELECT id, multiplicand, multiplier, started_ms, lesson, answer_shown, seconds,"
+                                 " solved FROM problems WHERE uid = ?"));
+    query.addBindValue(uid);
+    if (!query.exec()) {
+        error = query.lastError().text();
+        return std::nullopt;
+    }
+    if (!query.next())
+        return std::nullopt;
+    ProblemRecord problem;
+    const QVariant id = query.value(0);
+    problem.multiplicand = query.value(1).toString().toStdString();
+    problem.multiplier = query.value(2).toInt();
+    problem.startedMs = query.value(3).toLongLong();
+    problem.lesson = query.value(4).toInt();
+    problem.answerShown = query.value(5).toInt() != 0;
+    problem.seconds = query.value(6).toDouble();
+    problem.solved = query.value(7).toInt() != 0;
+    problem.uid = uid.toStdString();
+    query.prepare(QStringLiteral("SELECT position, kind, typed, expected, is_right, first_try, slip, time_ms"
+                                 " FROM digits WHERE problem_id = ? ORDER BY id"));
+    query.addBindValue(id);
+    if (!query.exec()) {
+        error = query.lastError().text();
+        return std::nullopt;
+    }
+    while (query.next()) {
+        problem.digits.push_back(DigitRecord{query.value(0).toInt(), query.value(1).toString().toStdString(),
+                                             query.value(2).toInt(), query.value(3).toInt(),
+                                             query.value(4).toInt() != 0, query.value(5).toInt() != 0,
+                                             query.value(6).toString().toStdString(), query.value(7).toLongLong()});
+    }
+    return problem;
+}
+
+std::unique_ptr<SqlStore> SqlStore::openClass(const ServerAddress& address, const QString& queueFile, QString& error)
+{
+    std::unique_ptr<SqlStore> store = open(queueFile, error);
+    if (!store)
+        return nullptr;
+    QSqlDatabase database = store->database();
+    QString queueError;
+    if (!PrepareQueue(database, queueError)) {
+        error = QCoreApplication::translate("records", "%1 cannot be used (%2).").arg(shown(queueFile), queueError);
+        return nullptr;
+    }
+    store->outbox_ = true;
+    store->serverAddress_ = address;
+    store->troubleHandler_ = std::make_shared<std::function<void(const QString&)>>();
+    const std::weak_ptr<std::function<void(const QString&)>> handler = store->troubleHandler_;
+    store->sender_ = std::make_unique<ClassSender>(address, store->file(), [handler](const QString& message) {
+        // From the sending thread to the user interface's.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [handler, message] {
+                if (const auto shared = handler.lock(); shared && *shared)
+                    (*shared)(message);
+            },
+            Qt::QueuedConnection);
+    });
+    return store;
+}
+
+void SqlStore::setTroubleHandler(std::function<void(const QString&)> handler)
+{
+    if (troubleHandler_)
+        *troubleHandler_ = std::move(handler);
+}
+
+}  // namespace records

@@ -1,0 +1,218 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Checking and opening a records file: a file that is not one of ours, is
+// damaged or is of a newer version is refused without a byte of it changed.
+#include "records/SqlStore.h"
+
+#include "records/Schema.h"
+#include "records/SqlSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <atomic>
+
+namespace records {
+namespace {
+
+// The file's contents are broken, as opposed to the file being out of reach.
+bool damaged(const QSqlError& error)
+{
+    constexpr int kCorrupt = 11;
+    constexpr int kNotADatabase = 26;
+    const int code = sqliteCode(error);
+    return code == kCorrupt || code == kNotADatabase;
+}
+
+// Why a file that is there cannot be opened as records, before SQLite opens
+// it: anything but an empty file or an SQLite database is left alone.
+QString problemWithExistingFile(const QString& file)
+{
+    const QFileInfo info(file);
+    if (!info.isFile())
+        return QCoreApplication::translate("records", "%1 is not a file.").arg(shown(file));
+    QFile reader(file);
+    if (!reader.open(QIODevice::ReadOnly))
+        return QCoreApplication::translate("records", "%1 cannot be read (%2).").arg(shown(file), reader.errorString());
+    static const QByteArray kHeader("SQLite format 3\0", 16);
+    const QByteArray start = reader.read(kHeader.size());
+    if (!start.isEmpty() && start != kHeader)
+        return QCoreApplication::translate("records", "%1 is not a records file of this program.").arg(shown(file));
+    return {};
+}
+
+bool hasTables(QSqlDatabase& database)
+{
+    QSqlQuery query(database);
+    return !query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next()
+        || query.value(0).toInt() != 0;
+}
+
+// Why the open SQLite file cannot be used as records; empty when it can.
+QString recordsFileProblem(QSqlDatabase& database, const QString& file)
+{
+    QSqlQuery query(database);
+    if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next()) {
+        if (!damaged(query.lastError()))
+            return cannotUse(file, query.lastError());
+        return QCoreApplication::translate("records", "%1 is damaged and cannot be read (%2).")
+            .arg(shown(file), query.lastError().text());
+    }
+    if (query.value(0).toString() != QLatin1String("ok"))
+        return QCoreApplication::translate("records", "%1 is damaged and cannot be read.").arg(shown(file));
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        return cannotUse(file, query.lastError());
+    const int version = query.value(0).toInt();
+    query.finish();
+    if (version > kSchemaVersion)
+        return newerVersion(shown(file), version);
+    if (version == 0 ? hasTables(database) : !HoldsRecordsTables(database, version))
+        return QCoreApplication::translate("records", "%1 is not a records file of this program.").arg(shown(file));
+    return {};
+}
+
+// Why an SQLite file that is there cannot be used as records, read through a
+// connection that cannot write: another program's file, a damaged one or
+// one of a newer version is refused without a byte of it, or of the log
+// beside it, changed.
+QString inspectReadOnly(const QString& file)
+{
+    static std::atomic<int> inspections{0};
+    const QString connection = QStringLiteral("zembrisk-inspect-%1").arg(++inspections);
+    QString error;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        if (!database.isValid())
+            return QCoreApplication::translate("records", "Qt's SQLite driver is not installed.");
+        // Without a log or journal beside it the file holds everything
+        // written, and is read as it stands: no lock, no log and no index
+        // file made beside it. A log is read as well, never folded into the
+        // file; a journal left by a write cut short is not rolled back here.
+        if (QFileInfo::exists(file + QStringLiteral("-wal")) || QFileInfo::exists(file + QStringLiteral("-journal"))) {
+            database.setDatabaseName(file);
+            database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=300"));
+        } else {
+            database.setDatabaseName(
+                QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toString(QUrl::FullyEncoded)
+                + QStringLiteral("?immutable=1"));
+            database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+        }
+        if (!database.open()) {
+            error = QCoreApplication::translate("records", "%1 cannot be opened (%2).")
+                        .arg(shown(file), database.lastError().text());
+        } else {
+            error = recordsFileProblem(database, file);
+            database.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return error;
+}
+
+}  // namespace
+
+std::unique_ptr<SqlStore> SqlStore::open(const QString& file, QString& error)
+{
+    // A file that cannot be used is left as it was: what this open makes
+    // (the file itself, SQLite's files beside it) goes again when it fails.
+    const QStringList made{file, file + QStringLiteral("-wal"), file + QStringLiteral("-shm"),
+                           file + QStringLiteral("-journal")};
+    QStringList there;
+    for (const QString& path : made) {
+        if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
+            there.append(path);
+    }
+    std::unique_ptr<SqlStore> store = openFile(file, error);
+    if (!store) {
+        for (const QString& path : made) {
+            if (!there.contains(path))
+                QFile::remove(path);
+        }
+    }
+    return store;
+}
+
+std::unique_ptr<SqlStore> SqlStore::openFile(const QString& file, QString& error)
+{
+    const QFileInfo info(file);
+    if (info.exists() || info.isSymLink()) {
+        error = problemWithExistingFile(file);
+        if (!error.isEmpty())
+            return nullptr;
+    } else if (!QDir().mkpath(info.absolutePath())) {
+        error = QCoreApplication::translate("records", "The folder %1 cannot be made.").arg(shown(info.absolutePath()));
+        return nullptr;
+    }
+
+    // A file that is there is looked at read-only first: only a records file
+    // of this version or an older one is then opened for writing.
+    if (info.exists() && info.size() > 0) {
+        error = inspectReadOnly(file);
+        if (!error.isEmpty())
+            return nullptr;
+    }
+
+    static std::atomic<int> connections{0};
+    const QString connection = QStringLiteral("zembrisk-records-%1").arg(++connections);
+    std::unique_ptr<SqlStore> store(new SqlStore(info.absoluteFilePath(), connection));
+    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+    if (!database.isValid()) {
+        error = QCoreApplication::translate("records", "Qt's SQLite driver is not installed.");
+        return nullptr;
+    }
+    database.setDatabaseName(info.absoluteFilePath());
+    // A short wait while opening: a writer that holds the file longer is
+    // another program using it.
+    database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=300"));
+    if (!database.open()) {
+        error = QCoreApplication::translate("records", "%1 cannot be opened (%2).")
+                    .arg(shown(file), database.lastError().text());
+        return nullptr;
+    }
+
+    QSqlQuery query(database);
+    const auto failed = [&](const QSqlError& sqlError) {
+        error = cannotUse(file, sqlError);
+        return nullptr;
+    };
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        return failed(query.lastError());
+    const int version = query.value(0).toInt();
+    // Read again, as it is now that the file is open for writing.
+    if (version > kSchemaVersion) {
+        error = newerVersion(shown(file), version);
+        return nullptr;
+    }
+    // The write-ahead log lets the Progress window read while a problem is
+    // written; a program killed mid-write loses only that transaction.
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL")))
+        return failed(query.lastError());
+    query.finish();
+    {
+        // Setting the version writes to the file even when it is up to date,
+        // so a file or folder that cannot be written shows here, not later.
+        WriteTransaction transaction(database);
+        if (!transaction.begun())
+            return failed(transaction.beginError());
+        QString migrateError;
+        if (!Migrate(database, version, migrateError)) {
+            error = QCoreApplication::translate("records", "%1 cannot be used (%2).").arg(shown(file), migrateError);
+            return nullptr;
+        }
+        if (!transaction.commit())
+            return failed(transaction.commitError());
+    }
+    // The log is copied into the file when the last connection closes, not
+    // in the middle of a pupil's problem, where it would cost the time of a
+    // full write of the file.
+    if (!query.exec(QStringLiteral("PRAGMA foreign_keys = ON"))
+        || !query.exec(QStringLiteral("PRAGMA synchronous = NORMAL"))
+        || !query.exec(QStringLiteral("PRAGMA wal_autocheckpoint = 0"))
+        || !query.exec(QStringLiteral("PRAGMA busy_timeout = 2000")))
+        return failed(query.lastError());
+    return store;
+}
+
+}  // namespace records

@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The reports the Progress and class windows show, read from the records.
+// A report that cannot be read says why; it is never shown as an empty one.
+#include "records/SqlStore.h"
+
+#include "records/SqlSupport.h"
+
+#include <QCoreApplication>
+
+namespace records {
+
+QString SqlStore::cannotRead(const QSqlError& sqlError) const
+{
+    // The windows say that the records cannot be read; this is why.
+    return QStringLiteral("%1 (%2)").arg(sqlError.text(), shown(file_));
+}
+
+std::optional<Mastery> SqlStore::mastery(const QString& pupil, QString& error)
+{
+    Mastery result{};
+    QSqlQuery query(database());
+    const bool prepared = query.prepare(QStringLiteral("SELECT p.multiplier, d.kind, SUM(d.is_right), COUNT(*)") + fromDigits()
+                  + wherePupil(pupil) + QStringLiteral(" AND d.first_try = 1 GROUP BY p.multiplier, d.kind"));
+    bindPupil(query, pupil);
+    if (!prepared || !query.exec()) {
+        error = cannotRead(query.lastError());
+        return std::nullopt;
+    }
+    while (query.next()) {
+        const int d = query.value(0).toInt();
+        const int kind = kindIndex(query.value(1).toString());
+        if (d < 0 || d > 9 || kind < 0)
+            continue;
+        result[static_cast<std::size_t>(d)][static_cast<std::size_t>(kind)]
+            = Share{query.value(2).toInt(), query.value(3).toInt()};
+    }
+    return result;
+}
+
+std::optional<std::vector<std::pair<QVariant, Share>>>
+SqlStore::firstTryShares(const QString& pupil, ShareGrouping grouping, QString& error)
+{
+    const QString group = grouping == ShareGrouping::ByDay ? Dialect::of(database()).localDay(QStringLiteral("d.time_ms"))
+                                                           : QStringLiteral("p.lesson");
+    const QString condition = grouping == ShareGrouping::ByLesson ? QStringLiteral(" AND p.lesson > 0") : QString();
+    QSqlQuery query(database());
+    const bool prepared = query.prepare(QStringLiteral("SELECT ") + group + QStringLiteral(" AS grouping, SUM(d.is_right), COUNT(*)")
+                  + fromDigits() + QStringLiteral(" WHERE u.name = ? AND d.first_try = 1") + condition
+                  + QStringLiteral(" GROUP BY grouping ORDER BY grouping"));
+    query.addBindValue(pupil);
+    if (!prepared || !query.exec()) {
+        error = cannotRead(query.lastError());
+        return std::nullopt;
+    }
+    std::vector<std::pair<QVariant, Share>> shares;
+    while (query.next())
+        shares.emplace_back(query.value(0), Share{query.value(1).toInt(), query.value(2).toInt()});
+    return shares;
+}
+
+std::optional<std::vector<std::pair<QString, Share>>> SqlStore::shareByDay(const QString& pupil, QString& error)
+{
+    const auto shares = firstTryShares(pupil, ShareGrouping::ByDay, error);
+    if (!shares)
+        return std::nullopt;
+    std::vector<std::pair<QString, Share>> days;
+    for (const auto& [day, share] : *shares)
+        days.emplace_back(day.toString(), share);
+    return days;
+}
+
+std::optional<std::vector<std::pair<int, Share>>> SqlStore::shareByLesson(const QString& pupil, QString& error)
+{
+    const auto shares = firstTryShares(pupil, ShareGrouping::ByLesson, error);
+    if (!shares)
+        return std::nullopt;
+    std::vector<std::pair<int, Share>> lessons;
+    for (const auto& [lesson, share] : *shares)
+        lessons.emplace_back(lesson.toInt(), share);
+    return lessons;
+}
+
+std::optional<std::vector<std::pair<QString, int>>> SqlStore::slipsMostOften(const QString& pupil, int limit,
+                                                                              QString& error)
+{
+    QSqlQuery query(database());
+    const bool prepared = query.prepare(QStringLiteral("SELECT d.slip, COUNT(*) AS times") + fromDigits()
+                  + QStringLiteral(" WHERE u.name = ? AND d.slip <> '' GROUP BY d.slip ORDER BY times DESC, d.slip"
+                                   " LIMIT ?"));
+    query.addBindValue(pupil);
+    query.addBindValue(limit);
+    if (!prepared || !query.exec()) {
+        error = cannotRead(query.lastError());
+        return std::nullopt;
+    }
+    std::vector<std::pair<QString, int>> slips;
+    while (query.next())
+        slips.emplace_back(query.value(0).toString(), query.value(1).toInt());
+    return slips;
+}
+
+std::optional<std::pair<int, int>> SqlStore::problemsAndSolved(const QString& pupil, QString& error)
+{
+    QSqlQuery query(database());
+    const bool prepared = query.prepare(QStringLiteral("SELECT COUNT(*), COALESCE(SUM(p.solved), 0) FROM problems p"
+                                 " JOIN pupils u ON u.id = p.pupil_id")
+                  + wherePupil(pupil));
+    bindPupil(query, pupil);
+    if (!prepared || !query.exec() || !query.next()) {
+        error = cannotRead(query.lastError());
+        return std::nullopt;
+    }
+    return std::make_pair(query.value(0).toInt(), query.value(1).toInt());
+}
+
+std::optional<std::vector<PupilSummary>> SqlStore::classSummary(QString& error)
+{
+    std::vector<PupilSummary> rows;
+    QSqlQuery query(database());
+    // Each figure grouped once over the whole class, then joined by pupil.
+    if (!query.exec(QStringLiteral(
+            "WITH last AS (SELECT pupil_id, max(started_ms) AS ms FROM problems GROUP BY pupil_id),"
+            " lessons AS (SELECT pupil_id, count(DISTINCT lesson) AS n FROM lessons_done GROUP BY pupil_id),"
+            " firsts AS (SELECT p.pupil_id, sum(d.is_right) AS r, count(*) AS c"
+            "  FROM digits d JOIN problems p ON p.id = d.problem_id WHERE d.first_try = 1 GROUP BY p.pupil_id),"
+            " slips AS (SELECT p.pupil_id, d.slip,"
+            "  row_number() OVER (PARTITION BY p.pupil_id ORDER BY count(*) DESC, d.slip) AS rank"
+            "  FROM digits d JOIN problems p ON p.id = d.problem_id WHERE d.slip <> '' GROUP BY p.pupil_id, d.slip)"
+            " SELECT u.name, last.ms, lessons.n, firsts.r, firsts.c, slips.slip FROM pupils u"
+            " LEFT JOIN last ON last.pupil_id = u.id LEFT JOIN lessons ON lessons.pupil_id = u.id"
+            " LEFT JOIN firsts ON firsts.pupil_id = u.id"
+            " LEFT JOIN slips ON slips.pupil_id = u.id AND slips.rank = 1"
+            " ORDER BY u.name"))) {
+        error = cannotRead(query.lastError());
+        return std::nullopt;
+    }
+    while (query.next()) {
+        rows.push_back(PupilSummary{query.value(0).toString(), query.value(1).toLongLong(), query.value(2).toInt(),
+                                    Share{query.value(3).toInt(), query.value(4).toInt()}, query.value(5).toString()});
+    }
+    return rows;
+}
+
+}  // namespace records

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the parts of the records store share: how a file is named in a
+// message, SQLite's error codes, and the transaction that writes.
+#pragma once
+
+#include "records/Dialect.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+
+namespace records {
+
+// A file as the user's system writes it.
+QString shown(const QString& file);
+
+// Why records of a newer version are left alone, in a file or on a server.
+QString newerVersion(const QString& where, int version);
+
+// SQLite's primary result code behind a Qt SQL error.
+int sqliteCode(const QSqlError& error);
+
+// Why `file` cannot be used: in use by another program, or the error.
+QString cannotUse(const QString& file, const QSqlError& sqlError);
+
+// The index of a kind of step by its name in the records, -1 for none.
+int kindIndex(const QString& name);
+
+// " FROM" the digits with their problems and pupils: d, p and u.
+QString fromDigits();
+// The condition on the pupils u that takes one pupil, or the whole class for
+// an empty name (further conditions follow with AND); bindPupil() binds it.
+QString wherePupil(const QString& pupil);
+void bindPupil(QSqlQuery& query, const QString& pupil);
+
+// A transaction that writes; whatever is not committed is rolled back.
+class WriteTransaction {
+public:
+    explicit WriteTransaction(QSqlDatabase database)
+        : query_(database)
+    {
+        begun_ = query_.exec(Dialect::of(database).beginWrite());
+    }
+    ~WriteTransaction()
+    {
+        if (begun_ && !committed_)
+            query_.exec(QStringLiteral("ROLLBACK"));
+    }
+    WriteTransaction(const WriteTransaction&) = delete;
+    WriteTransaction& operator=(const WriteTransaction&) = delete;
+
+    bool begun() const { return begun_; }
+    QSqlError beginError() const { return query_.lastError(); }
+    bool commit()
+    {
+        committed_ = query_.exec(QStringLiteral("COMMIT"));
+        return committed_;
+    }
+    QSqlError commitError() const { return query_.lastError(); }
+
+private:
+    QSqlQuery query_;
+    bool begun_ = false;
+    bool committed_ = false;
+};
+
+
+}  // namespace records
