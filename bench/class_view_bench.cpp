@@ -8,11 +8,13 @@
 // ~/.pgpass.
 #include "SampleProblem.h"
 #include "progress/ClassWindow.h"
+#include "records/ConnectionWatch.h"
 #include "records/ServerAddress.h"
 #include "records/SqlStore.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTableWidget>
 
@@ -60,9 +62,16 @@ int main(int argc, char* argv[])
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     progress::ClassWindow window(
-        [&address](QString& openError) { return records::SqlStore::openServer(*address, false, openError); },
+        [&address](QString& openError, records::ConnectionWatch&) -> std::unique_ptr<records::Store> {
+            return records::SqlStore::openServer(*address, false, openError);
+        },
         address->shown(), nullptr);
-    window.refresh();
+    // The window reads on a thread of its own once it is shown.
+    QSignalSpy read(&window, &progress::ClassWindow::finished);
+    if (!read.wait(60000)) {
+        std::printf("FAIL: the view was not read\n");
+        return 1;
+    }
     auto* mapOf = window.findChild<QComboBox*>(QStringLiteral("MapOf"));
     mapOf->setCurrentIndex(mapOf->findText(QStringLiteral("Pupil 17")));
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();

@@ -534,6 +534,10 @@
         <source>The records cannot be read: %1</source>
         <translation>Die Aufzeichnungen können nicht gelesen werden: %1</translation>
     </message>
+    <message>
+        <source>Reading...</source>
+        <translation>Wird gelesen...</translation>
+    </message>
 </context>
 <context>
     <name>progress::MasteryMap</name>
@@ -813,6 +817,10 @@
     <message>
         <source>Saved in %1.</source>
         <translation>Gespeichert in %1.</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>Wird gelesen...</translation>
     </message>
 </context>
 <context>

@@ -13,8 +13,7 @@ namespace {
 
 QString file(const char* name)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QLatin1Char('/')
-        + QLatin1String(name);
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QLatin1Char('/') + QLatin1String(name);
 }
 
 QString practiceFile()

@@ -4,15 +4,18 @@
 #include "platform/PlainText.h"
 
 #include "progress/MasteryMap.h"
+#include "records/ConnectionWatch.h"
 #include "records/RecordsModule.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
+#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableWidget>
@@ -35,9 +38,20 @@ QTableWidgetItem* cell(const QString& text)
 
 }  // namespace
 
+// What one read of the records found, or why it could not.
+struct ClassWindow::Snapshot {
+    QString error;
+    std::vector<records::PupilSummary> pupils;
+    std::pair<int, int> problemsAndSolved;
+    std::map<QString, records::Mastery> maps;
+    // The message of an export, instead of a read.
+    std::optional<QString> exported;
+};
+
 ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
     : ScrollingWindow(parent)
     , open_(std::move(open))
+    , watch_(std::make_shared<records::ConnectionWatch>())
 {
     setObjectName(QStringLiteral("fClass"));
     setWindowTitle(tr("Class"));
@@ -120,7 +134,14 @@ ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
     platform::showLabelsAsPlainText(this);
 }
 
-ClassWindow::~ClassWindow() = default;
+ClassWindow::~ClassWindow()
+{
+    // A server that hangs would hold the read up for good: its connection
+    // is cut, which ends the wait with an error.
+    watch_->cutOff();
+    if (worker_.joinable())
+        worker_.join();
+}
 
 QSize ClassWindow::sizeHint() const
 {
@@ -128,32 +149,79 @@ QSize ClassWindow::sizeHint() const
     return ScrollingWindow::sizeHint().expandedTo(QSize(660, 0));
 }
 
-void ClassWindow::refresh()
+void ClassWindow::inBackground(std::function<std::shared_ptr<Snapshot>()> work,
+                               std::function<void(const Snapshot&)> done)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QString error;
-    if (!store_)
-        store_ = open_(error);
-    // A connection lost since it was opened (a server restarted) is opened
-    // again at the next Refresh; the lines read last stay meanwhile.
-    if (store_ && !fillPupils(error))
-        store_.reset();
-    QApplication::restoreOverrideCursor();
-    if (!store_) {
-        MessageLabel->setText(error);
-        ExportButton->setEnabled(false);
-    }
+    if (busy())
+        return;
+    // Seen by whoever drives the window (the scenario runner waits for it).
+    setProperty("busy", true);
+    MessageLabel->setText(tr("Reading..."));
+    RefreshButton->setEnabled(false);
+    ExportButton->setEnabled(false);
+    const QPointer<ClassWindow> self(this);
+    worker_ = std::thread([self, work = std::move(work), done = std::move(done)] {
+        std::shared_ptr<Snapshot> result = work();
+        // Back on the window's thread; a window closed meanwhile is not told.
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, result, done] {
+                if (!self)
+                    return;
+                self->worker_.join();
+                self->setProperty("busy", false);
+                self->RefreshButton->setEnabled(true);
+                done(*result);
+                Q_EMIT self->finished();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
-bool ClassWindow::fillPupils(QString& error)
+void ClassWindow::refresh()
 {
-    const std::optional<std::vector<records::PupilSummary>> read = store_->classSummary(error);
-    const std::optional<std::pair<int, int>> counts = store_->problemsAndSolved(QString(), error);
-    if (!read || !counts) {
-        error = tr("The records cannot be read: %1").arg(error);
-        return false;
+    inBackground(
+        [open = open_, watch = watch_] {
+            auto snapshot = std::make_shared<Snapshot>();
+            QString& error = snapshot->error;
+            const std::unique_ptr<records::Store> store = open(error, *watch);
+            if (!store)
+                return snapshot;
+            std::optional<std::vector<records::PupilSummary>> pupils = store->classSummary(error);
+            const std::optional<std::pair<int, int>> counts = store->problemsAndSolved(QString(), error);
+            std::optional<records::Mastery> whole = store->mastery(QString(), error);
+            if (!pupils || !counts || !whole) {
+                error = tr("The records cannot be read: %1").arg(error);
+                return snapshot;
+            }
+            snapshot->pupils = std::move(*pupils);
+            snapshot->problemsAndSolved = *counts;
+            snapshot->maps[QString()] = *whole;
+            for (const records::PupilSummary& pupil : snapshot->pupils) {
+                std::optional<records::Mastery> map = store->mastery(pupil.name, error);
+                if (!map) {
+                    error = tr("The records cannot be read: %1").arg(error);
+                    return snapshot;
+                }
+                snapshot->maps[pupil.name] = *map;
+            }
+            return snapshot;
+        },
+        [this](const Snapshot& snapshot) { showSnapshot(snapshot); });
+}
+
+void ClassWindow::showSnapshot(const Snapshot& snapshot)
+{
+    // Not read (a server out of reach, restarted, records that cannot be
+    // read): said, and the lines read last stay until the next Refresh.
+    if (!snapshot.error.isEmpty()) {
+        MessageLabel->setText(snapshot.error);
+        exportable_ = false;
+        ExportButton->setEnabled(false);
+        return;
     }
-    const std::vector<records::PupilSummary>& pupils = *read;
+    const std::vector<records::PupilSummary>& pupils = snapshot.pupils;
+    maps_ = snapshot.maps;
     const QString shownMap = MapOf->currentData().toString();
 
     const QSignalBlocker blockTable(PupilTable);
@@ -191,7 +259,7 @@ bool ClassWindow::fillPupils(QString& error)
     PupilTable->resizeColumnsToContents();
     MapOf->setCurrentIndex(std::max(0, MapOf->findData(shownMap)));
 
-    const auto [problems, solved] = *counts;
+    const auto [problems, solved] = snapshot.problemsAndSolved;
     ClassTotals->setText(tr("Pupils: %1. Problems: %2, solved: %3. Digits right the first time: %4 of %5.")
                              .arg(pupils.size())
                              .arg(problems)
@@ -199,29 +267,50 @@ bool ClassWindow::fillPupils(QString& error)
                              .arg(all.right)
                              .arg(all.count));
     MessageLabel->setText(tr("Read at %1.").arg(locale.toString(QTime::currentTime(), QLocale::ShortFormat)));
+    exportable_ = true;
     ExportButton->setEnabled(true);
     fillMap();
-    return true;
 }
 
 void ClassWindow::fillMap()
 {
-    if (!store_)
-        return;
     // The whole class has no name.
-    QString error;
-    const std::optional<records::Mastery> mastery = store_->mastery(MapOf->currentData().toString(), error);
-    MasteryMap->showMastery(mastery.value_or(records::Mastery{}));
-    if (!mastery)
-        MessageLabel->setText(tr("The records cannot be read: %1").arg(error));
+    const auto map = maps_.find(MapOf->currentData().toString());
+    MasteryMap->showMastery(map == maps_.end() ? records::Mastery{} : map->second);
 }
 
 void ClassWindow::exportCsv()
 {
-    if (!store_)
+    if (!exportable_)
         return;
-    saveCsv(tr("Export Class CSV"), tr("class records.csv"), MessageLabel,
-            [this](const QString& file, QString& error) { return store_->exportClassCsv(file, error); });
+    saveCsv(tr("Export Class CSV"), tr("class records.csv"), MessageLabel, [this](const QString& file, QString& error) {
+        // Written on the window's thread; the window waits, its events going on.
+        QString said;
+        bool written = false;
+        QEventLoop waiting;
+        inBackground(
+            [open = open_, watch = watch_, file] {
+                auto snapshot = std::make_shared<Snapshot>();
+                QString openError;
+                const std::unique_ptr<records::Store> store = open(openError, *watch);
+                snapshot->exported = openError;
+                if (store && store->exportClassCsv(file, openError))
+                    snapshot->exported = QString();
+                else
+                    snapshot->exported = openError;
+                return snapshot;
+            },
+            [&](const Snapshot& snapshot) {
+                said = snapshot.exported.value_or(QString());
+                written = said.isEmpty();
+                waiting.quit();
+            });
+        if (busy())
+            waiting.exec();
+        ExportButton->setEnabled(exportable_);
+        error = said;
+        return written;
+    });
 }
 
 }  // namespace progress

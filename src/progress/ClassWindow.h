@@ -3,8 +3,12 @@
 
 #include "progress/ScrollingWindow.h"
 
+#include "records/Reports.h"
+
 #include <functional>
+#include <map>
 #include <memory>
+#include <thread>
 
 class QComboBox;
 class QLabel;
@@ -12,8 +16,9 @@ class QPushButton;
 class QTableWidget;
 
 namespace records {
+class ConnectionWatch;
 class Store;
-}
+}  // namespace records
 
 namespace progress {
 
@@ -21,33 +26,49 @@ class MasteryMap;
 
 // The teacher's view of a class: one line per pupil (last seen, lessons
 // done, first digits right, the slip found most often), the mastery map of
-// a pupil or of the whole class, and the class's records as CSV.
+// a pupil or of the whole class, and the class's records as CSV. The records
+// are read on a thread of the window's own, so that a server that is slow
+// or hangs never holds up the window; it says "Reading..." meanwhile.
 class ClassWindow : public ScrollingWindow {
     Q_OBJECT
 
 public:
-    // Opens the records; nothing, with the reason in `error`, when they
-    // cannot be. Called again by Refresh until it succeeds.
-    using Opener = std::function<std::unique_ptr<records::Store>(QString& error)>;
+    // Opens the records, on the thread that reads them, telling `watch` of
+    // the connection as soon as it is made; nothing, with the reason in
+    // `error`, when they cannot be.
+    using Opener = std::function<std::unique_ptr<records::Store>(QString& error, records::ConnectionWatch& watch)>;
 
     // `where` names the records for the pupil ("teacher@school:5432/class").
     // They are read once the window has shown, and again on Refresh.
     ClassWindow(Opener open, const QString& where, QWidget* parent);
+    // A read under way has its connection cut, and has ended on return.
     ~ClassWindow() override;
 
-    // Reads the records again (opening them first when they are not open).
+    // Reads the records again, unless a read is under way.
     void refresh();
+    // Whether the records are being read or exported.
+    bool busy() const { return worker_.joinable(); }
 
     QSize sizeHint() const override;
 
+Q_SIGNALS:
+    // A read or an export ended, well or not.
+    void finished();
+
 private:
-    // False, with the reason in `error`, when the records cannot be read.
-    bool fillPupils(QString& error);
+    struct Snapshot;
+    // Runs `work` on the window's thread, then `done` with its result here.
+    void inBackground(std::function<std::shared_ptr<Snapshot>()> work, std::function<void(const Snapshot&)> done);
+    void showSnapshot(const Snapshot& snapshot);
     void fillMap();
     void exportCsv();
 
     Opener open_;
-    std::unique_ptr<records::Store> store_;
+    std::shared_ptr<records::ConnectionWatch> watch_;
+    std::thread worker_;
+    // The mastery maps read last: of the class (an empty name) and of each pupil.
+    std::map<QString, records::Mastery> maps_;
+    bool exportable_ = false;
     QLabel* ServerLabel;
     QLabel* ClassTotals;
     QTableWidget* PupilTable;

@@ -5,6 +5,7 @@
 #include "progress/ClassWindow.h"
 #include "progress/ProgressWindow.h"
 #include "progress/PupilDialog.h"
+#include "records/ConnectionWatch.h"
 #include "records/RecordsModule.h"
 #include "records/SqlStore.h"
 
@@ -70,13 +71,14 @@ public:
         const std::optional<records::ServerAddress> server = records::parseServerAddress(address, error);
         const QString where = server ? server->shown() : address;
         return new ClassWindow(
-            [server, error](QString& openError) -> std::unique_ptr<records::Store> {
+            [server, error](QString& openError, records::ConnectionWatch& watch) -> std::unique_ptr<records::Store> {
                 if (!server) {
                     openError = error;
                     return nullptr;
                 }
                 // The teacher's role makes the tables, or brings them up to date.
-                return records::SqlStore::openServer(*server, true, openError);
+                return records::SqlStore::openServer(records::quickToConnect(*server), true, openError,
+                                                     [&watch](const QSqlDatabase& opened) { watch.watch(opened); });
             },
             where, parent);
     }

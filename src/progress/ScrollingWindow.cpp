@@ -62,6 +62,7 @@ void ScrollingWindow::saveCsv(const QString& caption, const QString& name, QLabe
         = QFileDialog::getSaveFileName(this, caption, QDir(folder).filePath(name), tr("CSV files (*.csv)"));
     if (file.isEmpty())
         return;
+    message->setText(tr("Reading..."));
     QString error;
     if (write(file, error))
         message->setText(tr("Saved in %1.").arg(QDir::toNativeSeparators(file)));

@@ -82,8 +82,8 @@ bool PrepareQueue(QSqlDatabase& database, QString& error)
                                    " done_ms INTEGER)"),
                     error);
     static_assert(kQueueVersion == 1, "a new queue version needs its step here");
-    done = done && exec(query, QStringLiteral("CREATE TABLE IF NOT EXISTS queue_version (version INTEGER NOT NULL)"),
-                        error)
+    done = done
+        && exec(query, QStringLiteral("CREATE TABLE IF NOT EXISTS queue_version (version INTEGER NOT NULL)"), error)
         && exec(query, QStringLiteral("DELETE FROM queue_version"), error)
         && exec(query, QStringLiteral("INSERT INTO queue_version (version) VALUES (%1)").arg(kQueueVersion), error);
     if (!done) {

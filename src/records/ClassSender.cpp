@@ -2,10 +2,10 @@
 #include "records/ClassSender.h"
 
 #include "records/ClassQueue.h"
+#include "records/ConnectionWatch.h"
 #include "records/SqlStore.h"
 
 #include <QSqlDatabase>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -14,11 +14,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
-
-#include <dlfcn.h>
-#include <fcntl.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace records {
 
@@ -37,13 +32,11 @@ struct ClassSender::State {
     bool finished = false;
     std::condition_variable done;
 
-    // The socket of the server connection a send (or an open) is waiting
-    // on, as a descriptor of its own (so that it never names another file
-    // once the connection is closed), and since when: the watchdog shuts it
-    // when the wait runs past the time allowed, or past the deadline when
-    // stopping. -1 when none.
-    int socket = -1;
-    bool shut = false;
+    // The connection a send (or an open) is waiting on, and since when: the
+    // watchdog cuts it when the wait runs past the time allowed, or past the
+    // deadline when stopping.
+    ConnectionWatch connection;
+    bool waiting = false;
     Clock::time_point waitingSince;
 };
 
@@ -72,24 +65,6 @@ bool send(SqlStore& queue, SqlStore& server, const QueuedEntry& entry, QString& 
     return server.writeProblem(entry.pupil, *problem, error);
 }
 
-// The socket under a Qt PostgreSQL connection, through libpq's PQsocket.
-// libpq is already loaded by Qt's driver; it is looked up there rather than
-// linked, so that the program never needs it without a class server.
-int connectionSocket(const QSqlDatabase& database)
-{
-    const QVariant handle = database.driver()->handle();
-    // The driver's handle is libpq's connection (PGconn, a typedef of pg_conn).
-    if (!handle.isValid()
-        || (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
-        return -1;
-    void* connection = *static_cast<void* const*>(handle.constData());
-    static const auto socketOf = [] {
-        void* libpq = dlopen("libpq.so.5", RTLD_NOW | RTLD_NOLOAD);
-        return libpq ? reinterpret_cast<int (*)(const void*)>(dlsym(libpq, "PQsocket")) : nullptr;
-    }();
-    return connection && socketOf ? socketOf(connection) : -1;
-}
-
 // Shuts the socket of a send that waits too long, so that libpq's wait ends
 // with an error instead of lasting until the program ends.
 void watch(const std::shared_ptr<ClassSender::State>& state)
@@ -98,11 +73,10 @@ void watch(const std::shared_ptr<ClassSender::State>& state)
     while (!state->finished) {
         state->done.wait_for(lock, kWatchInterval, [&state] { return state->finished; });
         const Clock::time_point now = Clock::now();
-        if (state->socket >= 0 && !state->shut
-            && (now - state->waitingSince > kSendBudget || (state->stopping && now >= state->deadline))) {
-            ::shutdown(state->socket, SHUT_RDWR);
-            state->shut = true;
-        }
+        if (state->stopping && now >= state->deadline)
+            state->connection.cutOff();
+        else if (state->waiting && now - state->waitingSince > kSendBudget)
+            state->connection.cutOnce();
     }
 }
 
@@ -115,14 +89,16 @@ void run(const std::shared_ptr<ClassSender::State>& state)
         + libpqSetting(QStringLiteral("options"),
                        QStringLiteral("-c statement_timeout=%1")
                            .arg(std::chrono::duration_cast<std::chrono::milliseconds>(kSendBudget).count() - 2000));
-    // From the moment a connection is made until its send is over, its
-    // socket is watched; it is forgotten before the connection closes.
-    const auto watchSocket = [&state](int socket) {
+    address = quickToConnect(address);
+    // From the moment a connection is made until its send is over, it is
+    // watched; it is forgotten before the connection closes.
+    const auto watchConnection = [&state](const QSqlDatabase* database) {
         std::lock_guard lock(state->mutex);
-        if (state->socket >= 0)
-            ::close(state->socket);
-        state->socket = socket >= 0 ? ::fcntl(socket, F_DUPFD_CLOEXEC, 0) : -1;
-        state->shut = false;
+        if (database)
+            state->connection.watch(*database);
+        else
+            state->connection.forget();
+        state->waiting = database != nullptr;
         state->waitingSince = Clock::now();
     };
     QString error;
@@ -135,7 +111,7 @@ void run(const std::shared_ptr<ClassSender::State>& state)
         // The queue file may be busy a moment while the program writes to it:
         // it is opened again at the next try.
         if (!queue)
-            queue = SqlStore::open(state->queueFile, error);
+            queue = SqlStore::openQueue(state->queueFile, error);
         std::optional<QueuedEntry> entry;
         if (queue) {
             QSqlDatabase database = queue->database();
@@ -145,13 +121,15 @@ void run(const std::shared_ptr<ClassSender::State>& state)
         if (entry) {
             // Setting up or migrating the schema there works only for a role
             // allowed to (the teacher's), as the server's privileges decide.
-            if (server)
-                watchSocket(connectionSocket(server->database()));
-            else
-                server = SqlStore::openServer(
-                    address, true, error, [&](const QSqlDatabase& opened) { watchSocket(connectionSocket(opened)); });
+            if (server) {
+                const QSqlDatabase database = server->database();
+                watchConnection(&database);
+            } else {
+                server = SqlStore::openServer(address, true, error,
+                                              [&](const QSqlDatabase& opened) { watchConnection(&opened); });
+            }
             const bool delivered = server && send(*queue, *server, *entry, error);
-            watchSocket(-1);
+            watchConnection(nullptr);
             if (delivered) {
                 QSqlDatabase database = queue->database();
                 sent = RemoveQueued(database, entry->seq);
@@ -185,7 +163,7 @@ void run(const std::shared_ptr<ClassSender::State>& state)
         if (tryAgain)
             retry = std::min(retry * 2, std::chrono::duration_cast<std::chrono::seconds>(kLastRetry));
     }
-    watchSocket(-1);
+    watchConnection(nullptr);
     server.reset();
     queue.reset();
     std::lock_guard lock(state->mutex);
@@ -212,20 +190,13 @@ ClassSender::~ClassSender()
     state_->trouble = nullptr;  // its owner is going
     state_->deadline = Clock::now() + kShutdownWait;
     state_->changed.notify_all();
-    const bool finished = state_->done.wait_until(lock, state_->deadline + std::chrono::milliseconds(200),
-                                                  [this] { return state_->finished; });
     lock.unlock();
-    // A send still waiting on the network had its socket shut at the
-    // deadline. One still making its connection (libpq waits its connect
-    // time-out for that) is left to end with the program; what it did not
-    // send stays queued for next time.
-    if (finished) {
-        thread_.join();
-        watchdog_.join();
-    } else {
-        thread_.detach();
-        watchdog_.detach();
-    }
+    // A send still waiting on the network has its connection cut at the
+    // deadline, and a connection still being made gives up within libpq's
+    // two seconds: the thread ends, and what it did not send stays queued
+    // for next time.
+    thread_.join();
+    watchdog_.join();
 }
 
 void ClassSender::wake()

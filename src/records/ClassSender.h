@@ -17,13 +17,15 @@ namespace records {
 // server has it; a problem sent twice is recorded once there (its uid). When
 // the server cannot be reached, it tries again, sooner when woken. A send
 // that gets no answer (a dead network, a server that hangs) is given up
-// after 20 seconds by a watchdog thread, and tried again.
+// after 20 seconds by a watchdog thread, and tried again; a connection is
+// made within two seconds or tried again later.
 class ClassSender {
 public:
     // `trouble` is told why the server cannot be used, once until sending
     // works again; it is called on the sending thread.
     ClassSender(ServerAddress server, QString queueFile, std::function<void(const QString&)> trouble);
-    // Gives what is being sent and what is queued up to two seconds.
+    // Gives what is being sent and what is queued up to two seconds, then
+    // cuts the connection; its threads have ended when it returns.
     ~ClassSender();
     ClassSender(const ClassSender&) = delete;
     ClassSender& operator=(const ClassSender&) = delete;

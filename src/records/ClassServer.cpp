@@ -3,8 +3,8 @@
 // computer's file.
 #include "records/SqlStore.h"
 
-#include "records/ClassSender.h"
 #include "records/ClassQueue.h"
+#include "records/ClassSender.h"
 #include "records/Schema.h"
 #include "records/SqlSupport.h"
 

@@ -8,7 +8,10 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QEventLoop>
 #include <QFileInfo>
+
+#include <thread>
 
 namespace records {
 
@@ -43,10 +46,24 @@ bool SqlStore::exportCsv(const QString& pupil, const QString& file, QString& err
 {
     if (refuseExportTarget(file, error))
         return false;
-    // A class's records are exported from the server, which has them all.
+    // A class's records are exported from the server, which has them all:
+    // read on a thread of their own, the events of this one going on.
     if (serverAddress_) {
-        const std::unique_ptr<SqlStore> server = openServer(*serverAddress_, false, error);
-        return server && server->exportCsv(pupil, file, error);
+        const ServerAddress address = quickToConnect(*serverAddress_);
+        bool written = false;
+        QString said;
+        QEventLoop waiting;
+        std::thread reading([&] {
+            {
+                const std::unique_ptr<SqlStore> server = openServer(address, false, said);
+                written = server && server->exportCsv(pupil, file, said);
+            }
+            QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
+        });
+        waiting.exec();
+        reading.join();
+        error = said;
+        return written;
     }
     if (!hasPupil(pupil, error)) {
         if (error.isEmpty())

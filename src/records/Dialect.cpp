@@ -180,11 +180,11 @@ private:
             QStringLiteral("REVOKE ALL ON FUNCTION zembrisk_new_id() FROM PUBLIC"),
         };
         for (const char* table : {"pupils", "problems", "digits"}) {
-            statements << QStringLiteral("ALTER TABLE %1 ALTER COLUMN id SET GENERATED ALWAYS")
-                              .arg(QLatin1String(table))
-                       << QStringLiteral("CREATE TRIGGER new_id BEFORE INSERT ON %1 FOR EACH ROW"
-                                         " EXECUTE FUNCTION zembrisk_new_id()")
-                              .arg(QLatin1String(table));
+            statements
+                << QStringLiteral("ALTER TABLE %1 ALTER COLUMN id SET GENERATED ALWAYS").arg(QLatin1String(table))
+                << QStringLiteral("CREATE TRIGGER new_id BEFORE INSERT ON %1 FOR EACH ROW"
+                                  " EXECUTE FUNCTION zembrisk_new_id()")
+                       .arg(QLatin1String(table));
         }
         statements
             << QStringLiteral("ALTER TABLE problems ALTER COLUMN computer SET DEFAULT session_user")

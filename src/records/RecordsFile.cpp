@@ -134,7 +134,18 @@ std::unique_ptr<SqlStore> SqlStore::open(const QString& file, QString& error)
     return store;
 }
 
-std::unique_ptr<SqlStore> SqlStore::openFile(const QString& file, QString& error)
+std::unique_ptr<SqlStore> SqlStore::openQueue(const QString& file, QString& error)
+{
+    // Checked whole when the program opened it; another connection to it
+    // needs only to see that it is of this version.
+    if (!QFileInfo(file).isFile()) {
+        error = QCoreApplication::translate("records", "%1 is not a file.").arg(shown(file));
+        return nullptr;
+    }
+    return openFile(file, error, false);
+}
+
+std::unique_ptr<SqlStore> SqlStore::openFile(const QString& file, QString& error, bool inspect)
 {
     const QFileInfo info(file);
     if (info.exists() || info.isSymLink()) {
@@ -148,7 +159,7 @@ std::unique_ptr<SqlStore> SqlStore::openFile(const QString& file, QString& error
 
     // A file that is there is looked at read-only first: only a records file
     // of this version or an older one is then opened for writing.
-    if (info.exists() && info.size() > 0) {
+    if (inspect && info.exists() && info.size() > 0) {
         error = inspectReadOnly(file);
         if (!error.isEmpty())
             return nullptr;

@@ -41,14 +41,12 @@ public:
     // Of the first digit at each position; of the whole class for an empty pupil.
     virtual std::optional<Mastery> mastery(const QString& pupil, QString& error) = 0;
     // By day (local date, "2026-12-16"), oldest first.
-    virtual std::optional<std::vector<std::pair<QString, Share>>> shareByDay(const QString& pupil, QString& error)
-        = 0;
+    virtual std::optional<std::vector<std::pair<QString, Share>>> shareByDay(const QString& pupil, QString& error) = 0;
     // By lesson, for problems posed in a lesson.
-    virtual std::optional<std::vector<std::pair<int, Share>>> shareByLesson(const QString& pupil, QString& error)
-        = 0;
+    virtual std::optional<std::vector<std::pair<int, Share>>> shareByLesson(const QString& pupil, QString& error) = 0;
     // The slips found most often, most first, at most `limit`.
     virtual std::optional<std::vector<std::pair<QString, int>>> slipsMostOften(const QString& pupil, int limit,
-                                                                                  QString& error)
+                                                                               QString& error)
         = 0;
     // How many problems the pupil was given, and how many of them were
     // solved; of the whole class for an empty pupil.

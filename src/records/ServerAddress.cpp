@@ -109,4 +109,12 @@ std::optional<ServerAddress> parseServerAddress(const QString& text, QString& er
     return address;
 }
 
+ServerAddress quickToConnect(ServerAddress address)
+{
+    // libpq takes the last of a setting given twice.
+    address.connectOptions += (address.connectOptions.isEmpty() ? QString() : QStringLiteral(";"))
+        + libpqSetting(QStringLiteral("connect_timeout"), QStringLiteral("2"));
+    return address;
+}
+
 }  // namespace records

@@ -37,6 +37,12 @@ bool isServerAddress(const QString& text);
 // whatever it holds: application_name='zk sslmode=disable' sets a name.
 QString libpqSetting(const QString& key, const QString& value);
 
+// The address for a connection made on a worker thread: its connection is
+// made within two seconds (libpq's least), whatever the address says, so
+// that stopping the worker is never held up long by a server that does not
+// answer.
+ServerAddress quickToConnect(ServerAddress address);
+
 // Reads an address; nothing, with the reason in `error`, when it is not one
 // this program can use (a password in it, an unknown setting, no database).
 std::optional<ServerAddress> parseServerAddress(const QString& text, QString& error);

@@ -19,8 +19,9 @@ std::optional<Mastery> SqlStore::mastery(const QString& pupil, QString& error)
 {
     Mastery result{};
     QSqlQuery query(database());
-    const bool prepared = query.prepare(QStringLiteral("SELECT p.multiplier, d.kind, SUM(d.is_right), COUNT(*)") + fromDigits()
-                  + wherePupil(pupil) + QStringLiteral(" AND d.first_try = 1 GROUP BY p.multiplier, d.kind"));
+    const bool prepared
+        = query.prepare(QStringLiteral("SELECT p.multiplier, d.kind, SUM(d.is_right), COUNT(*)") + fromDigits()
+                        + wherePupil(pupil) + QStringLiteral(" AND d.first_try = 1 GROUP BY p.multiplier, d.kind"));
     bindPupil(query, pupil);
     if (!prepared || !query.exec()) {
         error = cannotRead(query.lastError());
@@ -37,16 +38,18 @@ std::optional<Mastery> SqlStore::mastery(const QString& pupil, QString& error)
     return result;
 }
 
-std::optional<std::vector<std::pair<QVariant, Share>>>
-SqlStore::firstTryShares(const QString& pupil, ShareGrouping grouping, QString& error)
+std::optional<std::vector<std::pair<QVariant, Share>>> SqlStore::firstTryShares(const QString& pupil,
+                                                                                ShareGrouping grouping, QString& error)
 {
-    const QString group = grouping == ShareGrouping::ByDay ? Dialect::of(database()).localDay(QStringLiteral("d.time_ms"))
-                                                           : QStringLiteral("p.lesson");
+    const QString group = grouping == ShareGrouping::ByDay
+        ? Dialect::of(database()).localDay(QStringLiteral("d.time_ms"))
+        : QStringLiteral("p.lesson");
     const QString condition = grouping == ShareGrouping::ByLesson ? QStringLiteral(" AND p.lesson > 0") : QString();
     QSqlQuery query(database());
-    const bool prepared = query.prepare(QStringLiteral("SELECT ") + group + QStringLiteral(" AS grouping, SUM(d.is_right), COUNT(*)")
-                  + fromDigits() + QStringLiteral(" WHERE u.name = ? AND d.first_try = 1") + condition
-                  + QStringLiteral(" GROUP BY grouping ORDER BY grouping"));
+    const bool prepared
+        = query.prepare(QStringLiteral("SELECT ") + group + QStringLiteral(" AS grouping, SUM(d.is_right), COUNT(*)")
+                        + fromDigits() + QStringLiteral(" WHERE u.name = ? AND d.first_try = 1") + condition
+                        + QStringLiteral(" GROUP BY grouping ORDER BY grouping"));
     query.addBindValue(pupil);
     if (!prepared || !query.exec()) {
         error = cannotRead(query.lastError());
@@ -81,12 +84,13 @@ std::optional<std::vector<std::pair<int, Share>>> SqlStore::shareByLesson(const 
 }
 
 std::optional<std::vector<std::pair<QString, int>>> SqlStore::slipsMostOften(const QString& pupil, int limit,
-                                                                              QString& error)
+                                                                             QString& error)
 {
     QSqlQuery query(database());
-    const bool prepared = query.prepare(QStringLiteral("SELECT d.slip, COUNT(*) AS times") + fromDigits()
-                  + QStringLiteral(" WHERE u.name = ? AND d.slip <> '' GROUP BY d.slip ORDER BY times DESC, d.slip"
-                                   " LIMIT ?"));
+    const bool prepared = query.prepare(
+        QStringLiteral("SELECT d.slip, COUNT(*) AS times") + fromDigits()
+        + QStringLiteral(" WHERE u.name = ? AND d.slip <> '' GROUP BY d.slip ORDER BY times DESC, d.slip"
+                         " LIMIT ?"));
     query.addBindValue(pupil);
     query.addBindValue(limit);
     if (!prepared || !query.exec()) {
@@ -103,8 +107,8 @@ std::optional<std::pair<int, int>> SqlStore::problemsAndSolved(const QString& pu
 {
     QSqlQuery query(database());
     const bool prepared = query.prepare(QStringLiteral("SELECT COUNT(*), COALESCE(SUM(p.solved), 0) FROM problems p"
-                                 " JOIN pupils u ON u.id = p.pupil_id")
-                  + wherePupil(pupil));
+                                                       " JOIN pupils u ON u.id = p.pupil_id")
+                                        + wherePupil(pupil));
     bindPupil(query, pupil);
     if (!prepared || !query.exec() || !query.next()) {
         error = cannotRead(query.lastError());

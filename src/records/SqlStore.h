@@ -37,6 +37,10 @@ public:
     // each for the server, where a thread sends it. Works without the server.
     static std::unique_ptr<SqlStore> openClass(const ServerAddress& address, const QString& queueFile, QString& error);
     void setTroubleHandler(std::function<void(const QString&)> handler) override;
+    // Another connection to the queue file of a class store that is open,
+    // for the thread that sends it: the file was checked by that store, and
+    // is not read through again.
+    static std::unique_ptr<SqlStore> openQueue(const QString& file, QString& error);
 
     // A problem as written, by its uid; nothing when it is not there (and
     // `error` empty) or cannot be read (the reason in `error`).
@@ -75,8 +79,9 @@ public:
 
 private:
     SqlStore(QString file, QString connection);
-    // Opens (or makes) a records file; see open().
-    static std::unique_ptr<SqlStore> openFile(const QString& file, QString& error);
+    // Opens (or makes) a records file, looked at read-only first when
+    // `inspect`; see open().
+    static std::unique_ptr<SqlStore> openFile(const QString& file, QString& error, bool inspect = true);
     // The share of first digits right of the pupil, by day or by lesson.
     enum class ShareGrouping { ByDay, ByLesson };
     std::optional<std::vector<std::pair<QVariant, Share>>> firstTryShares(const QString& pupil, ShareGrouping grouping,

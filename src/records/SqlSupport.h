@@ -65,5 +65,4 @@ private:
     bool committed_ = false;
 };
 
-
 }  // namespace records

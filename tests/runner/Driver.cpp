@@ -8,11 +8,13 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaEnum>
 #include <QTest>
+#include <QThread>
 #include <QWindow>
 
 namespace scenario {
@@ -143,6 +145,23 @@ QWidget* Driver::anyWindow(const QString& name) const
             return top;
     }
     return nullptr;
+}
+
+void Driver::waitForBackgroundWork()
+{
+    const auto busy = [] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->property("busy").toBool())
+                return true;
+        }
+        return false;
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (busy() && waited.elapsed() < 60000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(5);
+    }
 }
 
 void Driver::activateInputWindow()

@@ -37,6 +37,10 @@ public:
     // it closes or another window is clicked), else the main window. Does
     // nothing while a popup is open.
     void activateInputWindow();
+    // Waits, the events going on, until no window of the program is busy
+    // reading in the background (its "busy" property), at most a minute:
+    // what a step started is over before the next step looks.
+    void waitForBackgroundWork();
 
     // Carries out one input step of a scenario: menu, click, type, key,
     // paste or drag with its arguments.

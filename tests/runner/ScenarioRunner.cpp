@@ -217,8 +217,10 @@ void ScenarioRunner::tick()
             openModals.append(top);
     }
     running_.push_back(openModals);
-    // Whatever the previous step left in the queue is handled first.
+    // Whatever the previous step left in the queue, or started in the
+    // background, is handled first.
     QCoreApplication::processEvents();
+    driver_.waitForBackgroundWork();
     driver_.activateInputWindow();
     const QString error = execute(step);
     running_.pop_back();

@@ -6,6 +6,7 @@
 #include "progress/ClassWindow.h"
 #include "progress/PupilDialog.h"
 #include "records/ClassQueue.h"
+#include "records/ConnectionWatch.h"
 #include "records/ServerAddress.h"
 #include "records/SqlStore.h"
 
@@ -17,11 +18,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -285,9 +289,12 @@ TEST(ClassServer, ComputersAddAndReadTheirOwnRecordsAndChangeNone)
 
     // The teacher's window shows the same: Dee's line, and her map.
     progress::ClassWindow window(
-        [&](QString& openError) { return records::SqlStore::openServer(*teacherAddress, true, openError); },
+        [&](QString& openError, records::ConnectionWatch&) -> std::unique_ptr<records::Store> {
+            return records::SqlStore::openServer(*teacherAddress, true, openError);
+        },
         teacherAddress->shown(), nullptr);
-    window.refresh();
+    QSignalSpy read(&window, &progress::ClassWindow::finished);
+    ASSERT_TRUE(read.wait(10000));
     const auto* pupils = window.findChild<QTableWidget*>(QStringLiteral("PupilTable"));
     const auto deeRow = pupils->findItems(QStringLiteral("Dee"), Qt::MatchExactly);
     ASSERT_EQ(deeRow.size(), 1);
@@ -395,6 +402,76 @@ TEST(ClassServer, AnExportNeverReplacesTheQueue)
     EXPECT_TRUE(error.contains(QLatin1String("records file itself"))) << qPrintable(error);
     computer.reset();
     EXPECT_NE(records::SqlStore::open(queue, error), nullptr) << qPrintable(error);  // still a records file
+}
+
+// A server that hangs (every process of it stopped) holds up neither the
+// end of the program, which keeps every problem not yet sent in the queue,
+// nor the teacher's window, whose events go on while it waits.
+TEST(ClassServer, AServerThatHangsHoldsUpNeitherTheEndNorTheClassWindow)
+{
+    const QString teacherText = qEnvironmentVariable("ZEMBRISK_TEST_SERVER");
+    const QStringList computers = qEnvironmentVariable("ZEMBRISK_TEST_COMPUTERS").split(QLatin1Char(' '));
+    if (teacherText.isEmpty() || computers.isEmpty() || qEnvironmentVariable("ZEMBRISK_TEST_PG_CLUSTER").isEmpty())
+        GTEST_SKIP() << "no class server of the tests' own (ZEMBRISK_TEST_SERVER, ZEMBRISK_TEST_PG_CLUSTER)";
+    QString error;
+    const auto teacherAddress = records::parseServerAddress(teacherText, error);
+    const auto computerAddress = records::parseServerAddress(computers.front(), error);
+    ASSERT_TRUE(teacherAddress && computerAddress) << qPrintable(error);
+    auto teacher = records::SqlStore::openServer(*teacherAddress, true, error);
+    ASSERT_NE(teacher, nullptr) << qPrintable(error);
+
+    QTemporaryDir dir;
+    const QString queue = dir.filePath(QStringLiteral("queue.sqlite"));
+    auto computer = records::SqlStore::openClass(*computerAddress, queue, error);
+    ASSERT_NE(computer, nullptr) << qPrintable(error);
+    ASSERT_TRUE(computer->addPupil(QStringLiteral("Hal"), error));
+    records::ProblemRecord problem;
+    problem.multiplicand = "6";
+    problem.multiplier = 2;
+    problem.solved = true;
+    problem.digits = {{1, "firstNumber", 2, 2, true, true, "", 1}, {2, "lastNumber", 1, 1, true, true, "", 2}};
+    ASSERT_TRUE(computer->writeProblem(QStringLiteral("Hal"), problem, error)) << qPrintable(error);
+    ASSERT_TRUE(eventually([&] { return support::ProblemsAndSolved(*teacher, QStringLiteral("Hal")).first == 1; }, 10));
+    teacher.reset();
+
+    // The sender is in the middle of a send when the server stops answering.
+    ASSERT_TRUE(cluster("freeze"));
+    struct Thaw {
+        ~Thaw() { cluster("thaw"); }
+    } thaw;
+    for (int n = 0; n < 3; ++n)
+        ASSERT_TRUE(computer->writeProblem(QStringLiteral("Hal"), problem, error)) << qPrintable(error);
+    QThread::msleep(500);
+    QElapsedTimer closing;
+    closing.start();
+    computer.reset();
+    EXPECT_LT(closing.elapsed(), 3000);
+    {
+        auto file = records::SqlStore::open(queue, error);
+        ASSERT_NE(file, nullptr) << qPrintable(error);
+        QSqlQuery queued(file->database());
+        ASSERT_TRUE(queued.exec(QStringLiteral("SELECT count(*) FROM outbox")) && queued.next());
+        EXPECT_EQ(queued.value(0).toInt(), 3);
+    }
+
+    // The teacher's window reads on its own thread: its events go on.
+    auto window = std::make_unique<progress::ClassWindow>(
+        [&](QString& openError, records::ConnectionWatch& watch) -> std::unique_ptr<records::Store> {
+            return records::SqlStore::openServer(records::quickToConnect(*teacherAddress), true, openError,
+                                                 [&watch](const QSqlDatabase& opened) { watch.watch(opened); });
+        },
+        teacherAddress->shown(), nullptr);
+    int ticks = 0;
+    QTimer ticking;
+    QObject::connect(&ticking, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticking.start(50);
+    QTest::qWait(1000);
+    EXPECT_GE(ticks, 10);
+    EXPECT_TRUE(window->busy());
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("MessageLabel"))->text(), QStringLiteral("Reading..."));
+    closing.restart();
+    window.reset();
+    EXPECT_LT(closing.elapsed(), 3000);
 }
 
 // A queue file made before the queue had a version of its own is taken as

@@ -10,6 +10,7 @@
 #include "progress/MasteryMap.h"
 #include "progress/ProgressWindow.h"
 #include "progress/PupilDialog.h"
+#include "records/ConnectionWatch.h"
 #include "records/Csv.h"
 #include "records/PupilName.h"
 #include "records/Recorder.h"
@@ -834,7 +835,7 @@ TEST_F(RecordsFile, TheClassWindowShowsALinePerPupilAndTheMapOfTheOneChosen)
     int opened = 0;
     bool reachable = false;
     progress::ClassWindow window(
-        [&](QString& openError) -> std::unique_ptr<SqlStore> {
+        [&](QString& openError, records::ConnectionWatch&) -> std::unique_ptr<SqlStore> {
             ++opened;
             if (!reachable) {
                 openError = QStringLiteral("The class server cannot be reached.");
@@ -850,14 +851,23 @@ TEST_F(RecordsFile, TheClassWindowShowsALinePerPupilAndTheMapOfTheOneChosen)
     auto* mapOf = window.findChild<QComboBox*>(QStringLiteral("MapOf"));
     ASSERT_TRUE(message && exportButton && pupils && map && mapOf);
 
+    // The records are read on the window's own thread; the window says so.
+    QSignalSpy read(&window, &progress::ClassWindow::finished);
+    const auto readAgain = [&] {
+        const qsizetype before = read.count();
+        window.refresh();
+        EXPECT_EQ(message->text(), QStringLiteral("Reading..."));
+        return read.count() > before || read.wait(5000);
+    };
+
     // Out of reach: said, and tried again on Refresh.
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(read.wait(5000));
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(message->text(), QStringLiteral("The class server cannot be reached."));
     EXPECT_FALSE(exportButton->isEnabled());
     EXPECT_EQ(pupils->rowCount(), 0);
     reachable = true;
-    window.refresh();
+    ASSERT_TRUE(readAgain());
     EXPECT_EQ(opened, 2);
     EXPECT_TRUE(exportButton->isEnabled());
 
@@ -886,20 +896,20 @@ TEST_F(RecordsFile, TheClassWindowShowsALinePerPupilAndTheMapOfTheOneChosen)
     pupils->setCurrentCell(1, 0);
     EXPECT_EQ(mapOf->currentText(), QStringLiteral("Bo"));
     EXPECT_EQ(map->item(4, 0)->text(), QStringLiteral("–"));
-    window.refresh();
+    ASSERT_TRUE(readAgain());
     EXPECT_EQ(mapOf->currentText(), QStringLiteral("Bo"));
     EXPECT_EQ(map->item(4, 0)->text(), QStringLiteral("–"));
-    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(opened, 3);
 
     // Records that cannot be read any more: said, the lines read last kept,
     // and the records opened again at the next Refresh.
     RawConnection(file_).exec(QStringLiteral("DROP TABLE lessons_done"));
-    window.refresh();
+    ASSERT_TRUE(readAgain());
     EXPECT_FALSE(message->text().startsWith(QStringLiteral("Read at"))) << message->text().toStdString();
     EXPECT_FALSE(exportButton->isEnabled());
     EXPECT_EQ(pupils->rowCount(), 2);
-    window.refresh();
-    EXPECT_EQ(opened, 3);
+    ASSERT_TRUE(readAgain());
+    EXPECT_EQ(opened, 5);
 
     // Refresh by its underlined letter and by F5; Escape closes the window.
     window.show();
@@ -908,8 +918,10 @@ TEST_F(RecordsFile, TheClassWindowShowsALinePerPupilAndTheMapOfTheOneChosen)
     QSignalSpy refreshed(refreshButton, &QPushButton::clicked);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
     EXPECT_TRUE(refreshed.wait(2000));  // a button pressed by its letter shows itself pressed first
+    EXPECT_TRUE(read.count() > 5 || read.wait(5000));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
     EXPECT_EQ(refreshed.count(), 2);
+    EXPECT_TRUE(read.count() > 6 || read.wait(5000));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
 }
@@ -957,8 +969,13 @@ TEST_F(RecordsFile, NamesAndRecordedTextsAreShownAsTypedNeverAsMarkup)
                         .contains(QStringLiteral("<img src=/dev/zero>")));
     }
 
-    progress::ClassWindow classWindow([this](QString& openError) { return open(openError); }, file_, nullptr);
-    QCoreApplication::processEvents();
+    progress::ClassWindow classWindow(
+        [this](QString& openError, records::ConnectionWatch&) -> std::unique_ptr<records::Store> {
+            return open(openError);
+        },
+        file_, nullptr);
+    QSignalSpy classRead(&classWindow, &progress::ClassWindow::finished);
+    ASSERT_TRUE(classRead.wait(5000));
     EXPECT_TRUE(allPlain(classWindow));
     auto* table = classWindow.findChild<QTableWidget*>(QStringLiteral("PupilTable"));
     QStringList shown;

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "records/ConnectionWatch.h"
+
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QVariant>
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace records {
+
+int ConnectionSocket(const QSqlDatabase& database)
+{
+    if (!database.driver())
+        return -1;
+    const QVariant handle = database.driver()->handle();
+    // The driver's handle is libpq's connection (PGconn, a typedef of pg_conn).
+    if (!handle.isValid()
+        || (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
+        return -1;
+    void* connection = *static_cast<void* const*>(handle.constData());
+    // libpq is already loaded by Qt's driver; it is looked up there rather
+    // than linked, so that the program never needs it without a class server.
+    static const auto socketOf = [] {
+        void* libpq = dlopen("libpq.so.5", RTLD_NOW | RTLD_NOLOAD);
+        return libpq ? reinterpret_cast<int (*)(const void*)>(dlsym(libpq, "PQsocket")) : nullptr;
+    }();
+    return connection && socketOf ? socketOf(connection) : -1;
+}
+
+ConnectionWatch::~ConnectionWatch()
+{
+    forget();
+}
+
+void ConnectionWatch::watch(const QSqlDatabase& database)
+{
+    const int socket = ConnectionSocket(database);
+    std::lock_guard lock(mutex_);
+    if (socket_ >= 0)
+        ::close(socket_);
+    socket_ = socket >= 0 ? ::fcntl(socket, F_DUPFD_CLOEXEC, 0) : -1;
+    shut_ = false;
+    if (cutForGood_ && socket_ >= 0) {
+        ::shutdown(socket_, SHUT_RDWR);
+        shut_ = true;
+    }
+}
+
+void ConnectionWatch::forget()
+{
+    std::lock_guard lock(mutex_);
+    if (socket_ >= 0)
+        ::close(socket_);
+    socket_ = -1;
+    shut_ = false;
+}
+
+bool ConnectionWatch::cutOff()
+{
+    std::lock_guard lock(mutex_);
+    cutForGood_ = true;
+    if (socket_ < 0 || shut_)
+        return false;
+    ::shutdown(socket_, SHUT_RDWR);
+    shut_ = true;
+    return true;
+}
+
+bool ConnectionWatch::cutOnce()
+{
+    std::lock_guard lock(mutex_);
+    if (socket_ < 0 || shut_)
+        return false;
+    ::shutdown(socket_, SHUT_RDWR);
+    shut_ = true;
+    return true;
+}
+
+}  // namespace records
