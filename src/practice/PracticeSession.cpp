@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QLineEdit>
 #include <QRandomGenerator>
 #include <QTimer>
 #include <QWidget>
@@ -70,11 +69,12 @@ void RememberExplainerShown(bool shown)
 }
 
 PracticeSession::PracticeSession(workpage::MainFormModel& page, QWidget* mainWindow, QAction* explainAction,
-                                 std::optional<std::uint32_t> seed)
+                                 std::function<QWidget*(int k)> productCell, std::optional<std::uint32_t> seed)
     : QObject(mainWindow)
     , page_(page)
     , mainWindow_(mainWindow)
     , explainAction_(explainAction)
+    , productCell_(std::move(productCell))
     , generator_(seed ? *seed : QRandomGenerator::global()->generate())
     , settingsBook_(std::make_unique<SettingsLessonBook>())
 {
@@ -327,7 +327,8 @@ void PracticeSession::productDigitChecked(int k, char typed, bool right)
         if (wrongInCell_ == 2)
             lines << QString::fromStdString(rules::StepArithmetic(d, step));
         else
-            lines << QString::fromStdString(rules::WriteDigitLine(rules::ExpectedDigit(page_.Problem.Answer, k) - '0'));
+            lines << QString::fromStdString(
+                rules::WriteDigitLine(rules::ExpectedDigit(page_.problem().Answer, k) - '0'));
     }
     explain(lines);
 }
@@ -351,7 +352,7 @@ void PracticeSession::problemSolved()
     explainer_->setLines({tr("%1 x %2 = %3. Well done.")
                               .arg(QString::fromStdString(problem.multiplicand).toInt())
                               .arg(problem.multiplier)
-                              .arg(page_.Problem.Answer)});
+                              .arg(page_.problem().Answer)});
 }
 
 // The hint also reaches a screen reader: the cell's description, which the
@@ -363,7 +364,7 @@ void PracticeSession::explain(const QStringList& lines)
     explainer_->setLines(lines);
     // The step's operations, on the first line, were said when the cell was entered.
     const QString hints = lines.mid(1).join(QLatin1Char(' '));
-    auto* cell = mainWindow_->findChild<QLineEdit*>(QStringLiteral("Ep%1").arg(cell_));
+    QWidget* cell = productCell_ ? productCell_(cell_) : nullptr;
     if (cell && !cell->accessibleDescription().isEmpty() && !hints.isEmpty())
         cell->setAccessibleDescription(cell->accessibleDescription() + QStringLiteral(". ") + hints);
 }

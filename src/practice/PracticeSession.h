@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -28,8 +29,10 @@ class PracticeSession : public QObject, private workpage::WorkPageListener {
     Q_OBJECT
 
 public:
+    // `productCell` gives the widget of product cell k (1 for the units),
+    // which a screen reader reads the hints from.
     PracticeSession(workpage::MainFormModel& page, QWidget* mainWindow, QAction* explainAction,
-                    std::optional<std::uint32_t> seed);
+                    std::function<QWidget*(int k)> productCell, std::optional<std::uint32_t> seed);
     ~PracticeSession() override;
 
     // Where the lesson state is read and kept from now on: the chosen
@@ -81,6 +84,7 @@ private:
     workpage::MainFormModel& page_;
     QPointer<QWidget> mainWindow_;
     QPointer<QAction> explainAction_;
+    std::function<QWidget*(int k)> productCell_;
     ProblemGenerator generator_;
     QPointer<ExplainWindow> explainer_;
     std::unique_ptr<LessonBook> settingsBook_;

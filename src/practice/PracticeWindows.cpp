@@ -13,8 +13,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <array>
-
 namespace practice {
 
 ExplainWindow::ExplainWindow(QWidget* mainWindow)
@@ -60,58 +58,8 @@ void ExplainWindow::showText()
 void ExplainWindow::showBeside(QWidget* mainWindow)
 {
     if (!isVisible() && mainWindow)
-        moveBeside(this, mainWindow);
+        platform::moveBeside(this, mainWindow);
     show();
-}
-
-void moveBeside(QWidget* window, const QWidget* mainWindow)
-{
-    const QRect frame = mainWindow->frameGeometry();
-    // A window not shown yet has no frame: it will get one like the main
-    // window's, which must fit on the screen too.
-    QSize size = window->frameGeometry().size();
-    if (size == window->size())
-        size += frame.size() - mainWindow->size();
-    window->move(placeBeside(frame, size, platform::availableAreaAt(frame.center())));
-}
-
-QPoint placeBeside(const QRect& frame, const QSize& size, const QRect& area)
-{
-    const std::array<QPoint, 4> candidates{
-        QPoint(frame.right() + 1, frame.top()),
-        QPoint(frame.left() - size.width(), frame.top()),
-        QPoint(frame.left(), frame.bottom() + 1),
-        QPoint(frame.left(), frame.top() - size.height()),
-    };
-    for (const QPoint& candidate : candidates) {
-        const QRect placed(candidate, size);
-        if (area.isEmpty() || area.contains(placed))
-            return candidate;
-    }
-    // Nowhere whole: on the screen, covering as little of the main window as
-    // it can, beside it or past one of its corners.
-    const std::array<QPoint, 8> around{
-        candidates[0],
-        candidates[1],
-        candidates[2],
-        candidates[3],
-        QPoint(frame.right() + 1, frame.bottom() + 1),
-        QPoint(frame.left() - size.width(), frame.bottom() + 1),
-        QPoint(frame.right() + 1, frame.top() - size.height()),
-        QPoint(frame.left() - size.width(), frame.top() - size.height()),
-    };
-    QPoint best;
-    long long leastCovered = -1;
-    for (const QPoint& candidate : around) {
-        const QPoint fitted = platform::fitIntoArea(QRect(candidate, size), area);
-        const QRect covered = QRect(fitted, size).intersected(frame);
-        const long long amount = covered.isEmpty() ? 0 : 1LL * covered.width() * covered.height();
-        if (leastCovered < 0 || amount < leastCovered) {
-            leastCovered = amount;
-            best = fitted;
-        }
-    }
-    return best;
 }
 
 LessonsDialog::LessonsDialog(QWidget* parent, const LessonState& state)

@@ -56,13 +56,4 @@ public:
     SummaryDialog(QWidget* parent, const QString& text, const QString& goOn);
 };
 
-// Where a window of `size` goes beside `frame` in `area`: to the right, else
-// to the left, below or above, wherever it fits whole; when it fits nowhere,
-// where it covers least of `frame`. Never off the area.
-QPoint placeBeside(const QRect& frame, const QSize& size, const QRect& area);
-
-// Moves `window` beside `mainWindow` (see placeBeside), on the screen the main
-// window is on.
-void moveBeside(QWidget* window, const QWidget* mainWindow);
-
 }  // namespace practice

@@ -72,7 +72,7 @@ void Recorder::productDigitChecked(int k, char typed, bool right)
     digit.position = k;
     digit.kind = kKindNames[static_cast<int>(step.kind)];
     digit.typed = typed - '0';
-    digit.expected = rules::ExpectedDigit(page_.Problem.Answer, k) - '0';
+    digit.expected = rules::ExpectedDigit(page_.problem().Answer, k) - '0';
     digit.right = right;
     digit.firstTry = std::none_of(problem.digits.begin(), problem.digits.end(),
                                   [k](const DigitRecord& earlier) { return earlier.position == k; });

@@ -3,11 +3,9 @@
 
 #include "platform/ScreenFit.h"
 #include "platform/UserSettings.h"
-#include "practice/PracticeWindows.h"
 #include "records/ModuleLoader.h"
 #include "records/Recorder.h"
 #include "records/ServerAddress.h"
-#include "shell/AppSettings.h"
 
 #include <QCursor>
 #include <QDateTime>
@@ -212,7 +210,7 @@ void RecordsSession::placeBesideMainWindow(QWidget* window)
     if (!setup_.mainWindow)
         return;
     sizeToScreen(window, setup_.mainWindow->frameGeometry().center());
-    practice::moveBeside(window, setup_.mainWindow);
+    platform::moveBeside(window, setup_.mainWindow);
 }
 
 practice::LessonBook* RecordsSession::lessonBook()
@@ -297,8 +295,8 @@ void RecordsSession::tell(const QString& message)
 {
     // One box, made once and kept: a second message replaces the first.
     if (!messageBox_) {
-        messageBox_ = new QMessageBox(QMessageBox::Warning, app_settings::title(), QString(), QMessageBox::Ok,
-                                      setup_.mainWindow);
+        messageBox_
+            = new QMessageBox(QMessageBox::Warning, setup_.title, QString(), QMessageBox::Ok, setup_.mainWindow);
         messageBox_->setObjectName(QStringLiteral("error"));
         // Messages name pupils and files: shown as typed, never as markup.
         messageBox_->setTextFormat(Qt::PlainText);

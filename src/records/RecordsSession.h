@@ -38,6 +38,8 @@ public:
         // Shows a quiet line beside the work page (the explainer's), for what
         // the pupil should know but need not act on.
         std::function<void(const QString&)> note;
+        // The caption of the boxes that say what went wrong.
+        QString title;
     };
 
     explicit RecordsSession(Setup setup);

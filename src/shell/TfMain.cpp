@@ -221,7 +221,12 @@ void TfMain::buildPracticeMenu(QMenuBar* bar, QAction* before)
 practice::PracticeSession& TfMain::practice()
 {
     if (!practice_) {
-        practice_ = new practice::PracticeSession(*this, this, explainSteps_, practiceSeed_);
+        practice_ = new practice::PracticeSession(
+            *this, this, explainSteps_,
+            [this](int k) {
+                return k >= 1 && k <= workpage::kProductCells ? binding_->widget(controls().ep[k]) : nullptr;
+            },
+            practiceSeed_);
         if (records_)
             practice_->SetLessonBook(records_->lessonBook());
     }
@@ -237,6 +242,7 @@ records::RecordsSession& TfMain::records()
         setup.lessonUnderWay = [this] { return practice_ && practice_->InLesson() ? practice_->LessonUnderWay() : 0; };
         setup.databaseFile = databaseFile_;
         setup.note = [this](const QString& note) { practice().ShowNote(note); };
+        setup.title = app_settings::title();
         records_ = new records::RecordsSession(std::move(setup));
         connect(records_, &records::RecordsSession::pupilChanged, this, &TfMain::showPupil);
         connect(records_, &records::RecordsSession::databaseChanged, this, &TfMain::setDatabaseFile);

@@ -37,18 +37,18 @@ void MainFormModel::buildControls()
     }
 
     const ControlId page = c_.singleDigit;
-    for (int n = 4; n >= 1; --n) {
+    for (int n = kMultiplicandCells; n >= 1; --n) {
         c_.emd[n] = f.add("Emd" + std::to_string(n), ControlKind::Cell, page);
         f.initGeometry(c_.emd[n], layout::kMultiplicandLeft[n], layout::kCellHeight);
     }
     c_.emr1 = f.add("Emr1", ControlKind::Cell, page);
     f.initGeometry(c_.emr1, layout::kEmr1.left, layout::kCellHeight);
-    for (int n = 10; n >= 1; --n) {
+    for (int n = kProductCells; n >= 1; --n) {
         c_.ep[n] = f.add("Ep" + std::to_string(n), ControlKind::Cell, page);
         f.initGeometry(c_.ep[n], layout::kProductLeft[n], layout::kCellHeight);
         f.setShown(c_.ep[n], n == 1);
     }
-    for (int n = 8; n >= 1; --n) {
+    for (int n = kTensLabels; n >= 1; --n) {
         c_.tens[n] = f.add("LblTensEp" + std::to_string(n), ControlKind::Label, page);
         f.initGeometry(c_.tens[n], layout::kTensLeft[n], layout::kTensHeight);
         f.setText(c_.tens[n], "0");
@@ -68,13 +68,13 @@ void MainFormModel::buildControls()
     auto bind = [this](void (MainFormModel::*handler)(ControlId)) -> forms::Form::Handler {
         return [this, handler](ControlId sender) { (this->*handler)(sender); };
     };
-    for (int n = 2; n <= 4; ++n)
+    for (int n = 2; n <= kMultiplicandCells; ++n)
         f.setHandlers(c_.emd[n], bind(&MainFormModel::EmdEnter), bind(&MainFormModel::EmdChange), {});
     f.setHandlers(c_.emd[1], bind(&MainFormModel::EmdEnter), bind(&MainFormModel::EmdChange),
                   bind(&MainFormModel::Emd1Exit));
     f.setHandlers(c_.emr1, bind(&MainFormModel::EmrEnter), bind(&MainFormModel::EmrChange),
                   bind(&MainFormModel::EmrExit));
-    for (int n = 1; n <= 10; ++n) {
+    for (int n = 1; n <= kProductCells; ++n) {
         f.setHandlers(c_.ep[n], bind(&MainFormModel::EpEnter), bind(&MainFormModel::EpChange),
                       bind(&MainFormModel::EpExit));
     }
@@ -83,10 +83,10 @@ void MainFormModel::buildControls()
     // the multiplier, the product from the left, then the page control.
     std::vector<ControlId> order{c_.memoStory};
     order.insert(order.end(), c_.storyLinks.begin(), c_.storyLinks.end());
-    for (int n = 4; n >= 1; --n)
+    for (int n = kMultiplicandCells; n >= 1; --n)
         order.push_back(c_.emd[n]);
     order.push_back(c_.emr1);
-    for (int n = 10; n >= 1; --n)
+    for (int n = kProductCells; n >= 1; --n)
         order.push_back(c_.ep[n]);
     order.push_back(c_.pageControl);
     f.setTabOrder(std::move(order));
@@ -100,22 +100,22 @@ bool MainFormModel::holdsDigit(ControlId cell) const
 
 ControlId MainFormModel::multiplicandCell(int n) const
 {
-    return n >= 1 && n <= 4 ? c_.emd[static_cast<std::size_t>(n)] : forms::kNone;
+    return n >= 1 && n <= kMultiplicandCells ? c_.emd[static_cast<std::size_t>(n)] : forms::kNone;
 }
 
 ControlId MainFormModel::productCell(int n) const
 {
-    return n >= 1 && n <= 10 ? c_.ep[static_cast<std::size_t>(n)] : forms::kNone;
+    return n >= 1 && n <= kProductCells ? c_.ep[static_cast<std::size_t>(n)] : forms::kNone;
 }
 
 ControlId MainFormModel::tensLabel(int n) const
 {
-    return n >= 1 && n <= 8 ? c_.tens[static_cast<std::size_t>(n)] : forms::kNone;
+    return n >= 1 && n <= kTensLabels ? c_.tens[static_cast<std::size_t>(n)] : forms::kNone;
 }
 
 int MainFormModel::multiplicandIndex(ControlId id) const
 {
-    for (int n = 1; n <= 4; ++n) {
+    for (int n = 1; n <= kMultiplicandCells; ++n) {
         if (c_.emd[n] == id)
             return n;
     }
@@ -124,7 +124,7 @@ int MainFormModel::multiplicandIndex(ControlId id) const
 
 int MainFormModel::productIndex(ControlId id) const
 {
-    for (int n = 1; n <= 10; ++n) {
+    for (int n = 1; n <= kProductCells; ++n) {
         if (c_.ep[n] == id)
             return n;
     }
@@ -136,7 +136,7 @@ bool MainFormModel::problemComplete() const
 {
     if (!holdsDigit(c_.emd[1]) || !holdsDigit(c_.emr1))
         return false;
-    for (int n = 2; n <= 4; ++n) {
+    for (int n = 2; n <= kMultiplicandCells; ++n) {
         if (form_.isShown(c_.emd[n]) && !holdsDigit(c_.emd[n]))
             return false;
     }
@@ -146,17 +146,17 @@ bool MainFormModel::problemComplete() const
 // Hides Emd4 when empty, and Emd3 and Emd2 when empty below a hidden cell.
 void MainFormModel::hideEmptyLeadingCells()
 {
-    for (int n = 4; n >= 2; --n) {
+    for (int n = kMultiplicandCells; n >= 2; --n) {
         if (!form_.text(c_.emd[n]).empty())
             continue;
-        if (n == 4 || !form_.isShown(c_.emd[n + 1]))
+        if (n == kMultiplicandCells || !form_.isShown(c_.emd[n + 1]))
             form_.hide(c_.emd[n]);
     }
 }
 
 bool MainFormModel::upperCellsEmpty() const
 {
-    for (int n = 2; n <= 4; ++n) {
+    for (int n = 2; n <= kMultiplicandCells; ++n) {
         if (!form_.text(c_.emd[n]).empty())
             return false;
     }
@@ -166,7 +166,7 @@ bool MainFormModel::upperCellsEmpty() const
 // The leftmost shown upper multiplicand cell that is empty, or none.
 ControlId MainFormModel::leftmostInnerBlank() const
 {
-    for (int n = 4; n >= 2; --n) {
+    for (int n = kMultiplicandCells; n >= 2; --n) {
         if (form_.isShown(c_.emd[n]) && form_.text(c_.emd[n]).empty())
             return c_.emd[n];
     }
@@ -180,7 +180,7 @@ void MainFormModel::EmdEnter(ControlId)
     FillingDigits = false;
     // Cells that an earlier, shorter problem hid come back, empty, so that a
     // longer multiplicand can be posed.
-    for (int n = 4; n >= 2; --n) {
+    for (int n = kMultiplicandCells; n >= 2; --n) {
         if (!form_.isShown(c_.emd[n])) {
             form_.setText(c_.emd[n], "");
             form_.show(c_.emd[n]);
@@ -310,7 +310,7 @@ void MainFormModel::EpEnter(ControlId sender)
         form_.setText(c_.lblShowAnswer, rules::AnswerText(Problem.Answer));
         form_.setShown(c_.lblShowAnswer, form_.isChecked(c_.mnuShowAnswer));
         const int length = rules::ProductLength(Problem.Answer);
-        for (int n = 1; n <= 10; ++n)
+        for (int n = 1; n <= kProductCells; ++n)
             form_.setShown(c_.ep[n], n <= length);
         form_.clearLines(c_.memoAlgorithm);
         GetAlgorithm(Problem.MultiplierDigit);
@@ -358,7 +358,7 @@ void MainFormModel::EpChange(ControlId)
         return;
 
     std::int64_t typedProduct = 0;
-    for (int n = 10; n >= 1; --n) {
+    for (int n = kProductCells; n >= 1; --n) {
         for (char digit : form_.text(c_.ep[n]))
             typedProduct = typedProduct * 10 + (digit - '0');
     }
@@ -384,7 +384,7 @@ void MainFormModel::CheckProductComplete(std::int64_t typedProduct)
 {
     if (typedProduct != Problem.Answer)
         return;
-    for (int n = 1; n <= 8; ++n)
+    for (int n = 1; n <= kTensLabels; ++n)
         form_.hide(c_.tens[n]);
     form_.hide(c_.shape2);
     form_.hide(c_.memoGuideMe);
@@ -419,7 +419,7 @@ void MainFormModel::mnuShowAnswerClick()
 // cells 2 to 9; both bounds lie beyond any product.
 void MainFormModel::ClearProduct()
 {
-    for (int n = 1; n <= 8; ++n) {
+    for (int n = 1; n <= kTensLabels; ++n) {
         form_.setText(c_.ep[n], "");
         const ControlId label = c_.tens[n];
         form_.setText(label, "0");
@@ -444,12 +444,12 @@ void MainFormModel::ClearWorkPage()
     // find nothing to check and move nothing.
     form_.abandonFocus();
     FillingDigits = false;
-    for (int n = 1; n <= 4; ++n) {
+    for (int n = 1; n <= kMultiplicandCells; ++n) {
         form_.setText(c_.emd[n], "");
         form_.show(c_.emd[n]);
     }
     form_.setText(c_.emr1, "");
-    for (int n = 1; n <= 10; ++n) {
+    for (int n = 1; n <= kProductCells; ++n) {
         form_.setText(c_.ep[n], "");
         form_.setShown(c_.ep[n], n == 1);
     }

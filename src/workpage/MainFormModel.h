@@ -32,6 +32,13 @@ public:
     virtual void pageCleared() { }
 };
 
+// The work page's rows of cells: the multiplicand's digits, the product's
+// places and the carried-tens labels above them, each counted from 1 at the
+// units.
+inline constexpr int kMultiplicandCells = 4;
+inline constexpr int kProductCells = 10;
+inline constexpr int kTensLabels = 8;
+
 // The main window as the event-rule core sees it: every control the handlers
 // and the tab ring know (the page control, the Story page's text and links,
 // the work page's cells, labels, marker and panes, the Show Answer item), the
@@ -51,13 +58,15 @@ public:
     forms::Form& form() { return form_; }
     const forms::Form& form() const { return form_; }
 
-    // The problem and the state of the product cell that has the focus.
-    rules::TProblem Problem;
-    rules::TNumberPosition PositionKind = rules::TNumberPosition::firstNumber;
-    std::string CurrentNumber;
+    // The problem on the page, as its cells were last read.
+    const rules::TProblem& problem() const { return Problem; }
+    // The kind of step and the multiplicand digit of the product cell that
+    // has the focus.
+    rules::TNumberPosition positionKind() const { return PositionKind; }
+    const std::string& currentNumber() const { return CurrentNumber; }
     // True from the moment the completion step writes a "0" into an inner
     // multiplicand cell until a multiplicand cell is next entered.
-    bool FillingDigits = false;
+    bool fillingDigits() const { return FillingDigits; }
 
     // Multiplicand and multiplier entry.
     void EmdEnter(ControlId sender);
@@ -99,10 +108,10 @@ public:
         ControlId multiDigit;
         ControlId memoStory;
         std::array<ControlId, 3> storyLinks;  // the maker's home page and two products
-        std::array<ControlId, 5> emd;  // [1] .. [4]
+        std::array<ControlId, kMultiplicandCells + 1> emd;  // [1] .. [4]
         ControlId emr1;
-        std::array<ControlId, 11> ep;  // [1] .. [10]
-        std::array<ControlId, 9> tens;  // [1] .. [8]
+        std::array<ControlId, kProductCells + 1> ep;  // [1] .. [10]
+        std::array<ControlId, kTensLabels + 1> tens;  // [1] .. [8]
         ControlId shape2;
         ControlId lblShowAnswer;
         ControlId memoGuideMe;
@@ -126,6 +135,11 @@ protected:
     virtual void OfferGames() { }
 
 private:
+    rules::TProblem Problem;
+    rules::TNumberPosition PositionKind = rules::TNumberPosition::firstNumber;
+    std::string CurrentNumber;
+    bool FillingDigits = false;
+
     void buildControls();
     // The cells by their place (1 is the units); kNone outside the row.
     ControlId multiplicandCell(int n) const;

@@ -109,7 +109,7 @@ Action RandomSession::randomAction(std::mt19937& random) const
     // Now and then the right product digit, so that problems get solved.
     const QString focusName = focus->objectName();
     if (roll < 30 && focusName.startsWith(QLatin1String("Ep"))) {
-        const char digit = rules::ExpectedDigit(main.Problem.Answer, focusName.mid(2).toInt());
+        const char digit = rules::ExpectedDigit(main.problem().Answer, focusName.mid(2).toInt());
         if (digit != '\0') {
             action.step = QStringLiteral("type ") + QChar::fromLatin1(digit);
             return action;
@@ -183,7 +183,7 @@ QString RandomSession::perform(const Action& action)
     if (editedCell.startsWith(QLatin1String("Ep")) && !form.text(c.ep[1]).empty()) {
         const int k = editedCell.mid(2).toInt();
         const std::string& text = form.text(c.ep[k]);
-        const char expected = rules::ExpectedDigit(main.Problem.Answer, k);
+        const char expected = rules::ExpectedDigit(main.problem().Answer, k);
         if (!text.empty() && (text.size() != 1 || text[0] != expected))
             return QStringLiteral("%1 keeps the wrong digit %2").arg(editedCell, QString::fromStdString(text));
     }
@@ -195,7 +195,7 @@ QString RandomSession::perform(const Action& action)
         firstPass_ = true;
         for (int n = 1; n <= 10; ++n)
             firstPass_ = firstPass_ && form.text(c.ep[n]).empty();
-        const int length = rules::ProductLength(main.Problem.Answer);
+        const int length = rules::ProductLength(main.problem().Answer);
         for (int n = 1; n <= 10; ++n) {
             if (form.isShown(c.ep[n]) != (n <= length))
                 return QStringLiteral("Ep%1 is %2 for an answer of %3 digits")

@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "platform/BuiltInText.h"
 #include "platform/Language.h"
+#include "platform/ScreenFit.h"
 #include "practice/PracticeWindows.h"
 #include "rules/RuleTexts.h"
 #include "rules/Steps.h"
@@ -142,7 +143,7 @@ TEST(Explainer, GoesBesideTheMainWindowAndNeverOffScreen)
         {"nowhere whole: least covered", QRect(0, 0, 1300, 850), QPoint(1080, 680)},
     };
     for (const Case& c : cases) {
-        const QPoint placed = practice::placeBeside(c.main, size, screen);
+        const QPoint placed = platform::placeBeside(c.main, size, screen);
         EXPECT_EQ(placed, c.placed) << c.what;
         EXPECT_TRUE(screen.contains(QRect(placed, size))) << c.what;
     }

@@ -118,8 +118,8 @@ TEST(WorkPage, StartsAsTheLayoutSays)
         EXPECT_EQ(form.isShown(c.ep[n]), n == 1);
     EXPECT_FALSE(form.isShown(c.shape2));
     EXPECT_FALSE(form.isShown(c.memoGuideMe));
-    EXPECT_FALSE(page.FillingDigits);
-    EXPECT_EQ(page.Problem, rules::TProblem{});
+    EXPECT_FALSE(page.fillingDigits());
+    EXPECT_EQ(page.problem(), rules::TProblem{});
     EXPECT_EQ(form.left(c.emd[1]), 194);
     EXPECT_EQ(form.find("lbltensep3"), c.tens[3]);
 }

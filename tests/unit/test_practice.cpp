@@ -139,7 +139,7 @@ TEST(Poser, PosesOverAHalfWrittenProblem)
     PoseProblem(page, {"4721", 7});
     EXPECT_EQ(pupil.focus(), "Ep1");
     EXPECT_EQ(ProblemOnPage(page), (Problem{"4721", 7}));
-    EXPECT_EQ(page.Problem.Answer, 33047);
+    EXPECT_EQ(page.problem().Answer, 33047);
     for (int n = 1; n <= 10; ++n)
         EXPECT_EQ(form.text(c.ep[static_cast<std::size_t>(n)]), "") << n;
     const std::vector<support::CellStep> walk = support::productWalk("4721", 7);
