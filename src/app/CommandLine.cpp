@@ -195,22 +195,22 @@ CommandLine parseCommandLine(const QStringList& arguments)
         result.options.worksheetFile = parser.value(kWorksheet);
         if (result.options.worksheetFile.isEmpty())
             return fail(QStringLiteral("The PDF file must be named, as in --worksheet sheet.pdf."));
-        if (const auto problem = worksheet::RequestProblem(sheet))
+        if (const auto problem = worksheet::WhyRequestIsRefused(sheet))
             return fail(QString::fromStdString(*problem));
     }
     if (parser.isSet(kPupil)) {
         result.options.pupil = records::NormalPupilName(parser.value(kPupil));
-        if (const QString problem = records::PupilNameProblem(result.options.pupil); !problem.isEmpty())
+        if (const QString problem = records::WhyNameIsRefused(result.options.pupil); !problem.isEmpty())
             return fail(problem);
     }
     if (parser.isSet(kDatabase)) {
-        result.options.databaseFile = parser.value(kDatabase);
-        if (result.options.databaseFile.isEmpty())
+        result.options.recordsLocation = parser.value(kDatabase);
+        if (result.options.recordsLocation.isEmpty())
             return fail(QStringLiteral("The records file must be named, as in --database records.sqlite."));
     }
-    if (records::isServerAddress(result.options.databaseFile)) {
+    if (records::isServerAddress(result.options.recordsLocation)) {
         QString error;
-        if (!records::parseServerAddress(result.options.databaseFile, error))
+        if (!records::parseServerAddress(result.options.recordsLocation, error))
             return fail(error);
     }
     if (parser.isSet(kExportCsv)) {

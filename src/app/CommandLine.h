@@ -22,7 +22,7 @@ struct Options {
     QString pupil;
     // The records file or a class server's address; empty for the one
     // chosen last in the pupil dialog, else the file in the user's data folder.
-    QString databaseFile;
+    QString recordsLocation;
     // A class server whose teacher's view opens instead of the tutor.
     QString classServer;
     // A CSV file to write the pupil's records to instead of opening any window.

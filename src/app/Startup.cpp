@@ -26,7 +26,7 @@ namespace {
 // chosen last; empty for the file in the user's data folder.
 QString databaseOf(const Options& options)
 {
-    return options.databaseFile.isEmpty() ? records::RememberedClassServer() : options.databaseFile;
+    return options.recordsLocation.isEmpty() ? records::RememberedClassServer() : options.recordsLocation;
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ void applyOptions(const Windows& windows, const Options& options)
         return;
     }
     // The pupil comes before any lesson, so that its first problem is recorded.
-    windows.fMain->setDatabaseFile(databaseOf(options));
+    windows.fMain->setRecordsLocation(databaseOf(options));
     if (!options.pupil.isEmpty())
         windows.fMain->choosePupil(options.pupil);
     else

@@ -86,6 +86,11 @@ bool installTranslator(QTranslator*& translator, const QString& name, const QStr
 
 }  // namespace
 
+// The order a desktop's own programs follow (LANGUAGE, then LC_ALL,
+// LC_MESSAGES, LANG). QLocale::uiLanguages() is not used for it: the Qt of
+// this platform (6.4) reads only LANGUAGE when that is set, so a LANGUAGE
+// that names no language of ours would hide the LC_ALL or LANG after it, and
+// the environment could not be handed in for the tests.
 QString chooseLanguage(const QString& requested, const Environment& environment,
                        const std::function<bool(const QString& code)>& hasCatalogue)
 {

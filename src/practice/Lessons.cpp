@@ -31,7 +31,7 @@ std::string LessonTitle(const Lesson& lesson)
     return rules::Translated("practice", lesson.title);
 }
 
-const Lesson& LessonNumber(int number)
+const Lesson& LessonByNumber(int number)
 {
     const std::vector<Lesson>& lessons = Lessons();
     if (number < 1 || number > static_cast<int>(lessons.size()))

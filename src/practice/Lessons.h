@@ -25,7 +25,7 @@ const std::vector<Lesson>& Lessons();
 std::string LessonTitle(const Lesson& lesson);
 
 // Lesson `number` (from 1); the first lesson for a number outside the path.
-const Lesson& LessonNumber(int number);
+const Lesson& LessonByNumber(int number);
 
 // The problems of one lesson, drawn from its difficulty, no two the same.
 std::vector<Problem> LessonProblems(const Lesson& lesson, ProblemGenerator& generator);

@@ -123,7 +123,7 @@ void PracticeSession::NextProblem()
         finishLesson();
         return;
     }
-    pose(generator_.Next(LessonNumber(CurrentLessonState().currentLesson()).difficulty, ProblemOnPage(page_)));
+    pose(generator_.Next(LessonByNumber(CurrentLessonState().currentLesson()).difficulty, ProblemOnPage(page_)));
 }
 
 void PracticeSession::ChooseLesson()
@@ -136,8 +136,8 @@ void PracticeSession::ChooseLesson()
 
 void PracticeSession::StartLesson(int number)
 {
-    lesson_ = LessonNumber(number).number;
-    problems_ = LessonProblems(LessonNumber(number), generator_);
+    lesson_ = LessonByNumber(number).number;
+    problems_ = LessonProblems(LessonByNumber(number), generator_);
     next_ = 0;
     rightFirstTime_ = 0;
     wrongDigits_ = 0;
@@ -238,11 +238,11 @@ void PracticeSession::ShowAnswerUsed()
 
 void PracticeSession::finishLesson()
 {
-    const Lesson& lesson = LessonNumber(lesson_);
+    const Lesson& lesson = LessonByNumber(lesson_);
     const bool passed = LessonPassed(rightFirstTime_);
     book().markLesson(lesson.number, passed ? LessonMark::Passed : LessonMark::Done);
     const LessonState state = CurrentLessonState();
-    const Lesson& suggested = LessonNumber(SuggestedLesson(state));
+    const Lesson& suggested = LessonByNumber(SuggestedLesson(state));
     const int count = static_cast<int>(problems_.size());
     QString text
         = tr("Lesson %1, %2, is done.").arg(lesson.number).arg(QString::fromStdString(practice::LessonTitle(lesson)));

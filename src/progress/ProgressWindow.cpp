@@ -246,7 +246,7 @@ void ProgressWindow::fillSlipsAndLessons()
     if (state->passed.size() == practice::Lessons().size()) {
         text += QLatin1Char(' ') + tr("Every lesson is passed.");
     } else {
-        const practice::Lesson& next = practice::LessonNumber(practice::SuggestedLesson(*state));
+        const practice::Lesson& next = practice::LessonByNumber(practice::SuggestedLesson(*state));
         text += QLatin1Char(' ')
             + tr("Next: lesson %1, %2.").arg(next.number).arg(QString::fromStdString(practice::LessonTitle(next)));
     }

@@ -151,7 +151,7 @@ void PupilDialog::updateButtons()
 QString PupilDialog::typedName()
 {
     const QString name = records::NormalPupilName(PupilName->text());
-    if (const QString problem = records::PupilNameProblem(name); !problem.isEmpty()) {
+    if (const QString problem = records::WhyNameIsRefused(name); !problem.isEmpty()) {
         say(problem);
         return {};
     }

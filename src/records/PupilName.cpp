@@ -35,7 +35,7 @@ QString NormalPupilName(const QString& name)
     return name.simplified();
 }
 
-QString PupilNameProblem(const QString& name)
+QString WhyNameIsRefused(const QString& name)
 {
     if (name.isEmpty())
         return QCoreApplication::translate("records", "A pupil's name cannot be empty.");

@@ -20,6 +20,6 @@ QString NormalPupilName(const QString& name);
 // characters or format characters other than joiners and direction marks, and does not
 // begin with = + - or @, which a spreadsheet opening an exported file would
 // take for the start of a formula.
-QString PupilNameProblem(const QString& name);
+QString WhyNameIsRefused(const QString& name);
 
 }  // namespace records

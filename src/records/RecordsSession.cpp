@@ -84,7 +84,7 @@ bool RecordsSession::openStore()
     if (!module_)
         module_ = LoadModule(error);
     if (module_) {
-        const QString file = setup_.databaseFile.isEmpty() ? DefaultDatabaseFile() : setup_.databaseFile;
+        const QString file = setup_.recordsLocation.isEmpty() ? DefaultDatabaseFile() : setup_.recordsLocation;
         store_ = module_->open(file, error);
     }
     if (!store_) {
@@ -144,15 +144,15 @@ bool RecordsSession::useDatabase(const QString& database)
     // The work so far belongs where it was begun.
     if (recorder_)
         recorder_->finish();
-    const QString before = setup_.databaseFile;
+    const QString before = setup_.recordsLocation;
     delete progress_;
     delete classWindow_;
     store_.reset();
     serverTroubleShown_ = false;
     writeFailureShown_ = false;
-    setup_.databaseFile = database;
+    setup_.recordsLocation = database;
     if (!openStore()) {
-        setup_.databaseFile = before;
+        setup_.recordsLocation = before;
         return false;
     }
     RememberClassServer(database);

@@ -34,7 +34,7 @@ public:
         std::function<int()> lessonUnderWay;
         // The records file or a class server's address; empty for the file
         // in the user's data folder.
-        QString databaseFile;
+        QString recordsLocation;
         // Shows a quiet line beside the work page (the explainer's), for what
         // the pupil should know but need not act on.
         std::function<void(const QString&)> note;
@@ -66,7 +66,7 @@ public:
 
 Q_SIGNALS:
     void pupilChanged(const QString& name);
-    // Where the records go changed in the pupil dialog (see Setup::databaseFile).
+    // Where the records go changed in the pupil dialog (see Setup::recordsLocation).
     void databaseChanged(const QString& database);
 
 private:

@@ -206,14 +206,14 @@ void TfMain::buildPracticeMenu(QMenuBar* bar, QAction* before)
     classItem_ = menu->addAction(tr("&Class..."));
     classItem_->setObjectName(QStringLiteral("mnuClass"));
     classItem_->setVisible(false);
-    connect(classItem_, &QAction::triggered, this, [this] { records().openClassWindow(databaseFile_, false); });
+    connect(classItem_, &QAction::triggered, this, [this] { records().openClassWindow(recordsLocation_, false); });
 
     menu->addSeparator();
     QAction* worksheetItem = menu->addAction(tr("&Worksheet..."));
     worksheetItem->setObjectName(QStringLiteral("mnuWorksheet"));
     connect(worksheetItem, &QAction::triggered, this, [this] {
         const int lesson = practice().CurrentLessonState().currentLesson();
-        worksheet::WorksheetDialog dialog(this, practice::LessonNumber(lesson).difficulty.multipliers, practiceSeed_);
+        worksheet::WorksheetDialog dialog(this, practice::LessonByNumber(lesson).difficulty.multipliers, practiceSeed_);
         dialog.exec();
     });
 }
@@ -240,19 +240,19 @@ records::RecordsSession& TfMain::records()
         setup.page = this;
         setup.mainWindow = this;
         setup.lessonUnderWay = [this] { return practice_ && practice_->InLesson() ? practice_->LessonUnderWay() : 0; };
-        setup.databaseFile = databaseFile_;
+        setup.recordsLocation = recordsLocation_;
         setup.note = [this](const QString& note) { practice().ShowNote(note); };
         setup.title = app_settings::title();
         records_ = new records::RecordsSession(std::move(setup));
         connect(records_, &records::RecordsSession::pupilChanged, this, &TfMain::showPupil);
-        connect(records_, &records::RecordsSession::databaseChanged, this, &TfMain::setDatabaseFile);
+        connect(records_, &records::RecordsSession::databaseChanged, this, &TfMain::setRecordsLocation);
     }
     return *records_;
 }
 
-void TfMain::setDatabaseFile(const QString& file)
+void TfMain::setRecordsLocation(const QString& file)
 {
-    databaseFile_ = file;
+    recordsLocation_ = file;
     classItem_->setVisible(records::isServerAddress(file));
 }
 

@@ -59,7 +59,7 @@ public:
     // (empty for the file in the user's data folder), and the pupil to
     // choose; restorePupil() chooses the pupil of the last run, if there was
     // one. Without a pupil nothing is opened or recorded.
-    void setDatabaseFile(const QString& file);
+    void setRecordsLocation(const QString& file);
     void choosePupil(const QString& name);
     void restorePupil();
     // The teacher's view of the class on the server at `address`, as the
@@ -114,5 +114,5 @@ private:
     QAction* progressItem_ = nullptr;
     QAction* classItem_ = nullptr;
     QPointer<records::RecordsSession> records_;
-    QString databaseFile_;
+    QString recordsLocation_;
 };

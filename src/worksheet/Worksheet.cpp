@@ -23,7 +23,7 @@ long long DifferentProblems(const SheetRequest& request)
     return multiplicands * static_cast<long long>(multipliers.size());
 }
 
-std::optional<std::string> RequestProblem(const SheetRequest& request)
+std::optional<std::string> WhyRequestIsRefused(const SheetRequest& request)
 {
     if (request.multipliers.empty())
         return rules::Translated("worksheet", "Choose at least one multiplier.");
@@ -48,7 +48,7 @@ std::optional<std::string> RequestProblem(const SheetRequest& request)
 std::vector<practice::Problem> SheetProblems(const SheetRequest& request, std::uint32_t seed)
 {
     std::vector<practice::Problem> problems;
-    if (RequestProblem(request))
+    if (WhyRequestIsRefused(request))
         return problems;
     practice::ProblemGenerator generator(seed);
     const practice::Difficulty difficulty{request.multipliers, request.minDigits, request.maxDigits};

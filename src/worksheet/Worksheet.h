@@ -29,7 +29,7 @@ long long DifferentProblems(const SheetRequest& request);
 // Why the request cannot be met (a multiplier outside 0 to 9, digits outside
 // 1 to 4, a count outside 1 to 60, more problems than there are different
 // ones); nothing when it can.
-std::optional<std::string> RequestProblem(const SheetRequest& request);
+std::optional<std::string> WhyRequestIsRefused(const SheetRequest& request);
 
 // The request's problems, all different, drawn from `seed`.
 std::vector<practice::Problem> SheetProblems(const SheetRequest& request, std::uint32_t seed);

@@ -152,7 +152,7 @@ SheetRequest WorksheetDialog::request() const
 std::optional<std::vector<practice::Problem>> WorksheetDialog::problems()
 {
     const SheetRequest sheet = request();
-    if (const auto problem = RequestProblem(sheet)) {
+    if (const auto problem = WhyRequestIsRefused(sheet)) {
         message_->setText(QString::fromStdString(*problem));
         return std::nullopt;
     }

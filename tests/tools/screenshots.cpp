@@ -62,7 +62,7 @@ int main(int argc, char* argv[])
 
     app::Windows windows = app::createWindows();
     // A pupil with a records file of this run's own, for the Progress window.
-    windows.fMain->setDatabaseFile(home.filePath(QStringLiteral("records.sqlite")));
+    windows.fMain->setRecordsLocation(home.filePath(QStringLiteral("records.sqlite")));
     windows.fMain->choosePupil(QStringLiteral("Ada"));
     scenario::Driver driver;
     driver.setMainWindow(windows.fMain.get());

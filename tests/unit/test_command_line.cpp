@@ -121,7 +121,7 @@ TEST(CommandLine, ReadsThePupilAndTheRecords)
         }
         ASSERT_EQ(parsed.action, CommandLine::Action::Run) << shown << ": " << qPrintable(parsed.text);
         EXPECT_EQ(parsed.options.pupil, QString::fromLatin1(c.pupil)) << shown;
-        EXPECT_EQ(parsed.options.databaseFile, QString::fromLatin1(c.database)) << shown;
+        EXPECT_EQ(parsed.options.recordsLocation, QString::fromLatin1(c.database)) << shown;
         EXPECT_EQ(parsed.options.exportCsvFile, QString::fromLatin1(c.exportCsv)) << shown;
     }
 }

@@ -161,9 +161,9 @@ TEST(PupilName, NamesThatCannotBeKeptAreRefused)
 {
     EXPECT_EQ(NormalPupilName(QStringLiteral("  Ada \t Lovelace ")), QStringLiteral("Ada Lovelace"));
     for (const char* good : {"Ada", "Zoë O'Neil", "Ada, \"the first\"", "7b", "Ada-Lee"})
-        EXPECT_TRUE(PupilNameProblem(QString::fromUtf8(good)).isEmpty()) << good;
+        EXPECT_TRUE(WhyNameIsRefused(QString::fromUtf8(good)).isEmpty()) << good;
     for (const char* bad : {"", "=SUM(A1)", "+1", "-x", "@home", "a\x01z", "12345678901234567890123456789012345678901"})
-        EXPECT_FALSE(PupilNameProblem(QString::fromUtf8(bad)).isEmpty()) << bad;
+        EXPECT_FALSE(WhyNameIsRefused(QString::fromUtf8(bad)).isEmpty()) << bad;
 }
 
 TEST(PupilName, CharactersAreCountedAsAReaderSeesThem)
@@ -186,7 +186,7 @@ TEST(PupilName, CharactersAreCountedAsAReaderSeesThem)
         {QStringLiteral("a").repeated(41), false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(PupilNameProblem(c.name).isEmpty(), c.kept) << c.name.toStdString();
+        EXPECT_EQ(WhyNameIsRefused(c.name).isEmpty(), c.kept) << c.name.toStdString();
 }
 
 TEST(Recorder, KeepsEachProblemWithItsDigitsKindsAndSlips)
@@ -705,7 +705,7 @@ TEST(RecordsMenu, ThePupilItemNamesThePupilAndIsRemembered)
         = [](TfMain& main, const char* name) { return main.findChild<QAction*>(QString::fromLatin1(name)); };
     {
         app::Windows windows = app::createWindows();
-        windows.fMain->setDatabaseFile(file);
+        windows.fMain->setRecordsLocation(file);
         windows.fMain->restorePupil();
         EXPECT_EQ(item(*windows.fMain, "mnuPupil")->text(), QStringLiteral("P&upil..."));
         EXPECT_FALSE(item(*windows.fMain, "mnuProgress")->isEnabled());
@@ -715,7 +715,7 @@ TEST(RecordsMenu, ThePupilItemNamesThePupilAndIsRemembered)
         EXPECT_TRUE(item(*windows.fMain, "mnuProgress")->isEnabled());
     }
     app::Windows windows = app::createWindows();
-    windows.fMain->setDatabaseFile(file);
+    windows.fMain->setRecordsLocation(file);
     windows.fMain->restorePupil();
     EXPECT_EQ(windows.fMain->pupil(), QStringLiteral("Ada & Bea"));
     windows.fMain->choosePupil(QString());
@@ -742,7 +742,7 @@ TEST(RecordsMenu, TheClassItemShowsWhenTheRecordsGoToAClassServer)
         records::RememberClassServer(QString::fromLatin1(c.remembered));
         app::Windows windows = app::createWindows();
         app::Options options;
-        options.databaseFile = QString::fromLatin1(c.database);
+        options.recordsLocation = QString::fromLatin1(c.database);
         app::applyOptions(windows, options);
         EXPECT_EQ(classItem(windows), c.shown) << c.remembered << " / " << c.database;
     }
@@ -942,7 +942,7 @@ TEST_F(RecordsFile, NamesAndRecordedTextsAreShownAsTypedNeverAsMarkup)
     auto store = openWell();
     QString error;
     for (const QString& name : names) {
-        ASSERT_TRUE(PupilNameProblem(name).isEmpty()) << name.toStdString();
+        ASSERT_TRUE(WhyNameIsRefused(name).isEmpty()) << name.toStdString();
         ASSERT_TRUE(store->addPupil(name, error)) << error.toStdString();
         ProblemRecord problem = sampleProblem();
         problem.digits[0].slip = "<img src=/dev/zero>";  // as a hostile computer could send it

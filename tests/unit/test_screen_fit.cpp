@@ -134,7 +134,7 @@ TEST(SmallScreen, EveryWindowOpensOnTheScreen)
         expectDialogOnScreen([&main, item] { main.findChild<QAction*>(QLatin1String(item))->trigger(); });
 
     QTemporaryDir records;
-    main.setDatabaseFile(records.filePath(QStringLiteral("records.sqlite")));
+    main.setRecordsLocation(records.filePath(QStringLiteral("records.sqlite")));
     main.choosePupil(QStringLiteral("Ada"));
     expectDialogOnScreen([&main] { main.findChild<QAction*>(QStringLiteral("mnuPupil"))->trigger(); });
     main.findChild<QAction*>(QStringLiteral("mnuProgress"))->trigger();

@@ -170,7 +170,7 @@ TEST(Worksheet, RequestsThatCannotBeMetAreRefused)
         request.minDigits = c.minDigits;
         request.maxDigits = c.maxDigits;
         request.count = c.count;
-        const auto problem = worksheet::RequestProblem(request);
+        const auto problem = worksheet::WhyRequestIsRefused(request);
         if (std::string(c.message).empty()) {
             EXPECT_FALSE(problem.has_value()) << *problem;
             EXPECT_EQ(static_cast<int>(worksheet::SheetProblems(request, 1).size()), c.count);
