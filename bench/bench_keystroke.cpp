@@ -60,15 +60,15 @@ void BM_KeystrokeThroughQt(benchmark::State& state)
     TfMain& main = *windows.fMain;
     main.show();
     QApplication::setActiveWindow(&main);
-    main.form().selectPage(main.controls().singleDigit);
-    main.form().click(main.controls().emd[4]);
+    main.model().form().selectPage(main.model().controls().singleDigit);
+    main.model().form().click(main.model().controls().emd[4]);
     for (char c : {'9', '9', '9', '9', '9'})
         QTest::keyClick(QApplication::focusWidget(), c);
     for (auto _ : state) {
         for (char digit : kDigits)
             QTest::keyClick(QApplication::focusWidget(), digit);
         state.PauseTiming();
-        main.form().click(main.controls().ep[1]);
+        main.model().form().click(main.model().controls().ep[1]);
         state.ResumeTiming();
     }
     countKeystrokes(state);

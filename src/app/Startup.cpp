@@ -7,6 +7,7 @@
 #include "shell/AppSettings.h"
 #include "shell/TfAbout.h"
 #include "shell/TfMain.h"
+#include "workpage/MainFormModel.h"
 #include "workpage/TfCorrect.h"
 
 #include "records/ModuleLoader.h"
@@ -63,7 +64,8 @@ void configureApplication(QApplication& application)
 Windows createWindows()
 {
     Windows windows;
-    windows.fMain = std::make_unique<TfMain>();
+    windows.model = std::make_unique<workpage::MainFormModel>();
+    windows.fMain = std::make_unique<TfMain>(*windows.model);
     windows.fCorrect = new TfCorrect(windows.fMain.get());
     windows.fAbout = new TfAbout(windows.fMain.get());
     windows.fMain->setDialogs(windows.fCorrect, windows.fAbout);

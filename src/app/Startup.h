@@ -10,6 +10,9 @@ class QCoreApplication;
 class TfAbout;
 class TfCorrect;
 class TfMain;
+namespace workpage {
+class MainFormModel;
+}
 
 namespace app {
 
@@ -28,9 +31,12 @@ void configureApplication(QApplication& application);
 // any window. Returns the exit status; a failure is told on standard error.
 int exportCsv(const Options& options);
 
-// The program's three windows. The main window is created first and owns the
-// two dialogs, which are created hidden and reused for every showing.
+// The work page's form model and the program's three windows. The model
+// comes first and goes last, after the windows that show it; the main window
+// owns the two dialogs, which are created hidden and reused for every
+// showing.
 struct Windows {
+    std::unique_ptr<workpage::MainFormModel> model;
     std::unique_ptr<TfMain> fMain;
     TfCorrect* fCorrect = nullptr;
     TfAbout* fAbout = nullptr;

@@ -52,10 +52,11 @@ const QColor kNavy(0, 0, 128);
 
 }  // namespace
 
-TfMain::TfMain(QWidget* parent)
+TfMain::TfMain(workpage::MainFormModel& model, QWidget* parent)
     : QMainWindow(parent,
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                       | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , model_(model)
 {
     setObjectName(QStringLiteral("fMain"));
     setWindowTitle(tr("Zembrisk Multiplication"));
@@ -66,7 +67,7 @@ TfMain::TfMain(QWidget* parent)
     setFont(platform::systemFont());
 
     binding_ = std::make_unique<forms::QtFormBinding>(
-        form(), this, [this](const std::function<void()>& event) { runUserEvent(event); });
+        model_.form(), this, [this](const std::function<void()>& event) { runUserEvent(event); });
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
@@ -80,9 +81,9 @@ TfMain::TfMain(QWidget* parent)
     PageControl1->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
     binding_->setPageContainer(PageControl1);
 
-    const Controls& c = controls();
+    const workpage::MainFormModel::Controls& c = model_.controls();
     QWidget* story = buildStoryPage();
-    auto* work = new workpage::WorkPageView(*this, *binding_);
+    auto* work = new workpage::WorkPageView(model_, *binding_);
     auto* multi = new QWidget;
     story->setAccessibleName(tr("Story page"));
     work->setAccessibleName(tr("Work page"));
@@ -97,19 +98,14 @@ TfMain::TfMain(QWidget* parent)
     buildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(kFirstPosition);
+    model_.setOfferGames([this] { OfferGames(); });
     FormCreate();
 }
 
 TfMain::~TfMain()
 {
-    // The binding stops listening before the widgets it mirrors go away, and
-    // the pages and the practice session go while the form model they listen
-    // to is still whole (the model is a base class, destroyed before
-    // QMainWindow deletes its children).
-    binding_.reset();
-    delete records_;
-    delete practice_;
-    delete takeCentralWidget();
+    // The model outlives the window: it offers nothing more through it.
+    model_.setOfferGames({});
 }
 
 void TfMain::setDialogs(TfCorrect* correct, TfAbout* about)
@@ -120,10 +116,10 @@ void TfMain::setDialogs(TfCorrect* correct, TfAbout* about)
 
 void TfMain::FormCreate()
 {
-    form().selectPage(controls().story);
+    model_.form().selectPage(model_.controls().story);
     loadStory();
     // At start-up the keyboard focus rests on the page control itself.
-    form().requestFocus(controls().pageControl);
+    model_.form().requestFocus(model_.controls().pageControl);
 }
 
 void TfMain::buildMenus()
@@ -162,10 +158,10 @@ void TfMain::buildMenus()
 
     QAction* showAnswer = help->addAction(tr("&Show Answer"));
     showAnswer->setCheckable(true);
-    binding_->bindAction(controls().mnuShowAnswer, showAnswer);
+    binding_->bindAction(model_.controls().mnuShowAnswer, showAnswer);
     connect(showAnswer, &QAction::triggered, this, [this] {
-        binding_->dispatch([this] { mnuShowAnswerClick(); });
-        if (form().isChecked(controls().mnuShowAnswer)) {
+        binding_->dispatch([this] { model_.mnuShowAnswerClick(); });
+        if (model_.form().isChecked(model_.controls().mnuShowAnswer)) {
             if (practice_)
                 practice_->ShowAnswerUsed();
             if (records_)
@@ -221,10 +217,10 @@ void TfMain::buildPracticeMenu(QMenuBar* bar, QAction* before)
 practice::PracticeSession& TfMain::practice()
 {
     if (!practice_) {
-        practice_ = new practice::PracticeSession(
-            *this, this, explainSteps_,
+        practice_ = std::make_unique<practice::PracticeSession>(
+            model_, this, explainSteps_,
             [this](int k) {
-                return k >= 1 && k <= workpage::kProductCells ? binding_->widget(controls().ep[k]) : nullptr;
+                return k >= 1 && k <= workpage::kProductCells ? binding_->widget(model_.controls().ep[k]) : nullptr;
             },
             practiceSeed_);
         if (records_)
@@ -237,15 +233,15 @@ records::RecordsSession& TfMain::records()
 {
     if (!records_) {
         records::RecordsSession::Setup setup;
-        setup.page = this;
+        setup.page = &model_;
         setup.mainWindow = this;
         setup.lessonUnderWay = [this] { return practice_ && practice_->InLesson() ? practice_->LessonUnderWay() : 0; };
         setup.recordsLocation = recordsLocation_;
         setup.note = [this](const QString& note) { practice().ShowNote(note); };
         setup.title = app_settings::title();
-        records_ = new records::RecordsSession(std::move(setup));
-        connect(records_, &records::RecordsSession::pupilChanged, this, &TfMain::showPupil);
-        connect(records_, &records::RecordsSession::databaseChanged, this, &TfMain::setRecordsLocation);
+        records_ = std::make_unique<records::RecordsSession>(std::move(setup));
+        connect(records_.get(), &records::RecordsSession::pupilChanged, this, &TfMain::showPupil);
+        connect(records_.get(), &records::RecordsSession::databaseChanged, this, &TfMain::setRecordsLocation);
     }
     return *records_;
 }
@@ -371,8 +367,8 @@ QWidget* TfMain::buildStoryPage()
         QLabel* label = links[i].first;
         label->setAccessibleDescription(tr("Opens %1 in the web browser").arg(links[i].second));
         // The links follow the story in the tab order; Space or Return opens them.
-        const forms::ControlId id = controls().storyLinks[i];
-        form().setText(id, label->text().toStdString());
+        const forms::ControlId id = model_.controls().storyLinks[i];
+        model_.form().setText(id, label->text().toStdString());
         binding_->bindWidget(id, label);
     }
 
@@ -384,7 +380,7 @@ QWidget* TfMain::buildStoryPage()
     MemoStory->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoStory->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     platform::setFixedColours(MemoStory, QPalette::Base, kPaleYellow);
-    binding_->bindWidget(controls().memoStory, MemoStory);
+    binding_->bindWidget(model_.controls().memoStory, MemoStory);
     return page;
 }
 
@@ -409,12 +405,12 @@ void TfMain::LabelsClick(QObject* label)
 
 void TfMain::mnuStoryPageClick()
 {
-    binding_->dispatch([this] { form().selectPage(controls().story); });
+    binding_->dispatch([this] { model_.form().selectPage(model_.controls().story); });
 }
 
 void TfMain::mnuWorkPageClick()
 {
-    binding_->dispatch([this] { form().selectPage(controls().singleDigit); });
+    binding_->dispatch([this] { model_.form().selectPage(model_.controls().singleDigit); });
 }
 
 void TfMain::Contents1Click()

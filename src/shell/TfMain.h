@@ -34,14 +34,17 @@ class QAction;
 class QMenuBar;
 
 // The main window: menu bar, the page control with the Story page and the
-// work page. The work page's handlers come from MainFormModel; this class
-// gives them real widgets.
-class TfMain : public QMainWindow, public workpage::MainFormModel {
+// work page. The work page's handlers are those of the form model, which
+// outlives the window; this class gives them real widgets.
+class TfMain : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit TfMain(QWidget* parent = nullptr);
+    explicit TfMain(workpage::MainFormModel& model, QWidget* parent = nullptr);
     ~TfMain() override;
+
+    workpage::MainFormModel& model() { return model_; }
+    const workpage::MainFormModel& model() const { return model_; }
 
     // The dialogs are created after the main window and shown from it.
     void setDialogs(TfCorrect* correct, TfAbout* about);
@@ -81,10 +84,11 @@ public:
     void runUserEvent(const std::function<void()>& event);
 
 protected:
-    void OfferGames() override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The "Correct!" dialog, then the next problem of a lesson.
+    void OfferGames();
     void FormCreate();
     void buildMenus();
     void buildPracticeMenu(QMenuBar* bar, QAction* before);
@@ -96,6 +100,7 @@ private:
     QWidget* buildStoryPage();
     void loadStory();
 
+    workpage::MainFormModel& model_;
     std::unique_ptr<forms::QtFormBinding> binding_;
     QStackedWidget* PageControl1 = nullptr;
     QPlainTextEdit* MemoStory = nullptr;
@@ -108,11 +113,13 @@ private:
     platform::HelpViewer* helpViewer_ = nullptr;
     bool shownBefore_ = false;
     QAction* explainSteps_ = nullptr;
-    QPointer<practice::PracticeSession> practice_;
+    // Made on first use; they go before the binding and the widgets, while
+    // what they use of this window is still whole (members go in reverse).
+    std::unique_ptr<practice::PracticeSession> practice_;
     std::optional<std::uint32_t> practiceSeed_;
     QAction* pupilItem_ = nullptr;
     QAction* progressItem_ = nullptr;
     QAction* classItem_ = nullptr;
-    QPointer<records::RecordsSession> records_;
+    std::unique_ptr<records::RecordsSession> records_;
     QString recordsLocation_;
 };

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -128,13 +129,20 @@ public:
     // handlers that would keep the pupil in it.
     void ClearWorkPage();
 
+    // What OfferGames does: the window shows the "Correct!" dialog and
+    // returns when it is closed. Without one nothing is shown.
+    void setOfferGames(std::function<void()> offer) { offerGames_ = std::move(offer); }
+
 protected:
-    // Called when the typed product equals the answer. The window shows the
-    // "Correct!" dialog here and returns when it is closed; without a window
-    // nothing is shown.
-    virtual void OfferGames() { }
+    // Called when the typed product equals the answer.
+    virtual void OfferGames()
+    {
+        if (offerGames_)
+            offerGames_();
+    }
 
 private:
+    std::function<void()> offerGames_;
     rules::TProblem Problem;
     rules::TNumberPosition PositionKind = rules::TNumberPosition::firstNumber;
     std::string CurrentNumber;

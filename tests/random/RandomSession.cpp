@@ -60,7 +60,7 @@ void RandomSession::ReadCounter::linesChanged(forms::ControlId id)
 
 RandomSession::RandomSession()
     : windows_(app::createWindows())
-    , readCounter_(windows_.fMain->form(), windows_.fMain->controls().memoAlgorithm)
+    , readCounter_(windows_.fMain->model().form(), windows_.fMain->model().controls().memoAlgorithm)
 {
     driver_.setMainWindow(windows_.fMain.get());
     windows_.fMain->show();
@@ -109,7 +109,7 @@ Action RandomSession::randomAction(std::mt19937& random) const
     // Now and then the right product digit, so that problems get solved.
     const QString focusName = focus->objectName();
     if (roll < 30 && focusName.startsWith(QLatin1String("Ep"))) {
-        const char digit = rules::ExpectedDigit(main.problem().Answer, focusName.mid(2).toInt());
+        const char digit = rules::ExpectedDigit(main.model().problem().Answer, focusName.mid(2).toInt());
         if (digit != '\0') {
             action.step = QStringLiteral("type ") + QChar::fromLatin1(digit);
             return action;
@@ -178,12 +178,12 @@ QString RandomSession::perform(const Action& action)
         return QStringLiteral("step not possible: ") + stepError;
 
     // A product digit that its check found wrong never stays.
-    const forms::Form& form = main.form();
-    const auto& c = main.controls();
+    const forms::Form& form = main.model().form();
+    const auto& c = main.model().controls();
     if (editedCell.startsWith(QLatin1String("Ep")) && !form.text(c.ep[1]).empty()) {
         const int k = editedCell.mid(2).toInt();
         const std::string& text = form.text(c.ep[k]);
-        const char expected = rules::ExpectedDigit(main.problem().Answer, k);
+        const char expected = rules::ExpectedDigit(main.model().problem().Answer, k);
         if (!text.empty() && (text.size() != 1 || text[0] != expected))
             return QStringLiteral("%1 keeps the wrong digit %2").arg(editedCell, QString::fromStdString(text));
     }
@@ -195,7 +195,7 @@ QString RandomSession::perform(const Action& action)
         firstPass_ = true;
         for (int n = 1; n <= 10; ++n)
             firstPass_ = firstPass_ && form.text(c.ep[n]).empty();
-        const int length = rules::ProductLength(main.problem().Answer);
+        const int length = rules::ProductLength(main.model().problem().Answer);
         for (int n = 1; n <= 10; ++n) {
             if (form.isShown(c.ep[n]) != (n <= length))
                 return QStringLiteral("Ep%1 is %2 for an answer of %3 digits")
@@ -210,7 +210,7 @@ QString RandomSession::perform(const Action& action)
 QString RandomSession::checkInvariants()
 {
     TfMain& main = *windows_.fMain;
-    const auto& c = main.controls();
+    const auto& c = main.model().controls();
     forms::QtFormBinding& binding = main.binding();
     auto edit = [&](forms::ControlId id) { return qobject_cast<QLineEdit*>(binding.widget(id)); };
 
@@ -260,8 +260,8 @@ QString RandomSession::checkInvariants()
         if (showing > 1)
             return QStringLiteral("%1 carry labels show a digit").arg(showing);
     }
-    if (main.form().maxHandlerDepth() > kMaxHandlerDepth)
-        return QStringLiteral("handlers nested %1 deep").arg(main.form().maxHandlerDepth());
+    if (main.model().form().maxHandlerDepth() > kMaxHandlerDepth)
+        return QStringLiteral("handlers nested %1 deep").arg(main.model().form().maxHandlerDepth());
     return {};
 }
 

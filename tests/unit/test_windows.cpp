@@ -141,8 +141,8 @@ TEST(Windows, HandlerErrorInAUserEditIsShownAndTheProgramGoesOn)
     app::Windows windows = app::createWindows();
     TfMain& main = *windows.fMain;
     main.show();
-    forms::Form& form = main.form();
-    const forms::ControlId cell = main.controls().emd[4];
+    forms::Form& form = main.model().form();
+    const forms::ControlId cell = main.model().controls().emd[4];
     int calls = 0;
     form.setHandlers(cell, {},
                      [&calls](forms::ControlId) {
@@ -150,7 +150,7 @@ TEST(Windows, HandlerErrorInAUserEditIsShownAndTheProgramGoesOn)
                          throw rules::HandlerError("'x' is not a valid integer value");
                      },
                      {});
-    form.selectPage(main.controls().singleDigit);
+    form.selectPage(main.model().controls().singleDigit);
     QString message;
     QTimer::singleShot(0, [&message] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -231,8 +231,8 @@ TEST(Binding, OneCoreCallPerInput)
     TfMain& main = *windows.fMain;
     main.show();
     QApplication::setActiveWindow(&main);
-    forms::Form& form = main.form();
-    const auto& c = main.controls();
+    forms::Form& form = main.model().form();
+    const auto& c = main.model().controls();
     std::vector<std::string> edits;
     int enters = 0;
     for (forms::ControlId cell : {c.emd[4], c.emd[3]}) {
@@ -298,7 +298,7 @@ TEST(Windows, TheFocusedStoryShowsAFocusFrame)
     const QColor highlight = story->palette().color(QPalette::Highlight);
     auto leftEdge = [story] { return story->grab().toImage().pixelColor(1, story->height() / 2); };
     EXPECT_NE(leftEdge(), highlight);
-    main.form().requestFocus(main.controls().memoStory);
+    main.model().form().requestFocus(main.model().controls().memoStory);
     ASSERT_TRUE(story->hasFocus());
     EXPECT_EQ(leftEdge(), highlight);
 }
