@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Language.h"
 
-#include "platform/QtRulesTranslator.h"
+#include "forms/QtRulesTranslator.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -126,7 +126,7 @@ bool hasCatalogue(const QString& code)
 
 void useLanguage(const QString& code)
 {
-    translateRulesWithQt();
+    forms::translateRulesWithQt();
     removeTranslator(programTranslator());
     removeTranslator(toolkitTranslator());
     currentLanguage() = kEnglish;

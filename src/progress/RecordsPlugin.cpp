@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The records module as a plugin: the database, the pupil dialog and the
 // Progress window, loaded by the program on first use.
-#include "platform/QtRulesTranslator.h"
+#include "forms/QtRulesTranslator.h"
 #include "progress/ClassWindow.h"
 #include "progress/ProgressWindow.h"
 #include "progress/PupilDialog.h"
@@ -25,7 +25,7 @@ public:
     {
         // This module's own copy of the rules gives their texts in the
         // program's language too.
-        platform::translateRulesWithQt();
+        forms::translateRulesWithQt();
     }
 
     std::unique_ptr<records::Store> open(const QString& file, QString& error) override

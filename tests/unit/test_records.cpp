@@ -930,7 +930,11 @@ TEST_F(RecordsFile, TheClassWindowShowsALinePerPupilAndTheMapOfTheOneChosen)
 // is taken for markup, which could load a file or build a huge picture.
 TEST_F(RecordsFile, NamesAndRecordedTextsAreShownAsTypedNeverAsMarkup)
 {
-    const QString fifo = dir_.filePath(QStringLiteral("fifo"));
+    // In a folder with a short name: the name that points to it must fit the
+    // 40 characters a pupil's name may have.
+    const QTemporaryDir shortDir(QStringLiteral("/tmp/zk-XXXXXX"));
+    ASSERT_TRUE(shortDir.isValid());
+    const QString fifo = shortDir.filePath(QStringLiteral("f"));
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const QStringList names{
         QStringLiteral("<b>Ada</b>"),

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace forms {
 
 // The rules' texts through the catalogues installed in the application, in
 // every part of the program that carries its own copy of the rules (the
@@ -25,4 +25,4 @@ inline void translateRulesWithQt()
     rules::SetTranslator(&qtTranslated);
 }
 
-}  // namespace platform
+}  // namespace forms
