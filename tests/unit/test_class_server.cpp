@@ -87,16 +87,49 @@ TEST(ServerAddress, ReadsWhatLibpqNeedsAndRefusesThePassword)
     }
 }
 
-// Against a real server: ZEMBRISK_TEST_SERVER holds the address of an empty
-// database the user may set up (tests/classserver/check-class-server starts one).
-TEST(ClassServer, SetsUpTheSchemaAndKeepsRecordsLikeTheFile)
+// The class server of the tests' own, which tests/classserver/check-class-server
+// starts: the teacher's address (ZEMBRISK_TEST_SERVER), the two computers'
+// (ZEMBRISK_TEST_COMPUTERS) and the script that stops, starts, freezes and
+// thaws it (ZEMBRISK_TEST_PG_CLUSTER). Without them every test here is skipped,
+// which that script does not allow.
+class ClassServer : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString teacherText = qEnvironmentVariable("ZEMBRISK_TEST_SERVER");
+        const QStringList computerTexts
+            = qEnvironmentVariable("ZEMBRISK_TEST_COMPUTERS").split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (teacherText.isEmpty() || computerTexts.size() != 2
+            || qEnvironmentVariableIsEmpty("ZEMBRISK_TEST_PG_CLUSTER"))
+            GTEST_SKIP() << "no class server of the tests' own (tests/classserver/check-class-server starts one)";
+        QString error;
+        teacherAddress = records::parseServerAddress(teacherText, error);
+        ASSERT_TRUE(teacherAddress) << qPrintable(error);
+        for (const QString& text : computerTexts) {
+            const auto address = records::parseServerAddress(text, error);
+            ASSERT_TRUE(address) << qPrintable(error);
+            computerAddresses.push_back(*address);
+        }
+    }
+
+    // The teacher's store, which sets up the schema or brings it up to date.
+    std::unique_ptr<records::SqlStore> openTeacher()
+    {
+        QString error;
+        auto store = records::SqlStore::openServer(*teacherAddress, true, error);
+        EXPECT_NE(store, nullptr) << qPrintable(error);
+        return store;
+    }
+
+    std::optional<records::ServerAddress> teacherAddress;
+    std::vector<records::ServerAddress> computerAddresses;
+};
+
+// The schema made on an empty database, and records kept there as in a file.
+TEST_F(ClassServer, SetsUpTheSchemaAndKeepsRecordsLikeTheFile)
 {
-    const QString text = qEnvironmentVariable("ZEMBRISK_TEST_SERVER");
-    if (text.isEmpty())
-        GTEST_SKIP() << "no class server (ZEMBRISK_TEST_SERVER)";
     QString error;
-    const auto address = records::parseServerAddress(text, error);
-    ASSERT_TRUE(address) << qPrintable(error);
+    const std::optional<records::ServerAddress>& address = teacherAddress;
 
     // A computer cannot use a server the teacher has not set up.
     EXPECT_EQ(records::SqlStore::openServer(*address, false, error), nullptr);
@@ -170,16 +203,12 @@ bool eventually(const std::function<bool()>& condition, int seconds)
 
 // The queue: problems written while the server is away are kept on the
 // computer and sent, each once, when it is back; the pupil is told once.
-TEST(ClassServer, ProblemsWrittenWhileTheServerIsAwayArriveOnceWhenItIsBack)
+TEST_F(ClassServer, ProblemsWrittenWhileTheServerIsAwayArriveOnceWhenItIsBack)
 {
-    const QString text = qEnvironmentVariable("ZEMBRISK_TEST_SERVER");
-    if (text.isEmpty() || qEnvironmentVariableIsEmpty("ZEMBRISK_TEST_PG_CLUSTER"))
-        GTEST_SKIP() << "no class server (ZEMBRISK_TEST_SERVER, ZEMBRISK_TEST_PG_CLUSTER)";
     QString error;
-    const auto address = records::parseServerAddress(text, error);
-    ASSERT_TRUE(address) << qPrintable(error);
-    auto teacher = records::SqlStore::openServer(*address, true, error);
-    ASSERT_NE(teacher, nullptr) << qPrintable(error);
+    const std::optional<records::ServerAddress>& address = teacherAddress;
+    auto teacher = openTeacher();
+    ASSERT_NE(teacher, nullptr);
     const auto onServer = [&teacher] { return support::ProblemsAndSolved(*teacher, QStringLiteral("Cy")).first; };
 
     QTemporaryDir dir;
@@ -230,18 +259,11 @@ TEST(ClassServer, ProblemsWrittenWhileTheServerIsAwayArriveOnceWhenItIsBack)
 
 // The computers of a class add records and read their own; neither they nor
 // anyone else but the teacher change or remove any.
-TEST(ClassServer, ComputersAddAndReadTheirOwnRecordsAndChangeNone)
+TEST_F(ClassServer, ComputersAddAndReadTheirOwnRecordsAndChangeNone)
 {
-    const QStringList computers
-        = qEnvironmentVariable("ZEMBRISK_TEST_COMPUTERS").split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    const QString teacherText = qEnvironmentVariable("ZEMBRISK_TEST_SERVER");
-    if (computers.size() != 2 || teacherText.isEmpty())
-        GTEST_SKIP() << "no computers' roles (ZEMBRISK_TEST_COMPUTERS)";
     QString error;
-    const auto teacherAddress = records::parseServerAddress(teacherText, error);
-    ASSERT_TRUE(teacherAddress) << qPrintable(error);
-    auto teacher = records::SqlStore::openServer(*teacherAddress, true, error);
-    ASSERT_NE(teacher, nullptr) << qPrintable(error);
+    auto teacher = openTeacher();
+    ASSERT_NE(teacher, nullptr);
 
     records::ProblemRecord problem;
     problem.multiplicand = "3";
@@ -249,11 +271,9 @@ TEST(ClassServer, ComputersAddAndReadTheirOwnRecordsAndChangeNone)
     problem.solved = true;
     problem.digits = {{1, "firstNumber", 9, 9, true, true, "", 1}};
     std::vector<std::unique_ptr<records::SqlStore>> stores;
-    for (const QString& text : computers) {
-        const auto address = records::parseServerAddress(text, error);
-        ASSERT_TRUE(address) << qPrintable(error);
-        stores.push_back(records::SqlStore::openServer(*address, true, error));  // may not set anything up
-        ASSERT_NE(stores.back(), nullptr) << qPrintable(text) << ": " << qPrintable(error);
+    for (const records::ServerAddress& address : computerAddresses) {
+        stores.push_back(records::SqlStore::openServer(address, true, error));  // may not set anything up
+        ASSERT_NE(stores.back(), nullptr) << qPrintable(address.shown()) << ": " << qPrintable(error);
         ASSERT_TRUE(stores.back()->addPupil(QStringLiteral("Dee"), error)) << qPrintable(error);
         ASSERT_TRUE(stores.back()->writeProblem(QStringLiteral("Dee"), problem, error)) << qPrintable(error);
         ASSERT_TRUE(stores.back()->markLessonDone(QStringLiteral("Dee"), 1, 7, error)) << qPrintable(error);
@@ -342,14 +362,10 @@ TEST(ClassServer, ComputersAddAndReadTheirOwnRecordsAndChangeNone)
 
 // A server that refuses the password or cannot be reached: the pupil is told
 // once, works on, and the problems wait on the computer.
-TEST(ClassServer, AWrongPasswordOrAnUnreachableServerIsToldOnceAndTheProblemsWait)
+TEST_F(ClassServer, AWrongPasswordOrAnUnreachableServerIsToldOnceAndTheProblemsWait)
 {
-    const QString teacherText = qEnvironmentVariable("ZEMBRISK_TEST_SERVER");
-    if (teacherText.isEmpty())
-        GTEST_SKIP() << "no class server (ZEMBRISK_TEST_SERVER)";
     QString error;
-    const auto teacher = records::parseServerAddress(teacherText, error);
-    ASSERT_TRUE(teacher) << qPrintable(error);
+    const std::optional<records::ServerAddress>& teacher = teacherAddress;
     struct Case {
         QString address;
         const char* said;  // a part of what the pupil is told
@@ -389,7 +405,7 @@ TEST(ClassServer, AWrongPasswordOrAnUnreachableServerIsToldOnceAndTheProblemsWai
 }
 
 // Exporting onto a class's queue file would lose what waits there: refused.
-TEST(ClassServer, AnExportNeverReplacesTheQueue)
+TEST_F(ClassServer, AnExportNeverReplacesTheQueue)
 {
     QString error;
     const auto address = records::parseServerAddress(QStringLiteral("postgresql://pc_a@127.0.0.1:1/class"), error);
@@ -407,22 +423,16 @@ TEST(ClassServer, AnExportNeverReplacesTheQueue)
 // A server that hangs (every process of it stopped) holds up neither the
 // end of the program, which keeps every problem not yet sent in the queue,
 // nor the teacher's window, whose events go on while it waits.
-TEST(ClassServer, AServerThatHangsHoldsUpNeitherTheEndNorTheClassWindow)
+TEST_F(ClassServer, AServerThatHangsHoldsUpNeitherTheEndNorTheClassWindow)
 {
-    const QString teacherText = qEnvironmentVariable("ZEMBRISK_TEST_SERVER");
-    const QStringList computers = qEnvironmentVariable("ZEMBRISK_TEST_COMPUTERS").split(QLatin1Char(' '));
-    if (teacherText.isEmpty() || computers.isEmpty() || qEnvironmentVariable("ZEMBRISK_TEST_PG_CLUSTER").isEmpty())
-        GTEST_SKIP() << "no class server of the tests' own (ZEMBRISK_TEST_SERVER, ZEMBRISK_TEST_PG_CLUSTER)";
     QString error;
-    const auto teacherAddress = records::parseServerAddress(teacherText, error);
-    const auto computerAddress = records::parseServerAddress(computers.front(), error);
-    ASSERT_TRUE(teacherAddress && computerAddress) << qPrintable(error);
-    auto teacher = records::SqlStore::openServer(*teacherAddress, true, error);
-    ASSERT_NE(teacher, nullptr) << qPrintable(error);
+    const records::ServerAddress& computerAddress = computerAddresses.front();
+    auto teacher = openTeacher();
+    ASSERT_NE(teacher, nullptr);
 
     QTemporaryDir dir;
     const QString queue = dir.filePath(QStringLiteral("queue.sqlite"));
-    auto computer = records::SqlStore::openClass(*computerAddress, queue, error);
+    auto computer = records::SqlStore::openClass(computerAddress, queue, error);
     ASSERT_NE(computer, nullptr) << qPrintable(error);
     ASSERT_TRUE(computer->addPupil(QStringLiteral("Hal"), error));
     records::ProblemRecord problem;
@@ -477,7 +487,7 @@ TEST(ClassServer, AServerThatHangsHoldsUpNeitherTheEndNorTheClassWindow)
 // A queue file made before the queue had a version of its own is taken as
 // it is, with what waits in it, and given its version; one of a newer
 // version is left alone.
-TEST(ClassServer, AQueueOfTheEarlierLayoutIsMigratedAndANewerOneRefused)
+TEST_F(ClassServer, AQueueOfTheEarlierLayoutIsMigratedAndANewerOneRefused)
 {
     QString error;
     const auto address = records::parseServerAddress(QStringLiteral("postgresql://pc_a@127.0.0.1:1/class"), error);
@@ -550,7 +560,7 @@ TEST(ClassServerDialog, TakesOnlyAnAddressItCanUse)
 }
 
 // A computer cannot change what it has sent: its pupils keep their names.
-TEST(ClassServer, PupilsSentToAServerAreNotRenamedOnTheComputer)
+TEST_F(ClassServer, PupilsSentToAServerAreNotRenamedOnTheComputer)
 {
     QString error;
     // Nothing listens on port 1: the records wait on the computer.
@@ -577,16 +587,13 @@ TEST(ClassServer, PupilsSentToAServerAreNotRenamedOnTheComputer)
 
 namespace {
 
-// The computers' addresses of the class server the tests were given, opened.
-std::vector<std::unique_ptr<records::SqlStore>> openComputers(QString& error)
+// The computers' stores on the class server, each under its own role.
+std::vector<std::unique_ptr<records::SqlStore>> openComputers(const std::vector<records::ServerAddress>& addresses,
+                                                              QString& error)
 {
     std::vector<std::unique_ptr<records::SqlStore>> stores;
-    for (const QString& text :
-         qEnvironmentVariable("ZEMBRISK_TEST_COMPUTERS").split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const auto address = records::parseServerAddress(text, error);
-        if (!address)
-            return {};
-        stores.push_back(records::SqlStore::openServer(*address, false, error));
+    for (const records::ServerAddress& address : addresses) {
+        stores.push_back(records::SqlStore::openServer(address, false, error));
         if (!stores.back())
             return {};
     }
@@ -598,17 +605,12 @@ std::vector<std::unique_ptr<records::SqlStore>> openComputers(QString& error)
 // A computer's role used directly (psql, say) cannot choose the keys other
 // computers' rows will need, act as the group of all computers, or write
 // what the program never would.
-TEST(ClassServer, AComputerCannotChooseKeysActAsTheGroupOrWriteWhatTheProgramWouldNot)
+TEST_F(ClassServer, AComputerCannotChooseKeysActAsTheGroupOrWriteWhatTheProgramWouldNot)
 {
-    const QString teacherText = qEnvironmentVariable("ZEMBRISK_TEST_SERVER");
-    if (teacherText.isEmpty() || qEnvironmentVariable("ZEMBRISK_TEST_COMPUTERS").isEmpty())
-        GTEST_SKIP() << "no computers' roles (ZEMBRISK_TEST_COMPUTERS)";
     QString error;
-    const auto teacherAddress = records::parseServerAddress(teacherText, error);
-    ASSERT_TRUE(teacherAddress) << qPrintable(error);
-    auto teacher = records::SqlStore::openServer(*teacherAddress, true, error);
-    ASSERT_NE(teacher, nullptr) << qPrintable(error);
-    auto stores = openComputers(error);
+    auto teacher = openTeacher();
+    ASSERT_NE(teacher, nullptr);
+    auto stores = openComputers(computerAddresses, error);
     ASSERT_EQ(stores.size(), 2u) << qPrintable(error);
     records::SqlStore& honest = *stores[0];
     records::SqlStore& hostile = *stores[1];
@@ -698,19 +700,17 @@ TEST(ClassServer, AComputerCannotChooseKeysActAsTheGroupOrWriteWhatTheProgramWou
 // swallows every packet, behind a proxy of the test's) is given up, and the
 // queue is sent once the network is back, without a restart. Closing the
 // program meanwhile takes under three seconds and keeps the queue.
-TEST(ClassServer, ADeadConnectionIsDroppedAndTheQueueSentWhenTheNetworkIsBack)
+TEST_F(ClassServer, ADeadConnectionIsDroppedAndTheQueueSentWhenTheNetworkIsBack)
 {
-    const QString teacherText = qEnvironmentVariable("ZEMBRISK_TEST_SERVER");
     const QString proxyText = qEnvironmentVariable("ZEMBRISK_TEST_PROXY");
     const pid_t proxy = qEnvironmentVariable("ZEMBRISK_TEST_PROXY_PID").toInt();
-    if (teacherText.isEmpty() || proxyText.isEmpty() || proxy <= 0)
+    if (proxyText.isEmpty() || proxy <= 0)
         GTEST_SKIP() << "no proxy to the class server (ZEMBRISK_TEST_PROXY, ZEMBRISK_TEST_PROXY_PID)";
     QString error;
-    const auto teacherAddress = records::parseServerAddress(teacherText, error);
     const auto proxyAddress = records::parseServerAddress(proxyText, error);
-    ASSERT_TRUE(teacherAddress && proxyAddress) << qPrintable(error);
-    auto teacher = records::SqlStore::openServer(*teacherAddress, true, error);
-    ASSERT_NE(teacher, nullptr) << qPrintable(error);
+    ASSERT_TRUE(proxyAddress) << qPrintable(error);
+    auto teacher = openTeacher();
+    ASSERT_NE(teacher, nullptr);
     const auto onServer = [&teacher] { return support::ProblemsAndSolved(*teacher, QStringLiteral("Gil")).first; };
 
     QTemporaryDir dir;
