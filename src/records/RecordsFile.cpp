@@ -17,15 +17,6 @@
 namespace records {
 namespace {
 
-// The file's contents are broken, as opposed to the file being out of reach.
-bool damaged(const QSqlError& error)
-{
-    constexpr int kCorrupt = 11;
-    constexpr int kNotADatabase = 26;
-    const int code = sqliteCode(error);
-    return code == kCorrupt || code == kNotADatabase;
-}
-
 // Why a file that is there cannot be opened as records, before SQLite opens
 // it: anything but an empty file or an SQLite database is left alone.
 QString problemWithExistingFile(const QString& file)

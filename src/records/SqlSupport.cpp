@@ -12,10 +12,14 @@
 namespace records {
 namespace {
 
+// SQLite's primary result codes.
+constexpr int kBusy = 5;
+constexpr int kLocked = 6;
+constexpr int kCorrupt = 11;
+constexpr int kNotADatabase = 26;
+
 bool inUse(const QSqlError& error)
 {
-    constexpr int kBusy = 5;
-    constexpr int kLocked = 6;
     const int code = sqliteCode(error);
     return code == kBusy || code == kLocked;
 }
@@ -43,6 +47,12 @@ int sqliteCode(const QSqlError& error)
     bool ok = false;
     const int code = error.nativeErrorCode().toInt(&ok);
     return ok ? code & 0xff : -1;
+}
+
+bool damaged(const QSqlError& error)
+{
+    const int code = sqliteCode(error);
+    return code == kCorrupt || code == kNotADatabase;
 }
 
 QString cannotUse(const QString& file, const QSqlError& sqlError)

@@ -20,6 +20,9 @@ QString newerVersion(const QString& where, int version);
 
 // SQLite's primary result code behind a Qt SQL error.
 int sqliteCode(const QSqlError& error);
+// The SQLite file's contents are broken, as opposed to the file being in use
+// or out of reach.
+bool damaged(const QSqlError& error);
 
 // Why `file` cannot be used: in use by another program, or the error.
 QString cannotUse(const QString& file, const QSqlError& sqlError);
