@@ -29,6 +29,13 @@ namespace {
 
 enum Column { kPupil, kLastSeen, kLessons, kFirstDigits, kSlip, kColumns };
 
+// Stops watching a read's connection once it is closed (declared before
+// the store, it goes after it).
+struct ForgetConnection {
+    records::ConnectionWatch& watch;
+    ~ForgetConnection() { watch.forget(); }
+};
+
 QTableWidgetItem* cell(const QString& text)
 {
     auto* item = new QTableWidgetItem(text);
@@ -44,8 +51,8 @@ struct ClassWindow::Snapshot {
     std::vector<records::PupilSummary> pupils;
     std::pair<int, int> problemsAndSolved;
     std::map<QString, records::Mastery> maps;
-    // The message of an export, instead of a read.
-    std::optional<QString> exported;
+    // For an export instead of a read: whether the file was written.
+    bool exported = false;
 };
 
 ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
@@ -184,6 +191,7 @@ void ClassWindow::refresh()
         [open = open_, watch = watch_] {
             auto snapshot = std::make_shared<Snapshot>();
             QString& error = snapshot->error;
+            const ForgetConnection forget{*watch};
             const std::unique_ptr<records::Store> store = open(error, *watch);
             if (!store)
                 return snapshot;
@@ -291,18 +299,14 @@ void ClassWindow::exportCsv()
         inBackground(
             [open = open_, watch = watch_, file] {
                 auto snapshot = std::make_shared<Snapshot>();
-                QString openError;
-                const std::unique_ptr<records::Store> store = open(openError, *watch);
-                snapshot->exported = openError;
-                if (store && store->exportClassCsv(file, openError))
-                    snapshot->exported = QString();
-                else
-                    snapshot->exported = openError;
+                const ForgetConnection forget{*watch};
+                const std::unique_ptr<records::Store> store = open(snapshot->error, *watch);
+                snapshot->exported = store && store->exportClassCsv(file, snapshot->error);
                 return snapshot;
             },
             [&](const Snapshot& snapshot) {
-                said = snapshot.exported.value_or(QString());
-                written = said.isEmpty();
+                said = snapshot.error;
+                written = snapshot.exported;
                 waiting.quit();
             });
         if (busy())
