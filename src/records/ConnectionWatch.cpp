@@ -44,10 +44,8 @@ void ConnectionWatch::watch(const QSqlDatabase& database)
         ::close(socket_);
     socket_ = socket >= 0 ? ::fcntl(socket, F_DUPFD_CLOEXEC, 0) : -1;
     shut_ = false;
-    if (cutForGood_ && socket_ >= 0) {
-        ::shutdown(socket_, SHUT_RDWR);
-        shut_ = true;
-    }
+    if (cutForGood_)
+        shut();
 }
 
 void ConnectionWatch::forget()
@@ -63,16 +61,17 @@ bool ConnectionWatch::cutOff()
 {
     std::lock_guard lock(mutex_);
     cutForGood_ = true;
-    if (socket_ < 0 || shut_)
-        return false;
-    ::shutdown(socket_, SHUT_RDWR);
-    shut_ = true;
-    return true;
+    return shut();
 }
 
 bool ConnectionWatch::cutOnce()
 {
     std::lock_guard lock(mutex_);
+    return shut();
+}
+
+bool ConnectionWatch::shut()
+{
     if (socket_ < 0 || shut_)
         return false;
     ::shutdown(socket_, SHUT_RDWR);

@@ -31,6 +31,9 @@ public:
     bool cutOnce();
 
 private:
+    // Shuts the watched socket unless it is shut already; the mutex is held.
+    bool shut();
+
     std::mutex mutex_;
     int socket_ = -1;  // a descriptor of our own, so that it never names another file
     bool shut_ = false;

@@ -188,14 +188,19 @@ QString markName(practice::LessonMark mark)
     return {};
 }
 
+// The kind of a lesson mark's entry in the class queue.
+QString outboxKind(practice::LessonMark mark)
+{
+    return mark == practice::LessonMark::Done ? QStringLiteral("lesson") : QStringLiteral("lesson-") + markName(mark);
+}
+
 }  // namespace
 
 std::optional<practice::LessonMark> OutboxLessonMark(const QString& kind)
 {
-    if (kind == QLatin1String("lesson"))
-        return practice::LessonMark::Done;
-    for (practice::LessonMark mark : {practice::LessonMark::Started, practice::LessonMark::Passed}) {
-        if (kind == QLatin1String("lesson-") + markName(mark))
+    for (practice::LessonMark mark :
+         {practice::LessonMark::Started, practice::LessonMark::Done, practice::LessonMark::Passed}) {
+        if (kind == outboxKind(mark))
             return mark;
     }
     return std::nullopt;
@@ -229,10 +234,7 @@ bool SqlStore::markLesson(const QString& pupil, int lesson, practice::LessonMark
     }
     QString queueError;
     if (written && outbox_) {
-        written = QueueLessonMark(db,
-                                  mark == practice::LessonMark::Done ? QStringLiteral("lesson")
-                                                                     : QStringLiteral("lesson-") + markName(mark),
-                                  pupil, lesson, static_cast<qlonglong>(whenMs), queueError);
+        written = QueueLessonMark(db, outboxKind(mark), pupil, lesson, static_cast<qlonglong>(whenMs), queueError);
     }
     if (!written || !transaction.commit()) {
         const QSqlError sqlError = !transaction.begun() ? transaction.beginError()
