@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <QVariant>
 
+#include <initializer_list>
+
 namespace platform::UserSettings {
 namespace {
 
@@ -26,12 +28,23 @@ QString recordsFile()
     return file("records.ini");
 }
 
-QVariant read(const QString& settingsFile, const QString& key)
+// The values of `keys` in the settings file, read once.
+std::vector<QVariant> readAll(const QString& settingsFile, std::initializer_list<const char*> keys)
 {
     // Asked at every start: without a settings file there is nothing to read.
+    std::vector<QVariant> values(keys.size());
     if (!QFileInfo::exists(settingsFile))
-        return {};
-    return QSettings(settingsFile, QSettings::IniFormat).value(key);
+        return values;
+    const QSettings settings(settingsFile, QSettings::IniFormat);
+    std::size_t n = 0;
+    for (const char* key : keys)
+        values[n++] = settings.value(QLatin1String(key));
+    return values;
+}
+
+QVariant read(const QString& settingsFile, const char* key)
+{
+    return readAll(settingsFile, {key}).front();
 }
 
 std::vector<int> numbers(const QVariant& value)
@@ -58,7 +71,7 @@ QVariantList variants(const std::vector<int>& list)
 
 bool explainerShown()
 {
-    return read(practiceFile(), QStringLiteral("explainer/shown")).toBool();
+    return read(practiceFile(), "explainer/shown").toBool();
 }
 
 void setExplainerShown(bool shown)
@@ -68,9 +81,8 @@ void setExplainerShown(bool shown)
 
 Lessons computerLessons()
 {
-    return {numbers(read(practiceFile(), QStringLiteral("lessons/done"))),
-            numbers(read(practiceFile(), QStringLiteral("lessons/passed"))),
-            read(practiceFile(), QStringLiteral("lessons/current")).toInt()};
+    const std::vector<QVariant> values = readAll(practiceFile(), {"lessons/done", "lessons/passed", "lessons/current"});
+    return {numbers(values[0]), numbers(values[1]), values[2].toInt()};
 }
 
 void setLessonsDone(const std::vector<int>& done)
@@ -90,7 +102,7 @@ void setCurrentLesson(int lesson)
 
 QString pupil()
 {
-    return read(recordsFile(), QStringLiteral("pupil/name")).toString();
+    return read(recordsFile(), "pupil/name").toString();
 }
 
 void setPupil(const QString& name)
@@ -100,7 +112,7 @@ void setPupil(const QString& name)
 
 QString classServer()
 {
-    return read(recordsFile(), QStringLiteral("records/classServer")).toString();
+    return read(recordsFile(), "records/classServer").toString();
 }
 
 void setClassServer(const QString& address)

@@ -105,8 +105,7 @@ LessonState PracticeSession::CurrentLessonState()
 void PracticeSession::pose(const Problem& problem)
 {
     cell_ = 0;
-    wrongInCell_ = 0;
-    slipsNamed_.clear();
+    resetHints();
     problemClean_ = true;
     problemAnswerShown_ = page_.form().isChecked(page_.controls().mnuShowAnswer);
     PoseProblem(page_, problem);
@@ -274,10 +273,8 @@ void PracticeSession::finishLesson()
 
 void PracticeSession::productCellEntered(int k)
 {
-    if (k != cell_) {
-        wrongInCell_ = 0;
-        slipsNamed_.clear();
-    }
+    if (k != cell_)
+        resetHints();
     cell_ = k;
     if (!explainer_ || !explainer_->isVisible())
         return;
@@ -290,17 +287,12 @@ void PracticeSession::productCellEntered(int k)
 
 void PracticeSession::productDigitChecked(int k, char typed, bool right)
 {
-    if (k != cell_) {
-        cell_ = k;
-        wrongInCell_ = 0;
-        slipsNamed_.clear();
-    }
-    if (right) {
-        // The next cell starts again at the first hint.
-        wrongInCell_ = 0;
-        slipsNamed_.clear();
+    // A right digit: the next cell starts again at the first hint.
+    if (k != cell_ || right)
+        resetHints();
+    cell_ = k;
+    if (right)
         return;
-    }
     ++wrongDigits_;
     problemClean_ = false;
     ++wrongInCell_;
@@ -313,9 +305,8 @@ void PracticeSession::productDigitChecked(int k, char typed, bool right)
     const rules::Slip slip = rules::SlipOfDigit(problem.multiplicand, d, k, typed - '0');
     // A slip is named once in a cell, at whichever level it shows.
     QString slipLine;
-    if (slip != rules::Slip::None
-        && std::find(slipsNamed_.begin(), slipsNamed_.end(), static_cast<int>(slip)) == slipsNamed_.end()) {
-        slipsNamed_.push_back(static_cast<int>(slip));
+    if (slip != rules::Slip::None && std::find(slipsNamed_.begin(), slipsNamed_.end(), slip) == slipsNamed_.end()) {
+        slipsNamed_.push_back(slip);
         slipLine = QString::fromStdString(rules::SlipLine(slip));
     }
     QStringList lines{operations};
@@ -333,6 +324,12 @@ void PracticeSession::productDigitChecked(int k, char typed, bool right)
     explain(lines);
 }
 
+void PracticeSession::resetHints()
+{
+    wrongInCell_ = 0;
+    slipsNamed_.clear();
+}
+
 void PracticeSession::productNonDigitTyped(int k)
 {
     cell_ = k;
@@ -344,8 +341,7 @@ void PracticeSession::productNonDigitTyped(int k)
 void PracticeSession::problemSolved()
 {
     cell_ = 0;
-    wrongInCell_ = 0;
-    slipsNamed_.clear();
+    resetHints();
     const Problem problem = ProblemOnPage(page_);
     if (!explainer_ || problem.multiplicand.empty())
         return;
@@ -359,7 +355,7 @@ void PracticeSession::problemSolved()
 // work page has just set to "Not right, try again", carries it too.
 void PracticeSession::explain(const QStringList& lines)
 {
-    if (!explainer_ || !explainer_->isVisible() || !mainWindow_)
+    if (!explainer_ || !explainer_->isVisible())
         return;
     explainer_->setLines(lines);
     // The step's operations, on the first line, were said when the cell was entered.

@@ -4,6 +4,7 @@
 #include "practice/LessonState.h"
 #include "practice/Lessons.h"
 #include "practice/ProblemGenerator.h"
+#include "rules/Steps.h"
 #include "workpage/MainFormModel.h"
 
 #include <QObject>
@@ -70,6 +71,8 @@ private:
     void problemSolved() override;
     void pose(const Problem& problem);
     void finishLesson();
+    // The hints start again at the first level, no slip named yet.
+    void resetHints();
     // Ends the lesson under way without its summary.
     void dropLesson();
     LessonBook& book();
@@ -104,7 +107,7 @@ private:
     // so far, and the slips already named there.
     int cell_ = 0;
     int wrongInCell_ = 0;
-    std::vector<int> slipsNamed_;
+    std::vector<rules::Slip> slipsNamed_;
 };
 
 // Whether the explainer was shown, kept between runs in the user's settings
