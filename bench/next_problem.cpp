@@ -14,14 +14,14 @@ int main()
 {
     workpage::MainFormModel page;
     practice::ProblemGenerator generator(1);
-    const practice::Difficulty& mixed = practice::Lessons().back().difficulty;
+    const practice::Difficulty& mixed = practice::lessons().back().difficulty;
     constexpr int kProblems = 20000;
-    practice::Problem previous;
+    practice::TypedProblem previous;
     long advice = 0;
     const auto start = std::chrono::steady_clock::now();
     for (int n = 0; n < kProblems; ++n) {
-        previous = generator.Next(mixed, previous);
-        practice::PoseProblem(page, previous);
+        previous = generator.next(mixed, previous);
+        practice::poseProblem(page, previous);
         advice += static_cast<long>(page.form().lines(page.controls().memoGuideMe).size());
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

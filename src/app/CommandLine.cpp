@@ -22,7 +22,7 @@ const QCommandLineOption
           QStringLiteral("N"));
 const QCommandLineOption kLesson(
     QStringLiteral("lesson"),
-    QStringLiteral("Starts lesson N (1 to %1) on the work page.").arg(static_cast<int>(practice::Lessons().size())),
+    QStringLiteral("Starts lesson N (1 to %1) on the work page.").arg(static_cast<int>(practice::lessons().size())),
     QStringLiteral("N"));
 
 const QCommandLineOption
@@ -155,7 +155,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
     if (parser.isSet(kLesson)) {
         bool ok = false;
         const int lesson = parser.value(kLesson).toInt(&ok);
-        const int last = static_cast<int>(practice::Lessons().size());
+        const int last = static_cast<int>(practice::lessons().size());
         if (!ok || lesson < 1 || lesson > last)
             return fail(QStringLiteral("The lesson must be a number from 1 to %1, not '%2'.")
                             .arg(last)
@@ -195,12 +195,12 @@ CommandLine parseCommandLine(const QStringList& arguments)
         result.options.worksheetFile = parser.value(kWorksheet);
         if (result.options.worksheetFile.isEmpty())
             return fail(QStringLiteral("The PDF file must be named, as in --worksheet sheet.pdf."));
-        if (const auto problem = worksheet::WhyRequestIsRefused(sheet))
+        if (const auto problem = worksheet::whyRequestIsRefused(sheet))
             return fail(QString::fromStdString(*problem));
     }
     if (parser.isSet(kPupil)) {
-        result.options.pupil = records::NormalPupilName(parser.value(kPupil));
-        if (const QString problem = records::WhyNameIsRefused(result.options.pupil); !problem.isEmpty())
+        result.options.pupil = records::normalPupilName(parser.value(kPupil));
+        if (const QString problem = records::whyNameIsRefused(result.options.pupil); !problem.isEmpty())
             return fail(problem);
     }
     if (parser.isSet(kDatabase)) {

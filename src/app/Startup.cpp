@@ -27,7 +27,7 @@ namespace {
 // chosen last; empty for the file in the user's data folder.
 QString databaseOf(const Options& options)
 {
-    return options.recordsLocation.isEmpty() ? records::RememberedClassServer() : options.recordsLocation;
+    return options.recordsLocation.isEmpty() ? records::rememberedClassServer() : options.recordsLocation;
 }
 
 }  // namespace
@@ -97,11 +97,11 @@ void applyOptions(const Windows& windows, const Options& options)
 int exportCsv(const Options& options)
 {
     QString error;
-    records::Module* module = records::LoadModule(error);
+    records::Module* module = records::loadModule(error);
     std::unique_ptr<records::Store> store;
     if (module) {
         const QString database = databaseOf(options);
-        store = module->open(database.isEmpty() ? records::DefaultDatabaseFile() : database, error);
+        store = module->open(database.isEmpty() ? records::defaultDatabaseFile() : database, error);
     }
     if (!store || !store->exportCsv(options.pupil, options.exportCsvFile, error)) {
         std::fprintf(stderr, "zembrisk: %s\n", qPrintable(error));

@@ -39,7 +39,7 @@ int writeWorksheet(const app::Options& options)
     const std::uint32_t seed = options.seed ? *options.seed : QRandomGenerator::global()->generate();
     const worksheet::SheetText text{QString(), QDate::currentDate(), options.sheet.answerKey};
     QString error;
-    if (!worksheet::WriteSheetPdf(options.worksheetFile, worksheet::SheetProblems(options.sheet, seed), text, error)) {
+    if (!worksheet::writeSheetPdf(options.worksheetFile, worksheet::sheetProblems(options.sheet, seed), text, error)) {
         std::fprintf(stderr, "zembrisk: %s\n", qPrintable(error));
         return 1;
     }
@@ -99,7 +99,7 @@ int main(int argc, char* argv[])
         // The teacher's view of a class opens alone, so a module that cannot
         // be loaded is said here rather than in a box without a window.
         QString error;
-        if (!records::LoadModule(error)) {
+        if (!records::loadModule(error)) {
             std::fprintf(stderr, "zembrisk: %s\n", qPrintable(error));
             return 1;
         }

@@ -22,7 +22,7 @@ inline std::string qtTranslated(std::string_view context, std::string_view text)
 
 inline void translateRulesWithQt()
 {
-    rules::SetTranslator(&qtTranslated);
+    rules::setTranslator(&qtTranslated);
 }
 
 }  // namespace forms

@@ -13,7 +13,7 @@
 
 namespace platform {
 
-QString OutputFileProblem(const QString& path)
+QString whyFileCannotBeWritten(const QString& path)
 {
     if (path.isEmpty())
         return QCoreApplication::translate("files", "no file was named");
@@ -29,9 +29,9 @@ QString OutputFileProblem(const QString& path)
     return {};
 }
 
-bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString& reason)
+bool writeWholeFile(const QString& path, const QByteArray& bytes, QString& reason)
 {
-    reason = OutputFileProblem(path);
+    reason = whyFileCannotBeWritten(path);
     if (!reason.isEmpty())
         return false;
     QSaveFile file(path);

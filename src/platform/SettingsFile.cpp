@@ -9,7 +9,7 @@
 
 namespace platform {
 
-bool SaveSetting(const QString& file, const QString& key, const QVariant& value)
+bool saveSetting(const QString& file, const QString& key, const QVariant& value)
 {
     QDir().mkpath(QFileInfo(file).path());
     QSettings settings(file, QSettings::IniFormat);

@@ -10,6 +10,6 @@ namespace platform {
 // the file at once. A settings file that cannot be read is never written
 // over; a failure to write is said on standard error (the choice then holds
 // for this run only). False when the setting was not saved.
-bool SaveSetting(const QString& file, const QString& key, const QVariant& value);
+bool saveSetting(const QString& file, const QString& key, const QVariant& value);
 
 }  // namespace platform

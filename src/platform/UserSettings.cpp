@@ -76,7 +76,7 @@ bool explainerShown()
 
 void setExplainerShown(bool shown)
 {
-    SaveSetting(practiceFile(), QStringLiteral("explainer/shown"), shown);
+    saveSetting(practiceFile(), QStringLiteral("explainer/shown"), shown);
 }
 
 Lessons computerLessons()
@@ -87,17 +87,17 @@ Lessons computerLessons()
 
 void setLessonsDone(const std::vector<int>& done)
 {
-    SaveSetting(practiceFile(), QStringLiteral("lessons/done"), variants(done));
+    saveSetting(practiceFile(), QStringLiteral("lessons/done"), variants(done));
 }
 
 void setLessonsPassed(const std::vector<int>& passed)
 {
-    SaveSetting(practiceFile(), QStringLiteral("lessons/passed"), variants(passed));
+    saveSetting(practiceFile(), QStringLiteral("lessons/passed"), variants(passed));
 }
 
 void setCurrentLesson(int lesson)
 {
-    SaveSetting(practiceFile(), QStringLiteral("lessons/current"), lesson);
+    saveSetting(practiceFile(), QStringLiteral("lessons/current"), lesson);
 }
 
 QString pupil()
@@ -107,7 +107,7 @@ QString pupil()
 
 void setPupil(const QString& name)
 {
-    SaveSetting(recordsFile(), QStringLiteral("pupil/name"), name);
+    saveSetting(recordsFile(), QStringLiteral("pupil/name"), name);
 }
 
 QString classServer()
@@ -117,7 +117,7 @@ QString classServer()
 
 void setClassServer(const QString& address)
 {
-    SaveSetting(recordsFile(), QStringLiteral("records/classServer"), address);
+    saveSetting(recordsFile(), QStringLiteral("records/classServer"), address);
 }
 
 }  // namespace platform::UserSettings

@@ -11,7 +11,7 @@ namespace platform {
 // practice.ini (the explainer, the lessons of the computer without a pupil)
 // and records.ini (the pupil chosen last, the class server). Each is read
 // from the file as it is now, not as it was when the program started, and
-// written at once (see SaveSetting: a file that cannot be read is never
+// written at once (see saveSetting: a file that cannot be read is never
 // written over).
 namespace UserSettings {
 

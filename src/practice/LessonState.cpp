@@ -50,14 +50,14 @@ void LessonState::apply(int lesson, LessonMark mark)
     }
 }
 
-bool LessonPassed(int cleanProblems)
+bool lessonPassed(int cleanProblems)
 {
     return cleanProblems >= kProblemsToPass;
 }
 
-int SuggestedLesson(const LessonState& state)
+int suggestedLesson(const LessonState& state)
 {
-    const int last = static_cast<int>(Lessons().size());
+    const int last = static_cast<int>(lessons().size());
     if (state.current >= 1 && state.current <= last && !state.isPassed(state.current))
         return state.current;
     const int from = state.current >= 1 && state.current <= last ? state.current + 1 : 1;

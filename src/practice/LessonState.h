@@ -29,14 +29,14 @@ struct LessonState {
     void apply(int lesson, LessonMark mark);
 };
 
-bool LessonPassed(int cleanProblems);
+bool lessonPassed(int cleanProblems);
 
 // The lesson to go on with: the current lesson again when it is not passed,
 // otherwise the lowest-numbered lesson above it not yet passed; when there
 // is none above, the lowest-numbered lesson not yet passed, or the last
 // lesson when every one is. With no lesson started, the lowest-numbered
 // lesson not yet passed.
-int SuggestedLesson(const LessonState& state);
+int suggestedLesson(const LessonState& state);
 
 // Where the lesson state is kept and read: the chosen pupil's records, or
 // the computer's settings without a pupil.

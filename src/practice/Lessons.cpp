@@ -7,7 +7,7 @@
 
 namespace practice {
 
-const std::vector<Lesson>& Lessons()
+const std::vector<Lesson>& lessons()
 {
     static const std::vector<Lesson> lessons = {
         {1, ZK_TRANSLATABLE("practice", "Zero and one"), {{0, 1}, 1, 3}},
@@ -26,31 +26,31 @@ const std::vector<Lesson>& Lessons()
     return lessons;
 }
 
-std::string LessonTitle(const Lesson& lesson)
+std::string lessonTitle(const Lesson& lesson)
 {
-    return rules::Translated("practice", lesson.title);
+    return rules::translated("practice", lesson.title);
 }
 
-const Lesson& LessonByNumber(int number)
+const Lesson& lessonByNumber(int number)
 {
-    const std::vector<Lesson>& lessons = Lessons();
-    if (number < 1 || number > static_cast<int>(lessons.size()))
-        return lessons.front();
-    return lessons[static_cast<std::size_t>(number - 1)];
+    const std::vector<Lesson>& all = lessons();
+    if (number < 1 || number > static_cast<int>(all.size()))
+        return all.front();
+    return all[static_cast<std::size_t>(number - 1)];
 }
 
-std::vector<Problem> LessonProblems(const Lesson& lesson, ProblemGenerator& generator)
+std::vector<TypedProblem> lessonProblems(const Lesson& lesson, ProblemGenerator& generator)
 {
     // Every lesson's difficulty holds far more problems than a lesson asks
     // for; the bound only guards against a table changed to hold too few.
     constexpr int kTriesPerProblem = 200;
-    std::vector<Problem> problems;
-    Problem previous;
+    std::vector<TypedProblem> problems;
+    TypedProblem previous;
     for (int n = 0; n < kProblemsPerLesson; ++n) {
-        Problem next = generator.Next(lesson.difficulty, previous);
+        TypedProblem next = generator.next(lesson.difficulty, previous);
         for (int tries = 1;
              tries < kTriesPerProblem && std::find(problems.begin(), problems.end(), next) != problems.end(); ++tries)
-            next = generator.Next(lesson.difficulty, previous);
+            next = generator.next(lesson.difficulty, previous);
         problems.push_back(next);
         previous = next;
     }

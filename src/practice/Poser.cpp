@@ -5,7 +5,7 @@
 
 namespace practice {
 
-void PoseProblem(workpage::MainFormModel& page, const Problem& problem)
+void poseProblem(workpage::MainFormModel& page, const TypedProblem& problem)
 {
     forms::Form& form = page.form();
     const workpage::MainFormModel::Controls& c = page.controls();
@@ -21,11 +21,11 @@ void PoseProblem(workpage::MainFormModel& page, const Problem& problem)
     form.userEdit(form.active(), std::string(1, static_cast<char>('0' + problem.multiplier)));
 }
 
-Problem ProblemOnPage(const workpage::MainFormModel& page)
+TypedProblem problemOnPage(const workpage::MainFormModel& page)
 {
     const forms::Form& form = page.form();
     const workpage::MainFormModel::Controls& c = page.controls();
-    Problem problem;
+    TypedProblem problem;
     const std::string& multiplier = form.text(c.emr1);
     if (multiplier.size() != 1)
         return problem;

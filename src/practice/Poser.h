@@ -14,10 +14,10 @@ namespace practice {
 // and the multiplier go into their cells through the same calls as typing,
 // so every handler, advice line, marker and carried ten follows as for a
 // problem typed by hand. The cursor ends in the product's units cell.
-void PoseProblem(workpage::MainFormModel& page, const Problem& problem);
+void poseProblem(workpage::MainFormModel& page, const TypedProblem& problem);
 
 // The problem on the page: the shown multiplicand cells and the multiplier;
 // an empty multiplicand when the problem is not complete.
-Problem ProblemOnPage(const workpage::MainFormModel& page);
+TypedProblem problemOnPage(const workpage::MainFormModel& page);
 
 }  // namespace practice

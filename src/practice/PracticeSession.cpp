@@ -21,7 +21,7 @@ namespace {
 
 bool isLessonNumber(int number)
 {
-    return number >= 1 && number <= static_cast<int>(Lessons().size());
+    return number >= 1 && number <= static_cast<int>(lessons().size());
 }
 
 // The lesson state without a pupil: the computer's own, in the settings.
@@ -58,12 +58,12 @@ public:
 
 }  // namespace
 
-bool ExplainerWasShown()
+bool explainerWasShown()
 {
     return platform::UserSettings::explainerShown();
 }
 
-void RememberExplainerShown(bool shown)
+void rememberExplainerShown(bool shown)
 {
     platform::UserSettings::setExplainerShown(shown);
 }
@@ -86,7 +86,7 @@ PracticeSession::~PracticeSession()
     page_.removeListener(this);
 }
 
-void PracticeSession::SetLessonBook(LessonBook* book)
+void PracticeSession::setLessonBook(LessonBook* book)
 {
     dropLesson();
     book_ = book;
@@ -97,23 +97,23 @@ LessonBook& PracticeSession::book()
     return book_ ? *book_ : *settingsBook_;
 }
 
-LessonState PracticeSession::CurrentLessonState()
+LessonState PracticeSession::currentLessonState()
 {
     return book().lessonState();
 }
 
-void PracticeSession::pose(const Problem& problem)
+void PracticeSession::pose(const TypedProblem& problem)
 {
     cell_ = 0;
     resetHints();
     problemClean_ = true;
     problemAnswerShown_ = page_.form().isChecked(page_.controls().mnuShowAnswer);
-    PoseProblem(page_, problem);
+    poseProblem(page_, problem);
 }
 
-void PracticeSession::NextProblem()
+void PracticeSession::nextProblem()
 {
-    if (InLesson()) {
+    if (inLesson()) {
         if (next_ < problems_.size()) {
             pose(problems_[next_++]);
             showCaption();
@@ -122,21 +122,21 @@ void PracticeSession::NextProblem()
         finishLesson();
         return;
     }
-    pose(generator_.Next(LessonByNumber(CurrentLessonState().currentLesson()).difficulty, ProblemOnPage(page_)));
+    pose(generator_.next(lessonByNumber(currentLessonState().currentLesson()).difficulty, problemOnPage(page_)));
 }
 
-void PracticeSession::ChooseLesson()
+void PracticeSession::chooseLesson()
 {
-    LessonsDialog dialog(mainWindow_, CurrentLessonState());
+    LessonsDialog dialog(mainWindow_, currentLessonState());
     dialog.exec();
     if (const int number = dialog.chosenLesson(); number > 0)
-        StartLesson(number);
+        startLesson(number);
 }
 
-void PracticeSession::StartLesson(int number)
+void PracticeSession::startLesson(int number)
 {
-    lesson_ = LessonByNumber(number).number;
-    problems_ = LessonProblems(LessonByNumber(number), generator_);
+    lesson_ = lessonByNumber(number).number;
+    problems_ = lessonProblems(lessonByNumber(number), generator_);
     next_ = 0;
     rightFirstTime_ = 0;
     wrongDigits_ = 0;
@@ -144,13 +144,13 @@ void PracticeSession::StartLesson(int number)
     book().markLesson(lesson_, LessonMark::Started);
     if (explainAction_)
         explainAction_->setChecked(true);
-    SetExplainerShown(true);
-    NextProblem();
+    setExplainerShown(true);
+    nextProblem();
 }
 
 void PracticeSession::dropLesson()
 {
-    if (!InLesson())
+    if (!inLesson())
         return;
     lesson_ = 0;
     problems_.clear();
@@ -173,7 +173,7 @@ void PracticeSession::showCaption()
 {
     if (!explainer_)
         return;
-    if (InLesson())
+    if (inLesson())
         explainer_->setWindowTitle(tr("Explain Steps - Lesson %1, problem %2 of %3")
                                        .arg(lesson_)
                                        .arg(static_cast<int>(next_))
@@ -182,7 +182,7 @@ void PracticeSession::showCaption()
         explainer_->setWindowTitle(tr("Explain Steps"));
 }
 
-void PracticeSession::SetExplainerShown(bool shown)
+void PracticeSession::setExplainerShown(bool shown)
 {
     if (shown) {
         explainer().showBeside(mainWindow_);
@@ -191,11 +191,11 @@ void PracticeSession::SetExplainerShown(bool shown)
     } else if (explainer_) {
         explainer_->hide();
     }
-    if (!InLesson())
-        RememberExplainerShown(shown);
+    if (!inLesson())
+        rememberExplainerShown(shown);
 }
 
-void PracticeSession::ShowNote(const QString& note)
+void PracticeSession::showNote(const QString& note)
 {
     explainer().setNote(note);
     explainer_->showBeside(mainWindow_);
@@ -209,15 +209,15 @@ bool PracticeSession::eventFilter(QObject* watched, QEvent* event)
     if (watched == explainer_ && event->type() == QEvent::Close) {
         if (explainAction_)
             explainAction_->setChecked(false);
-        if (!InLesson())
-            RememberExplainerShown(false);
+        if (!inLesson())
+            rememberExplainerShown(false);
     }
     return QObject::eventFilter(watched, event);
 }
 
-void PracticeSession::ProblemSolved()
+void PracticeSession::correctDialogClosed()
 {
-    if (!InLesson())
+    if (!inLesson())
         return;
     if (problemClean_ && !problemAnswerShown_)
         ++rightFirstTime_;
@@ -225,26 +225,26 @@ void PracticeSession::ProblemSolved()
         ++answerShown_;
     // The next problem comes once the dialog's event is over.
     QTimer::singleShot(0, this, [this] {
-        if (InLesson())
-            NextProblem();
+        if (inLesson())
+            nextProblem();
     });
 }
 
-void PracticeSession::ShowAnswerUsed()
+void PracticeSession::showAnswerUsed()
 {
     problemAnswerShown_ = true;
 }
 
 void PracticeSession::finishLesson()
 {
-    const Lesson& lesson = LessonByNumber(lesson_);
-    const bool passed = LessonPassed(rightFirstTime_);
+    const Lesson& lesson = lessonByNumber(lesson_);
+    const bool passed = lessonPassed(rightFirstTime_);
     book().markLesson(lesson.number, passed ? LessonMark::Passed : LessonMark::Done);
-    const LessonState state = CurrentLessonState();
-    const Lesson& suggested = LessonByNumber(SuggestedLesson(state));
+    const LessonState state = currentLessonState();
+    const Lesson& suggested = lessonByNumber(suggestedLesson(state));
     const int count = static_cast<int>(problems_.size());
     QString text
-        = tr("Lesson %1, %2, is done.").arg(lesson.number).arg(QString::fromStdString(practice::LessonTitle(lesson)));
+        = tr("Lesson %1, %2, is done.").arg(lesson.number).arg(QString::fromStdString(practice::lessonTitle(lesson)));
     text += QLatin1Char('\n') + tr("Right the first time: %1 of %2 problems.").arg(rightFirstTime_).arg(count);
     text += QLatin1Char('\n') + tr("Wrong digits: %1.").arg(wrongDigits_);
     text += QLatin1Char('\n') + tr("Show Answer used: %1 of %2 problems.").arg(answerShown_).arg(count);
@@ -253,14 +253,14 @@ void PracticeSession::finishLesson()
             + tr("To pass, solve %1 of the %2 problems with no wrong digit and without Show Answer.")
                   .arg(kProblemsToPass)
                   .arg(count);
-    else if (lesson.number == static_cast<int>(Lessons().size()))
+    else if (lesson.number == static_cast<int>(lessons().size()))
         text += QLatin1Char('\n') + tr("That was the last lesson: well done!");
     else
         text += QLatin1Char('\n') + tr("Passed: well done!");
     text += QLatin1Char('\n')
         + tr("Next: lesson %1, %2.")
               .arg(suggested.number)
-              .arg(QString::fromStdString(practice::LessonTitle(suggested)));
+              .arg(QString::fromStdString(practice::lessonTitle(suggested)));
     lesson_ = 0;
     problems_.clear();
     next_ = 0;
@@ -268,7 +268,7 @@ void PracticeSession::finishLesson()
     const bool again = suggested.number == lesson.number;
     SummaryDialog summary(mainWindow_, text, again ? tr("&Try Again") : tr("&Next Lesson"));
     if (summary.exec() == QDialog::Accepted)
-        StartLesson(suggested.number);
+        startLesson(suggested.number);
 }
 
 void PracticeSession::productCellEntered(int k)
@@ -278,11 +278,11 @@ void PracticeSession::productCellEntered(int k)
     cell_ = k;
     if (!explainer_ || !explainer_->isVisible())
         return;
-    const Problem problem = ProblemOnPage(page_);
+    const TypedProblem problem = problemOnPage(page_);
     if (problem.multiplicand.empty())
         return;
-    const rules::StepInputs step = rules::InputsAt(problem.multiplicand, problem.multiplier, k);
-    explainer_->setLines({QString::fromStdString(rules::StepOperations(problem.multiplier, step))});
+    const rules::StepInputs step = rules::inputsAt(problem.multiplicand, problem.multiplier, k);
+    explainer_->setLines({QString::fromStdString(rules::stepOperations(problem.multiplier, step))});
 }
 
 void PracticeSession::productDigitChecked(int k, char typed, bool right)
@@ -296,18 +296,18 @@ void PracticeSession::productDigitChecked(int k, char typed, bool right)
     ++wrongDigits_;
     problemClean_ = false;
     ++wrongInCell_;
-    const Problem problem = ProblemOnPage(page_);
+    const TypedProblem problem = problemOnPage(page_);
     if (problem.multiplicand.empty())
         return;
     const int d = problem.multiplier;
-    const rules::StepInputs step = rules::InputsAt(problem.multiplicand, d, k);
-    const QString operations = QString::fromStdString(rules::StepOperations(d, step));
-    const rules::Slip slip = rules::SlipOfDigit(problem.multiplicand, d, k, typed - '0');
+    const rules::StepInputs step = rules::inputsAt(problem.multiplicand, d, k);
+    const QString operations = QString::fromStdString(rules::stepOperations(d, step));
+    const rules::Slip slip = rules::slipOfDigit(problem.multiplicand, d, k, typed - '0');
     // A slip is named once in a cell, at whichever level it shows.
     QString slipLine;
     if (slip != rules::Slip::None && std::find(slipsNamed_.begin(), slipsNamed_.end(), slip) == slipsNamed_.end()) {
         slipsNamed_.push_back(slip);
-        slipLine = QString::fromStdString(rules::SlipLine(slip));
+        slipLine = QString::fromStdString(rules::slipLine(slip));
     }
     QStringList lines{operations};
     if (wrongInCell_ == 1) {
@@ -316,10 +316,10 @@ void PracticeSession::productDigitChecked(int k, char typed, bool right)
         if (!slipLine.isEmpty())
             lines << slipLine;
         if (wrongInCell_ == 2)
-            lines << QString::fromStdString(rules::StepArithmetic(d, step));
+            lines << QString::fromStdString(rules::stepArithmetic(d, step));
         else
             lines << QString::fromStdString(
-                rules::WriteDigitLine(rules::ExpectedDigit(page_.problem().Answer, k) - '0'));
+                rules::writeDigitLine(rules::ExpectedDigit(page_.problem().Answer, k) - '0'));
     }
     explain(lines);
 }
@@ -342,7 +342,7 @@ void PracticeSession::problemSolved()
 {
     cell_ = 0;
     resetHints();
-    const Problem problem = ProblemOnPage(page_);
+    const TypedProblem problem = problemOnPage(page_);
     if (!explainer_ || problem.multiplicand.empty())
         return;
     explainer_->setLines({tr("%1 x %2 = %3. Well done.")

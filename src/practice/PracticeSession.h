@@ -39,27 +39,27 @@ public:
     // Where the lesson state is read and kept from now on: the chosen
     // pupil's records, or the computer's settings (null). A lesson under way
     // ends without its summary.
-    void SetLessonBook(LessonBook* book);
-    LessonState CurrentLessonState();
+    void setLessonBook(LessonBook* book);
+    LessonState currentLessonState();
 
     // Poses a new problem: the lesson's next one during a lesson, otherwise
     // one at the level of the current lesson.
-    void NextProblem();
+    void nextProblem();
     // Opens the lesson list; the lesson chosen starts.
-    void ChooseLesson();
-    void StartLesson(int number);
-    bool InLesson() const { return lesson_ != 0; }
-    int LessonUnderWay() const { return lesson_; }
+    void chooseLesson();
+    void startLesson(int number);
+    bool inLesson() const { return lesson_ != 0; }
+    int lessonUnderWay() const { return lesson_; }
     // Shows or hides the explainer, as the menu item says.
-    void SetExplainerShown(bool shown);
+    void setExplainerShown(bool shown);
     // Shows a quiet line in the explainer, shown (without taking the keyboard)
     // if it was not; the pupil's choice of Explain Steps is not changed.
-    void ShowNote(const QString& note);
+    void showNote(const QString& note);
 
     // The "Correct!" dialog was closed.
-    void ProblemSolved();
+    void correctDialogClosed();
     // Show Answer was switched on.
-    void ShowAnswerUsed();
+    void showAnswerUsed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,7 +69,7 @@ private:
     void productDigitChecked(int k, char typed, bool right) override;
     void productNonDigitTyped(int k) override;
     void problemSolved() override;
-    void pose(const Problem& problem);
+    void pose(const TypedProblem& problem);
     void finishLesson();
     // The hints start again at the first level, no slip named yet.
     void resetHints();
@@ -95,7 +95,7 @@ private:
 
     // The lesson under way (0 for none), its problems and how they went.
     int lesson_ = 0;
-    std::vector<Problem> problems_;
+    std::vector<TypedProblem> problems_;
     std::size_t next_ = 0;
     int rightFirstTime_ = 0;
     int wrongDigits_ = 0;
@@ -112,7 +112,7 @@ private:
 
 // Whether the explainer was shown, kept between runs in the user's settings
 // folder.
-bool ExplainerWasShown();
-void RememberExplainerShown(bool shown);
+bool explainerWasShown();
+void rememberExplainerShown(bool shown);
 
 }  // namespace practice

@@ -71,8 +71,8 @@ LessonsDialog::LessonsDialog(QWidget* parent, const LessonState& state)
     setModal(true);
     LessonList->setObjectName(QStringLiteral("LessonList"));
     LessonList->setAccessibleName(tr("Lessons"));
-    for (const Lesson& lesson : Lessons()) {
-        QString text = tr("%1. %2").arg(lesson.number).arg(QString::fromStdString(LessonTitle(lesson)));
+    for (const Lesson& lesson : lessons()) {
+        QString text = tr("%1. %2").arg(lesson.number).arg(QString::fromStdString(lessonTitle(lesson)));
         if (state.isPassed(lesson.number))
             text += tr(" (done, passed)");
         else if (state.isDone(lesson.number))
@@ -80,7 +80,7 @@ LessonsDialog::LessonsDialog(QWidget* parent, const LessonState& state)
         LessonList->addItem(text);
     }
     // The lesson to go on with is chosen already.
-    LessonList->setCurrentRow(SuggestedLesson(state) - 1);
+    LessonList->setCurrentRow(suggestedLesson(state) - 1);
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* start = buttons->addButton(tr("&Start"), QDialogButtonBox::AcceptRole);
     start->setObjectName(QStringLiteral("StartButton"));

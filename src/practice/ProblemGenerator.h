@@ -9,11 +9,11 @@
 namespace practice {
 
 // A problem as the pupil types it: the multiplicand's digits and the multiplier.
-struct Problem {
+struct TypedProblem {
     std::string multiplicand;
     int multiplier = 0;
 
-    friend bool operator==(const Problem&, const Problem&) = default;
+    friend bool operator==(const TypedProblem&, const TypedProblem&) = default;
 };
 
 // What a problem should exercise: the multipliers (their rules), how many
@@ -27,11 +27,11 @@ struct Difficulty {
     bool carryTwo = false;  // a step that carries two tens
 };
 
-bool HasOddDigit(const Problem& problem);
-bool HasInnerZero(const Problem& problem);
+bool hasOddDigit(const TypedProblem& problem);
+bool hasInnerZero(const TypedProblem& problem);
 // Whether some step of the problem carries two tens, worked out from the rules.
-bool CarriesTwo(const Problem& problem);
-bool Meets(const Problem& problem, const Difficulty& difficulty);
+bool carriesTwo(const TypedProblem& problem);
+bool meets(const TypedProblem& problem, const Difficulty& difficulty);
 
 // Problems drawn at random from a seed: the same seed gives the same
 // problems on every machine.
@@ -40,11 +40,11 @@ public:
     explicit ProblemGenerator(std::uint32_t seed);
 
     // A problem that meets `difficulty` and is not `avoid`.
-    Problem Next(const Difficulty& difficulty, const Problem& avoid = {});
+    TypedProblem next(const Difficulty& difficulty, const TypedProblem& avoid = {});
 
 private:
     // A whole number from 0 to n - 1.
-    int Below(int n);
+    int below(int n);
 
     std::mt19937 random_;
 };

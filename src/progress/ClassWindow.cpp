@@ -253,14 +253,14 @@ void ClassWindow::showSnapshot(const Snapshot& snapshot)
         QTableWidgetItem* share
             = cell(pupil.firstDigits.count == 0
                        ? QStringLiteral("–")
-                       : tr("%1% of %2").arg(Percent(pupil.firstDigits)).arg(pupil.firstDigits.count));
+                       : tr("%1% of %2").arg(percent(pupil.firstDigits)).arg(pupil.firstDigits.count));
         if (pupil.firstDigits.count > 0) {
-            share->setBackground(ShareColour(static_cast<double>(pupil.firstDigits.right) / pupil.firstDigits.count));
+            share->setBackground(shareColour(static_cast<double>(pupil.firstDigits.right) / pupil.firstDigits.count));
             share->setForeground(QColor(Qt::black));
         }
         PupilTable->setItem(row, kFirstDigits, share);
         PupilTable->setItem(row, kSlip,
-                            cell(pupil.commonestSlip.isEmpty() ? tr("none") : SlipText(pupil.commonestSlip)));
+                            cell(pupil.commonestSlip.isEmpty() ? tr("none") : slipText(pupil.commonestSlip)));
         all.right += pupil.firstDigits.right;
         all.count += pupil.firstDigits.count;
     }

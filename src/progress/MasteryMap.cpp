@@ -9,21 +9,21 @@
 
 namespace progress {
 
-int Percent(const records::Share& share)
+int percent(const records::Share& share)
 {
     return share.count == 0 ? 0 : (200 * share.right + share.count) / (2 * share.count);
 }
 
-QString SlipText(const QString& id)
+QString slipText(const QString& id)
 {
-    for (rules::Slip slip : rules::AllSlips()) {
-        if (id == QLatin1String(rules::SlipId(slip).data(), static_cast<qsizetype>(rules::SlipId(slip).size())))
-            return QString::fromStdString(rules::SlipLine(slip));
+    for (rules::Slip slip : rules::allSlips()) {
+        if (id == QLatin1String(rules::slipId(slip).data(), static_cast<qsizetype>(rules::slipId(slip).size())))
+            return QString::fromStdString(rules::slipLine(slip));
     }
     return id;
 }
 
-QColor ShareColour(double share)
+QColor shareColour(double share)
 {
     share = std::clamp(share, 0.0, 1.0);
     // Pale enough that black text reads on every one of them.
@@ -72,14 +72,14 @@ void MasteryMap::showMastery(const records::Mastery& mastery)
                 cell->setText(QStringLiteral("–"));
                 cell->setData(Qt::AccessibleTextRole, tr("Times %1, %2: nothing written yet").arg(d).arg(kinds[kind]));
             } else {
-                cell->setText(tr("%1% of %2").arg(Percent(share)).arg(share.count));
+                cell->setText(tr("%1% of %2").arg(percent(share)).arg(share.count));
                 cell->setData(Qt::AccessibleTextRole,
                               tr("Times %1, %2: %3 of %4 right the first time")
                                   .arg(d)
                                   .arg(kinds[kind])
                                   .arg(share.right)
                                   .arg(share.count));
-                cell->setBackground(ShareColour(static_cast<double>(share.right) / share.count));
+                cell->setBackground(shareColour(static_cast<double>(share.right) / share.count));
                 cell->setForeground(QColor(Qt::black));
             }
             setItem(d, kind, cell);

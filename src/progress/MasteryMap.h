@@ -21,13 +21,13 @@ public:
 };
 
 // The share in whole percent, rounded half up.
-int Percent(const records::Share& share);
+int percent(const records::Share& share);
 
 // The words for a slip found in the records ("forgot-carry"); the id
 // itself for one this version does not know.
-QString SlipText(const QString& id);
+QString slipText(const QString& id);
 
 // The colour of a share from 0 to 1: red through yellow to green.
-QColor ShareColour(double share);
+QColor shareColour(double share);
 
 }  // namespace progress

@@ -179,12 +179,12 @@ void ProgressWindow::fillChart()
     }
 
     auto* set = new QBarSet(tr("Right the first time (%)"));
-    set->setColor(ShareColour(1.0).darker(130));
+    set->setColor(shareColour(1.0).darker(130));
     QStringList words;
     for (qsizetype i = 0; i < categories.size(); ++i) {
         const auto index = static_cast<std::size_t>(i);
-        set->append(Percent(shares[index]));
-        words.append(tr("%1: %2%").arg(names[i]).arg(Percent(shares[index])));
+        set->append(percent(shares[index]));
+        words.append(tr("%1: %2%").arg(names[i]).arg(percent(shares[index])));
     }
     auto* series = new QBarSeries;
     series->append(set);
@@ -223,8 +223,8 @@ void ProgressWindow::fillSlipsAndLessons()
     } else {
         QStringList lines{tr("Slips found most often:")};
         for (const auto& [id, times] : *slips)
-            lines.append(times == 1 ? tr("%1 (1 time)").arg(SlipText(id))
-                                    : tr("%1 (%2 times)").arg(SlipText(id)).arg(times));
+            lines.append(times == 1 ? tr("%1 (1 time)").arg(slipText(id))
+                                    : tr("%1 (%2 times)").arg(slipText(id)).arg(times));
         SlipList->setText(lines.join(QLatin1Char('\n')));
     }
 
@@ -243,12 +243,12 @@ void ProgressWindow::fillSlipsAndLessons()
     QString text = state->done.empty() ? tr("No lesson done yet.") : tr("Lessons done: %1.").arg(listed(state->done));
     if (!state->passed.empty())
         text += QLatin1Char(' ') + tr("Passed: %1.").arg(listed(state->passed));
-    if (state->passed.size() == practice::Lessons().size()) {
+    if (state->passed.size() == practice::lessons().size()) {
         text += QLatin1Char(' ') + tr("Every lesson is passed.");
     } else {
-        const practice::Lesson& next = practice::LessonByNumber(practice::SuggestedLesson(*state));
+        const practice::Lesson& next = practice::lessonByNumber(practice::suggestedLesson(*state));
         text += QLatin1Char(' ')
-            + tr("Next: lesson %1, %2.").arg(next.number).arg(QString::fromStdString(practice::LessonTitle(next)));
+            + tr("Next: lesson %1, %2.").arg(next.number).arg(QString::fromStdString(practice::lessonTitle(next)));
     }
     LessonsDone->setText(text);
 }

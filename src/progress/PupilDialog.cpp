@@ -150,8 +150,8 @@ void PupilDialog::updateButtons()
 
 QString PupilDialog::typedName()
 {
-    const QString name = records::NormalPupilName(PupilName->text());
-    if (const QString problem = records::WhyNameIsRefused(name); !problem.isEmpty()) {
+    const QString name = records::normalPupilName(PupilName->text());
+    if (const QString problem = records::whyNameIsRefused(name); !problem.isEmpty()) {
         say(problem);
         return {};
     }

@@ -51,7 +51,7 @@ int queueVersion(QSqlDatabase& database, QString& error)
 
 }  // namespace
 
-bool PrepareQueue(QSqlDatabase& database, QString& error)
+bool prepareQueue(QSqlDatabase& database, QString& error)
 {
     const int version = queueVersion(database, error);
     if (version < 0)
@@ -97,7 +97,7 @@ bool PrepareQueue(QSqlDatabase& database, QString& error)
     return true;
 }
 
-bool QueueProblem(QSqlDatabase& database, const QString& uid, const QString& pupil, QString& error)
+bool queueProblem(QSqlDatabase& database, const QString& uid, const QString& pupil, QString& error)
 {
     QSqlQuery query(database);
     query.prepare(QStringLiteral("INSERT INTO outbox (kind, uid, pupil) VALUES ('problem', ?, ?)"));
@@ -109,7 +109,7 @@ bool QueueProblem(QSqlDatabase& database, const QString& uid, const QString& pup
     return false;
 }
 
-bool QueueLessonMark(QSqlDatabase& database, const QString& kind, const QString& pupil, int lesson, qlonglong atMs,
+bool queueLessonMark(QSqlDatabase& database, const QString& kind, const QString& pupil, int lesson, qlonglong atMs,
                      QString& error)
 {
     QSqlQuery query(database);
@@ -124,7 +124,7 @@ bool QueueLessonMark(QSqlDatabase& database, const QString& kind, const QString&
     return false;
 }
 
-std::optional<QueuedEntry> FirstQueued(QSqlDatabase& database)
+std::optional<QueuedEntry> firstQueued(QSqlDatabase& database)
 {
     QSqlQuery next(database);
     if (!next.exec(QStringLiteral("SELECT seq, kind, uid, pupil, lesson, done_ms FROM outbox ORDER BY seq LIMIT 1"))
@@ -134,7 +134,7 @@ std::optional<QueuedEntry> FirstQueued(QSqlDatabase& database)
                        next.value(3).toString(),   next.value(4).toInt(),    next.value(5).toLongLong()};
 }
 
-bool RemoveQueued(QSqlDatabase& database, qlonglong seq)
+bool removeQueued(QSqlDatabase& database, qlonglong seq)
 {
     QSqlQuery remove(database);
     remove.prepare(QStringLiteral("DELETE FROM outbox WHERE seq = ?"));

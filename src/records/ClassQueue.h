@@ -18,7 +18,7 @@ inline constexpr int kQueueVersion = 1;
 
 // Makes the queue in an open records file, or brings it up to date; false
 // with the reason when it cannot be (a queue of a newer version among them).
-bool PrepareQueue(QSqlDatabase& database, QString& error);
+bool prepareQueue(QSqlDatabase& database, QString& error);
 
 // One queued entry: a problem (by its uid), or a lesson mark ("lesson" for a
 // lesson done, "lesson-started", "lesson-passed").
@@ -32,13 +32,13 @@ struct QueuedEntry {
 };
 
 // Queues a problem or a lesson mark, inside the caller's transaction.
-bool QueueProblem(QSqlDatabase& database, const QString& uid, const QString& pupil, QString& error);
-bool QueueLessonMark(QSqlDatabase& database, const QString& kind, const QString& pupil, int lesson, qlonglong atMs,
+bool queueProblem(QSqlDatabase& database, const QString& uid, const QString& pupil, QString& error);
+bool queueLessonMark(QSqlDatabase& database, const QString& kind, const QString& pupil, int lesson, qlonglong atMs,
                      QString& error);
 
 // The first entry in the queue; nothing when it is empty or cannot be read.
-std::optional<QueuedEntry> FirstQueued(QSqlDatabase& database);
+std::optional<QueuedEntry> firstQueued(QSqlDatabase& database);
 // Takes an entry the server has from the queue.
-bool RemoveQueued(QSqlDatabase& database, qlonglong seq);
+bool removeQueued(QSqlDatabase& database, qlonglong seq);
 
 }  // namespace records

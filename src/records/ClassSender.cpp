@@ -57,7 +57,7 @@ bool send(SqlStore& queue, SqlStore& server, const QueuedEntry& entry, QString& 
 {
     if (!server.addPupil(entry.pupil, error))
         return false;
-    if (const std::optional<practice::LessonMark> mark = OutboxLessonMark(entry.kind))
+    if (const std::optional<practice::LessonMark> mark = outboxLessonMark(entry.kind))
         return server.markLesson(entry.pupil, entry.lesson, *mark, entry.atMs, error);
     const std::optional<ProblemRecord> problem = queue.problemRecord(entry.uid, error);
     if (!problem)
@@ -115,7 +115,7 @@ void run(const std::shared_ptr<ClassSender::State>& state)
         std::optional<QueuedEntry> entry;
         if (queue) {
             QSqlDatabase database = queue->database();
-            entry = FirstQueued(database);
+            entry = firstQueued(database);
         }
         bool sent = false;
         if (entry) {
@@ -132,7 +132,7 @@ void run(const std::shared_ptr<ClassSender::State>& state)
             watchConnection(nullptr);
             if (delivered) {
                 QSqlDatabase database = queue->database();
-                sent = RemoveQueued(database, entry->seq);
+                sent = removeQueued(database, entry->seq);
                 retry = kFirstRetry;
                 troubleTold = false;
             } else {

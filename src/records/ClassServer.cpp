@@ -52,7 +52,7 @@ std::unique_ptr<SqlStore> SqlStore::openServer(const ServerAddress& address, boo
     if (connected)
         connected(database);
     QString versionError;
-    const int version = SchemaVersion(database, versionError);
+    const int version = schemaVersion(database, versionError);
     if (version < 0) {
         error = QCoreApplication::translate("records", "The class server %1 cannot be used (%2).")
                     .arg(address.shown(), versionError);
@@ -72,7 +72,7 @@ std::unique_ptr<SqlStore> SqlStore::openServer(const ServerAddress& address, boo
         }
         WriteTransaction transaction(database);
         QString migrateError;
-        if (!transaction.begun() || !Migrate(database, version, migrateError) || !transaction.commit()) {
+        if (!transaction.begun() || !migrate(database, version, migrateError) || !transaction.commit()) {
             error = QCoreApplication::translate("records", "The class server %1 cannot be used (%2).")
                         .arg(address.shown(), migrateError.isEmpty() ? transaction.commitError().text() : migrateError);
             return nullptr;
@@ -126,7 +126,7 @@ std::unique_ptr<SqlStore> SqlStore::openClass(const ServerAddress& address, cons
         return nullptr;
     QSqlDatabase database = store->database();
     QString queueError;
-    if (!PrepareQueue(database, queueError)) {
+    if (!prepareQueue(database, queueError)) {
         error = QCoreApplication::translate("records", "%1 cannot be used (%2).").arg(shown(queueFile), queueError);
         return nullptr;
     }

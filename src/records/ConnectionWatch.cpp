@@ -12,7 +12,7 @@
 
 namespace records {
 
-int ConnectionSocket(const QSqlDatabase& database)
+int connectionSocket(const QSqlDatabase& database)
 {
     if (!database.driver())
         return -1;
@@ -38,7 +38,7 @@ ConnectionWatch::~ConnectionWatch()
 
 void ConnectionWatch::watch(const QSqlDatabase& database)
 {
-    const int socket = ConnectionSocket(database);
+    const int socket = connectionSocket(database);
     std::lock_guard lock(mutex_);
     if (socket_ >= 0)
         ::close(socket_);

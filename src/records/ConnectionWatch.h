@@ -42,6 +42,6 @@ private:
 
 // The socket under a Qt PostgreSQL connection (libpq's PQsocket); -1 for
 // another kind of connection.
-int ConnectionSocket(const QSqlDatabase& database);
+int connectionSocket(const QSqlDatabase& database);
 
 }  // namespace records

@@ -3,7 +3,7 @@
 
 namespace records {
 
-std::string CsvField(std::string_view field)
+std::string csvField(std::string_view field)
 {
     // A spreadsheet takes a field that begins with one of these for a
     // formula (or a command): an apostrophe before it keeps it text.
@@ -22,13 +22,13 @@ std::string CsvField(std::string_view field)
     return quoted;
 }
 
-std::string CsvRecord(const std::vector<std::string>& fields)
+std::string csvRecord(const std::vector<std::string>& fields)
 {
     std::string line;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)
             line += ',';
-        line += CsvField(fields[i]);
+        line += csvField(fields[i]);
     }
     line += "\r\n";
     return line;

@@ -12,8 +12,8 @@ namespace records {
 // holds a comma, a quote, a CR or a LF. Text is UTF-8 and passes unchanged,
 // but for a field that begins with = + - @, a tab or a CR: a spreadsheet
 // would run it as a formula, so it gets a leading apostrophe (stays text).
-std::string CsvField(std::string_view field);
-std::string CsvRecord(const std::vector<std::string>& fields);
+std::string csvField(std::string_view field);
+std::string csvRecord(const std::vector<std::string>& fields);
 
 // The columns of a pupil's digit records, in order.
 inline constexpr const char* kDigitColumns[]

@@ -35,7 +35,7 @@ bool SqlStore::refuseExportTarget(const QString& file, QString& error) const
             return true;
         }
     }
-    if (const QString reason = platform::OutputFileProblem(file); !reason.isEmpty()) {
+    if (const QString reason = platform::whyFileCannotBeWritten(file); !reason.isEmpty()) {
         error = QCoreApplication::translate("records", "%1 cannot be written (%2).").arg(shown(file), reason);
         return true;
     }
@@ -96,7 +96,7 @@ bool SqlStore::writeDigitsCsv(const QString& pupil, const QString& file, QString
     std::vector<std::string> columns(std::begin(kDigitColumns), std::end(kDigitColumns));
     if (wholeClass)
         columns.emplace_back("computer");
-    std::string csv = CsvRecord(columns);
+    std::string csv = csvRecord(columns);
     while (query.next()) {
         const QDateTime time = QDateTime::fromMSecsSinceEpoch(query.value(1).toLongLong(), Qt::UTC);
         std::vector<std::string> row({
@@ -113,10 +113,10 @@ bool SqlStore::writeDigitsCsv(const QString& pupil, const QString& file, QString
         });
         if (wholeClass)
             row.push_back(query.value(10).toString().toStdString());
-        csv += CsvRecord(row);
+        csv += csvRecord(row);
     }
     QString reason;
-    if (!platform::WriteWholeFile(file, QByteArray::fromStdString(csv), reason)) {
+    if (!platform::writeWholeFile(file, QByteArray::fromStdString(csv), reason)) {
         error = QCoreApplication::translate("records", "%1 cannot be written (%2).").arg(shown(file), reason);
         return false;
     }

@@ -66,8 +66,8 @@ QString check(const char* table, const char* name, const QString& condition)
 QString digitCheck()
 {
     QStringList slips{QStringLiteral("''")};
-    for (rules::Slip slip : rules::AllSlips()) {
-        const std::string_view id = rules::SlipId(slip);
+    for (rules::Slip slip : rules::allSlips()) {
+        const std::string_view id = rules::slipId(slip);
         slips.append(QLatin1Char('\'') + QString::fromLatin1(id.data(), static_cast<qsizetype>(id.size()))
                      + QLatin1Char('\''));
     }

@@ -12,7 +12,7 @@
 
 namespace records {
 
-Module* LoadModule(QString& error)
+Module* loadModule(QString& error)
 {
     static Module* module = nullptr;
     if (module)
@@ -40,7 +40,7 @@ Module* LoadModule(QString& error)
     return nullptr;
 }
 
-QString DefaultDatabaseFile()
+QString defaultDatabaseFile()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/records.sqlite");
 }

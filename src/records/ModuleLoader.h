@@ -10,9 +10,9 @@ class Module;
 // The records module, loaded on the first call (from the program's module
 // folder when installed, from beside the program in a build tree). Null
 // with the reason in `error` when it cannot be loaded.
-Module* LoadModule(QString& error);
+Module* loadModule(QString& error);
 
 // The records file in the user's data folder.
-QString DefaultDatabaseFile();
+QString defaultDatabaseFile();
 
 }  // namespace records

@@ -30,12 +30,12 @@ bool allowedFormatCharacter(char32_t character)
 
 }  // namespace
 
-QString NormalPupilName(const QString& name)
+QString normalPupilName(const QString& name)
 {
     return name.simplified();
 }
 
-QString WhyNameIsRefused(const QString& name)
+QString whyNameIsRefused(const QString& name)
 {
     if (name.isEmpty())
         return QCoreApplication::translate("records", "A pupil's name cannot be empty.");

@@ -26,7 +26,7 @@ void Recorder::finish()
     end(false);
 }
 
-bool Recorder::solvedProblemShown(const practice::Problem& problem) const
+bool Recorder::solvedProblemShown(const practice::TypedProblem& problem) const
 {
     if (solved_ != problem)
         return false;
@@ -37,7 +37,7 @@ bool Recorder::solvedProblemShown(const practice::Problem& problem) const
 
 void Recorder::productCellEntered(int)
 {
-    const practice::Problem problem = practice::ProblemOnPage(page_);
+    const practice::TypedProblem problem = practice::problemOnPage(page_);
     if (problem.multiplicand.empty())
         return;
     if (solvedProblemShown(problem))
@@ -66,7 +66,7 @@ void Recorder::productDigitChecked(int k, char typed, bool right)
         return;
     ProblemRecord& problem = *current_;
     const int d = problem.multiplier;
-    const rules::StepInputs step = rules::InputsAt(problem.multiplicand, d, k);
+    const rules::StepInputs step = rules::inputsAt(problem.multiplicand, d, k);
 
     DigitRecord digit;
     digit.position = k;
@@ -77,7 +77,7 @@ void Recorder::productDigitChecked(int k, char typed, bool right)
     digit.firstTry = std::none_of(problem.digits.begin(), problem.digits.end(),
                                   [k](const DigitRecord& earlier) { return earlier.position == k; });
     if (!right)
-        digit.slip = rules::SlipId(rules::SlipOfDigit(problem.multiplicand, d, k, digit.typed));
+        digit.slip = rules::slipId(rules::slipOfDigit(problem.multiplicand, d, k, digit.typed));
     digit.timeMs = hooks_.now();
     problem.digits.push_back(std::move(digit));
     noteShowAnswer();
@@ -87,7 +87,7 @@ void Recorder::problemSolved()
 {
     if (!current_)
         return;  // solved before; its product was only edited since
-    solved_ = practice::Problem{current_->multiplicand, current_->multiplier};
+    solved_ = practice::TypedProblem{current_->multiplicand, current_->multiplier};
     end(true);
 }
 

@@ -52,14 +52,14 @@ private:
 
     // Whether the problem on the page is the one last solved, still shown
     // with (part of) its product: editing that product is no new attempt.
-    bool solvedProblemShown(const practice::Problem& problem) const;
+    bool solvedProblemShown(const practice::TypedProblem& problem) const;
 
     workpage::MainFormModel& page_;
     Hooks hooks_;
     std::optional<ProblemRecord> current_;
     // The problem solved last, until another problem is on the page or the
     // page is cleared.
-    std::optional<practice::Problem> solved_;
+    std::optional<practice::TypedProblem> solved_;
 };
 
 }  // namespace records

@@ -59,7 +59,7 @@ QString recordsFileProblem(QSqlDatabase& database, const QString& file)
     query.finish();
     if (version > kSchemaVersion)
         return newerVersion(shown(file), version);
-    if (version == 0 ? hasTables(database) : !HoldsRecordsTables(database, version))
+    if (version == 0 ? hasTables(database) : !holdsRecordsTables(database, version))
         return QCoreApplication::translate("records", "%1 is not a records file of this program.").arg(shown(file));
     return {};
 }
@@ -199,7 +199,7 @@ std::unique_ptr<SqlStore> SqlStore::openFile(const QString& file, QString& error
         if (!transaction.begun())
             return failed(transaction.beginError());
         QString migrateError;
-        if (!Migrate(database, version, migrateError)) {
+        if (!migrate(database, version, migrateError)) {
             error = QCoreApplication::translate("records", "%1 cannot be used (%2).").arg(shown(file), migrateError);
             return nullptr;
         }

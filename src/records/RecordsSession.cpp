@@ -24,12 +24,12 @@ std::int64_t nowMs()
 
 }  // namespace
 
-QString RememberedPupil()
+QString rememberedPupil()
 {
     return platform::UserSettings::pupil();
 }
 
-void RememberPupil(const QString& name)
+void rememberPupil(const QString& name)
 {
     platform::UserSettings::setPupil(name);
 }
@@ -46,14 +46,14 @@ void sizeToScreen(QWidget* window, const QPoint& point)
 
 }  // namespace
 
-QString RememberedClassServer()
+QString rememberedClassServer()
 {
     const QString address = platform::UserSettings::classServer();
     // Only an address is taken, never a file name someone wrote there.
     return isServerAddress(address) ? address : QString();
 }
 
-void RememberClassServer(const QString& address)
+void rememberClassServer(const QString& address)
 {
     platform::UserSettings::setClassServer(address);
 }
@@ -82,9 +82,9 @@ bool RecordsSession::openStore()
         return true;
     QString error;
     if (!module_)
-        module_ = LoadModule(error);
+        module_ = loadModule(error);
     if (module_) {
-        const QString file = setup_.recordsLocation.isEmpty() ? DefaultDatabaseFile() : setup_.recordsLocation;
+        const QString file = setup_.recordsLocation.isEmpty() ? defaultDatabaseFile() : setup_.recordsLocation;
         store_ = module_->open(file, error);
     }
     if (!store_) {
@@ -109,7 +109,7 @@ void RecordsSession::choosePupil(const QString& name)
 {
     if (name.isEmpty()) {
         setPupil(QString());
-        RememberPupil(QString());
+        rememberPupil(QString());
         return;
     }
     if (!openStore())
@@ -121,7 +121,7 @@ void RecordsSession::choosePupil(const QString& name)
         return;
     }
     setPupil(*spelt);
-    RememberPupil(*spelt);
+    rememberPupil(*spelt);
 }
 
 void RecordsSession::openPupilDialog()
@@ -155,7 +155,7 @@ bool RecordsSession::useDatabase(const QString& database)
         setup_.recordsLocation = before;
         return false;
     }
-    RememberClassServer(database);
+    rememberClassServer(database);
     Q_EMIT databaseChanged(database);
     // The pupil goes on with the records kept in the new place.
     if (!pupil_.isEmpty()) {
@@ -188,7 +188,7 @@ void RecordsSession::openClassWindow(const QString& address, bool alone)
     if (!classWindow_) {
         QString error;
         if (!module_)
-            module_ = LoadModule(error);
+            module_ = loadModule(error);
         if (!module_) {
             tell(tr("The class cannot be shown: %1").arg(error));
             return;

@@ -113,10 +113,10 @@ private:
 };
 
 // The pupil chosen last, kept in the user's settings folder.
-QString RememberedPupil();
-void RememberPupil(const QString& name);
+QString rememberedPupil();
+void rememberPupil(const QString& name);
 // The class server chosen last in the pupil dialog; empty for none.
-QString RememberedClassServer();
-void RememberClassServer(const QString& address);
+QString rememberedClassServer();
+void rememberClassServer(const QString& address);
 
 }  // namespace records

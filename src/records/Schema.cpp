@@ -76,7 +76,7 @@ bool findOldSlips(QSqlDatabase& database, QString& error)
         const int typed = wrong.value(2).toInt();
         const std::string multiplicand = wrong.value(3).toString().toStdString();
         const int d = wrong.value(4).toInt();
-        const std::string_view slip = rules::SlipId(rules::SlipOfDigit(multiplicand, d, k, typed));
+        const std::string_view slip = rules::slipId(rules::slipOfDigit(multiplicand, d, k, typed));
         if (slip.empty())
             continue;
         update.addBindValue(QString::fromLatin1(slip.data(), static_cast<qsizetype>(slip.size())));
@@ -178,7 +178,7 @@ const std::vector<TableColumns>& recordsColumns()
 
 }  // namespace
 
-bool HoldsRecordsTables(QSqlDatabase& database, int version)
+bool holdsRecordsTables(QSqlDatabase& database, int version)
 {
     QSqlQuery query(database);
     if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
@@ -208,7 +208,7 @@ bool HoldsRecordsTables(QSqlDatabase& database, int version)
     return true;
 }
 
-bool Migrate(QSqlDatabase& database, int from, QString& error)
+bool migrate(QSqlDatabase& database, int from, QString& error)
 {
     static_assert(kSchemaVersion == 5, "a new schema version needs its step here");
     const Dialect& dialect = Dialect::of(database);
@@ -224,7 +224,7 @@ bool Migrate(QSqlDatabase& database, int from, QString& error)
     return run(database, dialect.setSchemaVersion(kSchemaVersion), error);
 }
 
-int SchemaVersion(QSqlDatabase& database, QString& error)
+int schemaVersion(QSqlDatabase& database, QString& error)
 {
     return Dialect::of(database).schemaVersion(database, error);
 }

@@ -10,16 +10,16 @@ namespace records {
 // step by step, inside the caller's transaction. Version 0 is an empty file.
 // Returns false with the reason in `error`.
 // Works on an SQLite file and on a PostgreSQL server alike.
-bool Migrate(QSqlDatabase& database, int from, QString& error);
+bool migrate(QSqlDatabase& database, int from, QString& error);
 
 // The schema version of an open database (0 for one without records yet);
 // -1 with the reason in `error` when it cannot be read.
-int SchemaVersion(QSqlDatabase& database, QString& error);
+int schemaVersion(QSqlDatabase& database, QString& error);
 
 // Whether an SQLite file that says it is of schema `version` (1 up to
 // kSchemaVersion) holds the records tables of that version and nothing
 // else of its own, as opposed to another program's file that happens to
 // carry such a version number. Only reads.
-bool HoldsRecordsTables(QSqlDatabase& database, int version);
+bool holdsRecordsTables(QSqlDatabase& database, int version);
 
 }  // namespace records

@@ -164,7 +164,7 @@ bool SqlStore::writeProblem(const QString& pupil, const ProblemRecord& problem, 
     }
     if (outbox_) {
         QString queueError;
-        if (!QueueProblem(db, uid, pupil, queueError))
+        if (!queueProblem(db, uid, pupil, queueError))
             return failed(QSqlError(queueError));
     }
     if (!transaction.commit())
@@ -196,7 +196,7 @@ QString outboxKind(practice::LessonMark mark)
 
 }  // namespace
 
-std::optional<practice::LessonMark> OutboxLessonMark(const QString& kind)
+std::optional<practice::LessonMark> outboxLessonMark(const QString& kind)
 {
     for (practice::LessonMark mark :
          {practice::LessonMark::Started, practice::LessonMark::Done, practice::LessonMark::Passed}) {
@@ -234,7 +234,7 @@ bool SqlStore::markLesson(const QString& pupil, int lesson, practice::LessonMark
     }
     QString queueError;
     if (written && outbox_) {
-        written = QueueLessonMark(db, outboxKind(mark), pupil, lesson, static_cast<qlonglong>(whenMs), queueError);
+        written = queueLessonMark(db, outboxKind(mark), pupil, lesson, static_cast<qlonglong>(whenMs), queueError);
     }
     if (!written || !transaction.commit()) {
         const QSqlError sqlError = !transaction.begun() ? transaction.beginError()
@@ -268,7 +268,7 @@ std::optional<practice::LessonState> SqlStore::lessonState(const QString& pupil,
     practice::LessonState state;
     while (query.next()) {
         const int lesson = query.value(1).toInt();
-        if (lesson < 1 || lesson > static_cast<int>(practice::Lessons().size()))
+        if (lesson < 1 || lesson > static_cast<int>(practice::lessons().size()))
             continue;
         const QString mark = query.value(0).toString();
         for (practice::LessonMark known :

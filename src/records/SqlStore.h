@@ -17,7 +17,7 @@ namespace records {
 
 // The lesson mark a class queue's entry of `kind` carries ("lesson" for a
 // lesson done); nothing for an entry that is not a lesson's.
-std::optional<practice::LessonMark> OutboxLessonMark(const QString& kind);
+std::optional<practice::LessonMark> outboxLessonMark(const QString& kind);
 
 // The records database in an SQLite file, through Qt SQL. The schema carries
 // its version in SQLite's user_version and is brought up to date, in one

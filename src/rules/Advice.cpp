@@ -129,12 +129,12 @@ const std::array<DigitAdvice, 10>& adviceTable()
 
 std::string filled(std::string_view pattern, const std::string& currentNumber)
 {
-    return Filled(Translated("rules", pattern), {currentNumber});
+    return rules::filled(translated("rules", pattern), {currentNumber});
 }
 
 }  // namespace
 
-std::optional<std::string> AdviceLine(int multiplierDigit, TNumberPosition kind, const std::string& currentNumber)
+std::optional<std::string> adviceLine(int multiplierDigit, TNumberPosition kind, const std::string& currentNumber)
 {
     if (multiplierDigit < 0 || multiplierDigit > 9)
         return std::nullopt;
@@ -149,7 +149,7 @@ std::optional<std::string> AdviceLine(int multiplierDigit, TNumberPosition kind,
     const std::vector<std::string_view>& column = firstColumn ? advice.firstNumber : advice.middleNumber;
     if (column.size() == 1)
         return filled(column.front(), currentNumber);
-    const bool even = EvenNumber(StrToInt(currentNumber));
+    const bool even = EvenNumber(strToInt(currentNumber));
     return filled(even ? column[0] : column[1], currentNumber);
 }
 

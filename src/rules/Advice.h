@@ -12,6 +12,6 @@ namespace rules {
 // the cell and the text of the multiplicand digit above it. No line for a
 // digit outside 0 to 9. Throws HandlerError when an entry that depends
 // on the parity meets a number that does not convert to an integer.
-std::optional<std::string> AdviceLine(int multiplierDigit, TNumberPosition kind, const std::string& currentNumber);
+std::optional<std::string> adviceLine(int multiplierDigit, TNumberPosition kind, const std::string& currentNumber);
 
 }  // namespace rules

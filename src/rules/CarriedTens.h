@@ -15,10 +15,10 @@ namespace rules {
 std::int32_t ComputeRuleValue(int d, TNumberPosition kind, int b, int c, int carryIn);
 
 // Whether the multiplier's rule carries tens at all (every digit but 0, 1 and 5).
-bool HasCarriedTens(int d);
+bool hasCarriedTens(int d);
 
 // The carried tens a rule value shows above its product digit: the first
 // character of a value written with two or more; empty for a value below ten.
-std::string CarriedTensText(std::int32_t ruleValue);
+std::string carriedTensText(std::int32_t ruleValue);
 
 }  // namespace rules

@@ -8,7 +8,7 @@
 
 namespace rules {
 
-std::int32_t StrToInt(const std::string& text)
+std::int32_t strToInt(const std::string& text)
 {
     std::size_t pos = 0;
     bool negative = false;
@@ -29,7 +29,7 @@ std::int32_t StrToInt(const std::string& text)
     const std::int64_t signedValue = negative ? -value : value;
     if (pos != text.size() || pos == firstDigit || signedValue > std::numeric_limits<std::int32_t>::max()
         || signedValue < std::numeric_limits<std::int32_t>::min()) {
-        throw HandlerError(Filled(Translated("rules", "'%1' is not a valid integer value"), {text}));
+        throw HandlerError(filled(translated("rules", "'%1' is not a valid integer value"), {text}));
     }
     return static_cast<std::int32_t>(signedValue);
 }

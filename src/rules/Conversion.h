@@ -9,6 +9,6 @@ namespace rules {
 // Reads a decimal integer (an optional sign, then digits, nothing else).
 // Anything else throws HandlerError with the message
 // "'<text>' is not a valid integer value".
-std::int32_t StrToInt(const std::string& text);
+std::int32_t strToInt(const std::string& text);
 
 }  // namespace rules

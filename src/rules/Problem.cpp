@@ -11,8 +11,8 @@ TProblem MakeProblem(const std::string& emd4, const std::string& emd3, const std
                      const std::string& emr1)
 {
     TProblem problem;
-    problem.MultiplicandValue = StrToInt(emd4 + emd3 + emd2 + emd1);
-    problem.MultiplierDigit = StrToInt(emr1);
+    problem.MultiplicandValue = strToInt(emd4 + emd3 + emd2 + emd1);
+    problem.MultiplierDigit = strToInt(emr1);
     problem.Answer = std::abs(problem.MultiplicandValue * problem.MultiplierDigit);
     return problem;
 }
@@ -22,9 +22,9 @@ std::string AnswerText(std::int32_t answer)
     return std::to_string(answer);
 }
 
-std::int32_t ProductOf(const std::string& multiplicand, int d)
+std::int32_t productOf(const std::string& multiplicand, int d)
 {
-    return StrToInt(multiplicand) * d;
+    return strToInt(multiplicand) * d;
 }
 
 int ProductLength(std::int32_t answer)

@@ -27,7 +27,7 @@ TProblem MakeProblem(const std::string& emd4, const std::string& emd3, const std
 
 std::string AnswerText(std::int32_t answer);
 // The product of a multiplicand written as its digits (leading zeros allowed) and d.
-std::int32_t ProductOf(const std::string& multiplicand, int d);
+std::int32_t productOf(const std::string& multiplicand, int d);
 int ProductLength(std::int32_t answer);
 // The k-th digit of the answer counted from the right (k = 1 is the units);
 // '\0' for a k outside 1 to ProductLength.

@@ -213,7 +213,7 @@ const std::vector<std::string_view> kNoRule;
 
 }  // namespace
 
-const std::vector<std::string_view>& RuleLines(int digit)
+const std::vector<std::string_view>& ruleLines(int digit)
 {
     if (digit < 0 || digit > 9)
         return kNoRule;
@@ -224,7 +224,7 @@ const std::vector<std::string_view>& RuleLines(int digit)
 
 namespace rules {
 
-const std::vector<std::string_view>& RuleCardLines(int digit)
+const std::vector<std::string_view>& ruleCardLines(int digit)
 {
     if (digit < 0 || digit > 9)
         return kNoRule;

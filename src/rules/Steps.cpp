@@ -128,7 +128,7 @@ std::int32_t evaluate(const StepFormula& f, int b, int c, int carryIn, Slip slip
 
 }  // namespace
 
-StepFormula FormulaFor(int d, TNumberPosition kind)
+StepFormula formulaFor(int d, TNumberPosition kind)
 {
     if (d < 0 || d > 9)
         return {};
@@ -142,17 +142,17 @@ StepFormula FormulaFor(int d, TNumberPosition kind)
     return {};
 }
 
-std::int32_t StepValue(int d, TNumberPosition kind, int b, int c, int carryIn, Slip slip)
+std::int32_t stepValue(int d, TNumberPosition kind, int b, int c, int carryIn, Slip slip)
 {
-    StepFormula formula = FormulaFor(d, kind);
+    StepFormula formula = formulaFor(d, kind);
     if (!withSlip(formula, slip))
         return evaluate(formula, b, c, carryIn, Slip::None);
     return evaluate(formula, b, c, carryIn, slip);
 }
 
-int StepDigit(int d, TNumberPosition kind, int b, int c, int carryIn, Slip slip)
+int stepDigit(int d, TNumberPosition kind, int b, int c, int carryIn, Slip slip)
 {
-    const std::int32_t right = StepValue(d, kind, b, c, carryIn);
+    const std::int32_t right = stepValue(d, kind, b, c, carryIn);
     const int rightDigit = right % 10;
     if (slip == Slip::None)
         return rightDigit;
@@ -164,7 +164,7 @@ int StepDigit(int d, TNumberPosition kind, int b, int c, int carryIn, Slip slip)
         const bool hasNeighbor = kind == TNumberPosition::middleNumber || kind == TNumberPosition::lastNumber;
         digit = d >= 2 && hasNeighbor ? c : -1;
     } else {
-        StepFormula formula = FormulaFor(d, kind);
+        StepFormula formula = formulaFor(d, kind);
         if (withSlip(formula, slip)) {
             const std::int32_t value = evaluate(formula, b, c, carryIn, slip);
             digit = value >= 0 ? value % 10 : -1;
@@ -173,7 +173,7 @@ int StepDigit(int d, TNumberPosition kind, int b, int c, int carryIn, Slip slip)
     return digit == rightDigit ? -1 : digit;
 }
 
-const std::vector<Slip>& AllSlips()
+const std::vector<Slip>& allSlips()
 {
     static const std::vector<Slip> slips{
         Slip::ForgotCarry,      Slip::ForgotOddFive,  Slip::WholeNeighbor, Slip::HalfRoundedUp,  Slip::TenInsteadOfNine,
@@ -182,11 +182,11 @@ const std::vector<Slip>& AllSlips()
     return slips;
 }
 
-Slip SlipBehind(int typed, int d, TNumberPosition kind, int b, int c, int carryIn)
+Slip slipBehind(int typed, int d, TNumberPosition kind, int b, int c, int carryIn)
 {
     Slip found = Slip::None;
-    for (Slip slip : AllSlips()) {
-        if (StepDigit(d, kind, b, c, carryIn, slip) != typed)
+    for (Slip slip : allSlips()) {
+        if (stepDigit(d, kind, b, c, carryIn, slip) != typed)
             continue;
         if (found != Slip::None)
             return Slip::None;  // two slips give this digit: neither is named
@@ -217,12 +217,12 @@ std::string_view englishSlipLine(Slip slip)
 
 }  // namespace
 
-std::string SlipLine(Slip slip)
+std::string slipLine(Slip slip)
 {
-    return Translated("rules", englishSlipLine(slip));
+    return translated("rules", englishSlipLine(slip));
 }
 
-std::string_view SlipId(Slip slip)
+std::string_view slipId(Slip slip)
 {
     switch (slip) {
     case Slip::None: return {};
@@ -244,30 +244,30 @@ std::string_view SlipId(Slip slip)
 
 namespace rules {
 
-StepInputs InputsAt(const std::string& multiplicand, int d, int k)
+StepInputs inputsAt(const std::string& multiplicand, int d, int k)
 {
     const int length = static_cast<int>(multiplicand.size());
     auto digit = [&multiplicand, length](int n) {
         return n >= 1 && n <= length ? multiplicand[static_cast<std::size_t>(length - n)] - '0' : 0;
     };
-    const int productLength = ProductLength(ProductOf(multiplicand, d));
+    const int productLength = ProductLength(productOf(multiplicand, d));
     StepInputs step;
     for (int n = 1; n <= k; ++n) {
         step.kind = ClassifyPosition(productLength, n, length);
         step.b = step.kind == TNumberPosition::lastNumber ? 0 : digit(n);
         step.c = digit(n - 1);
         if (n < k)
-            step.carryIn = StepValue(d, step.kind, step.b, step.c, step.carryIn) / 10;
+            step.carryIn = stepValue(d, step.kind, step.b, step.c, step.carryIn) / 10;
     }
     return step;
 }
 
-Slip SlipOfDigit(const std::string& multiplicand, int d, int k, int typed)
+Slip slipOfDigit(const std::string& multiplicand, int d, int k, int typed)
 {
     if (k < 1 || k > static_cast<int>(multiplicand.size()) + 1 || d < 0 || d > 9 || typed < 0 || typed > 9)
         return Slip::None;
-    const StepInputs step = InputsAt(multiplicand, d, k);
-    return SlipBehind(typed, d, step.kind, step.b, step.c, step.carryIn);
+    const StepInputs step = inputsAt(multiplicand, d, k);
+    return slipBehind(typed, d, step.kind, step.b, step.c, step.carryIn);
 }
 
 namespace {
@@ -283,7 +283,7 @@ std::string say(std::string_view pattern, std::initializer_list<int> numbers)
     std::vector<std::string> texts;
     for (int n : numbers)
         texts.push_back(number(n));
-    return Filled(Translated("rules", pattern), texts);
+    return filled(translated("rules", pattern), texts);
 }
 
 std::string capitalised(std::string text)
@@ -295,9 +295,9 @@ std::string capitalised(std::string text)
 
 }  // namespace
 
-std::string StepOperations(int d, const StepInputs& step)
+std::string stepOperations(int d, const StepInputs& step)
 {
-    const StepFormula f = FormulaFor(d, step.kind);
+    const StepFormula f = formulaFor(d, step.kind);
     const bool fiveAdded = f.oddFive && !EvenNumber(step.b);
     const bool carryAdded = f.carry && step.carryIn > 0;
     // Under the rule for five an odd digit's whole step is five.
@@ -368,9 +368,9 @@ std::string StepOperations(int d, const StepInputs& step)
     return capitalised(line) + ".";
 }
 
-std::string StepArithmetic(int d, const StepInputs& step)
+std::string stepArithmetic(int d, const StepInputs& step)
 {
-    const StepFormula f = FormulaFor(d, step.kind);
+    const StepFormula f = formulaFor(d, step.kind);
     std::string text;
     auto add = [&text](std::string_view pattern, std::initializer_list<int> numbers) {
         if (!text.empty())
@@ -448,7 +448,7 @@ std::string StepArithmetic(int d, const StepInputs& step)
     return text;
 }
 
-std::string WriteDigitLine(int digit)
+std::string writeDigitLine(int digit)
 {
     return say(ZK_TRANSLATABLE("rules", "Write %1."), {digit});
 }

@@ -9,19 +9,19 @@ Translator gTranslator = nullptr;
 
 }  // namespace
 
-void SetTranslator(Translator translator)
+void setTranslator(Translator translator)
 {
     gTranslator = translator;
 }
 
-std::string Translated(std::string_view context, std::string_view text)
+std::string translated(std::string_view context, std::string_view text)
 {
     if (text.empty() || gTranslator == nullptr)
         return std::string(text);
     return gTranslator(context, text);
 }
 
-std::string Filled(std::string_view pattern, const std::vector<std::string>& args)
+std::string filled(std::string_view pattern, const std::vector<std::string>& args)
 {
     std::string result;
     for (std::size_t i = 0; i < pattern.size(); ++i) {

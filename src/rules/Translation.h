@@ -17,13 +17,13 @@ namespace rules {
 using Translator = std::string (*)(std::string_view context, std::string_view text);
 
 // Installed by the program once it knows the language; none gives English.
-void SetTranslator(Translator translator);
+void setTranslator(Translator translator);
 
 // The text in the pupil's language. An empty text stays empty.
-std::string Translated(std::string_view context, std::string_view text);
+std::string translated(std::string_view context, std::string_view text);
 
 // The pattern with %1, %2, ... replaced by the values in turn, the way a
 // translated pattern may place them in another order.
-std::string Filled(std::string_view pattern, const std::vector<std::string>& values);
+std::string filled(std::string_view pattern, const std::vector<std::string>& values);
 
 }  // namespace rules

@@ -163,7 +163,7 @@ void TfMain::buildMenus()
         binding_->dispatch([this] { model_.mnuShowAnswerClick(); });
         if (model_.form().isChecked(model_.controls().mnuShowAnswer)) {
             if (practice_)
-                practice_->ShowAnswerUsed();
+                practice_->showAnswerUsed();
             if (records_)
                 records_->showAnswerSwitchedOn();
         }
@@ -179,16 +179,16 @@ void TfMain::buildPracticeMenu(QMenuBar* bar, QAction* before)
     QAction* next = menu->addAction(tr("&Next Problem"));
     next->setObjectName(QStringLiteral("mnuNextProblem"));
     next->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    connect(next, &QAction::triggered, this, [this] { binding_->dispatch([this] { practice().NextProblem(); }); });
+    connect(next, &QAction::triggered, this, [this] { binding_->dispatch([this] { practice().nextProblem(); }); });
 
     QAction* lessons = menu->addAction(tr("&Lessons..."));
     lessons->setObjectName(QStringLiteral("mnuLessons"));
-    connect(lessons, &QAction::triggered, this, [this] { binding_->dispatch([this] { practice().ChooseLesson(); }); });
+    connect(lessons, &QAction::triggered, this, [this] { binding_->dispatch([this] { practice().chooseLesson(); }); });
 
     explainSteps_ = menu->addAction(tr("&Explain Steps"));
     explainSteps_->setObjectName(QStringLiteral("mnuExplainSteps"));
     explainSteps_->setCheckable(true);
-    connect(explainSteps_, &QAction::triggered, this, [this](bool checked) { practice().SetExplainerShown(checked); });
+    connect(explainSteps_, &QAction::triggered, this, [this](bool checked) { practice().setExplainerShown(checked); });
 
     menu->addSeparator();
     pupilItem_ = menu->addAction(tr("P&upil..."));
@@ -208,8 +208,8 @@ void TfMain::buildPracticeMenu(QMenuBar* bar, QAction* before)
     QAction* worksheetItem = menu->addAction(tr("&Worksheet..."));
     worksheetItem->setObjectName(QStringLiteral("mnuWorksheet"));
     connect(worksheetItem, &QAction::triggered, this, [this] {
-        const int lesson = practice().CurrentLessonState().currentLesson();
-        worksheet::WorksheetDialog dialog(this, practice::LessonByNumber(lesson).difficulty.multipliers, practiceSeed_);
+        const int lesson = practice().currentLessonState().currentLesson();
+        worksheet::WorksheetDialog dialog(this, practice::lessonByNumber(lesson).difficulty.multipliers, practiceSeed_);
         dialog.exec();
     });
 }
@@ -224,7 +224,7 @@ practice::PracticeSession& TfMain::practice()
             },
             practiceSeed_);
         if (records_)
-            practice_->SetLessonBook(records_->lessonBook());
+            practice_->setLessonBook(records_->lessonBook());
     }
     return *practice_;
 }
@@ -235,9 +235,9 @@ records::RecordsSession& TfMain::records()
         records::RecordsSession::Setup setup;
         setup.page = &model_;
         setup.mainWindow = this;
-        setup.lessonUnderWay = [this] { return practice_ && practice_->InLesson() ? practice_->LessonUnderWay() : 0; };
+        setup.lessonUnderWay = [this] { return practice_ && practice_->inLesson() ? practice_->lessonUnderWay() : 0; };
         setup.recordsLocation = recordsLocation_;
-        setup.note = [this](const QString& note) { practice().ShowNote(note); };
+        setup.note = [this](const QString& note) { practice().showNote(note); };
         setup.title = app_settings::title();
         records_ = std::make_unique<records::RecordsSession>(std::move(setup));
         connect(records_.get(), &records::RecordsSession::pupilChanged, this, &TfMain::showPupil);
@@ -264,7 +264,7 @@ void TfMain::choosePupil(const QString& name)
 
 void TfMain::restorePupil()
 {
-    if (const QString name = records::RememberedPupil(); !name.isEmpty())
+    if (const QString name = records::rememberedPupil(); !name.isEmpty())
         records().choosePupil(name);
 }
 
@@ -283,7 +283,7 @@ void TfMain::showPupil(const QString& name)
     progressItem_->setEnabled(!name.isEmpty());
     // The lessons are the new pupil's from now on (or the computer's).
     if (practice_)
-        practice_->SetLessonBook(records_ ? records_->lessonBook() : nullptr);
+        practice_->setLessonBook(records_ ? records_->lessonBook() : nullptr);
 }
 
 void TfMain::setPracticeSeed(std::uint32_t seed)
@@ -293,15 +293,15 @@ void TfMain::setPracticeSeed(std::uint32_t seed)
 
 void TfMain::startLesson(int number)
 {
-    binding_->dispatch([this, number] { practice().StartLesson(number); });
+    binding_->dispatch([this, number] { practice().startLesson(number); });
 }
 
 void TfMain::restorePractice()
 {
     // The explainer comes back when it was open at the end of the last run.
-    if (practice::ExplainerWasShown()) {
+    if (practice::explainerWasShown()) {
         explainSteps_->setChecked(true);
-        practice().SetExplainerShown(true);
+        practice().setExplainerShown(true);
     }
 }
 
@@ -432,7 +432,7 @@ void TfMain::OfferGames()
     if (fCorrect)
         fCorrect->exec();
     if (practice_)
-        practice_->ProblemSolved();
+        practice_->correctDialogClosed();
 }
 
 void TfMain::showEvent(QShowEvent* event)

@@ -467,7 +467,7 @@ void MainFormModel::ClearWorkPage()
 
 void MainFormModel::GuideMeProc(int multiplierDigit, TNumberPosition kind, const std::string& currentNumber)
 {
-    if (const auto line = rules::AdviceLine(multiplierDigit, kind, currentNumber))
+    if (const auto line = rules::adviceLine(multiplierDigit, kind, currentNumber))
         ShowClearAndAdd(*line);
 }
 
@@ -480,14 +480,14 @@ void MainFormModel::ShowClearAndAdd(const std::string& text)
 
 void MainFormModel::GetAlgorithm(int digit)
 {
-    for (std::string_view line : rules::RuleLines(digit))
-        form_.addLine(c_.memoAlgorithm, rules::Translated("rules", line));
+    for (std::string_view line : rules::ruleLines(digit))
+        form_.addLine(c_.memoAlgorithm, rules::translated("rules", line));
 }
 
 void MainFormModel::ShowCarriedTens(int k, std::int32_t v)
 {
     const ControlId label = tensLabel(k);
-    const std::string tens = rules::CarriedTensText(v);
+    const std::string tens = rules::carriedTensText(v);
     if (!tens.empty()) {
         form_.setText(label, tens);
         form_.show(label);
@@ -500,16 +500,16 @@ void MainFormModel::ShowCarriedTens(int k, std::int32_t v)
 void MainFormModel::UpdateCarriedTens(const rules::TProblem& problem, TNumberPosition kind, int k)
 {
     const ControlId rightLabel = tensLabel(k - 1);
-    if (rules::HasCarriedTens(problem.MultiplierDigit)) {
+    if (rules::hasCarriedTens(problem.MultiplierDigit)) {
         int b = 0;
         int c = 0;
         int carryIn = 0;
         if (kind == TNumberPosition::firstNumber || kind == TNumberPosition::middleNumber)
-            b = rules::StrToInt(form_.text(multiplicandCell(k)));
+            b = rules::strToInt(form_.text(multiplicandCell(k)));
         if (kind == TNumberPosition::middleNumber) {
-            c = rules::StrToInt(form_.text(multiplicandCell(k - 1)));
+            c = rules::strToInt(form_.text(multiplicandCell(k - 1)));
             const std::string& carried = form_.text(rightLabel);
-            carryIn = carried.empty() ? 0 : rules::StrToInt(carried);
+            carryIn = carried.empty() ? 0 : rules::strToInt(carried);
         }
         ShowCarriedTens(k, rules::ComputeRuleValue(problem.MultiplierDigit, kind, b, c, carryIn));
     }

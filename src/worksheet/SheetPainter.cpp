@@ -102,15 +102,15 @@ private:
     qreal height_ = 0;
 };
 
-int productLength(const practice::Problem& problem)
+int productLength(const practice::TypedProblem& problem)
 {
-    return rules::ProductLength(rules::ProductOf(problem.multiplicand, problem.multiplier));
+    return rules::ProductLength(rules::productOf(problem.multiplicand, problem.multiplier));
 }
 
 // One problem laid out for the method, its right edge at `right`: the carry
 // boxes, the multiplicand's digits, the multiplier, a rule and the product
 // boxes, one more than the answer has digits.
-void paintProblem(Sheet& sheet, qreal left, qreal right, qreal top, int number, const practice::Problem& problem)
+void paintProblem(Sheet& sheet, qreal left, qreal right, qreal top, int number, const practice::TypedProblem& problem)
 {
     const QFont digits = sheetFont(14);
     sheet.text(left, top, QStringLiteral("%1.").arg(number), sheetFont(11, true));
@@ -149,12 +149,12 @@ qreal paintTitle(Sheet& sheet, const SheetText& text, const QString& what)
 
 }  // namespace
 
-QPageSize::PageSizeId PaperForLocale()
+QPageSize::PageSizeId paperForLocale()
 {
     return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4;
 }
 
-bool PaintSheet(QPagedPaintDevice& device, const std::vector<practice::Problem>& problems, const SheetText& text)
+bool paintSheet(QPagedPaintDevice& device, const std::vector<practice::TypedProblem>& problems, const SheetText& text)
 {
     QPainter painter;
     if (!painter.begin(&device))
@@ -178,15 +178,15 @@ bool PaintSheet(QPagedPaintDevice& device, const std::vector<practice::Problem>&
 
     // A rule card for every multiplier on the sheet: the whole rule, to work from on paper.
     std::set<int> multipliers;
-    for (const practice::Problem& problem : problems)
+    for (const practice::TypedProblem& problem : problems)
         multipliers.insert(problem.multiplier);
     sheet.newPage();
     qreal y = paintTitle(sheet, text, QObject::tr("rule cards"));
     const QFont ruleFont = sheetFont(10);
     for (int d : multipliers) {
         QStringList lines;
-        for (std::string_view line : rules::RuleCardLines(d))
-            lines.append(QString::fromStdString(rules::Translated("rules", line)));
+        for (std::string_view line : rules::ruleCardLines(d))
+            lines.append(QString::fromStdString(rules::translated("rules", line)));
         const QString body = lines.join(QLatin1Char('\n'));
         const qreal height = sheet.wrapped(8, 0, sheet.width() - 16, body, ruleFont, false) + 12;
         if (y + height > sheet.height()) {
@@ -204,16 +204,16 @@ bool PaintSheet(QPagedPaintDevice& device, const std::vector<practice::Problem>&
         qreal keyY = paintTitle(sheet, text, QObject::tr("answer key"));
         const QFont keyFont = sheetFont(9.5);
         for (std::size_t n = 0; n < problems.size(); ++n)
-            keyY += sheet.text(0, keyY, QString::fromStdString(AnswerLine(static_cast<int>(n) + 1, problems[n])),
+            keyY += sheet.text(0, keyY, QString::fromStdString(answerLine(static_cast<int>(n) + 1, problems[n])),
                                keyFont);
     }
     return painter.end();
 }
 
-bool WriteSheetPdf(const QString& path, const std::vector<practice::Problem>& problems, const SheetText& text,
+bool writeSheetPdf(const QString& path, const std::vector<practice::TypedProblem>& problems, const SheetText& text,
                    QString& error)
 {
-    if (const QString reason = platform::OutputFileProblem(path); !reason.isEmpty()) {
+    if (const QString reason = platform::whyFileCannotBeWritten(path); !reason.isEmpty()) {
         error = QObject::tr("Cannot write %1: %2").arg(path, reason);
         return false;
     }
@@ -224,16 +224,16 @@ bool WriteSheetPdf(const QString& path, const std::vector<practice::Problem>& pr
         QPdfWriter writer(&pdf);
         writer.setCreator(QStringLiteral("Zembrisk Multiplication"));
         writer.setTitle(QObject::tr("Zembrisk Multiplication worksheet"));
-        writer.setPageSize(QPageSize(PaperForLocale()));
+        writer.setPageSize(QPageSize(paperForLocale()));
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         writer.setResolution(300);
-        if (!PaintSheet(writer, problems, text)) {
+        if (!paintSheet(writer, problems, text)) {
             error = QObject::tr("Cannot write %1: the sheet could not be drawn.").arg(path);
             return false;
         }
     }
     QString reason;
-    if (!platform::WriteWholeFile(path, pdf.data(), reason)) {
+    if (!platform::writeWholeFile(path, pdf.data(), reason)) {
         error = QObject::tr("Cannot write %1: %2").arg(path, reason);
         return false;
     }

@@ -21,17 +21,17 @@ struct SheetText {
 };
 
 // A4, or Letter where the locale measures in inches.
-QPageSize::PageSizeId PaperForLocale();
+QPageSize::PageSizeId paperForLocale();
 
 // Paints the problem pages, the rule card of every multiplier on them and,
 // when asked, the answer key as the last page, on any paged device (a PDF
 // file, a printer, a print preview). Returns false when the device cannot
 // be painted on.
-bool PaintSheet(QPagedPaintDevice& device, const std::vector<practice::Problem>& problems, const SheetText& text);
+bool paintSheet(QPagedPaintDevice& device, const std::vector<practice::TypedProblem>& problems, const SheetText& text);
 
 // Writes the sheet as a PDF file. The file appears complete or not at all;
 // false with `error` set when it cannot be written.
-bool WriteSheetPdf(const QString& path, const std::vector<practice::Problem>& problems, const SheetText& text,
+bool writeSheetPdf(const QString& path, const std::vector<practice::TypedProblem>& problems, const SheetText& text,
                    QString& error);
 
 }  // namespace worksheet

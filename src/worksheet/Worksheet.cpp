@@ -10,7 +10,7 @@
 
 namespace worksheet {
 
-long long DifferentProblems(const SheetRequest& request)
+long long differentProblems(const SheetRequest& request)
 {
     long long multiplicands = 0;
     for (int digits = std::max(request.minDigits, 1); digits <= std::min(request.maxDigits, 4); ++digits) {
@@ -23,32 +23,32 @@ long long DifferentProblems(const SheetRequest& request)
     return multiplicands * static_cast<long long>(multipliers.size());
 }
 
-std::optional<std::string> WhyRequestIsRefused(const SheetRequest& request)
+std::optional<std::string> whyRequestIsRefused(const SheetRequest& request)
 {
     if (request.multipliers.empty())
-        return rules::Translated("worksheet", "Choose at least one multiplier.");
+        return rules::translated("worksheet", "Choose at least one multiplier.");
     for (int d : request.multipliers) {
         if (d < 0 || d > 9)
-            return rules::Filled(rules::Translated("worksheet", "A multiplier must be a digit from 0 to 9, not %1."),
+            return rules::filled(rules::translated("worksheet", "A multiplier must be a digit from 0 to 9, not %1."),
                                  {std::to_string(d)});
     }
     if (request.minDigits < 1 || request.maxDigits > 4 || request.minDigits > request.maxDigits)
-        return rules::Translated("worksheet", "The number of digits must lie between 1 and 4.");
+        return rules::translated("worksheet", "The number of digits must lie between 1 and 4.");
     if (request.count < 1 || request.count > kMaxProblems)
-        return rules::Filled(rules::Translated("worksheet", "The number of problems must be from 1 to %1, not %2."),
+        return rules::filled(rules::translated("worksheet", "The number of problems must be from 1 to %1, not %2."),
                              {std::to_string(kMaxProblems), std::to_string(request.count)});
-    const long long different = DifferentProblems(request);
+    const long long different = differentProblems(request);
     if (different < request.count)
-        return rules::Filled(
-            rules::Translated("worksheet", "These multipliers and digits allow only %1 different problems, not %2."),
+        return rules::filled(
+            rules::translated("worksheet", "These multipliers and digits allow only %1 different problems, not %2."),
             {std::to_string(different), std::to_string(request.count)});
     return std::nullopt;
 }
 
-std::vector<practice::Problem> SheetProblems(const SheetRequest& request, std::uint32_t seed)
+std::vector<practice::TypedProblem> sheetProblems(const SheetRequest& request, std::uint32_t seed)
 {
-    std::vector<practice::Problem> problems;
-    if (WhyRequestIsRefused(request))
+    std::vector<practice::TypedProblem> problems;
+    if (whyRequestIsRefused(request))
         return problems;
     practice::ProblemGenerator generator(seed);
     const practice::Difficulty difficulty{request.multipliers, request.minDigits, request.maxDigits};
@@ -56,17 +56,17 @@ std::vector<practice::Problem> SheetProblems(const SheetRequest& request, std::u
     // Enough different problems exist; drawing until they are found ends
     // quickly even when the sheet needs every one of them.
     for (int attempt = 0; attempt < 1000000 && static_cast<int>(problems.size()) < request.count; ++attempt) {
-        const practice::Problem problem = generator.Next(difficulty);
+        const practice::TypedProblem problem = generator.next(difficulty);
         if (seen.insert({problem.multiplicand, problem.multiplier}).second)
             problems.push_back(problem);
     }
     return problems;
 }
 
-std::string AnswerLine(int number, const practice::Problem& problem)
+std::string answerLine(int number, const practice::TypedProblem& problem)
 {
     return std::to_string(number) + ". " + problem.multiplicand + " x " + std::to_string(problem.multiplier) + " = "
-        + rules::AnswerText(rules::ProductOf(problem.multiplicand, problem.multiplier));
+        + rules::AnswerText(rules::productOf(problem.multiplicand, problem.multiplier));
 }
 
 }  // namespace worksheet

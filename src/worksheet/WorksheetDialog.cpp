@@ -40,7 +40,7 @@ QPushButton* namedButton(QDialogButtonBox* box, const QString& text, QDialogButt
 // The paper, margins and name every printed sheet has.
 void setUpPrinter(QPrinter& printer)
 {
-    printer.setPageSize(QPageSize(PaperForLocale()));
+    printer.setPageSize(QPageSize(paperForLocale()));
     printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     printer.setDocName(QObject::tr("Zembrisk Multiplication worksheet"));
 }
@@ -149,15 +149,15 @@ SheetRequest WorksheetDialog::request() const
     return request;
 }
 
-std::optional<std::vector<practice::Problem>> WorksheetDialog::problems()
+std::optional<std::vector<practice::TypedProblem>> WorksheetDialog::problems()
 {
     const SheetRequest sheet = request();
-    if (const auto problem = WhyRequestIsRefused(sheet)) {
+    if (const auto problem = whyRequestIsRefused(sheet)) {
         message_->setText(QString::fromStdString(*problem));
         return std::nullopt;
     }
     message_->clear();
-    return SheetProblems(sheet, sheetSeed_);
+    return sheetProblems(sheet, sheetSeed_);
 }
 
 void WorksheetDialog::newProblems()
@@ -181,7 +181,7 @@ void WorksheetDialog::print()
     setUpPrinter(printer);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted)
-        PaintSheet(printer, *sheet, sheetText());
+        paintSheet(printer, *sheet, sheetText());
 }
 
 void WorksheetDialog::preview()
@@ -194,7 +194,7 @@ void WorksheetDialog::preview()
     QPrintPreviewDialog dialog(&printer, this);
     const SheetText text = sheetText();
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
-            [&sheet, &text](QPrinter* target) { PaintSheet(*target, *sheet, text); });
+            [&sheet, &text](QPrinter* target) { paintSheet(*target, *sheet, text); });
     dialog.exec();
 }
 
@@ -208,7 +208,7 @@ void WorksheetDialog::save()
     if (path.isEmpty())
         return;
     QString error;
-    if (!WriteSheetPdf(path, *sheet, sheetText(), error)) {
+    if (!writeSheetPdf(path, *sheet, sheetText(), error)) {
         QMessageBox box(QMessageBox::Warning, tr("Worksheet"), error, QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);  // the file's name as it is, never markup
         box.exec();

@@ -33,7 +33,7 @@ public:
     // The problems of the request, or none with the reason shown. The same
     // options give the same problems, so that what Preview shows is what
     // Print and Save as PDF then make, until "New Problems" draws others.
-    std::optional<std::vector<practice::Problem>> problems();
+    std::optional<std::vector<practice::TypedProblem>> problems();
     // Draws other problems for the same options.
     void newProblems();
 

@@ -27,7 +27,7 @@ std::vector<CellStep> productWalk(const std::string& multiplicand, int multiplie
             step.markerLeft
                 = workpage::layout::kMultiplicandLeft[static_cast<std::size_t>(k)] - workpage::layout::kMarkerOffset;
         }
-        step.advice = *rules::AdviceLine(multiplier, step.kind, currentNumber);
+        step.advice = *rules::adviceLine(multiplier, step.kind, currentNumber);
         step.digit = rules::ExpectedDigit(answer, k);
         step.last = k == productLength;
         if (!step.last) {

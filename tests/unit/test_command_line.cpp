@@ -223,8 +223,8 @@ TEST(Language, GermanTextsComeFromTheCatalogueAndEnglishComesBack)
     EXPECT_FALSE(platform::hasCatalogue(QStringLiteral("../de")));
     platform::useLanguage(QStringLiteral("de"));
     EXPECT_EQ(platform::uiLanguage(), QStringLiteral("de"));
-    EXPECT_EQ(rules::Translated("rules", rules::RuleLines(3).front()), "Regel für die Drei:");
-    EXPECT_EQ(rules::SlipLine(rules::Slip::ForgotCarry), "Du hast den Übertrag vergessen.");
+    EXPECT_EQ(rules::translated("rules", rules::ruleLines(3).front()), "Regel für die Drei:");
+    EXPECT_EQ(rules::slipLine(rules::Slip::ForgotCarry), "Du hast den Übertrag vergessen.");
     EXPECT_EQ(platform::localisedFileName(QStringLiteral("Zk.hlp")), QStringLiteral("Zk_de.hlp"));
     EXPECT_EQ(QLocale().language(), QLocale::German);  // dates on a sheet in German too
     EXPECT_TRUE(
@@ -232,8 +232,8 @@ TEST(Language, GermanTextsComeFromTheCatalogueAndEnglishComesBack)
     platform::useLanguage(QStringLiteral("en"));
     EXPECT_EQ(platform::uiLanguage(), QStringLiteral("en"));
     EXPECT_EQ(QLocale(), QLocale::system());
-    EXPECT_EQ(rules::Translated("rules", rules::RuleLines(3).front()), "Rule for Three:");
-    EXPECT_EQ(rules::SlipLine(rules::Slip::ForgotCarry), "You forgot the carried ten.");
+    EXPECT_EQ(rules::translated("rules", rules::ruleLines(3).front()), "Rule for Three:");
+    EXPECT_EQ(rules::slipLine(rules::Slip::ForgotCarry), "You forgot the carried ten.");
     EXPECT_TRUE(platform::localisedFileName(QStringLiteral("Zk.hlp")).isEmpty());
     EXPECT_TRUE(
         QString::fromUtf8(platform::builtInText(QStringLiteral("Story"))).startsWith(QStringLiteral("The Story")));

@@ -81,14 +81,14 @@ TEST(OutputFile, OnlyARegularFileOrANewNameIsWritten)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QString reason;
-        EXPECT_EQ(platform::WriteWholeFile(path(c.name), "new", reason), c.written) << reason.toStdString();
+        EXPECT_EQ(platform::writeWholeFile(path(c.name), "new", reason), c.written) << reason.toStdString();
         EXPECT_EQ(reason.isEmpty(), c.written);
     }
     EXPECT_EQ(contents(path("regular")), "new");
     EXPECT_TRUE(QFileInfo(path("link-to-regular")).isSymLink());
     EXPECT_TRUE(QFileInfo(path("dangling")).isSymLink());
     EXPECT_FALSE(QFile::exists(path("nothing")));
-    EXPECT_FALSE(platform::OutputFileProblem(QString()).isEmpty());
+    EXPECT_FALSE(platform::whyFileCannotBeWritten(QString()).isEmpty());
 }
 
 TEST(OutputFile, AWriteCutShortLeavesTheOldFileOrNone)
@@ -101,9 +101,9 @@ TEST(OutputFile, AWriteCutShortLeavesTheOldFileOrNone)
     {
         const FileSizeLimit limit(4096);
         QString reason;
-        EXPECT_FALSE(platform::WriteWholeFile(fresh, large, reason));
+        EXPECT_FALSE(platform::writeWholeFile(fresh, large, reason));
         EXPECT_FALSE(reason.isEmpty());
-        EXPECT_FALSE(platform::WriteWholeFile(old, large, reason));
+        EXPECT_FALSE(platform::writeWholeFile(old, large, reason));
     }
     EXPECT_FALSE(QFile::exists(fresh));
     EXPECT_EQ(contents(old), "the old export\n");
@@ -119,7 +119,7 @@ TEST(SettingsFile, AFileThatCannotBeReadIsNotWrittenOver)
     ASSERT_EQ(chmod(QFile::encodeName(file).constData(), 0200), 0);  // written, not read
     chmod(QFile::encodeName(dir.path()).constData(), 0777);
     EXPECT_TRUE(support::asUnprivilegedUser(
-        [&file] { return !platform::SaveSetting(file, QStringLiteral("explainer/shown"), false); }));
+        [&file] { return !platform::saveSetting(file, QStringLiteral("explainer/shown"), false); }));
     chmod(QFile::encodeName(file).constData(), 0600);
     EXPECT_EQ(contents(file), "[explainer]\nshown=true\n[lessons]\ndone=1, 2, 3\n");
 
@@ -128,10 +128,10 @@ TEST(SettingsFile, AFileThatCannotBeReadIsNotWrittenOver)
     QDir().mkpath(locked);
     chmod(QFile::encodeName(locked).constData(), 0555);
     EXPECT_TRUE(support::asUnprivilegedUser([&locked] {
-        return !platform::SaveSetting(locked + QStringLiteral("/records.ini"), QStringLiteral("pupil/name"),
+        return !platform::saveSetting(locked + QStringLiteral("/records.ini"), QStringLiteral("pupil/name"),
                                       QStringLiteral("Ada"));
     }));
-    EXPECT_TRUE(platform::SaveSetting(dir.filePath(QStringLiteral("records.ini")), QStringLiteral("pupil/name"),
+    EXPECT_TRUE(platform::saveSetting(dir.filePath(QStringLiteral("records.ini")), QStringLiteral("pupil/name"),
                                       QStringLiteral("Ada")));
     EXPECT_EQ(QSettings(dir.filePath(QStringLiteral("records.ini")), QSettings::IniFormat)
                   .value(QStringLiteral("pupil/name"))

@@ -21,19 +21,19 @@ TEST(Generator, TheSameSeedGivesTheSameProblems)
     ProblemGenerator a(3);
     ProblemGenerator b(3);
     ProblemGenerator other(4);
-    std::vector<Problem> first;
-    std::vector<Problem> second;
-    std::vector<Problem> third;
+    std::vector<TypedProblem> first;
+    std::vector<TypedProblem> second;
+    std::vector<TypedProblem> third;
     for (int n = 0; n < 40; ++n) {
-        first.push_back(a.Next(any));
-        second.push_back(b.Next(any));
-        third.push_back(other.Next(any));
+        first.push_back(a.next(any));
+        second.push_back(b.next(any));
+        third.push_back(other.next(any));
     }
     EXPECT_EQ(first, second);
     EXPECT_NE(first, third);
     // Pinned, so that a seed keeps meaning the same problems.
     ProblemGenerator pinned(3);
-    const Problem problem = pinned.Next(any);
+    const TypedProblem problem = pinned.next(any);
     EXPECT_EQ(problem, first.front());
     EXPECT_FALSE(problem.multiplicand.empty());
 }
@@ -41,13 +41,13 @@ TEST(Generator, TheSameSeedGivesTheSameProblems)
 TEST(Generator, EachLessonHasItsDifficulties)
 {
     ProblemGenerator generator(20261216);
-    ASSERT_EQ(Lessons().size(), 12u);
-    for (const Lesson& lesson : Lessons()) {
-        const std::vector<Problem> problems = LessonProblems(lesson, generator);
+    ASSERT_EQ(lessons().size(), 12u);
+    for (const Lesson& lesson : lessons()) {
+        const std::vector<TypedProblem> problems = lessonProblems(lesson, generator);
         ASSERT_EQ(problems.size(), static_cast<std::size_t>(kProblemsPerLesson)) << lesson.title;
         for (std::size_t n = 0; n < problems.size(); ++n) {
-            const Problem& problem = problems[n];
-            EXPECT_TRUE(Meets(problem, lesson.difficulty))
+            const TypedProblem& problem = problems[n];
+            EXPECT_TRUE(meets(problem, lesson.difficulty))
                 << lesson.title << ": " << problem.multiplicand << " x " << problem.multiplier;
             EXPECT_TRUE(problem.multiplicand.size() == 1 || problem.multiplicand[0] != '0') << problem.multiplicand;
             for (std::size_t earlier = 0; earlier < n; ++earlier) {
@@ -56,11 +56,11 @@ TEST(Generator, EachLessonHasItsDifficulties)
         }
     }
     // The harder moments, checked on problems built for them.
-    EXPECT_TRUE(HasInnerZero({"4021", 3}));
-    EXPECT_FALSE(HasInnerZero({"4210", 3}));
-    EXPECT_TRUE(CarriesTwo({"9", 7}));  // 2 x 9 + 5 = 23
-    EXPECT_FALSE(CarriesTwo({"11", 2}));
-    EXPECT_TRUE(HasOddDigit({"24", 5}) == false && HasOddDigit({"25", 5}));
+    EXPECT_TRUE(hasInnerZero({"4021", 3}));
+    EXPECT_FALSE(hasInnerZero({"4210", 3}));
+    EXPECT_TRUE(carriesTwo({"9", 7}));  // 2 x 9 + 5 = 23
+    EXPECT_FALSE(carriesTwo({"11", 2}));
+    EXPECT_TRUE(hasOddDigit({"24", 5}) == false && hasOddDigit({"25", 5}));
 }
 
 // The lesson to go on with, after a lesson is finished or in the Lessons
@@ -96,10 +96,10 @@ TEST(LessonState, TheSuggestionRepeatsALessonNotPassedAndOtherwiseGoesOn)
         {"passed earlier, nothing started", state({1, 2}, {1, 2}, 0), 3},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SuggestedLesson(c.state), c.suggested) << c.what;
+        EXPECT_EQ(suggestedLesson(c.state), c.suggested) << c.what;
 
-    EXPECT_FALSE(LessonPassed(5));
-    EXPECT_TRUE(LessonPassed(6));
+    EXPECT_FALSE(lessonPassed(5));
+    EXPECT_TRUE(lessonPassed(6));
     // Passed is done too; a start makes the current lesson, done or not.
     LessonState s;
     s.apply(3, LessonMark::Passed);
@@ -114,9 +114,9 @@ TEST(Generator, NeverPosesTheProblemToAvoid)
     // Only two problems meet this difficulty: the other one comes every time.
     const Difficulty tiny{{0}, 1, 1};
     ProblemGenerator generator(1);
-    Problem previous{"5", 0};
+    TypedProblem previous{"5", 0};
     for (int n = 0; n < 20; ++n) {
-        const Problem next = generator.Next(tiny, previous);
+        const TypedProblem next = generator.next(tiny, previous);
         EXPECT_NE(next, previous);
         previous = next;
     }
@@ -136,9 +136,9 @@ TEST(Poser, PosesOverAHalfWrittenProblem)
     pupil.type('1');  // the units of 141; the cursor waits in the empty tens cell
     ASSERT_EQ(pupil.focus(), "Ep2");
 
-    PoseProblem(page, {"4721", 7});
+    poseProblem(page, {"4721", 7});
     EXPECT_EQ(pupil.focus(), "Ep1");
-    EXPECT_EQ(ProblemOnPage(page), (Problem{"4721", 7}));
+    EXPECT_EQ(problemOnPage(page), (TypedProblem{"4721", 7}));
     EXPECT_EQ(page.problem().Answer, 33047);
     for (int n = 1; n <= 10; ++n)
         EXPECT_EQ(form.text(c.ep[static_cast<std::size_t>(n)]), "") << n;
@@ -150,8 +150,8 @@ TEST(Poser, PosesOverAHalfWrittenProblem)
     EXPECT_EQ(page.gamesOffered(), 1);
 
     // A shorter problem after it: the cells it does not need are hidden again.
-    PoseProblem(page, {"35", 2});
-    EXPECT_EQ(ProblemOnPage(page), (Problem{"35", 2}));
+    poseProblem(page, {"35", 2});
+    EXPECT_EQ(problemOnPage(page), (TypedProblem{"35", 2}));
     EXPECT_FALSE(form.isShown(c.emd[4]));
     EXPECT_FALSE(form.isShown(c.emd[3]));
     EXPECT_EQ(form.text(c.lblShowAnswer), "70");

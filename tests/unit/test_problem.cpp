@@ -87,14 +87,14 @@ TEST(Problem, ConversionFailureHasTheIntegerMessage)
 {
     for (const std::string text : {"", "a", " 7", "1x", "-"}) {
         try {
-            StrToInt(text);
+            strToInt(text);
             FAIL() << "no failure for '" << text << "'";
         } catch (const HandlerError& error) {
             EXPECT_EQ(std::string(error.what()), "'" + text + "' is not a valid integer value");
         }
     }
-    EXPECT_EQ(StrToInt("-12"), -12);
-    EXPECT_EQ(StrToInt("0047"), 47);
+    EXPECT_EQ(strToInt("-12"), -12);
+    EXPECT_EQ(strToInt("0047"), 47);
 }
 
 // Every filling of one to four shown multiplicand cells and every multiplier:

@@ -153,17 +153,17 @@ TEST(Csv, FieldsAreQuotedOnlyWhenTheyMustBe)
         {"a=1", "a=1"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CsvField(c.field), c.written) << c.field;
-    EXPECT_EQ(CsvRecord({"a", "b,c", ""}), "a,\"b,c\",\r\n");
+        EXPECT_EQ(csvField(c.field), c.written) << c.field;
+    EXPECT_EQ(csvRecord({"a", "b,c", ""}), "a,\"b,c\",\r\n");
 }
 
 TEST(PupilName, NamesThatCannotBeKeptAreRefused)
 {
-    EXPECT_EQ(NormalPupilName(QStringLiteral("  Ada \t Lovelace ")), QStringLiteral("Ada Lovelace"));
+    EXPECT_EQ(normalPupilName(QStringLiteral("  Ada \t Lovelace ")), QStringLiteral("Ada Lovelace"));
     for (const char* good : {"Ada", "Zoë O'Neil", "Ada, \"the first\"", "7b", "Ada-Lee"})
-        EXPECT_TRUE(WhyNameIsRefused(QString::fromUtf8(good)).isEmpty()) << good;
+        EXPECT_TRUE(whyNameIsRefused(QString::fromUtf8(good)).isEmpty()) << good;
     for (const char* bad : {"", "=SUM(A1)", "+1", "-x", "@home", "a\x01z", "12345678901234567890123456789012345678901"})
-        EXPECT_FALSE(WhyNameIsRefused(QString::fromUtf8(bad)).isEmpty()) << bad;
+        EXPECT_FALSE(whyNameIsRefused(QString::fromUtf8(bad)).isEmpty()) << bad;
 }
 
 TEST(PupilName, CharactersAreCountedAsAReaderSeesThem)
@@ -186,7 +186,7 @@ TEST(PupilName, CharactersAreCountedAsAReaderSeesThem)
         {QStringLiteral("a").repeated(41), false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(WhyNameIsRefused(c.name).isEmpty(), c.kept) << c.name.toStdString();
+        EXPECT_EQ(whyNameIsRefused(c.name).isEmpty(), c.kept) << c.name.toStdString();
 }
 
 TEST(Recorder, KeepsEachProblemWithItsDigitsKindsAndSlips)
@@ -315,11 +315,11 @@ TEST_F(RecordedPage, PosedProblemsLeftUntouchedAreNoRecords)
 {
     // Next Problem pressed again and again, a lesson started over a posed
     // problem, the page cleared: no product digit, no record.
-    practice::PoseProblem(page, {"58", 7});
-    practice::PoseProblem(page, {"12", 3});
-    practice::PoseProblem(page, {"406", 9});
+    practice::poseProblem(page, {"58", 7});
+    practice::poseProblem(page, {"12", 3});
+    practice::poseProblem(page, {"406", 9});
     page.ClearWorkPage();
-    practice::PoseProblem(page, {"7", 2});
+    practice::poseProblem(page, {"7", 2});
     recorder.finish();
     EXPECT_TRUE(written.empty());
 }
@@ -430,7 +430,7 @@ TEST_F(RecordsFile, EachPupilHasALessonStateOfTheirOwn)
     EXPECT_EQ(state->done, (std::vector<int>{2, 9}));
     EXPECT_EQ(state->passed, std::vector<int>{9});
     EXPECT_EQ(state->current, 4);
-    EXPECT_EQ(practice::SuggestedLesson(*state), 4);
+    EXPECT_EQ(practice::suggestedLesson(*state), 4);
 
     const std::optional<practice::LessonState> bo = store->lessonState(QStringLiteral("Bo"), error);
     ASSERT_TRUE(bo);
@@ -739,14 +739,14 @@ TEST(RecordsMenu, TheClassItemShowsWhenTheRecordsGoToAClassServer)
         {"records.sqlite", "", false},  // only an address is taken from the settings
     };
     for (const auto& c : cases) {
-        records::RememberClassServer(QString::fromLatin1(c.remembered));
+        records::rememberClassServer(QString::fromLatin1(c.remembered));
         app::Windows windows = app::createWindows();
         app::Options options;
         options.recordsLocation = QString::fromLatin1(c.database);
         app::applyOptions(windows, options);
         EXPECT_EQ(classItem(windows), c.shown) << c.remembered << " / " << c.database;
     }
-    records::RememberClassServer(QString());
+    records::rememberClassServer(QString());
 }
 
 TEST_F(RecordsFile, TheMasteryMapShowsAndSaysTheShareOfFirstDigits)
@@ -779,13 +779,13 @@ TEST_F(RecordsFile, TheMasteryMapShowsAndSaysTheShareOfFirstDigits)
         EXPECT_EQ(item->text().toStdString(), c.text);
         EXPECT_EQ(item->data(Qt::AccessibleTextRole).toString().toStdString(), c.spoken);
     }
-    EXPECT_EQ(map->item(4, 0)->background().color(), progress::ShareColour(0));
-    EXPECT_EQ(map->item(4, 2)->background().color(), progress::ShareColour(1));
+    EXPECT_EQ(map->item(4, 0)->background().color(), progress::shareColour(0));
+    EXPECT_EQ(map->item(4, 2)->background().color(), progress::shareColour(1));
     // Red through yellow to green.
-    EXPECT_GT(progress::ShareColour(0).red(), progress::ShareColour(0).green());
-    EXPECT_GT(progress::ShareColour(1).green(), progress::ShareColour(1).red());
-    EXPECT_GT(progress::ShareColour(0.5).green(), 200);
-    EXPECT_GT(progress::ShareColour(0.5).red(), 200);
+    EXPECT_GT(progress::shareColour(0).red(), progress::shareColour(0).green());
+    EXPECT_GT(progress::shareColour(1).green(), progress::shareColour(1).red());
+    EXPECT_GT(progress::shareColour(0.5).green(), 200);
+    EXPECT_GT(progress::shareColour(0.5).red(), 200);
     const auto* lessons = window.findChild<QLabel*>(QStringLiteral("LessonsDone"));
     EXPECT_TRUE(lessons->text().startsWith(QStringLiteral("Lessons done: 1, 2. Passed: 1. Next: lesson 2,")))
         << lessons->text().toStdString();
@@ -826,7 +826,7 @@ TEST_F(RecordsFile, TheClassWindowShowsALinePerPupilAndTheMapOfTheOneChosen)
         auto store = openWell();
         ASSERT_TRUE(store);
         ProblemRecord problem = sampleProblem();  // first digits: one of two right
-        problem.digits[0].slip = std::string(rules::SlipId(rules::Slip::ForgotCarry));
+        problem.digits[0].slip = std::string(rules::slipId(rules::Slip::ForgotCarry));
         store->addPupil(QStringLiteral("Bo"), error);
         store->addPupil(QStringLiteral("Ada"), error);
         ASSERT_TRUE(store->writeProblem(QStringLiteral("Ada"), problem, error)) << error.toStdString();
@@ -883,7 +883,7 @@ TEST_F(RecordsFile, TheClassWindowShowsALinePerPupilAndTheMapOfTheOneChosen)
     EXPECT_NE(ada[1], QStringLiteral("never"));
     EXPECT_EQ(ada.mid(2),
               (QStringList{QStringLiteral("1"), QStringLiteral("50% of 2"),
-                           QString::fromStdString(rules::SlipLine(rules::Slip::ForgotCarry))}));
+                           QString::fromStdString(rules::slipLine(rules::Slip::ForgotCarry))}));
     EXPECT_EQ(line(1),
               (QStringList{QStringLiteral("Bo"), QStringLiteral("never"), QStringLiteral("0"), QStringLiteral("–"),
                            QStringLiteral("none")}));
@@ -946,7 +946,7 @@ TEST_F(RecordsFile, NamesAndRecordedTextsAreShownAsTypedNeverAsMarkup)
     auto store = openWell();
     QString error;
     for (const QString& name : names) {
-        ASSERT_TRUE(WhyNameIsRefused(name).isEmpty()) << name.toStdString();
+        ASSERT_TRUE(whyNameIsRefused(name).isEmpty()) << name.toStdString();
         ASSERT_TRUE(store->addPupil(name, error)) << error.toStdString();
         ProblemRecord problem = sampleProblem();
         problem.digits[0].slip = "<img src=/dev/zero>";  // as a hostile computer could send it

@@ -29,9 +29,9 @@ TEST(CarriedTens, TensShownForAValueOfTwoDigits)
     const std::vector<std::pair<int, std::string>> cases
         = {{0, ""}, {9, ""}, {10, "1"}, {14, "1"}, {23, "2"}, {29, "2"}};
     for (const auto& [value, tens] : cases)
-        EXPECT_EQ(CarriedTensText(value), tens) << value;
+        EXPECT_EQ(carriedTensText(value), tens) << value;
     for (int d = 0; d <= 9; ++d)
-        EXPECT_EQ(HasCarriedTens(d), d != 0 && d != 1 && d != 5) << d;
+        EXPECT_EQ(hasCarriedTens(d), d != 0 && d != 1 && d != 5) << d;
 }
 
 TEST(CarriedTens, NoValueForTheLastStepOrAOneDigitProduct)
@@ -74,7 +74,7 @@ TEST(RuleTexts, EntriesAsWritten)
     const std::vector<std::size_t> counts = {2, 2, 2, 9, 9, 5, 2, 3, 10, 10};
     const char* const names[] = {"Zero", "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine"};
     for (int d = 0; d <= 9; ++d) {
-        const auto& lines = RuleLines(d);
+        const auto& lines = ruleLines(d);
         ASSERT_EQ(lines.size(), counts[static_cast<std::size_t>(d)]) << d;
         EXPECT_EQ(lines[0], "Rule for " + std::string(names[d]) + ":");
         for (std::string_view line : lines) {
@@ -84,8 +84,8 @@ TEST(RuleTexts, EntriesAsWritten)
     }
     auto empties = [](int d) {
         std::vector<std::size_t> at;
-        for (std::size_t i = 0; i < RuleLines(d).size(); ++i) {
-            if (RuleLines(d)[i].empty())
+        for (std::size_t i = 0; i < ruleLines(d).size(); ++i) {
+            if (ruleLines(d)[i].empty())
                 at.push_back(i + 1);
         }
         return at;
@@ -96,11 +96,11 @@ TEST(RuleTexts, EntriesAsWritten)
     EXPECT_EQ(empties(9), (std::vector<std::size_t>{4, 8}));
     for (int d : {0, 1, 2, 5, 6, 7})
         EXPECT_TRUE(empties(d).empty()) << d;
-    EXPECT_EQ(RuleLines(5)[3], "Add HALF of the neighbor without the fractions. Write down the result");
-    EXPECT_EQ(RuleLines(0)[1], "Zero times any number is Zero!");
-    EXPECT_NE(RuleLines(8)[9].find("left-hand"), std::string_view::npos);
-    EXPECT_NE(RuleLines(9)[9].find("left hand"), std::string_view::npos);
-    EXPECT_NE(RuleLines(4)[5].find("Add carried tens."), std::string_view::npos);
+    EXPECT_EQ(ruleLines(5)[3], "Add HALF of the neighbor without the fractions. Write down the result");
+    EXPECT_EQ(ruleLines(0)[1], "Zero times any number is Zero!");
+    EXPECT_NE(ruleLines(8)[9].find("left-hand"), std::string_view::npos);
+    EXPECT_NE(ruleLines(9)[9].find("left hand"), std::string_view::npos);
+    EXPECT_NE(ruleLines(4)[5].find("Add carried tens."), std::string_view::npos);
 }
 
 TEST(RuleTexts, QuotesStandOnlyAroundCarriedTens)
@@ -110,8 +110,8 @@ TEST(RuleTexts, QuotesStandOnlyAroundCarriedTens)
         = {{2, 2}, {3, 9}, {4, 9}, {5, 5}, {6, 2}, {7, 3}, {8, 6}, {8, 10}, {9, 10}};
     std::vector<std::pair<int, int>> found;
     for (int d = 0; d <= 9; ++d) {
-        for (std::size_t i = 0; i < RuleLines(d).size(); ++i) {
-            const std::string_view line = RuleLines(d)[i];
+        for (std::size_t i = 0; i < ruleLines(d).size(); ++i) {
+            const std::string_view line = ruleLines(d)[i];
             if (line.find('"') == std::string_view::npos)
                 continue;
             found.emplace_back(d, static_cast<int>(i) + 1);
@@ -168,23 +168,23 @@ TEST(Advice, LinesAsWritten)
         {9, S, "1", "Subtract 1 from TEN. Write down the result."},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(AdviceLine(c.digit, c.kind, c.number), std::optional<std::string>(c.line))
+        EXPECT_EQ(adviceLine(c.digit, c.kind, c.number), std::optional<std::string>(c.line))
             << c.digit << " " << c.number;
-    EXPECT_EQ(AdviceLine(10, F, "1"), std::nullopt);
-    EXPECT_EQ(AdviceLine(-1, F, "1"), std::nullopt);
+    EXPECT_EQ(adviceLine(10, F, "1"), std::nullopt);
+    EXPECT_EQ(adviceLine(-1, F, "1"), std::nullopt);
 }
 
 TEST(Advice, EmptyNumberFailsOnlyWhereTheParityCounts)
 {
     try {
-        AdviceLine(3, M, "");
+        adviceLine(3, M, "");
         FAIL() << "no conversion failure";
     } catch (const HandlerError& error) {
         EXPECT_STREQ(error.what(), "'' is not a valid integer value");
     }
-    EXPECT_THROW(AdviceLine(5, F, "x"), HandlerError);
-    EXPECT_NO_THROW(AdviceLine(8, M, ""));
-    EXPECT_NO_THROW(AdviceLine(6, L, ""));
+    EXPECT_THROW(adviceLine(5, F, "x"), HandlerError);
+    EXPECT_NO_THROW(adviceLine(8, M, ""));
+    EXPECT_NO_THROW(adviceLine(6, L, ""));
 }
 
 TEST(Advice, EveryEntryBuildsAndOneDigitProductsLeadToTheAnswer)
@@ -192,7 +192,7 @@ TEST(Advice, EveryEntryBuildsAndOneDigitProductsLeadToTheAnswer)
     for (int d = 0; d <= 9; ++d) {
         for (TNumberPosition kind : {F, M, L, S}) {
             for (char n = '0'; n <= '9'; ++n) {
-                const auto line = AdviceLine(d, kind, std::string(1, n));
+                const auto line = adviceLine(d, kind, std::string(1, n));
                 ASSERT_TRUE(line.has_value());
                 EXPECT_FALSE(line->empty());
             }
@@ -202,7 +202,7 @@ TEST(Advice, EveryEntryBuildsAndOneDigitProductsLeadToTheAnswer)
         for (int b = 0; b <= 9; ++b) {
             if (b * d > 9)
                 continue;
-            EXPECT_EQ(AdviceLine(d, S, std::to_string(b)), AdviceLine(d, F, std::to_string(b)));
+            EXPECT_EQ(adviceLine(d, S, std::to_string(b)), adviceLine(d, F, std::to_string(b)));
             if (d == 2 || d == 3 || d == 4 || d == 6 || d == 7 || d == 8 || d == 9) {
                 EXPECT_EQ(ComputeRuleValue(d, F, b, 0, 0) % 10, b * d) << b << " x " << d;
             }
@@ -225,16 +225,16 @@ TEST(Translation, PatternsTakeTheirValuesInAnyOrder)
         {"", {"a"}, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(rules::Filled(c.pattern, c.values), c.expected) << c.pattern;
+        EXPECT_EQ(rules::filled(c.pattern, c.values), c.expected) << c.pattern;
 }
 
 TEST(Translation, AnInstalledTranslatorGivesTheTextsAndNoneGivesEnglish)
 {
-    rules::SetTranslator(
+    rules::setTranslator(
         [](std::string_view context, std::string_view text) { return std::string(context) + "|" + std::string(text); });
-    EXPECT_EQ(rules::Translated("rules", "Rule for Zero:"), "rules|Rule for Zero:");
-    EXPECT_EQ(rules::Translated("rules", ""), "");  // empty lines of a rule stay empty
-    EXPECT_EQ(AdviceLine(0, F, "4"), std::optional<std::string>("rules|Just write zero!"));
-    rules::SetTranslator(nullptr);
-    EXPECT_EQ(AdviceLine(0, F, "4"), std::optional<std::string>("Just write zero!"));
+    EXPECT_EQ(rules::translated("rules", "Rule for Zero:"), "rules|Rule for Zero:");
+    EXPECT_EQ(rules::translated("rules", ""), "");  // empty lines of a rule stay empty
+    EXPECT_EQ(adviceLine(0, F, "4"), std::optional<std::string>("rules|Just write zero!"));
+    rules::setTranslator(nullptr);
+    EXPECT_EQ(adviceLine(0, F, "4"), std::optional<std::string>("Just write zero!"));
 }

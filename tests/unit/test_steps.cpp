@@ -37,7 +37,7 @@ TEST(Steps, StepValuesSpellEveryProduct)
             int carry = 0;
             for (int k = 1; k <= length; ++k) {
                 const TNumberPosition kind = ClassifyPosition(length, k, shown);
-                const int v = StepValue(d, kind, digits[k], digits[k - 1], carry);
+                const int v = stepValue(d, kind, digits[k], digits[k - 1], carry);
                 ASSERT_GE(v, 0) << multiplicand << " x " << d << " k=" << k;
                 ASSERT_EQ('0' + v % 10, ExpectedDigit(answer, k)) << multiplicand << " x " << d << " k=" << k;
                 carry = v / 10;
@@ -49,30 +49,30 @@ TEST(Steps, StepValuesSpellEveryProduct)
 TEST(Steps, SlipsNamedForTheTensOf47Times3)
 {
     // 2 x (9 - 4) + half of 7 + the carried ten = 14: the right digit is 4.
-    ASSERT_EQ(StepDigit(3, M, 4, 7, 1), 4);
+    ASSERT_EQ(stepDigit(3, M, 4, 7, 1), 4);
     const std::vector<std::pair<int, Slip>> cases = {
         {3, Slip::ForgotCarry},    {8, Slip::WholeNeighbor}, {5, Slip::HalfRoundedUp}, {6, Slip::TenInsteadOfNine},
         {1, Slip::WroteTensDigit}, {9, Slip::FiveForEven},   {7, Slip::WroteNeighbor}, {4, Slip::None},
         {0, Slip::None},           {2, Slip::None},
     };
     for (const auto& [typed, slip] : cases)
-        EXPECT_EQ(SlipBehind(typed, 3, M, 4, 7, 1), slip) << typed;
-    EXPECT_EQ(SlipLine(Slip::ForgotCarry), "You forgot the carried ten.");
-    EXPECT_EQ(SlipLine(Slip::FiveForEven), "Add five only when the digit is odd.");
-    EXPECT_EQ(SlipLine(Slip::WroteNeighbor), "Work the step out; the neighbor is only part of it.");
-    EXPECT_EQ(SlipLine(Slip::None), "");
+        EXPECT_EQ(slipBehind(typed, 3, M, 4, 7, 1), slip) << typed;
+    EXPECT_EQ(slipLine(Slip::ForgotCarry), "You forgot the carried ten.");
+    EXPECT_EQ(slipLine(Slip::FiveForEven), "Add five only when the digit is odd.");
+    EXPECT_EQ(slipLine(Slip::WroteNeighbor), "Work the step out; the neighbor is only part of it.");
+    EXPECT_EQ(slipLine(Slip::None), "");
 }
 
 TEST(Steps, TheForgottenSubtractionOfTheLastStepIsNamed)
 {
     // The hundreds of 68 x 9: 6 - 1 + the carried ten = 6; without the
     // subtraction 7, which nothing else gives.
-    ASSERT_EQ(StepDigit(9, L, 0, 6, 1), 6);
-    EXPECT_EQ(SlipBehind(7, 9, L, 0, 6, 1), Slip::ForgotSubtract);
-    EXPECT_EQ(SlipLine(Slip::ForgotSubtract), "Remember to subtract in the last step.");
+    ASSERT_EQ(stepDigit(9, L, 0, 6, 1), 6);
+    EXPECT_EQ(slipBehind(7, 9, L, 0, 6, 1), Slip::ForgotSubtract);
+    EXPECT_EQ(slipLine(Slip::ForgotSubtract), "Remember to subtract in the last step.");
     // Only the last steps of three, four, eight and nine subtract.
     for (int d : {2, 5, 6, 7})
-        EXPECT_EQ(StepDigit(d, L, 0, 6, 1, Slip::ForgotSubtract), -1) << d;
+        EXPECT_EQ(stepDigit(d, L, 0, 6, 1, Slip::ForgotSubtract), -1) << d;
 }
 
 TEST(Steps, TwoSlipsGivingOneDigitNameNeither)
@@ -98,8 +98,8 @@ TEST(Steps, TwoSlipsGivingOneDigitNameNeither)
     };
     for (const Case& c : cases) {
         for (Slip slip : c.both)
-            EXPECT_EQ(StepDigit(c.d, c.kind, c.b, c.c, c.carry, slip), c.typed) << c.what;
-        EXPECT_EQ(SlipBehind(c.typed, c.d, c.kind, c.b, c.c, c.carry), Slip::None) << c.what;
+            EXPECT_EQ(stepDigit(c.d, c.kind, c.b, c.c, c.carry, slip), c.typed) << c.what;
+        EXPECT_EQ(slipBehind(c.typed, c.d, c.kind, c.b, c.c, c.carry), Slip::None) << c.what;
     }
 }
 
@@ -117,19 +117,19 @@ TEST(Steps, EverySlipIsNamedSomewhereAndNeverAmbiguously)
             for (int b = 0; b <= 9; ++b) {
                 for (int c = 0; c <= 9; ++c) {
                     for (int carry = 0; carry <= 2; ++carry) {
-                        for (Slip slip : AllSlips()) {
-                            if (StepDigit(d, kind, b, c, carry, slip) >= 0)
+                        for (Slip slip : allSlips()) {
+                            if (stepDigit(d, kind, b, c, carry, slip) >= 0)
                                 possible.insert(slip);
                         }
                         for (int typed = 0; typed <= 9; ++typed) {
-                            const Slip slip = SlipBehind(typed, d, kind, b, c, carry);
+                            const Slip slip = slipBehind(typed, d, kind, b, c, carry);
                             if (slip == Slip::None)
                                 continue;
                             named.insert(slip);
-                            ASSERT_EQ(StepDigit(d, kind, b, c, carry, slip), typed);
-                            for (Slip other : AllSlips()) {
+                            ASSERT_EQ(stepDigit(d, kind, b, c, carry, slip), typed);
+                            for (Slip other : allSlips()) {
                                 if (other != slip) {
-                                    ASSERT_NE(StepDigit(d, kind, b, c, carry, other), typed);
+                                    ASSERT_NE(stepDigit(d, kind, b, c, carry, other), typed);
                                 }
                             }
                         }
@@ -140,21 +140,21 @@ TEST(Steps, EverySlipIsNamedSomewhereAndNeverAmbiguously)
             namedAnywhere.insert(named.begin(), named.end());
         }
     }
-    EXPECT_EQ(namedAnywhere, std::set<Slip>(AllSlips().begin(), AllSlips().end()));
+    EXPECT_EQ(namedAnywhere, std::set<Slip>(allSlips().begin(), allSlips().end()));
 }
 
 TEST(Steps, InputsOfEachPositionComeFromTheStepsToTheRight)
 {
-    const StepInputs tens = InputsAt("47", 3, 2);
+    const StepInputs tens = inputsAt("47", 3, 2);
     EXPECT_EQ(tens.kind, M);
     EXPECT_EQ(tens.b, 4);
     EXPECT_EQ(tens.c, 7);
     EXPECT_EQ(tens.carryIn, 1);
-    const StepInputs last = InputsAt("47", 3, 3);
+    const StepInputs last = inputsAt("47", 3, 3);
     EXPECT_EQ(last.kind, L);
     EXPECT_EQ(last.c, 4);
     EXPECT_EQ(last.carryIn, 1);
-    EXPECT_EQ(StepDigit(3, last.kind, last.b, last.c, last.carryIn), 1);
+    EXPECT_EQ(stepDigit(3, last.kind, last.b, last.c, last.carryIn), 1);
 }
 
 TEST(Steps, TheStepInWordsAndInArithmetic)
@@ -193,9 +193,9 @@ TEST(Steps, TheStepInWordsAndInArithmetic)
         {"3", 1, 1, "Take 3.", "The number is 3. Which digit do you write?"},
     };
     for (const Case& c : cases) {
-        const StepInputs step = InputsAt(c.multiplicand, c.d, c.k);
-        EXPECT_EQ(StepOperations(c.d, step), c.operations) << c.multiplicand << " x " << c.d << " k=" << c.k;
-        EXPECT_EQ(StepArithmetic(c.d, step), c.arithmetic) << c.multiplicand << " x " << c.d << " k=" << c.k;
+        const StepInputs step = inputsAt(c.multiplicand, c.d, c.k);
+        EXPECT_EQ(stepOperations(c.d, step), c.operations) << c.multiplicand << " x " << c.d << " k=" << c.k;
+        EXPECT_EQ(stepArithmetic(c.d, step), c.arithmetic) << c.multiplicand << " x " << c.d << " k=" << c.k;
     }
-    EXPECT_EQ(WriteDigitLine(4), "Write 4.");
+    EXPECT_EQ(writeDigitLine(4), "Write 4.");
 }

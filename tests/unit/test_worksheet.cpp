@@ -51,7 +51,7 @@ QString writeSheet(const QTemporaryDir& dir, const worksheet::SheetRequest& requ
     const QString path = dir.filePath(QStringLiteral("sheet-%1.pdf").arg(seed));
     QString error;
     const worksheet::SheetText text{QString(), QDate(2026, 12, 16), request.answerKey};
-    EXPECT_TRUE(worksheet::WriteSheetPdf(path, worksheet::SheetProblems(request, seed), text, error))
+    EXPECT_TRUE(worksheet::writeSheetPdf(path, worksheet::sheetProblems(request, seed), text, error))
         << qPrintable(error);
     return path;
 }
@@ -109,23 +109,23 @@ TEST(Worksheet, RuleCardsHoldTheWholeRuleOfEachMultiplierOnTheSheet)
     worksheet::SheetRequest request;
     request.count = 40;
     request.answerKey = false;
-    const std::vector<practice::Problem> problems = worksheet::SheetProblems(request, 9);
+    const std::vector<practice::TypedProblem> problems = worksheet::sheetProblems(request, 9);
     std::set<int> multipliers;
-    for (const practice::Problem& problem : problems)
+    for (const practice::TypedProblem& problem : problems)
         multipliers.insert(problem.multiplier);
     const QString text = collapsed(pdfText(writeSheet(dir, request, 9)));
     ASSERT_FALSE(text.isEmpty());
     for (int d = 0; d <= 9; ++d) {
         const bool onSheet = multipliers.count(d) > 0;
-        for (std::string_view line : rules::RuleCardLines(d)) {
+        for (std::string_view line : rules::ruleCardLines(d)) {
             const QString wanted = collapsed(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
             if (onSheet) {
                 EXPECT_TRUE(text.contains(wanted)) << d << ": " << qPrintable(wanted);
             }
         }
         // Titled as the rule pane is.
-        const QString title = QString::fromUtf8(rules::RuleLines(d).front().data());
-        EXPECT_EQ(QString::fromUtf8(rules::RuleCardLines(d).front().data()), title);
+        const QString title = QString::fromUtf8(rules::ruleLines(d).front().data());
+        EXPECT_EQ(QString::fromUtf8(rules::ruleCardLines(d).front().data()), title);
         EXPECT_EQ(text.contains(title), onSheet) << d;
     }
     EXPECT_FALSE(text.contains(QLatin1String("answer key")));
@@ -138,7 +138,7 @@ TEST(Worksheet, RuleCardsStateTheCarriedTensAndTheLastStep)
 {
     for (int d = 2; d <= 9; ++d) {
         std::string card;
-        for (std::string_view line : rules::RuleCardLines(d))
+        for (std::string_view line : rules::ruleCardLines(d))
             card += std::string(line) + "\n";
         EXPECT_NE(card.find("Last step:"), std::string::npos) << d;
         EXPECT_NE(card.find("carried tens"), std::string::npos) << d;
@@ -170,10 +170,10 @@ TEST(Worksheet, RequestsThatCannotBeMetAreRefused)
         request.minDigits = c.minDigits;
         request.maxDigits = c.maxDigits;
         request.count = c.count;
-        const auto problem = worksheet::WhyRequestIsRefused(request);
+        const auto problem = worksheet::whyRequestIsRefused(request);
         if (std::string(c.message).empty()) {
             EXPECT_FALSE(problem.has_value()) << *problem;
-            EXPECT_EQ(static_cast<int>(worksheet::SheetProblems(request, 1).size()), c.count);
+            EXPECT_EQ(static_cast<int>(worksheet::sheetProblems(request, 1).size()), c.count);
         } else {
             ASSERT_TRUE(problem.has_value()) << c.message;
             EXPECT_NE(problem->find(c.message), std::string::npos) << *problem;
@@ -192,13 +192,13 @@ TEST(Worksheet, ThePreviewIsTheSheetSaved)
     const QString previewed = dir.filePath(QStringLiteral("preview.pdf"));
     {
         QPdfWriter preview(previewed);
-        ASSERT_TRUE(worksheet::PaintSheet(preview, *shown, {QString(), QDate(2026, 12, 16), true}));
+        ASSERT_TRUE(worksheet::paintSheet(preview, *shown, {QString(), QDate(2026, 12, 16), true}));
     }
     const auto saved = dialog.problems();
     ASSERT_TRUE(saved);
     QString error;
     const QString file = dir.filePath(QStringLiteral("saved.pdf"));
-    ASSERT_TRUE(worksheet::WriteSheetPdf(file, *saved, {QString(), QDate(2026, 12, 16), true}, error))
+    ASSERT_TRUE(worksheet::writeSheetPdf(file, *saved, {QString(), QDate(2026, 12, 16), true}, error))
         << error.toStdString();
     const QStringList lines = keyLines(pdfText(file));
     EXPECT_EQ(lines.size(), 20);
