@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "zembrisk_core_export.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,7 +21,7 @@ enum class FocusReason { Request, Click, Tab, Backtab };
 enum class ControlKind { Cell, Label, Pane, Shape, Page, PageControl, MenuItem, Other };
 
 // What the toolkit side needs to hear to keep its widgets in step with the form.
-class FormObserver {
+class ZEMBRISK_CORE_EXPORT FormObserver {
 public:
     virtual ~FormObserver() = default;
     virtual void textChanged(ControlId id) = 0;
@@ -41,7 +43,7 @@ public:
 // inside one of those handlers cuts the outer move short, a move back to a
 // control whose own move is still running runs no handler, and hiding the
 // active control moves the focus to the window itself.
-class Form {
+class ZEMBRISK_CORE_EXPORT Form {
 public:
     using Handler = std::function<void(ControlId sender)>;
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "zembrisk_core_export.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -10,6 +12,6 @@ namespace platform {
 // the file at once. A settings file that cannot be read is never written
 // over; a failure to write is said on standard error (the choice then holds
 // for this run only). False when the setting was not saved.
-bool saveSetting(const QString& file, const QString& key, const QVariant& value);
+ZEMBRISK_CORE_EXPORT bool saveSetting(const QString& file, const QString& key, const QVariant& value);
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "zembrisk_core_export.h"
+
 #include <QString>
 
 #include <vector>
@@ -15,8 +17,8 @@ namespace platform {
 // written over).
 namespace UserSettings {
 
-bool explainerShown();
-void setExplainerShown(bool shown);
+ZEMBRISK_CORE_EXPORT bool explainerShown();
+ZEMBRISK_CORE_EXPORT void setExplainerShown(bool shown);
 
 // The lessons of the computer, used without a pupil: numbers as written,
 // for the caller to check.
@@ -25,16 +27,16 @@ struct Lessons {
     std::vector<int> passed;
     int current = 0;
 };
-Lessons computerLessons();
-void setLessonsDone(const std::vector<int>& done);
-void setLessonsPassed(const std::vector<int>& passed);
-void setCurrentLesson(int lesson);
+ZEMBRISK_CORE_EXPORT Lessons computerLessons();
+ZEMBRISK_CORE_EXPORT void setLessonsDone(const std::vector<int>& done);
+ZEMBRISK_CORE_EXPORT void setLessonsPassed(const std::vector<int>& passed);
+ZEMBRISK_CORE_EXPORT void setCurrentLesson(int lesson);
 
-QString pupil();
-void setPupil(const QString& name);
+ZEMBRISK_CORE_EXPORT QString pupil();
+ZEMBRISK_CORE_EXPORT void setPupil(const QString& name);
 // What was written as the class server; the caller checks it is an address.
-QString classServer();
-void setClassServer(const QString& address);
+ZEMBRISK_CORE_EXPORT QString classServer();
+ZEMBRISK_CORE_EXPORT void setClassServer(const QString& address);
 
 }  // namespace UserSettings
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "zembrisk_core_export.h"
+
 #include <vector>
 
 namespace practice {
@@ -14,7 +16,7 @@ inline constexpr int kProblemsToPass = 6;
 enum class LessonMark { Started, Done, Passed };
 
 // Where one pupil (or the computer, without a pupil) stands in the lessons.
-struct LessonState {
+struct ZEMBRISK_CORE_EXPORT LessonState {
     std::vector<int> done;  // ascending, no repeats
     std::vector<int> passed;  // ascending, no repeats
     // The numbered lesson most recently started, finished or not; 0 for none.
@@ -29,18 +31,18 @@ struct LessonState {
     void apply(int lesson, LessonMark mark);
 };
 
-bool lessonPassed(int cleanProblems);
+ZEMBRISK_CORE_EXPORT bool lessonPassed(int cleanProblems);
 
 // The lesson to go on with: the current lesson again when it is not passed,
 // otherwise the lowest-numbered lesson above it not yet passed; when there
 // is none above, the lowest-numbered lesson not yet passed, or the last
 // lesson when every one is. With no lesson started, the lowest-numbered
 // lesson not yet passed.
-int suggestedLesson(const LessonState& state);
+ZEMBRISK_CORE_EXPORT int suggestedLesson(const LessonState& state);
 
 // Where the lesson state is kept and read: the chosen pupil's records, or
 // the computer's settings without a pupil.
-class LessonBook {
+class ZEMBRISK_CORE_EXPORT LessonBook {
 public:
     virtual ~LessonBook() = default;
     virtual LessonState lessonState() = 0;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "zembrisk_core_export.h"
+
 #include "practice/ProblemGenerator.h"
 
 #include <string>
@@ -19,15 +21,15 @@ struct Lesson {
 // The path through the method: the easy rules first, then each harder rule
 // with a lesson of its own, then inner zeros, carried tens of two and mixed
 // review.
-const std::vector<Lesson>& lessons();
+ZEMBRISK_CORE_EXPORT const std::vector<Lesson>& lessons();
 
 // The lesson's title in the pupil's language.
-std::string lessonTitle(const Lesson& lesson);
+ZEMBRISK_CORE_EXPORT std::string lessonTitle(const Lesson& lesson);
 
 // Lesson `number` (from 1); the first lesson for a number outside the path.
-const Lesson& lessonByNumber(int number);
+ZEMBRISK_CORE_EXPORT const Lesson& lessonByNumber(int number);
 
 // The problems of one lesson, drawn from its difficulty, no two the same.
-std::vector<TypedProblem> lessonProblems(const Lesson& lesson, ProblemGenerator& generator);
+ZEMBRISK_CORE_EXPORT std::vector<TypedProblem> lessonProblems(const Lesson& lesson, ProblemGenerator& generator);
 
 }  // namespace practice

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "zembrisk_core_export.h"
+
 #include "practice/ProblemGenerator.h"
 
 namespace workpage {
@@ -14,10 +16,10 @@ namespace practice {
 // and the multiplier go into their cells through the same calls as typing,
 // so every handler, advice line, marker and carried ten follows as for a
 // problem typed by hand. The cursor ends in the product's units cell.
-void poseProblem(workpage::MainFormModel& page, const TypedProblem& problem);
+ZEMBRISK_CORE_EXPORT void poseProblem(workpage::MainFormModel& page, const TypedProblem& problem);
 
 // The problem on the page: the shown multiplicand cells and the multiplier;
 // an empty multiplicand when the problem is not complete.
-TypedProblem problemOnPage(const workpage::MainFormModel& page);
+ZEMBRISK_CORE_EXPORT TypedProblem problemOnPage(const workpage::MainFormModel& page);
 
 }  // namespace practice

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "zembrisk_core_export.h"
+
 #include <cstdint>
 #include <random>
 #include <string>
@@ -27,15 +29,15 @@ struct Difficulty {
     bool carryTwo = false;  // a step that carries two tens
 };
 
-bool hasOddDigit(const TypedProblem& problem);
-bool hasInnerZero(const TypedProblem& problem);
+ZEMBRISK_CORE_EXPORT bool hasOddDigit(const TypedProblem& problem);
+ZEMBRISK_CORE_EXPORT bool hasInnerZero(const TypedProblem& problem);
 // Whether some step of the problem carries two tens, worked out from the rules.
-bool carriesTwo(const TypedProblem& problem);
-bool meets(const TypedProblem& problem, const Difficulty& difficulty);
+ZEMBRISK_CORE_EXPORT bool carriesTwo(const TypedProblem& problem);
+ZEMBRISK_CORE_EXPORT bool meets(const TypedProblem& problem, const Difficulty& difficulty);
 
 // Problems drawn at random from a seed: the same seed gives the same
 // problems on every machine.
-class ProblemGenerator {
+class ZEMBRISK_CORE_EXPORT ProblemGenerator {
 public:
     explicit ProblemGenerator(std::uint32_t seed);
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The records module as a plugin: the database, the pupil dialog and the
 // Progress window, loaded by the program on first use.
-#include "forms/QtRulesTranslator.h"
 #include "progress/ClassWindow.h"
 #include "progress/ProgressWindow.h"
 #include "progress/PupilDialog.h"
@@ -21,13 +20,6 @@ class RecordsPlugin : public QObject, public records::Module {
     Q_INTERFACES(records::Module)
 
 public:
-    RecordsPlugin()
-    {
-        // This module's own copy of the rules gives their texts in the
-        // program's language too.
-        forms::translateRulesWithQt();
-    }
-
     std::unique_ptr<records::Store> open(const QString& file, QString& error) override
     {
         if (!records::isServerAddress(file))

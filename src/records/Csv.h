@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "zembrisk_core_export.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,8 +14,8 @@ namespace records {
 // holds a comma, a quote, a CR or a LF. Text is UTF-8 and passes unchanged,
 // but for a field that begins with = + - @, a tab or a CR: a spreadsheet
 // would run it as a formula, so it gets a leading apostrophe (stays text).
-std::string csvField(std::string_view field);
-std::string csvRecord(const std::vector<std::string>& fields);
+ZEMBRISK_CORE_EXPORT std::string csvField(std::string_view field);
+ZEMBRISK_CORE_EXPORT std::string csvRecord(const std::vector<std::string>& fields);
 
 // The columns of a pupil's digit records, in order.
 inline constexpr const char* kDigitColumns[]

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "zembrisk_core_export.h"
+
 #include <QString>
 
 namespace records {
@@ -13,13 +15,13 @@ inline constexpr int kMaxPupilNameUnits = 400;
 
 // The name as it is kept: spaces trimmed at both ends and runs of white
 // space made one space.
-QString normalPupilName(const QString& name);
+ZEMBRISK_CORE_EXPORT QString normalPupilName(const QString& name);
 
 // Why `name` (already normal) cannot name a pupil, or an empty text when it
 // can. A name is 1 to 40 characters (as a reader sees them) without control
 // characters or format characters other than joiners and direction marks, and does not
 // begin with = + - or @, which a spreadsheet opening an exported file would
 // take for the start of a formula.
-QString whyNameIsRefused(const QString& name);
+ZEMBRISK_CORE_EXPORT QString whyNameIsRefused(const QString& name);
 
 }  // namespace records

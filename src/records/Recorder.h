@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "zembrisk_core_export.h"
+
 #include "practice/ProblemGenerator.h"
 #include "records/ProblemRecord.h"
 #include "workpage/MainFormModel.h"
@@ -19,7 +21,7 @@ namespace records {
 // to `sink` whole; one passed over without a digit is no record. A solved problem is
 // recorded once: digits typed again into its product afterwards start no
 // new record until another problem is read or its product is cleared.
-class Recorder : private workpage::WorkPageListener {
+class ZEMBRISK_CORE_EXPORT Recorder : private workpage::WorkPageListener {
 public:
     struct Hooks {
         std::function<void(const ProblemRecord&)> sink;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "zembrisk_core_export.h"
+
 #include "practice/LessonState.h"
 #include "records/ProblemRecord.h"
 #include "records/Reports.h"
@@ -20,7 +22,7 @@ namespace records {
 // An open records database: what is written to it, and the reports read
 // from it. Every call reports a failure through `error` and leaves the file
 // as it was.
-class Store : public Reports {
+class ZEMBRISK_CORE_EXPORT Store : public Reports {
 public:
     virtual QString file() const = 0;
     // The address of the class server the records are sent to, empty when
@@ -72,7 +74,7 @@ struct PupilChoice {
 // What the records module offers the program. It is built as a plugin and
 // loaded on first use, so that the database and chart libraries cost the
 // start-up nothing.
-class Module {
+class ZEMBRISK_CORE_EXPORT Module {
 public:
     virtual ~Module() = default;
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "zembrisk_core_export.h"
+
 #include <QString>
 
 #include <array>
@@ -34,7 +36,7 @@ struct PupilSummary {
 // report gives nothing, with the reason in `error`, when the records cannot
 // be read: never an empty report in place of one that failed. An empty
 // pupil means the whole class where a report says so.
-class Reports {
+class ZEMBRISK_CORE_EXPORT Reports {
 public:
     virtual ~Reports() = default;
 

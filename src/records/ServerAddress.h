@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "zembrisk_core_export.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,7 +15,7 @@ namespace records {
 // (?sslmode=verify-full&connect_timeout=5). The password and the user are
 // never taken from the settings: libpq takes the password from PGPASSWORD or
 // ~/.pgpass, and each setting reaches libpq as one quoted value.
-struct ServerAddress {
+struct ZEMBRISK_CORE_EXPORT ServerAddress {
     QString user;
     QString host;
     int port = 5432;
@@ -31,20 +33,20 @@ struct ServerAddress {
 };
 
 // Whether the text is meant as a server address rather than a file name.
-bool isServerAddress(const QString& text);
+ZEMBRISK_CORE_EXPORT bool isServerAddress(const QString& text);
 
 // One libpq connection setting, its value quoted so that it stays one value
 // whatever it holds: application_name='zk sslmode=disable' sets a name.
-QString libpqSetting(const QString& key, const QString& value);
+ZEMBRISK_CORE_EXPORT QString libpqSetting(const QString& key, const QString& value);
 
 // The address for a connection made on a worker thread: its connection is
 // made within two seconds (libpq's least), whatever the address says, so
 // that stopping the worker is never held up long by a server that does not
 // answer.
-ServerAddress quickToConnect(ServerAddress address);
+ZEMBRISK_CORE_EXPORT ServerAddress quickToConnect(ServerAddress address);
 
 // Reads an address; nothing, with the reason in `error`, when it is not one
 // this program can use (a password in it, an unknown setting, no database).
-std::optional<ServerAddress> parseServerAddress(const QString& text, QString& error);
+ZEMBRISK_CORE_EXPORT std::optional<ServerAddress> parseServerAddress(const QString& text, QString& error);
 
 }  // namespace records

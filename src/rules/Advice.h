@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "zembrisk_core_export.h"
+
 #include "rules/Problem.h"
 
 #include <optional>
@@ -12,6 +14,7 @@ namespace rules {
 // the cell and the text of the multiplicand digit above it. No line for a
 // digit outside 0 to 9. Throws HandlerError when an entry that depends
 // on the parity meets a number that does not convert to an integer.
-std::optional<std::string> adviceLine(int multiplierDigit, TNumberPosition kind, const std::string& currentNumber);
+ZEMBRISK_CORE_EXPORT std::optional<std::string> adviceLine(int multiplierDigit, TNumberPosition kind,
+                                                           const std::string& currentNumber);
 
 }  // namespace rules

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "zembrisk_core_export.h"
+
 #include "rules/Problem.h"
 
 #include <cstdint>
@@ -28,7 +30,7 @@ struct StepFormula {
 
 // The formula of multiplier d at a position of the given kind. A one-digit
 // product is worked like the first step of a longer one.
-StepFormula formulaFor(int d, TNumberPosition kind);
+ZEMBRISK_CORE_EXPORT StepFormula formulaFor(int d, TNumberPosition kind);
 
 // The ways a step is commonly got wrong, each a change to its formula or to
 // what is written of its result.
@@ -49,18 +51,19 @@ enum class Slip {
 // The value of a step: its units digit is the product digit, its tens are
 // carried to the left. b is the number, c its neighbor, carryIn the tens
 // carried into this step. With a slip, the value that slip gives.
-std::int32_t stepValue(int d, TNumberPosition kind, int b, int c, int carryIn, Slip slip = Slip::None);
+ZEMBRISK_CORE_EXPORT std::int32_t stepValue(int d, TNumberPosition kind, int b, int c, int carryIn,
+                                            Slip slip = Slip::None);
 
 // The digit a pupil writes for the step, right or with the slip; -1 when the
 // slip does not apply to this step or gives the right digit anyway.
-int stepDigit(int d, TNumberPosition kind, int b, int c, int carryIn, Slip slip = Slip::None);
+ZEMBRISK_CORE_EXPORT int stepDigit(int d, TNumberPosition kind, int b, int c, int carryIn, Slip slip = Slip::None);
 
 // Every slip, in a fixed order.
-const std::vector<Slip>& allSlips();
+ZEMBRISK_CORE_EXPORT const std::vector<Slip>& allSlips();
 
 // The one slip that explains `typed` as the digit of this step, or
 // Slip::None when none does or when more than one gives the same digit.
-Slip slipBehind(int typed, int d, TNumberPosition kind, int b, int c, int carryIn);
+ZEMBRISK_CORE_EXPORT Slip slipBehind(int typed, int d, TNumberPosition kind, int b, int c, int carryIn);
 
 // What the step at product position k (1 for the units) works on: its kind,
 // the number b, its neighbor c and the tens carried in from the right.
@@ -72,30 +75,30 @@ struct StepInputs {
 };
 
 // The inputs of position k of `multiplicand` (its digits as typed) times d.
-StepInputs inputsAt(const std::string& multiplicand, int d, int k);
+ZEMBRISK_CORE_EXPORT StepInputs inputsAt(const std::string& multiplicand, int d, int k);
 
 // The one slip that explains the digit `typed` at product position k of
 // `multiplicand` times d (see slipBehind); Slip::None for a position or
 // digit outside the product.
-Slip slipOfDigit(const std::string& multiplicand, int d, int k, int typed);
+ZEMBRISK_CORE_EXPORT Slip slipOfDigit(const std::string& multiplicand, int d, int k, int typed);
 
 // The step's operations in words with the pupil's numbers, without their
 // results: "Subtract 4 from nine, double, add half of 7 dropping the
 // fraction, add the carried ten 1."
-std::string stepOperations(int d, const StepInputs& step);
+ZEMBRISK_CORE_EXPORT std::string stepOperations(int d, const StepInputs& step);
 
 // The step's arithmetic with every result, the last included, then the
 // question the pupil answers, without naming the digit: "9 - 4 = 5. 5 x 2 =
 // 10. Half of 7 is 3: 10 + 3 = 13. 13 + 1 = 14. Which digit do you write?"
-std::string stepArithmetic(int d, const StepInputs& step);
+ZEMBRISK_CORE_EXPORT std::string stepArithmetic(int d, const StepInputs& step);
 
 // The line that gives the digit away, for a pupil still stuck: "Write 4."
-std::string writeDigitLine(int digit);
+ZEMBRISK_CORE_EXPORT std::string writeDigitLine(int digit);
 
 // The line that names a slip for the pupil ("You forgot the carried ten.",
 // in the pupil's language), and a fixed identifier for records
 // ("forgot-carry"); empty for Slip::None.
-std::string slipLine(Slip slip);
-std::string_view slipId(Slip slip);
+ZEMBRISK_CORE_EXPORT std::string slipLine(Slip slip);
+ZEMBRISK_CORE_EXPORT std::string_view slipId(Slip slip);
 
 }  // namespace rules

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "zembrisk_core_export.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,13 +19,13 @@ namespace rules {
 using Translator = std::string (*)(std::string_view context, std::string_view text);
 
 // Installed by the program once it knows the language; none gives English.
-void setTranslator(Translator translator);
+ZEMBRISK_CORE_EXPORT void setTranslator(Translator translator);
 
 // The text in the pupil's language. An empty text stays empty.
-std::string translated(std::string_view context, std::string_view text);
+ZEMBRISK_CORE_EXPORT std::string translated(std::string_view context, std::string_view text);
 
 // The pattern with %1, %2, ... replaced by the values in turn, the way a
 // translated pattern may place them in another order.
-std::string filled(std::string_view pattern, const std::vector<std::string>& values);
+ZEMBRISK_CORE_EXPORT std::string filled(std::string_view pattern, const std::vector<std::string>& values);
 
 }  // namespace rules

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "zembrisk_core_export.h"
+
 #include "forms/Form.h"
 #include "rules/Problem.h"
 
@@ -16,7 +18,7 @@ using forms::ControlId;
 
 // Hears what happens to the pupil's work on the page, beyond what the
 // controls show.
-class WorkPageListener {
+class ZEMBRISK_CORE_EXPORT WorkPageListener {
 public:
     virtual ~WorkPageListener() = default;
     // The product cell `k` (1 for the units) was entered and shows its advice.
@@ -49,7 +51,7 @@ inline constexpr int kTensLabels = 8;
 //
 // Control names are written here only, in buildControls(); everything else
 // reaches a control through the ids in controls().
-class MainFormModel {
+class ZEMBRISK_CORE_EXPORT MainFormModel {
 public:
     MainFormModel();
     virtual ~MainFormModel() = default;
