@@ -5,7 +5,7 @@
 #include "forms/QtFormBinding.h"
 #include "platform/BuiltInText.h"
 #include "platform/HelpViewer.h"
-#include "platform/JpegDecoder.h"
+#include "platform/Pictures.h"
 #include "platform/ScreenFit.h"
 #include "platform/TPicture.h"
 #include "platform/WebOpener.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workpage/TfCorrect.h"
 
-#include "platform/JpegDecoder.h"
 #include "platform/Language.h"
+#include "platform/Pictures.h"
 #include "platform/TPicture.h"
 #include "platform/Widgets.h"
 

@@ -3,7 +3,7 @@
 #include "platform/BuiltInText.h"
 #include "platform/HelpViewer.h"
 #include "platform/HtmlNesting.h"
-#include "platform/JpegDecoder.h"
+#include "platform/Pictures.h"
 
 #include <QDir>
 #include <QFile>

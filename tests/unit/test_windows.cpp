@@ -2,8 +2,8 @@
 // The three windows as start-up creates them, and where the dialogs appear.
 #include "app/Startup.h"
 #include "forms/QtFormBinding.h"
-#include "platform/JpegDecoder.h"
 #include "platform/Language.h"
+#include "platform/Pictures.h"
 #include "platform/TPicture.h"
 #include "rules/HandlerError.h"
 #include "shell/ErrorBox.h"
