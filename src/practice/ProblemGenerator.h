@@ -44,9 +44,10 @@ public:
     // A problem that meets `difficulty` and is not `avoid`.
     TypedProblem next(const Difficulty& difficulty, const TypedProblem& avoid = {});
 
-private:
-    // A whole number from 0 to n - 1.
+    // A whole number from 0 to n - 1 (n >= 1).
     int below(int n);
+
+private:
 
     std::mt19937 random_;
 };
