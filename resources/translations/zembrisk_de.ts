@@ -342,6 +342,10 @@
         <source> (done, passed)</source>
         <translation> (geschafft, bestanden)</translation>
     </message>
+    <message>
+        <source>Your weak steps</source>
+        <translation>Deine schwachen Schritte</translation>
+    </message>
 </context>
 <context>
     <name>practice::PracticeSession</name>
@@ -404,6 +408,14 @@
     <message>
         <source>%1 x %2 = %3. Well done.</source>
         <translation>%1 x %2 = %3. Gut gemacht.</translation>
+    </message>
+    <message>
+        <source>Explain Steps - Your weak steps, problem %1 of %2</source>
+        <translation>Schritte erklären - Deine schwachen Schritte, Aufgabe %1 von %2</translation>
+    </message>
+    <message>
+        <source>Your weak steps are done.</source>
+        <translation>Deine schwachen Schritte sind geschafft.</translation>
     </message>
 </context>
 <context>

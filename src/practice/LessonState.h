@@ -3,6 +3,10 @@
 
 #include "zembrisk_core_export.h"
 
+#include "practice/WeakSteps.h"
+
+#include <optional>
+
 #include <vector>
 
 namespace practice {
@@ -10,6 +14,9 @@ namespace practice {
 // A lesson is passed when this many of its problems were solved with no
 // wrong digit and without Show Answer.
 inline constexpr int kProblemsToPass = 6;
+
+// The lesson under way when it is "Your weak steps", which has no number.
+inline constexpr int kWeakSteps = -1;
 
 // What is kept of a lesson: started (each time), done (its summary was
 // reached), passed (done well enough to go on).
@@ -47,6 +54,9 @@ public:
     virtual ~LessonBook() = default;
     virtual LessonState lessonState() = 0;
     virtual void markLesson(int lesson, LessonMark mark) = 0;
+    // The figures "Your weak steps" is chosen from; nothing where there are
+    // no records (the computer's own book) or they cannot be read.
+    virtual std::optional<StepFigures> stepFigures() { return std::nullopt; }
 };
 
 }  // namespace practice

@@ -127,21 +127,39 @@ void PracticeSession::nextProblem()
 
 void PracticeSession::chooseLesson()
 {
-    LessonsDialog dialog(mainWindow_, currentLessonState());
+    const std::optional<StepFigures> figures = book().stepFigures();
+    LessonsDialog dialog(mainWindow_, currentLessonState(), figures && figures->any());
     dialog.exec();
-    if (const int number = dialog.chosenLesson(); number > 0)
+    if (const int number = dialog.chosenLesson(); number == kWeakSteps)
+        startWeakSteps(*figures);
+    else if (number > 0)
         startLesson(number);
 }
 
 void PracticeSession::startLesson(int number)
 {
-    lesson_ = lessonByNumber(number).number;
-    problems_ = lessonProblems(lessonByNumber(number), generator_);
+    beginLesson(lessonByNumber(number).number, lessonProblems(lessonByNumber(number), generator_));
+}
+
+void PracticeSession::startWeakSteps(const StepFigures& figures)
+{
+    std::vector<TypedProblem> problems
+        = weakStepProblems(figures, static_cast<std::uint32_t>(generator_.below(1 << 30)));
+    if (!problems.empty())
+        beginLesson(kWeakSteps, std::move(problems));
+}
+
+void PracticeSession::beginLesson(int lesson, std::vector<TypedProblem> problems)
+{
+    lesson_ = lesson;
+    problems_ = std::move(problems);
     next_ = 0;
     rightFirstTime_ = 0;
     wrongDigits_ = 0;
     answerShown_ = 0;
-    book().markLesson(lesson_, LessonMark::Started);
+    // The weak steps have no number and never become the current lesson.
+    if (lesson_ > 0)
+        book().markLesson(lesson_, LessonMark::Started);
     if (explainAction_)
         explainAction_->setChecked(true);
     setExplainerShown(true);
@@ -173,7 +191,11 @@ void PracticeSession::showCaption()
 {
     if (!explainer_)
         return;
-    if (inLesson())
+    if (lesson_ == kWeakSteps)
+        explainer_->setWindowTitle(tr("Explain Steps - Your weak steps, problem %1 of %2")
+                                       .arg(static_cast<int>(next_))
+                                       .arg(static_cast<int>(problems_.size())));
+    else if (inLesson())
         explainer_->setWindowTitle(tr("Explain Steps - Lesson %1, problem %2 of %3")
                                        .arg(lesson_)
                                        .arg(static_cast<int>(next_))
@@ -237,25 +259,29 @@ void PracticeSession::showAnswerUsed()
 
 void PracticeSession::finishLesson()
 {
+    const bool weakSteps = lesson_ == kWeakSteps;
     const Lesson& lesson = lessonByNumber(lesson_);
     const bool passed = lessonPassed(rightFirstTime_);
-    book().markLesson(lesson.number, passed ? LessonMark::Passed : LessonMark::Done);
+    if (!weakSteps)
+        book().markLesson(lesson.number, passed ? LessonMark::Passed : LessonMark::Done);
     const LessonState state = currentLessonState();
     const Lesson& suggested = lessonByNumber(suggestedLesson(state));
     const int count = static_cast<int>(problems_.size());
-    QString text
-        = tr("Lesson %1, %2, is done.").arg(lesson.number).arg(QString::fromStdString(practice::lessonTitle(lesson)));
+    QString text = weakSteps
+        ? tr("Your weak steps are done.")
+        : tr("Lesson %1, %2, is done.").arg(lesson.number).arg(QString::fromStdString(practice::lessonTitle(lesson)));
     text += QLatin1Char('\n') + tr("Right the first time: %1 of %2 problems.").arg(rightFirstTime_).arg(count);
     text += QLatin1Char('\n') + tr("Wrong digits: %1.").arg(wrongDigits_);
     text += QLatin1Char('\n') + tr("Show Answer used: %1 of %2 problems.").arg(answerShown_).arg(count);
-    if (!passed)
+    // The weak steps are neither passed nor failed.
+    if (!weakSteps && !passed)
         text += QLatin1Char('\n')
             + tr("To pass, solve %1 of the %2 problems with no wrong digit and without Show Answer.")
                   .arg(kProblemsToPass)
                   .arg(count);
-    else if (lesson.number == static_cast<int>(lessons().size()))
+    else if (!weakSteps && lesson.number == static_cast<int>(lessons().size()))
         text += QLatin1Char('\n') + tr("That was the last lesson: well done!");
-    else
+    else if (!weakSteps)
         text += QLatin1Char('\n') + tr("Passed: well done!");
     text += QLatin1Char('\n')
         + tr("Next: lesson %1, %2.")
@@ -265,7 +291,7 @@ void PracticeSession::finishLesson()
     problems_.clear();
     next_ = 0;
     showCaption();
-    const bool again = suggested.number == lesson.number;
+    const bool again = !weakSteps && suggested.number == lesson.number;
     SummaryDialog summary(mainWindow_, text, again ? tr("&Try Again") : tr("&Next Lesson"));
     if (summary.exec() == QDialog::Accepted)
         startLesson(suggested.number);

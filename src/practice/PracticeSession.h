@@ -48,6 +48,8 @@ public:
     // Opens the lesson list; the lesson chosen starts.
     void chooseLesson();
     void startLesson(int number);
+    // Starts "Your weak steps", chosen from the figures.
+    void startWeakSteps(const StepFigures& figures);
     bool inLesson() const { return lesson_ != 0; }
     int lessonUnderWay() const { return lesson_; }
     // Shows or hides the explainer, as the menu item says.
@@ -70,6 +72,7 @@ private:
     void productNonDigitTyped(int k) override;
     void problemSolved() override;
     void pose(const TypedProblem& problem);
+    void beginLesson(int lesson, std::vector<TypedProblem> problems);
     void finishLesson();
     // The hints start again at the first level, no slip named yet.
     void resetHints();
@@ -93,7 +96,8 @@ private:
     std::unique_ptr<LessonBook> settingsBook_;
     LessonBook* book_ = nullptr;
 
-    // The lesson under way (0 for none), its problems and how they went.
+    // The lesson under way (0 for none, kWeakSteps for the weak steps), its
+    // problems and how they went.
     int lesson_ = 0;
     std::vector<TypedProblem> problems_;
     std::size_t next_ = 0;

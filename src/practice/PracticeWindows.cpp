@@ -62,7 +62,7 @@ void ExplainWindow::showBeside(QWidget* mainWindow)
     show();
 }
 
-LessonsDialog::LessonsDialog(QWidget* parent, const LessonState& state)
+LessonsDialog::LessonsDialog(QWidget* parent, const LessonState& state, bool weakSteps)
     : QDialog(parent)
     , LessonList(new QListWidget(this))
 {
@@ -71,6 +71,10 @@ LessonsDialog::LessonsDialog(QWidget* parent, const LessonState& state)
     setModal(true);
     LessonList->setObjectName(QStringLiteral("LessonList"));
     LessonList->setAccessibleName(tr("Lessons"));
+    if (weakSteps) {
+        LessonList->addItem(tr("Your weak steps"));
+        firstLessonRow_ = 1;
+    }
     for (const Lesson& lesson : lessons()) {
         QString text = tr("%1. %2").arg(lesson.number).arg(QString::fromStdString(lessonTitle(lesson)));
         if (state.isPassed(lesson.number))
@@ -80,7 +84,7 @@ LessonsDialog::LessonsDialog(QWidget* parent, const LessonState& state)
         LessonList->addItem(text);
     }
     // The lesson to go on with is chosen already.
-    LessonList->setCurrentRow(suggestedLesson(state) - 1);
+    LessonList->setCurrentRow(firstLessonRow_ + suggestedLesson(state) - 1);
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* start = buttons->addButton(tr("&Start"), QDialogButtonBox::AcceptRole);
     start->setObjectName(QStringLiteral("StartButton"));
@@ -95,11 +99,16 @@ LessonsDialog::LessonsDialog(QWidget* parent, const LessonState& state)
     layout->addWidget(LessonList);
     layout->addWidget(buttons);
     resize(360, 360);
+    LessonList->setFocus();
 }
 
 int LessonsDialog::chosenLesson() const
 {
-    return result() == QDialog::Accepted ? LessonList->currentRow() + 1 : 0;
+    if (result() != QDialog::Accepted || LessonList->currentRow() < 0)
+        return 0;
+    if (LessonList->currentRow() < firstLessonRow_)
+        return kWeakSteps;
+    return LessonList->currentRow() - firstLessonRow_ + 1;
 }
 
 SummaryDialog::SummaryDialog(QWidget* parent, const QString& text, const QString& goOn)

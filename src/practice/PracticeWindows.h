@@ -33,17 +33,19 @@ private:
     QString note_;
 };
 
-// The list of lessons, with the pupil's progress; exec() returns the number
-// of the lesson chosen, or 0.
+// The list of lessons, with the pupil's progress, and "Your weak steps"
+// before them when `weakSteps` (a pupil with records).
 class LessonsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    LessonsDialog(QWidget* parent, const LessonState& state);
+    LessonsDialog(QWidget* parent, const LessonState& state, bool weakSteps);
+    // After exec(): the number of the lesson chosen, kWeakSteps, or 0 for none.
     int chosenLesson() const;
 
 private:
     QListWidget* LessonList;
+    int firstLessonRow_ = 0;
 };
 
 // The end of a lesson: how it went and what comes next. Its default button

@@ -48,7 +48,6 @@ public:
     int below(int n);
 
 private:
-
     std::mt19937 random_;
 };
 

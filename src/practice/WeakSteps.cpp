@@ -88,7 +88,8 @@ TypedProblem draw(ProblemGenerator& random, StepCell cell)
     const int most = cell.kind == rules::TNumberPosition::singleDigitProduct ? 1 : 4;
     const int digits = fewest + random.below(most - fewest + 1);
     for (int n = 0; n < digits; ++n)
-        problem.multiplicand += static_cast<char>('0' + (n == 0 && digits > 1 ? 1 + random.below(9) : random.below(10)));
+        problem.multiplicand
+            += static_cast<char>('0' + (n == 0 && digits > 1 ? 1 + random.below(9) : random.below(10)));
     return problem;
 }
 
@@ -217,9 +218,8 @@ std::vector<TypedProblem> weakStepProblems(const StepFigures& figures, std::uint
             return fa.count - fa.right > fb.count - fb.right;
         return a.multiplier < b.multiplier;
     });
-    std::stable_sort(mastered.begin(), mastered.end(), [&figures](StepCell a, StepCell b) {
-        return figures.at(a).lastMs < figures.at(b).lastMs;
-    });
+    std::stable_sort(mastered.begin(), mastered.end(),
+                     [&figures](StepCell a, StepCell b) { return figures.at(a).lastMs < figures.at(b).lastMs; });
     if (weakCells.empty()) {
         // Nothing counted is weak: the lessons' cells hardly tried yet, those
         // with more wrong first digits first, then fewer right.

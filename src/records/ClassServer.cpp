@@ -85,7 +85,7 @@ std::optional<ProblemRecord> SqlStore::problemRecord(const QString& uid, QString
 {
     QSqlQuery query(database());
     query.prepare(QStringLiteral("SELECT id, multiplicand, multiplier, started_ms, lesson, answer_shown, seconds,"
-                                 " solved FROM problems WHERE uid = ?"));
+                                 " solved, practice FROM problems WHERE uid = ?"));
     query.addBindValue(uid);
     if (!query.exec()) {
         error = query.lastError().text();
@@ -102,6 +102,7 @@ std::optional<ProblemRecord> SqlStore::problemRecord(const QString& uid, QString
     problem.answerShown = query.value(5).toInt() != 0;
     problem.seconds = query.value(6).toDouble();
     problem.solved = query.value(7).toInt() != 0;
+    problem.practice = query.value(8).toString().toStdString();
     problem.uid = uid.toStdString();
     query.prepare(QStringLiteral("SELECT position, kind, typed, expected, is_right, first_try, slip, time_ms"
                                  " FROM digits WHERE problem_id = ? ORDER BY id"));

@@ -139,6 +139,9 @@ public:
         case 3: return protectRecords();
         case 4: return trustNoComputer();
         case 5: return keepLessonMarks();
+        case 6:
+            return {check("problems", "practice_values",
+                          QStringLiteral("practice IS NULL OR practice IN ('weak', 'assignment')"))};
         default: return {};
         }
     }

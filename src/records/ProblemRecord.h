@@ -27,7 +27,10 @@ struct ProblemRecord {
     std::string multiplicand;  // the multiplicand's digits as the cells show them
     int multiplier = 0;
     std::int64_t startedMs = 0;  // milliseconds since 1970, UTC
-    int lesson = 0;  // 0 outside a lesson
+    int lesson = 0;  // 1 to 12 in a numbered lesson, else 0
+    // The practice besides the numbered lessons the problem was posed in:
+    // "weak" for the pupil's weak steps; empty for none.
+    std::string practice;
     bool answerShown = false;  // Show Answer was on at some time during the problem
     double seconds = 0;  // from reading the problem to solving or leaving it
     bool solved = false;

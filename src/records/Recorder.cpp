@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/Recorder.h"
 
+#include "practice/LessonState.h"
 #include "practice/Poser.h"
 #include "rules/Steps.h"
 
@@ -50,7 +51,10 @@ void Recorder::productCellEntered(int)
         record.multiplicand = problem.multiplicand;
         record.multiplier = problem.multiplier;
         record.startedMs = hooks_.now();
-        record.lesson = hooks_.lesson();
+        const int lesson = hooks_.lesson();
+        record.lesson = std::max(lesson, 0);
+        if (lesson == practice::kWeakSteps)
+            record.practice = "weak";
         current_ = std::move(record);
     }
     noteShowAnswer();

@@ -25,7 +25,7 @@ class ZEMBRISK_CORE_EXPORT Recorder : private workpage::WorkPageListener {
 public:
     struct Hooks {
         std::function<void(const ProblemRecord&)> sink;
-        // The lesson under way, 0 for none.
+        // The lesson under way: its number, practice::kWeakSteps, or 0 for none.
         std::function<int()> lesson = [] { return 0; };
         // Milliseconds since 1970, UTC.
         std::function<std::int64_t()> now;

@@ -99,7 +99,7 @@ public:
 };
 
 // The newest version of the records database this program reads and writes.
-inline constexpr int kSchemaVersion = 5;
+inline constexpr int kSchemaVersion = 6;
 
 }  // namespace records
 

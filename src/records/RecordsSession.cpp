@@ -243,6 +243,19 @@ void RecordsSession::PupilLessonBook::markLesson(int lesson, practice::LessonMar
     }
 }
 
+std::optional<practice::StepFigures> RecordsSession::PupilLessonBook::stepFigures()
+{
+    RecordsSession& s = session_;
+    if (s.pupil_.isEmpty() || !s.store_)
+        return std::nullopt;
+    QString error;
+    std::optional<practice::StepFigures> figures = s.store_->stepFigures(s.pupil_, error);
+    if (!figures)
+        std::fprintf(stderr, "zembrisk: the records of %s cannot be read: %s\n", qPrintable(s.pupil_),
+                     qPrintable(error));
+    return figures;
+}
+
 void RecordsSession::showAnswerSwitchedOn()
 {
     if (recorder_)

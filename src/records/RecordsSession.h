@@ -94,6 +94,7 @@ private:
         }
         practice::LessonState lessonState() override;
         void markLesson(int lesson, practice::LessonMark mark) override;
+        std::optional<practice::StepFigures> stepFigures() override;
 
     private:
         RecordsSession& session_;

@@ -3,6 +3,8 @@
 
 #include "zembrisk_core_export.h"
 
+#include "practice/WeakSteps.h"
+
 #include <QString>
 
 #include <array>
@@ -53,6 +55,10 @@ public:
     // How many problems the pupil was given, and how many of them were
     // solved; of the whole class for an empty pupil.
     virtual std::optional<std::pair<int, int>> problemsAndSolved(const QString& pupil, QString& error) = 0;
+    // What "Your weak steps" is chosen from: for each multiplier and kind of
+    // step, the pupil's first digits written and right, when the last was
+    // written, and the slips behind the wrong ones.
+    virtual std::optional<practice::StepFigures> stepFigures(const QString& pupil, QString& error) = 0;
     // The teacher's view: one line per pupil, in alphabetical order.
     virtual std::optional<std::vector<PupilSummary>> classSummary(QString& error) = 0;
 };

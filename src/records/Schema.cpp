@@ -139,6 +139,13 @@ QStringList version5(const Dialect& dialect)
     };
 }
 
+// Version 6: the practice a problem was posed in besides a numbered lesson
+// ("weak" for the pupil's weak steps).
+QStringList version6()
+{
+    return {QStringLiteral("ALTER TABLE problems ADD COLUMN practice TEXT")};
+}
+
 // The statements both databases share in the step to `version` (version 4
 // changes only a server).
 QStringList sharedStep(const Dialect& dialect, int version)
@@ -148,6 +155,7 @@ QStringList sharedStep(const Dialect& dialect, int version)
     case 2: return version2(dialect);
     case 3: return version3(dialect);
     case 5: return version5(dialect);
+    case 6: return version6();
     default: return {};
     }
 }
@@ -172,6 +180,7 @@ const std::vector<TableColumns>& recordsColumns()
         {"problems", 3, {"uid", "computer"}},
         {"lessons_done", 3, {"computer"}},
         {"lesson_marks", 5, {"pupil_id", "lesson", "mark", "at_ms", "computer"}},
+        {"problems", 6, {"practice"}},
     };
     return columns;
 }
@@ -210,7 +219,7 @@ bool holdsRecordsTables(QSqlDatabase& database, int version)
 
 bool migrate(QSqlDatabase& database, int from, QString& error)
 {
-    static_assert(kSchemaVersion == 5, "a new schema version needs its step here");
+    static_assert(kSchemaVersion == 6, "a new schema version needs its step here");
     const Dialect& dialect = Dialect::of(database);
     for (int version = from + 1; version <= kSchemaVersion; ++version) {
         if (!run(database, dialect.stepBefore(version) + sharedStep(dialect, version), error))

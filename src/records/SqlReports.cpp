@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace records {
 
 QString SqlStore::cannotRead(const QSqlError& sqlError) const
@@ -36,6 +38,38 @@ std::optional<Mastery> SqlStore::mastery(const QString& pupil, QString& error)
             = Share{query.value(2).toInt(), query.value(3).toInt()};
     }
     return result;
+}
+
+std::optional<practice::StepFigures> SqlStore::stepFigures(const QString& pupil, QString& error)
+{
+    QSqlQuery query(database());
+    const bool prepared = query.prepare(
+        QStringLiteral("SELECT p.multiplier, d.kind, d.slip, SUM(d.is_right), COUNT(*), MAX(d.time_ms)") + fromDigits()
+        + QStringLiteral(" WHERE u.name = ? AND d.first_try = 1 GROUP BY p.multiplier, d.kind, d.slip"));
+    query.addBindValue(pupil);
+    if (!prepared || !query.exec()) {
+        error = cannotRead(query.lastError());
+        return std::nullopt;
+    }
+    practice::StepFigures figures;
+    while (query.next()) {
+        const int d = query.value(0).toInt();
+        const int kind = kindIndex(query.value(1).toString());
+        if (d < 0 || d > 9 || kind < 0)
+            continue;
+        practice::CellFigures& cell = figures.at({d, static_cast<rules::TNumberPosition>(kind)});
+        const int right = query.value(3).toInt();
+        const int count = query.value(4).toInt();
+        cell.right += right;
+        cell.count += count;
+        cell.lastMs = std::max<std::int64_t>(cell.lastMs, query.value(5).toLongLong());
+        const std::string slip = query.value(2).toString().toStdString();
+        for (rules::Slip known : rules::allSlips()) {
+            if (!slip.empty() && rules::slipId(known) == slip)
+                cell.slips[known] += count - right;
+        }
+    }
+    return figures;
 }
 
 std::optional<std::vector<std::pair<QVariant, Share>>> SqlStore::firstTryShares(const QString& pupil,

@@ -116,13 +116,14 @@ bool SqlStore::writeProblem(const QString& pupil, const ProblemRecord& problem, 
     QSqlQuery query(db);
     // A problem already recorded (sent again) is left as it is.
     query.prepare(QStringLiteral("INSERT INTO problems (pupil_id, multiplicand, multiplier, started_ms, lesson,"
-                                 " answer_shown, seconds, solved, uid)"
-                                 " SELECT id, ?, ?, ?, ?, ?, ?, ?, ? FROM pupils WHERE name = ?"
+                                 " practice, answer_shown, seconds, solved, uid)"
+                                 " SELECT id, ?, ?, ?, ?, ?, ?, ?, ?, ? FROM pupils WHERE name = ?"
                                  " ON CONFLICT (uid) DO NOTHING RETURNING id"));
     query.addBindValue(QString::fromStdString(problem.multiplicand));
     query.addBindValue(problem.multiplier);
     query.addBindValue(static_cast<qlonglong>(problem.startedMs));
     query.addBindValue(problem.lesson > 0 ? QVariant(problem.lesson) : QVariant());
+    query.addBindValue(problem.practice.empty() ? QVariant() : QVariant(QString::fromStdString(problem.practice)));
     query.addBindValue(problem.answerShown ? 1 : 0);
     query.addBindValue(problem.seconds);
     query.addBindValue(problem.solved ? 1 : 0);

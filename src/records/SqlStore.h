@@ -68,6 +68,7 @@ public:
     bool exportClassCsv(const QString& file, QString& error) override;
 
     std::optional<Mastery> mastery(const QString& pupil, QString& error) override;
+    std::optional<practice::StepFigures> stepFigures(const QString& pupil, QString& error) override;
     std::optional<std::vector<std::pair<QString, Share>>> shareByDay(const QString& pupil, QString& error) override;
     std::optional<std::vector<std::pair<int, Share>>> shareByLesson(const QString& pupil, QString& error) override;
     std::optional<std::vector<std::pair<QString, int>>> slipsMostOften(const QString& pupil, int limit,

@@ -152,7 +152,19 @@ TEST_F(ClassServer, SetsUpTheSchemaAndKeepsRecordsLikeTheFile)
                       {2, "middleNumber", 4, 4, true, false, "", problem.startedMs + 3000},
                       {3, "lastNumber", 1, 1, true, true, "", problem.startedMs + 4000}};
     problem.uid = "0b7e2a4c-5d1f-4e3a-9c8b-2f6d1e0a7b93";
+    problem.practice = "weak";
     ASSERT_TRUE(store->writeProblem(QStringLiteral("Ada"), problem, error)) << qPrintable(error);
+    const std::optional<records::ProblemRecord> kept = store->problemRecord(QString::fromStdString(problem.uid), error);
+    ASSERT_TRUE(kept) << qPrintable(error);
+    EXPECT_EQ(kept->practice, "weak");
+    // The weak steps' figures: first digits only, with the slips behind them.
+    const std::optional<practice::StepFigures> figures = store->stepFigures(QStringLiteral("Ada"), error);
+    ASSERT_TRUE(figures) << qPrintable(error);
+    const practice::CellFigures& middle = figures->at({3, rules::TNumberPosition::middleNumber});
+    EXPECT_EQ(std::make_pair(middle.right, middle.count), std::make_pair(0, 1));
+    EXPECT_EQ(middle.lastMs, problem.startedMs + 2000);
+    EXPECT_EQ(middle.slips, (std::map<rules::Slip, int>{{rules::Slip::ForgotCarry, 1}}));
+    EXPECT_EQ(figures->at({3, rules::TNumberPosition::lastNumber}).right, 1);
     // Sent again (a connection lost before the answer came): recorded once.
     ASSERT_TRUE(store->writeProblem(QStringLiteral("Ada"), problem, error)) << qPrintable(error);
     EXPECT_TRUE(store->markLessonDone(QStringLiteral("Ada"), 2, problem.startedMs, error)) << qPrintable(error);

@@ -520,8 +520,8 @@ TEST_F(RecordsFile, AFileThatCannotBeUsedIsToldAndLeftAlone)
     } cases[] = {
         {"bytes that are not SQLite", garbage, "is not a records file"},
         {"damaged pages", damaged, "is damaged"},
-        {"a newer version", newer, "newer version of this program (records version 6"},
-        {"a newer version with its last change in the log", newerWithLog, "records version 6"},
+        {"a newer version", newer, "newer version of this program (records version 7"},
+        {"a newer version with its last change in the log", newerWithLog, "records version 7"},
         {"another program's database", foreign, "is not a records file"},
         {"another program's database of version 1", notes(1, false), "is not a records file"},
         {"another program's database of version 2", notes(2, false), "is not a records file"},
@@ -747,6 +747,34 @@ TEST(RecordsMenu, TheClassItemShowsWhenTheRecordsGoToAClassServer)
         EXPECT_EQ(classItem(windows), c.shown) << c.remembered << " / " << c.database;
     }
     records::rememberClassServer(QString());
+}
+
+TEST_F(RecordsFile, TheWeakStepFiguresCountFirstDigitsWithTheirSlips)
+{
+    auto store = openWell();
+    QString error;
+    store->addPupil(QStringLiteral("Ada"), error);
+    store->addPupil(QStringLiteral("Bea"), error);
+    std::optional<practice::StepFigures> figures = store->stepFigures(QStringLiteral("Ada"), error);
+    ASSERT_TRUE(figures) << qPrintable(error);
+    EXPECT_FALSE(figures->any());
+    ProblemRecord problem = sampleProblem();  // 12 x 4, the first step wrong the first time
+    problem.digits[0].slip = "forgot-odd-five";
+    ASSERT_TRUE(store->writeProblem(QStringLiteral("Ada"), problem, error));
+    problem.practice = "weak";
+    for (DigitRecord& digit : problem.digits)
+        digit.timeMs += 60000;
+    ASSERT_TRUE(store->writeProblem(QStringLiteral("Ada"), problem, error));
+    ASSERT_TRUE(store->writeProblem(QStringLiteral("Bea"), sampleProblem(), error));
+    figures = store->stepFigures(QStringLiteral("Ada"), error);
+    ASSERT_TRUE(figures) << qPrintable(error);
+    const practice::CellFigures& first = figures->at({4, rules::TNumberPosition::firstNumber});
+    EXPECT_EQ(std::make_pair(first.right, first.count), std::make_pair(0, 2));
+    EXPECT_EQ(first.lastMs, 1765000061000);
+    EXPECT_EQ(first.slips, (std::map<rules::Slip, int>{{rules::Slip::ForgotOddFive, 2}}));
+    const practice::CellFigures& last = figures->at({4, rules::TNumberPosition::lastNumber});
+    EXPECT_EQ(std::make_pair(last.right, last.count), std::make_pair(2, 2));
+    EXPECT_TRUE(last.slips.empty());
 }
 
 TEST_F(RecordsFile, TheMasteryMapShowsAndSaysTheShareOfFirstDigits)
