@@ -53,8 +53,8 @@ struct Pupil {
         for (StepCell cell : practice::cellsOf(problem)) {
             const auto found = chance.find(key(cell));
             // A cell the lessons never use is one the pupil knows.
-            const bool right = found == chance.end()
-                || std::uniform_real_distribution<double>(0.0, 1.0)(random) >= found->second;
+            const bool right
+                = found == chance.end() || std::uniform_real_distribution<double>(0.0, 1.0)(random) >= found->second;
             if (found != chance.end())
                 found->second *= right ? 0.9 : 0.85;
             practice::CellFigures& kept = figures.at(cell);
@@ -134,7 +134,6 @@ double median(std::vector<double> values)
     const std::size_t n = values.size();
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
-
 
 struct Figures {
     double alone;

@@ -120,4 +120,14 @@ void setClassServer(const QString& address)
     saveSetting(recordsFile(), QStringLiteral("records/classServer"), address);
 }
 
+QString teacherServer()
+{
+    return read(recordsFile(), "records/teacherServer").toString();
+}
+
+void setTeacherServer(const QString& address)
+{
+    saveSetting(recordsFile(), QStringLiteral("records/teacherServer"), address);
+}
+
 }  // namespace platform::UserSettings

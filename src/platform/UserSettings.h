@@ -37,6 +37,10 @@ ZEMBRISK_CORE_EXPORT void setPupil(const QString& name);
 // What was written as the class server; the caller checks it is an address.
 ZEMBRISK_CORE_EXPORT QString classServer();
 ZEMBRISK_CORE_EXPORT void setClassServer(const QString& address);
+// The class server at which this computer last connected as the teacher's
+// role; empty for none.
+ZEMBRISK_CORE_EXPORT QString teacherServer();
+ZEMBRISK_CORE_EXPORT void setTeacherServer(const QString& address);
 
 }  // namespace UserSettings
 

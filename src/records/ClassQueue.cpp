@@ -81,7 +81,15 @@ bool prepareQueue(QSqlDatabase& database, QString& error)
                                    " lesson INTEGER,"
                                    " done_ms INTEGER)"),
                     error);
-    static_assert(kQueueVersion == 1, "a new queue version needs its step here");
+    // Version 2: how far the rows of other computers have been read from
+    // the server (the key of the last problem read).
+    if (version < 2)
+        done = done
+            && exec(query,
+                    QStringLiteral(
+                        "CREATE TABLE IF NOT EXISTS pulled (what TEXT PRIMARY KEY, last_id INTEGER NOT NULL)"),
+                    error);
+    static_assert(kQueueVersion == 2, "a new queue version needs its step here");
     done = done
         && exec(query, QStringLiteral("CREATE TABLE IF NOT EXISTS queue_version (version INTEGER NOT NULL)"), error)
         && exec(query, QStringLiteral("DELETE FROM queue_version"), error)

@@ -23,6 +23,7 @@ struct ClassSender::State {
     ServerAddress server;
     QString queueFile;
     std::function<void(const QString&)> trouble;
+    std::function<void(bool)> role;
 
     std::mutex mutex;
     std::condition_variable changed;
@@ -50,6 +51,9 @@ constexpr auto kSendBudget = std::chrono::seconds(20);
 constexpr auto kWatchInterval = std::chrono::milliseconds(250);
 constexpr auto kFirstRetry = std::chrono::seconds(1);
 constexpr auto kLastRetry = std::chrono::seconds(30);
+// How often the rows other computers sent are copied to this one, while
+// nothing waits to be sent.
+constexpr auto kCopyEvery = std::chrono::seconds(30);
 
 // Sends one entry to the server (the pupil first, when new there; a problem's
 // rows in one transaction); false with the reason.
@@ -107,6 +111,27 @@ void run(const std::shared_ptr<ClassSender::State>& state)
     std::unique_ptr<SqlStore> server;
     auto retry = kFirstRetry;
     bool troubleTold = false;
+    std::optional<bool> teacherTold;
+    std::optional<Clock::time_point> copied;  // when the others' rows were last copied
+    // A new connection (once its schema is up to date): the role it has is told.
+    const auto connect = [&]() -> bool {
+        server
+            = SqlStore::openServer(address, true, error, [&](const QSqlDatabase& opened) { watchConnection(&opened); });
+        if (!server)
+            return false;
+        const bool teacher = server->isTeacherRole();
+        if (teacherTold != teacher) {
+            teacherTold = teacher;
+            std::function<void(bool)> role;
+            {
+                std::lock_guard lock(state->mutex);
+                role = state->role;
+            }
+            if (role)
+                role(teacher);
+        }
+        return true;
+    };
     for (;;) {
         // The queue file may be busy a moment while the program writes to it:
         // it is opened again at the next try.
@@ -125,8 +150,7 @@ void run(const std::shared_ptr<ClassSender::State>& state)
                 const QSqlDatabase database = server->database();
                 watchConnection(&database);
             } else {
-                server = SqlStore::openServer(address, true, error,
-                                              [&](const QSqlDatabase& opened) { watchConnection(&opened); });
+                connect();
             }
             const bool delivered = server && send(*queue, *server, *entry, error);
             watchConnection(nullptr);
@@ -134,6 +158,8 @@ void run(const std::shared_ptr<ClassSender::State>& state)
                 QSqlDatabase database = queue->database();
                 sent = removeQueued(database, entry->seq);
                 retry = kFirstRetry;
+                // Copying waits until sending has been quiet a while.
+                copied = Clock::now();
                 troubleTold = false;
             } else {
                 server.reset();  // a new connection at the next try
@@ -147,6 +173,25 @@ void run(const std::shared_ptr<ClassSender::State>& state)
                 troubleTold = true;
             }
         }
+        // Nothing to send: the pupils' work from the other computers comes
+        // here, quietly; a server away is tried again at the next round.
+        if (!entry && queue && (!copied || Clock::now() - *copied >= kCopyEvery)) {
+            {
+                std::lock_guard lock(state->mutex);
+                if (state->stopping)
+                    break;
+            }
+            copied = Clock::now();
+            if (server) {
+                const QSqlDatabase database = server->database();
+                watchConnection(&database);
+            }
+            if (!(server || connect()) || !queue->copyOthersRows(*server, error))
+                server.reset();
+            watchConnection(nullptr);
+            // What was queued meanwhile is sent next.
+            continue;
+        }
         std::unique_lock lock(state->mutex);
         if (state->stopping && (!entry || Clock::now() >= state->deadline || !sent))
             break;
@@ -155,10 +200,8 @@ void run(const std::shared_ptr<ClassSender::State>& state)
         // Nothing queued, or the server (or the queue file) is away: wait to
         // be woken or to try again.
         const bool tryAgain = entry.has_value() || !queue;
-        if (tryAgain)
-            state->changed.wait_for(lock, retry, [&state] { return state->woken || state->stopping; });
-        else
-            state->changed.wait(lock, [&state] { return state->woken || state->stopping; });
+        state->changed.wait_for(lock, tryAgain ? retry : std::chrono::duration_cast<std::chrono::seconds>(kCopyEvery),
+                                [&state] { return state->woken || state->stopping; });
         state->woken = false;
         if (tryAgain)
             retry = std::min(retry * 2, std::chrono::duration_cast<std::chrono::seconds>(kLastRetry));
@@ -173,12 +216,14 @@ void run(const std::shared_ptr<ClassSender::State>& state)
 
 }  // namespace
 
-ClassSender::ClassSender(ServerAddress server, QString queueFile, std::function<void(const QString&)> trouble)
+ClassSender::ClassSender(ServerAddress server, QString queueFile, std::function<void(const QString&)> trouble,
+                         std::function<void(bool teacher)> role)
     : state_(std::make_shared<State>())
 {
     state_->server = std::move(server);
     state_->queueFile = std::move(queueFile);
     state_->trouble = std::move(trouble);
+    state_->role = std::move(role);
     thread_ = std::thread(run, state_);
     watchdog_ = std::thread(watch, state_);
 }
@@ -188,6 +233,7 @@ ClassSender::~ClassSender()
     std::unique_lock lock(state_->mutex);
     state_->stopping = true;
     state_->trouble = nullptr;  // its owner is going
+    state_->role = nullptr;
     state_->deadline = Clock::now() + kShutdownWait;
     state_->changed.notify_all();
     lock.unlock();

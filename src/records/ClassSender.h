@@ -22,8 +22,11 @@ namespace records {
 class ClassSender {
 public:
     // `trouble` is told why the server cannot be used, once until sending
-    // works again; it is called on the sending thread.
-    ClassSender(ServerAddress server, QString queueFile, std::function<void(const QString&)> trouble);
+    // works again; `role` whether the role connected is the teacher's, at
+    // the first connection and whenever that changes. Both are called on the
+    // sending thread.
+    ClassSender(ServerAddress server, QString queueFile, std::function<void(const QString&)> trouble,
+                std::function<void(bool teacher)> role = nullptr);
     // Gives what is being sent and what is queued up to two seconds, then
     // cuts the connection; its threads have ended when it returns.
     ~ClassSender();

@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 
 #include <atomic>
+#include <tuple>
+#include <vector>
 
 namespace records {
 
@@ -134,24 +136,108 @@ std::unique_ptr<SqlStore> SqlStore::openClass(const ServerAddress& address, cons
     store->outbox_ = true;
     store->serverAddress_ = address;
     store->troubleHandler_ = std::make_shared<std::function<void(const QString&)>>();
-    const std::weak_ptr<std::function<void(const QString&)>> handler = store->troubleHandler_;
-    store->sender_ = std::make_unique<ClassSender>(address, store->file(), [handler](const QString& message) {
-        // From the sending thread to the user interface's.
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [handler, message] {
-                if (const auto shared = handler.lock(); shared && *shared)
-                    (*shared)(message);
-            },
-            Qt::QueuedConnection);
-    });
+    store->roleHandler_ = std::make_shared<std::function<void(bool)>>();
+    // From the sending thread to the user interface's.
+    const auto toInterface = [](auto weakHandler) {
+        return [weakHandler](auto value) {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [weakHandler, value] {
+                    if (const auto shared = weakHandler.lock(); shared && *shared)
+                        (*shared)(value);
+                },
+                Qt::QueuedConnection);
+        };
+    };
+    store->sender_ = std::make_unique<ClassSender>(
+        address, store->file(), toInterface(std::weak_ptr<std::function<void(const QString&)>>(store->troubleHandler_)),
+        toInterface(std::weak_ptr<std::function<void(bool)>>(store->roleHandler_)));
     return store;
+}
+
+bool SqlStore::isTeacherRole()
+{
+    QSqlQuery query(database());
+    return query.exec(QStringLiteral("SELECT pg_has_role(session_user, tableowner, 'MEMBER') FROM pg_tables"
+                                     " WHERE schemaname = current_schema() AND tablename = 'problems'"))
+        && query.next() && query.value(0).toBool();
+}
+
+bool SqlStore::copyOthersRows(SqlStore& server, QString& error)
+{
+    constexpr int kBatch = 200;
+    QSqlDatabase local = database();
+    QSqlQuery marker(local);
+    if (!marker.exec(QStringLiteral("SELECT last_id FROM pulled WHERE what = 'problems'"))) {
+        error = marker.lastError().text();
+        return false;
+    }
+    qlonglong last = marker.next() ? marker.value(0).toLongLong() : 0;
+    marker.finish();
+    QSqlQuery others(server.database());
+    for (;;) {
+        others.prepare(QStringLiteral("SELECT p.id, u.name, p.uid FROM problems p JOIN pupils u ON u.id = p.pupil_id"
+                                      " WHERE p.id > ? AND p.computer <> session_user ORDER BY p.id LIMIT ?"));
+        others.addBindValue(last);
+        others.addBindValue(kBatch);
+        if (!others.exec()) {
+            error = others.lastError().text();
+            return false;
+        }
+        std::vector<std::tuple<qlonglong, QString, QString>> found;
+        while (others.next())
+            found.emplace_back(others.value(0).toLongLong(), others.value(1).toString(), others.value(2).toString());
+        others.finish();
+        for (const auto& [id, pupil, uid] : found) {
+            const std::optional<ProblemRecord> problem = server.problemRecord(uid, error);
+            if (!problem && !error.isEmpty())
+                return false;
+            const std::optional<QString> name = addPupil(pupil, error);
+            if (!name || (problem && !writeProblem(*name, *problem, error)))
+                return false;
+            last = id;
+        }
+        marker.prepare(QStringLiteral("INSERT INTO pulled (what, last_id) VALUES ('problems', ?)"
+                                      " ON CONFLICT (what) DO UPDATE SET last_id = excluded.last_id"));
+        marker.addBindValue(last);
+        if (!marker.exec()) {
+            error = marker.lastError().text();
+            return false;
+        }
+        if (static_cast<int>(found.size()) < kBatch)
+            break;
+    }
+    // The lessons done, started and passed elsewhere: few rows, each kept once.
+    others.prepare(QStringLiteral("SELECT u.name, l.lesson, 'done', l.done_ms FROM lessons_done l"
+                                  " JOIN pupils u ON u.id = l.pupil_id WHERE l.computer <> session_user"
+                                  " UNION ALL SELECT u.name, m.lesson, m.mark, m.at_ms FROM lesson_marks m"
+                                  " JOIN pupils u ON u.id = m.pupil_id WHERE m.computer <> session_user"));
+    if (!others.exec()) {
+        error = others.lastError().text();
+        return false;
+    }
+    while (others.next()) {
+        const QString kind = others.value(2).toString();
+        const practice::LessonMark mark = kind == QLatin1String("done") ? practice::LessonMark::Done
+            : kind == QLatin1String("started")                          ? practice::LessonMark::Started
+                                                                        : practice::LessonMark::Passed;
+        const std::optional<QString> name = addPupil(others.value(0).toString(), error);
+        if (!name || !markLesson(*name, others.value(1).toInt(), mark, others.value(3).toLongLong(), error))
+            return false;
+    }
+    return true;
 }
 
 void SqlStore::setTroubleHandler(std::function<void(const QString&)> handler)
 {
     if (troubleHandler_)
         *troubleHandler_ = std::move(handler);
+}
+
+void SqlStore::setRoleHandler(std::function<void(bool teacher)> handler)
+{
+    if (roleHandler_)
+        *roleHandler_ = std::move(handler);
 }
 
 }  // namespace records

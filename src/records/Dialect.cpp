@@ -142,6 +142,7 @@ public:
         case 6:
             return {check("problems", "practice_values",
                           QStringLiteral("practice IS NULL OR practice IN ('weak', 'assignment')"))};
+        case 7: return readEveryRow();
         default: return {};
         }
     }
@@ -215,6 +216,33 @@ private:
                                     " AND uid ~ '^[0-9a-f-]{32,36}$'"))
             << digitCheck()
             << check("lessons_done", "lesson_values", QStringLiteral("lesson BETWEEN 1 AND 99 AND done_ms >= 0"));
+        return statements;
+    }
+
+    // Version 7: a computer reads every pupil's rows (a pupil's records
+    // follow the pupil to any computer of the class) and still adds rows
+    // under its own role only.
+    static QStringList readEveryRow()
+    {
+        QStringList statements;
+        const struct {
+            const char* table;
+            const char* policy;
+            const char* own;
+        } tables[] = {
+            {"problems", "own_problems", "computer = session_user"},
+            {"digits", "own_digits",
+             "EXISTS (SELECT 1 FROM problems p WHERE p.id = problem_id AND p.computer = session_user)"},
+            {"lessons_done", "own_lessons", "computer = session_user"},
+            {"lesson_marks", "own_marks", "computer = session_user"},
+        };
+        for (const auto& t : tables) {
+            const QString table = QLatin1String(t.table);
+            statements << QStringLiteral("DROP POLICY %1 ON %2").arg(QLatin1String(t.policy), table)
+                       << QStringLiteral("CREATE POLICY read_%1 ON %1 FOR SELECT USING (true)").arg(table)
+                       << QStringLiteral("CREATE POLICY add_%1 ON %1 FOR INSERT WITH CHECK (%2)")
+                              .arg(table, QLatin1String(t.own));
+        }
         return statements;
     }
 

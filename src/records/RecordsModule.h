@@ -58,6 +58,9 @@ public:
     // Told, on the thread of the user interface, when records kept here
     // cannot reach where they are sent (a class server); once until they can.
     virtual void setTroubleHandler(std::function<void(const QString&)> handler) { (void)handler; }
+    // Told, on the thread of the user interface, whether the role this
+    // computer connects to the class server as is the teacher's.
+    virtual void setRoleHandler(std::function<void(bool teacher)> handler) { (void)handler; }
 };
 
 // What the pupil dialog ended with.
@@ -99,7 +102,7 @@ public:
 };
 
 // The newest version of the records database this program reads and writes.
-inline constexpr int kSchemaVersion = 6;
+inline constexpr int kSchemaVersion = 7;
 
 }  // namespace records
 

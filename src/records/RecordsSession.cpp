@@ -58,6 +58,33 @@ void rememberClassServer(const QString& address)
     platform::UserSettings::setClassServer(address);
 }
 
+namespace {
+
+// An address as kept in the settings: as shown, without any password.
+QString addressKey(const QString& address)
+{
+    QString error;
+    const std::optional<ServerAddress> server = parseServerAddress(address, error);
+    return server ? server->shown() : QString();
+}
+
+}  // namespace
+
+bool isTeacherAt(const QString& address)
+{
+    const QString key = addressKey(address);
+    return !key.isEmpty() && platform::UserSettings::teacherServer() == key;
+}
+
+void rememberTeacherRole(const QString& address, bool teacher)
+{
+    const QString key = addressKey(address);
+    if (teacher)
+        platform::UserSettings::setTeacherServer(key);
+    else if (isTeacherAt(address))
+        platform::UserSettings::setTeacherServer(QString());
+}
+
 RecordsSession::RecordsSession(Setup setup)
     : QObject(setup.mainWindow)
     , setup_(std::move(setup))
@@ -101,6 +128,11 @@ bool RecordsSession::openStore()
         serverTroubleShown_ = true;
         if (setup_.note)
             setup_.note(tr("Your work is saved on this computer and will be sent later."));
+    });
+    store_->setRoleHandler([this, address = store_->classServer()](bool teacher) {
+        rememberTeacherRole(address, teacher);
+        if (setup_.roleChanged)
+            setup_.roleChanged();
     });
     return true;
 }

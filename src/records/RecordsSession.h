@@ -38,6 +38,9 @@ public:
         // Shows a quiet line beside the work page (the explainer's), for what
         // the pupil should know but need not act on.
         std::function<void(const QString&)> note;
+        // Told when the class server says whether this computer's role is
+        // the teacher's (remembered for the address by then).
+        std::function<void()> roleChanged;
         // The caption of the boxes that say what went wrong.
         QString title;
     };
@@ -119,5 +122,9 @@ void rememberPupil(const QString& name);
 // The class server chosen last in the pupil dialog; empty for none.
 QString rememberedClassServer();
 void rememberClassServer(const QString& address);
+// Whether this computer last connected to the class server at `address` as
+// the teacher's role (so "Class..." shows offline too).
+bool isTeacherAt(const QString& address);
+void rememberTeacherRole(const QString& address, bool teacher);
 
 }  // namespace records

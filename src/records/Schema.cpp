@@ -193,10 +193,10 @@ bool holdsRecordsTables(QSqlDatabase& database, int version)
     if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
         return false;
     // A class's queue file has its outbox besides the records.
-    static const QStringList kKnown{QStringLiteral("pupils"),        QStringLiteral("problems"),
-                                    QStringLiteral("digits"),        QStringLiteral("lessons_done"),
-                                    QStringLiteral("lesson_marks"),  QStringLiteral("outbox"),
-                                    QStringLiteral("queue_version"), QStringLiteral("sqlite_sequence")};
+    static const QStringList kKnown{
+        QStringLiteral("pupils"),        QStringLiteral("problems"),     QStringLiteral("digits"),
+        QStringLiteral("lessons_done"),  QStringLiteral("lesson_marks"), QStringLiteral("outbox"),
+        QStringLiteral("queue_version"), QStringLiteral("pulled"),       QStringLiteral("sqlite_sequence")};
     while (query.next()) {
         if (!kKnown.contains(query.value(0).toString()))
             return false;
@@ -219,7 +219,7 @@ bool holdsRecordsTables(QSqlDatabase& database, int version)
 
 bool migrate(QSqlDatabase& database, int from, QString& error)
 {
-    static_assert(kSchemaVersion == 6, "a new schema version needs its step here");
+    static_assert(kSchemaVersion == 7, "a new schema version needs its step here");
     const Dialect& dialect = Dialect::of(database);
     for (int version = from + 1; version <= kSchemaVersion; ++version) {
         if (!run(database, dialect.stepBefore(version) + sharedStep(dialect, version), error))

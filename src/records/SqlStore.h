@@ -37,6 +37,7 @@ public:
     // each for the server, where a thread sends it. Works without the server.
     static std::unique_ptr<SqlStore> openClass(const ServerAddress& address, const QString& queueFile, QString& error);
     void setTroubleHandler(std::function<void(const QString&)> handler) override;
+    void setRoleHandler(std::function<void(bool teacher)> handler) override;
     // Another connection to the queue file of a class store that is open,
     // for the thread that sends it: the file was checked by that store, and
     // is not read through again.
@@ -45,6 +46,15 @@ public:
     // A problem as written, by its uid; nothing when it is not there (and
     // `error` empty) or cannot be read (the reason in `error`).
     std::optional<ProblemRecord> problemRecord(const QString& uid, QString& error);
+
+    // On a server: whether the role connected is the teacher's (the records
+    // tables' owner, or a member of the role that owns them).
+    bool isTeacherRole();
+    // Copies into this store (a class's queue file, opened with openQueue)
+    // the rows other computers sent to `server` since the last copy: their
+    // pupils, problems with digits, and lesson marks. Nothing copied is sent
+    // back. False with the reason when the server cannot be read.
+    bool copyOthersRows(SqlStore& server, QString& error);
     ~SqlStore() override;
     SqlStore(const SqlStore&) = delete;
     SqlStore& operator=(const SqlStore&) = delete;
@@ -105,6 +115,7 @@ private:
     // The handler of troubles with the server, shared with what the sending
     // thread posts to the user interface's thread, which may arrive late.
     std::shared_ptr<std::function<void(const QString&)>> troubleHandler_;
+    std::shared_ptr<std::function<void(bool)>> roleHandler_;
     std::unique_ptr<class ClassSender> sender_;
 };
 

@@ -238,6 +238,7 @@ records::RecordsSession& TfMain::records()
         setup.lessonUnderWay = [this] { return practice_ && practice_->inLesson() ? practice_->lessonUnderWay() : 0; };
         setup.recordsLocation = recordsLocation_;
         setup.note = [this](const QString& note) { practice().showNote(note); };
+        setup.roleChanged = [this] { setRecordsLocation(recordsLocation_); };
         setup.title = app_settings::title();
         records_ = std::make_unique<records::RecordsSession>(std::move(setup));
         connect(records_.get(), &records::RecordsSession::pupilChanged, this, &TfMain::showPupil);
@@ -249,7 +250,9 @@ records::RecordsSession& TfMain::records()
 void TfMain::setRecordsLocation(const QString& file)
 {
     recordsLocation_ = file;
-    classItem_->setVisible(records::isServerAddress(file));
+    // Only the teacher's role has a class window; a pupil's computer reads
+    // its pupils' records in Progress.
+    classItem_->setVisible(records::isServerAddress(file) && records::isTeacherAt(file));
 }
 
 void TfMain::openClassWindow(const QString& address, bool alone)

@@ -356,6 +356,13 @@ QString ScenarioRunner::check(const QStringList& args)
     if ((what == QLatin1String("shown") || what == QLatin1String("hidden")) && !a.isEmpty()) {
         const bool wantShown = what == QLatin1String("shown");
         for (const QString& name : a) {
+            // A menu item of the main window (mnuClass), or a control.
+            if (auto* action = driver_.mainWindow()->findChild<QAction*>(name)) {
+                if (action->isVisible() != wantShown)
+                    return QStringLiteral("%1: expected %2, found %3")
+                        .arg(name, what, wantShown ? QStringLiteral("hidden") : QStringLiteral("shown"));
+                continue;
+            }
             QWidget* widget = control(name, error);
             if (!widget)
                 return error;

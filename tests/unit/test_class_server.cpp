@@ -269,9 +269,10 @@ TEST_F(ClassServer, ProblemsWrittenWhileTheServerIsAwayArriveOnceWhenItIsBack)
     EXPECT_EQ(onServer(), 4);
 }
 
-// The computers of a class add records and read their own; neither they nor
-// anyone else but the teacher change or remove any.
-TEST_F(ClassServer, ComputersAddAndReadTheirOwnRecordsAndChangeNone)
+// The computers of a class add records under their own roles and read every
+// pupil's, from whichever computer; neither they nor anyone else but the
+// teacher change or remove any.
+TEST_F(ClassServer, ComputersAddTheirOwnRecordsReadEveryOneAndChangeNone)
 {
     QString error;
     auto teacher = openTeacher();
@@ -290,10 +291,10 @@ TEST_F(ClassServer, ComputersAddAndReadTheirOwnRecordsAndChangeNone)
         ASSERT_TRUE(stores.back()->writeProblem(QStringLiteral("Dee"), problem, error)) << qPrintable(error);
         ASSERT_TRUE(stores.back()->markLessonDone(QStringLiteral("Dee"), 1, 7, error)) << qPrintable(error);
     }
-    // Each computer sees its own problem; the teacher sees both, each
-    // tagged with the computer it came from.
-    EXPECT_EQ(support::ProblemsAndSolved(*stores[0], QStringLiteral("Dee")), std::make_pair(1, 1));
-    EXPECT_EQ(support::ProblemsAndSolved(*stores[1], QStringLiteral("Dee")), std::make_pair(1, 1));
+    // Every computer sees both problems, as the teacher does, each tagged
+    // with the computer it came from.
+    EXPECT_EQ(support::ProblemsAndSolved(*stores[0], QStringLiteral("Dee")), std::make_pair(2, 2));
+    EXPECT_EQ(support::ProblemsAndSolved(*stores[1], QStringLiteral("Dee")), std::make_pair(2, 2));
     EXPECT_EQ(support::ProblemsAndSolved(*teacher, QStringLiteral("Dee")), std::make_pair(2, 2));
     QSqlQuery tags(teacher->database());
     ASSERT_TRUE(tags.exec(QStringLiteral("SELECT DISTINCT computer FROM problems p JOIN pupils u ON u.id = p.pupil_id"
@@ -304,7 +305,7 @@ TEST_F(ClassServer, ComputersAddAndReadTheirOwnRecordsAndChangeNone)
     EXPECT_EQ(tagged, (QStringList{QStringLiteral("pc_a"), QStringLiteral("pc_b")}));
 
     // The teacher's view: a line per pupil, and the class's CSV with the
-    // computer of each row; a computer's CSV holds its own rows.
+    // computer of each row; a computer's CSV holds the pupil's rows from every computer.
     const std::vector<records::PupilSummary> summary = support::ClassSummary(*teacher);
     const auto dee = std::find_if(summary.begin(), summary.end(),
                                   [](const records::PupilSummary& row) { return row.name == QLatin1String("Dee"); });
@@ -351,7 +352,7 @@ TEST_F(ClassServer, ComputersAddAndReadTheirOwnRecordsAndChangeNone)
     ASSERT_TRUE(stores[0]->exportCsv(QStringLiteral("Dee"), ownCsv, error)) << qPrintable(error);
     QFile ownFile(ownCsv);
     ASSERT_TRUE(ownFile.open(QIODevice::ReadOnly));
-    EXPECT_EQ(ownFile.readAll().count("\r\n"), 2);  // the header and its one digit
+    EXPECT_EQ(ownFile.readAll().count("\r\n"), 3);  // the header and the pupil's digit from each computer
 
     // No computer changes or removes a record, its own or another's.
     for (const char* statement :
@@ -370,6 +371,59 @@ TEST_F(ClassServer, ComputersAddAndReadTheirOwnRecordsAndChangeNone)
                                             " answer_shown, seconds, solved, uid, computer)"
                                             " SELECT id, '1', 1, 0, 0, 0, 1, 'forged', 'pc_b' FROM pupils LIMIT 1")));
     EXPECT_EQ(support::ProblemsAndSolved(*teacher, QStringLiteral("Dee")), std::make_pair(2, 2));
+}
+
+// A pupil's work done on one computer of the class shows on another (its
+// Progress and lesson state read the copy there, offline too); each
+// computer learns whether its role is the teacher's.
+TEST_F(ClassServer, APupilsRecordsFollowThemToAnotherComputer)
+{
+    QString error;
+    auto teacher = openTeacher();
+    ASSERT_NE(teacher, nullptr);
+    QTemporaryDir dir;
+    auto first = records::SqlStore::openClass(computerAddresses[0], dir.filePath(QStringLiteral("a.sqlite")), error);
+    ASSERT_NE(first, nullptr) << qPrintable(error);
+    ASSERT_TRUE(first->addPupil(QStringLiteral("Ida"), error));
+    records::ProblemRecord problem;
+    problem.multiplicand = "21";
+    problem.multiplier = 4;
+    problem.solved = true;
+    problem.digits = {{1, "firstNumber", 4, 4, true, true, "", 1}, {2, "lastNumber", 8, 8, true, true, "", 2}};
+    ASSERT_TRUE(first->writeProblem(QStringLiteral("Ida"), problem, error)) << qPrintable(error);
+    ASSERT_TRUE(first->markLesson(QStringLiteral("Ida"), 3, practice::LessonMark::Started, 5, error));
+    ASSERT_TRUE(first->markLesson(QStringLiteral("Ida"), 3, practice::LessonMark::Passed, 6, error));
+    ASSERT_TRUE(eventually(
+        [&] {
+            const std::optional<practice::LessonState> state = teacher->lessonState(QStringLiteral("Ida"), error);
+            return state && state->passed == std::vector<int>{3};
+        },
+        10));
+
+    std::vector<bool> roles;
+    auto second = records::SqlStore::openClass(computerAddresses[1], dir.filePath(QStringLiteral("b.sqlite")), error);
+    ASSERT_NE(second, nullptr) << qPrintable(error);
+    second->setRoleHandler([&roles](bool isTeacher) { roles.push_back(isTeacher); });
+    EXPECT_TRUE(eventually(
+        [&] {
+            QString readError;
+            const std::optional<practice::LessonState> state = second->lessonState(QStringLiteral("Ida"), readError);
+            return support::ProblemsAndSolved(*second, QStringLiteral("Ida")).first == 1 && state
+                && state->passed == std::vector<int>{3};
+        },
+        20));
+    EXPECT_EQ(roles, std::vector<bool>{false});
+    // What was copied here is not sent back: the server has it once.
+    second.reset();
+    EXPECT_EQ(support::ProblemsAndSolved(*teacher, QStringLiteral("Ida")), std::make_pair(1, 1));
+
+    // The teacher's own computer is told it is the teacher's.
+    roles.clear();
+    auto own = records::SqlStore::openClass(*teacherAddress, dir.filePath(QStringLiteral("t.sqlite")), error);
+    ASSERT_NE(own, nullptr) << qPrintable(error);
+    own->setRoleHandler([&roles](bool isTeacher) { roles.push_back(isTeacher); });
+    EXPECT_TRUE(eventually([&] { return !roles.empty(); }, 20));
+    EXPECT_EQ(roles, std::vector<bool>{true});
 }
 
 // A server that refuses the password or cannot be reached: the pupil is told
@@ -657,11 +711,12 @@ TEST_F(ClassServer, AComputerCannotChooseKeysActAsTheGroupOrWriteWhatTheProgramW
     problem.digits = {{1, "firstNumber", 6, 6, true, true, "", 1}, {2, "lastNumber", 3, 3, true, true, "", 2}};
     for (int n = 0; n < 3; ++n)
         EXPECT_TRUE(honest.writeProblem(QStringLiteral("Eve"), problem, error)) << qPrintable(error);
-    EXPECT_EQ(support::ProblemsAndSolved(honest, QStringLiteral("Eve")), std::make_pair(3, 3));
+    // Each reads every one of Eve's problems: the 200 the hostile one wrote, and the honest three.
+    EXPECT_EQ(support::ProblemsAndSolved(honest, QStringLiteral("Eve")), std::make_pair(203, 203));
 
-    // The group's role: assumed, it still reads and writes only as the computer.
+    // The group's role: assumed, it still writes only as the computer.
     EXPECT_EQ(exec(hostile, QStringLiteral("SET ROLE zembrisk_computers")), QString());
-    EXPECT_EQ(support::ProblemsAndSolved(hostile, QStringLiteral("Eve")), std::make_pair(200, 200));  // its own
+    EXPECT_EQ(support::ProblemsAndSolved(hostile, QStringLiteral("Eve")), std::make_pair(203, 203));
     EXPECT_FALSE(exec(hostile,
                       QStringLiteral("INSERT INTO problems (pupil_id, multiplicand, multiplier, started_ms,"
                                      " answer_shown, seconds, solved, uid, computer) SELECT id, '1', 1, 0, 0,"
@@ -675,9 +730,9 @@ TEST_F(ClassServer, AComputerCannotChooseKeysActAsTheGroupOrWriteWhatTheProgramW
         = QStringLiteral("INSERT INTO problems (pupil_id, multiplicand, multiplier, started_ms, answer_shown, seconds,"
                          " solved, uid) SELECT id, %1, %2, 0, 0, 0, 1, md5(random()::text) FROM pupils"
                          " WHERE name = 'Eve'");
-    const QString insertDigit
-        = QStringLiteral("INSERT INTO digits (problem_id, position, kind, typed, expected, is_right, time_ms, slip,"
-                         " first_try) SELECT max(id), 1, %1, 1, 1, 1, 0, %2, 1 FROM problems");
+    const QString insertDigit = QStringLiteral(
+        "INSERT INTO digits (problem_id, position, kind, typed, expected, is_right, time_ms, slip,"
+        " first_try) SELECT max(id), 1, %1, 1, 1, 1, 0, %2, 1 FROM problems WHERE computer = session_user");
     const struct {
         const char* what;
         QString statement;

@@ -520,8 +520,8 @@ TEST_F(RecordsFile, AFileThatCannotBeUsedIsToldAndLeftAlone)
     } cases[] = {
         {"bytes that are not SQLite", garbage, "is not a records file"},
         {"damaged pages", damaged, "is damaged"},
-        {"a newer version", newer, "newer version of this program (records version 7"},
-        {"a newer version with its last change in the log", newerWithLog, "records version 7"},
+        {"a newer version", newer, "newer version of this program (records version 8"},
+        {"a newer version with its last change in the log", newerWithLog, "records version 8"},
         {"another program's database", foreign, "is not a records file"},
         {"another program's database of version 1", notes(1, false), "is not a records file"},
         {"another program's database of version 2", notes(2, false), "is not a records file"},
@@ -722,31 +722,39 @@ TEST(RecordsMenu, ThePupilItemNamesThePupilAndIsRemembered)
     EXPECT_EQ(item(*windows.fMain, "mnuPupil")->text(), QStringLiteral("P&upil..."));
 }
 
-TEST(RecordsMenu, TheClassItemShowsWhenTheRecordsGoToAClassServer)
+TEST(RecordsMenu, TheClassItemShowsOnlyWhereTheTeachersRoleConnectedLast)
 {
     const auto classItem = [](const app::Windows& windows) {
         return windows.fMain->findChild<QAction*>(QStringLiteral("mnuClass"))->isVisible();
     };
+    const QString server = QStringLiteral("postgresql://pc1@127.0.0.1:1/class");
     const struct {
         const char* remembered;
         const char* database;  // --database
+        const char* teacherAt;  // where the teacher's role connected last
         bool shown;
     } cases[] = {
-        {"", "", false},
-        {"postgresql://pc1@127.0.0.1:1/class", "", true},
-        {"postgresql://pc1@127.0.0.1:1/class", "records.sqlite", false},  // the command line wins
-        {"", "postgresql://pc1@127.0.0.1:1/class", true},
-        {"records.sqlite", "", false},  // only an address is taken from the settings
+        {"", "", "", false},
+        {"postgresql://pc1@127.0.0.1:1/class", "", "postgresql://pc1@127.0.0.1:1/class", true},
+        {"postgresql://pc1@127.0.0.1:1/class", "", "", false},  // a pupil's computer, or not yet connected
+        {"postgresql://pc1@127.0.0.1:1/class", "", "postgresql://pc1@127.0.0.1:1/other", false},
+        {"postgresql://pc1@127.0.0.1:1/class", "records.sqlite", "postgresql://pc1@127.0.0.1:1/class", false},
+        {"", "postgresql://pc1@127.0.0.1:1/class?connect_timeout=1", "postgresql://pc1@127.0.0.1:1/class", true},
+        {"records.sqlite", "", "", false},  // only an address is taken from the settings
     };
     for (const auto& c : cases) {
         records::rememberClassServer(QString::fromLatin1(c.remembered));
+        records::rememberTeacherRole(server, false);
+        if (*c.teacherAt)
+            records::rememberTeacherRole(QString::fromLatin1(c.teacherAt), true);
         app::Windows windows = app::createWindows();
         app::Options options;
         options.recordsLocation = QString::fromLatin1(c.database);
         app::applyOptions(windows, options);
-        EXPECT_EQ(classItem(windows), c.shown) << c.remembered << " / " << c.database;
+        EXPECT_EQ(classItem(windows), c.shown) << c.remembered << " / " << c.database << " / " << c.teacherAt;
     }
     records::rememberClassServer(QString());
+    records::rememberTeacherRole(server, false);
 }
 
 TEST_F(RecordsFile, TheWeakStepFiguresCountFirstDigitsWithTheirSlips)
