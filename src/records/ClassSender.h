@@ -18,7 +18,10 @@ namespace records {
 // the server cannot be reached, it tries again, sooner when woken. A send
 // that gets no answer (a dead network, a server that hangs) is given up
 // after 20 seconds by a watchdog thread, and tried again; a connection is
-// made within two seconds or tried again later.
+// made within two seconds or tried again later. While nothing waits to be
+// sent, it copies into the queue file what the other computers of the class
+// sent (at the start, then every 30 seconds), so that a pupil's records
+// follow the pupil.
 class ClassSender {
 public:
     // `trouble` is told why the server cannot be used, once until sending
