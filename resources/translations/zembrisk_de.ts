@@ -550,6 +550,38 @@
         <source>Reading...</source>
         <translation>Wird gelesen...</translation>
     </message>
+    <message>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Wrong digits</source>
+        <translation>Falsche Ziffern</translation>
+    </message>
+    <message>
+        <source>Stuck</source>
+        <translation>Steckt fest</translation>
+    </message>
+    <message>
+        <source>%1 (passed: %2)</source>
+        <translation>%1 (bestanden: %2)</translation>
+    </message>
+    <message>
+        <source>working</source>
+        <translation>rechnet</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>stuck</source>
+        <translation>steckt fest</translation>
+    </message>
 </context>
 <context>
     <name>progress::MasteryMap</name>

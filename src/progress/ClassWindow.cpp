@@ -23,11 +23,15 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace progress {
 namespace {
 
-enum Column { kPupil, kLastSeen, kLessons, kFirstDigits, kSlip, kColumns };
+enum Column { kPupil, kLastSeen, kLessons, kFirstDigits, kSlip, kNow, kProblem, kWrongDigits, kStuck, kColumns };
+
+// The window reads the class again by itself this often while it is open.
+constexpr int kRefreshSeconds = 15;
 
 // Stops watching a read's connection once it is closed (declared before
 // the store, it goes after it).
@@ -36,11 +40,39 @@ struct ForgetConnection {
     ~ForgetConnection() { watch.forget(); }
 };
 
-QTableWidgetItem* cell(const QString& text)
+// A cell sorted by a number of its own where it has one (a share, a
+// count, a time), otherwise by its text as the reader's language sorts.
+class Cell : public QTableWidgetItem {
+public:
+    explicit Cell(const QString& text, std::optional<double> key = std::nullopt)
+        : QTableWidgetItem(text)
+    {
+        setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        if (key)
+            setData(Qt::UserRole, *key);
+    }
+
+    bool operator<(const QTableWidgetItem& other) const override
+    {
+        const QVariant mine = data(Qt::UserRole);
+        const QVariant theirs = other.data(Qt::UserRole);
+        if (mine.isValid() && theirs.isValid())
+            return mine.toDouble() < theirs.toDouble();
+        return text().localeAwareCompare(other.text()) < 0;
+    }
+};
+
+QTableWidgetItem* cell(const QString& text, std::optional<double> key = std::nullopt)
 {
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    return item;
+    return new Cell(text, key);
+}
+
+QString numbers(const std::vector<int>& list)
+{
+    QStringList words;
+    for (int n : list)
+        words.append(QString::number(n));
+    return words.join(QStringLiteral(", "));
 }
 
 }  // namespace
@@ -51,6 +83,7 @@ struct ClassWindow::Snapshot {
     std::vector<records::PupilSummary> pupils;
     std::pair<int, int> problemsAndSolved;
     std::map<QString, records::Mastery> maps;
+    std::map<QString, records::PupilNow> now;
     // For an export instead of a read: whether the file was written.
     bool exported = false;
 };
@@ -74,8 +107,12 @@ ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
     PupilTable = new QTableWidget(0, kColumns, this);
     PupilTable->setObjectName(QStringLiteral("PupilTable"));
     PupilTable->setAccessibleName(tr("Pupils of the class"));
-    PupilTable->setHorizontalHeaderLabels(
-        {tr("Pupil"), tr("Last seen"), tr("Lessons done"), tr("Right first digits"), tr("Slip found most often")});
+    PupilTable->setHorizontalHeaderLabels({tr("Pupil"), tr("Last seen"), tr("Lessons done"), tr("Right first digits"),
+                                           tr("Slip found most often"), tr("Now"), tr("Problem"), tr("Wrong digits"),
+                                           tr("Stuck")});
+    // Any column sorts the lines, by a click on its heading.
+    PupilTable->setSortingEnabled(true);
+    PupilTable->sortByColumn(kPupil, Qt::AscendingOrder);
     PupilTable->verticalHeader()->hide();
     PupilTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     PupilTable->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -130,14 +167,22 @@ ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
     connect(MapOf, &QComboBox::currentIndexChanged, this, &ClassWindow::fillMap);
     // Choosing a pupil's line shows that pupil's map.
     connect(PupilTable, &QTableWidget::currentCellChanged, this, [this](int row) {
-        if (row >= 0)
-            MapOf->setCurrentIndex(row + 1);
+        if (const QTableWidgetItem* name = row >= 0 ? PupilTable->item(row, kPupil) : nullptr)
+            MapOf->setCurrentIndex(std::max(0, MapOf->findData(name->text())));
     });
     connect(ExportButton, &QPushButton::clicked, this, &ClassWindow::exportCsv);
     connect(RefreshButton, &QPushButton::clicked, this, &ClassWindow::refresh);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     // Opening a server may take a few seconds: the window shows first.
     QTimer::singleShot(0, this, &ClassWindow::refresh);
+    // Who is working and who is stuck changes by the minute.
+    auto* again = new QTimer(this);
+    again->setInterval(kRefreshSeconds * 1000);
+    connect(again, &QTimer::timeout, this, [this] {
+        if (isVisible())
+            refresh();
+    });
+    again->start();
     platform::showLabelsAsPlainText(this);
 }
 
@@ -205,6 +250,13 @@ void ClassWindow::refresh()
             snapshot->pupils = std::move(*pupils);
             snapshot->problemsAndSolved = *counts;
             snapshot->maps[QString()] = *whole;
+            const auto now = store->classNow(error);
+            if (!now) {
+                error = tr("The records cannot be read: %1").arg(error);
+                return snapshot;
+            }
+            for (const auto& [name, pupilNow] : *now)
+                snapshot->now[name] = pupilNow;
             for (const records::PupilSummary& pupil : snapshot->pupils) {
                 std::optional<records::Mastery> map = store->mastery(pupil.name, error);
                 if (!map) {
@@ -234,6 +286,8 @@ void ClassWindow::showSnapshot(const Snapshot& snapshot)
 
     const QSignalBlocker blockTable(PupilTable);
     const QSignalBlocker blockChooser(MapOf);
+    // Filled unsorted, then sorted as the reader chose.
+    PupilTable->setSortingEnabled(false);
     PupilTable->setRowCount(static_cast<int>(pupils.size()));
     MapOf->clear();
     MapOf->addItem(tr("The whole class"));
@@ -248,12 +302,17 @@ void ClassWindow::showSnapshot(const Snapshot& snapshot)
             row, kLastSeen,
             cell(pupil.lastSeenMs == 0
                      ? tr("never")
-                     : locale.toString(QDateTime::fromMSecsSinceEpoch(pupil.lastSeenMs), QLocale::ShortFormat)));
-        PupilTable->setItem(row, kLessons, cell(QString::number(pupil.lessonsDone)));
-        QTableWidgetItem* share
-            = cell(pupil.firstDigits.count == 0
-                       ? QStringLiteral("–")
-                       : tr("%1% of %2").arg(percent(pupil.firstDigits)).arg(pupil.firstDigits.count));
+                     : locale.toString(QDateTime::fromMSecsSinceEpoch(pupil.lastSeenMs), QLocale::ShortFormat),
+                 static_cast<double>(pupil.lastSeenMs)));
+        QString lessons = pupil.lessons.empty() ? QString::number(pupil.lessonsDone) : numbers(pupil.lessons);
+        if (!pupil.passed.empty())
+            lessons = tr("%1 (passed: %2)").arg(lessons, numbers(pupil.passed));
+        PupilTable->setItem(row, kLessons, cell(lessons, pupil.lessonsDone));
+        QTableWidgetItem* share = cell(
+            pupil.firstDigits.count == 0 ? QStringLiteral("–")
+                                         : tr("%1% of %2").arg(percent(pupil.firstDigits)).arg(pupil.firstDigits.count),
+            pupil.firstDigits.count == 0 ? -1.0
+                                         : static_cast<double>(pupil.firstDigits.right) / pupil.firstDigits.count);
         if (pupil.firstDigits.count > 0) {
             share->setBackground(shareColour(static_cast<double>(pupil.firstDigits.right) / pupil.firstDigits.count));
             share->setForeground(QColor(Qt::black));
@@ -261,9 +320,26 @@ void ClassWindow::showSnapshot(const Snapshot& snapshot)
         PupilTable->setItem(row, kFirstDigits, share);
         PupilTable->setItem(row, kSlip,
                             cell(pupil.commonestSlip.isEmpty() ? tr("none") : slipText(pupil.commonestSlip)));
+        const auto found = snapshot.now.find(pupil.name);
+        const records::PupilNow now = found == snapshot.now.end() ? records::PupilNow{} : found->second;
+        PupilTable->setItem(row, kNow, cell(now.working ? tr("working") : QString(), now.working ? 1 : 0));
+        PupilTable->setItem(
+            row, kProblem,
+            cell(now.multiplicand.empty()
+                     ? QString()
+                     : tr("%1 x %2").arg(QString::fromStdString(now.multiplicand)).arg(now.multiplier)));
+        PupilTable->setItem(row, kWrongDigits,
+                            cell(now.working ? QString::number(now.wrongDigits) : QString(), now.wrongDigits));
+        QTableWidgetItem* stuck = cell(now.stuck ? tr("stuck") : QString(), now.stuck ? 1 : 0);
+        if (now.stuck) {
+            stuck->setBackground(shareColour(0));
+            stuck->setForeground(QColor(Qt::black));
+        }
+        PupilTable->setItem(row, kStuck, stuck);
         all.right += pupil.firstDigits.right;
         all.count += pupil.firstDigits.count;
     }
+    PupilTable->setSortingEnabled(true);
     PupilTable->resizeColumnsToContents();
     MapOf->setCurrentIndex(std::max(0, MapOf->findData(shownMap)));
 

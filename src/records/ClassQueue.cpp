@@ -89,7 +89,12 @@ bool prepareQueue(QSqlDatabase& database, QString& error)
                     QStringLiteral(
                         "CREATE TABLE IF NOT EXISTS pulled (what TEXT PRIMARY KEY, last_id INTEGER NOT NULL)"),
                     error);
-    static_assert(kQueueVersion == 2, "a new queue version needs its step here");
+    // Version 3: what the pupil is doing now (the problem, the digit).
+    if (version < 3)
+        done = done && exec(query, QStringLiteral("ALTER TABLE outbox ADD COLUMN multiplicand TEXT"), error)
+            && exec(query, QStringLiteral("ALTER TABLE outbox ADD COLUMN multiplier INTEGER"), error)
+            && exec(query, QStringLiteral("ALTER TABLE outbox ADD COLUMN position INTEGER"), error);
+    static_assert(kQueueVersion == 3, "a new queue version needs its step here");
     done = done
         && exec(query, QStringLiteral("CREATE TABLE IF NOT EXISTS queue_version (version INTEGER NOT NULL)"), error)
         && exec(query, QStringLiteral("DELETE FROM queue_version"), error)
@@ -117,6 +122,24 @@ bool queueProblem(QSqlDatabase& database, const QString& uid, const QString& pup
     return false;
 }
 
+bool queueActivity(QSqlDatabase& database, const QString& pupil, const Activity& activity, qlonglong atMs,
+                   QString& error)
+{
+    QSqlQuery query(database);
+    query.prepare(QStringLiteral("INSERT INTO outbox (kind, uid, pupil, done_ms, multiplicand, multiplier, position)"
+                                 " VALUES ('activity', ?, ?, ?, ?, ?, ?)"));
+    query.addBindValue(QString::fromLatin1(activityName(activity.kind)));
+    query.addBindValue(pupil);
+    query.addBindValue(atMs);
+    query.addBindValue(activity.multiplicand.empty() ? QVariant() : QString::fromStdString(activity.multiplicand));
+    query.addBindValue(activity.multiplier);
+    query.addBindValue(activity.position);
+    if (query.exec())
+        return true;
+    error = query.lastError().text();
+    return false;
+}
+
 bool queueLessonMark(QSqlDatabase& database, const QString& kind, const QString& pupil, int lesson, qlonglong atMs,
                      QString& error)
 {
@@ -135,11 +158,13 @@ bool queueLessonMark(QSqlDatabase& database, const QString& kind, const QString&
 std::optional<QueuedEntry> firstQueued(QSqlDatabase& database)
 {
     QSqlQuery next(database);
-    if (!next.exec(QStringLiteral("SELECT seq, kind, uid, pupil, lesson, done_ms FROM outbox ORDER BY seq LIMIT 1"))
+    if (!next.exec(QStringLiteral("SELECT seq, kind, uid, pupil, lesson, done_ms, multiplicand, multiplier, position"
+                                  " FROM outbox ORDER BY seq LIMIT 1"))
         || !next.next())
         return std::nullopt;
     return QueuedEntry{next.value(0).toLongLong(), next.value(1).toString(), next.value(2).toString(),
-                       next.value(3).toString(),   next.value(4).toInt(),    next.value(5).toLongLong()};
+                       next.value(3).toString(),   next.value(4).toInt(),    next.value(5).toLongLong(),
+                       next.value(6).toString(),   next.value(7).toInt(),    next.value(8).toInt()};
 }
 
 bool removeQueued(QSqlDatabase& database, qlonglong seq)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "records/Activity.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -14,7 +16,7 @@ namespace records {
 // up to date when the file is opened for a class.
 
 // The newest version of the queue this program reads and writes.
-inline constexpr int kQueueVersion = 2;
+inline constexpr int kQueueVersion = 3;
 
 // Makes the queue in an open records file, or brings it up to date; false
 // with the reason when it cannot be (a queue of a newer version among them).
@@ -29,7 +31,16 @@ struct QueuedEntry {
     QString pupil;
     int lesson = 0;
     qlonglong atMs = 0;
+    // An activity entry's problem and digit position (its kind in `uid`).
+    QString multiplicand;
+    int multiplier = 0;
+    int position = 0;
 };
+
+// Queues what the pupil is doing now, to be sent unless it has waited
+// longer than kActivitySeconds.
+bool queueActivity(QSqlDatabase& database, const QString& pupil, const Activity& activity, qlonglong atMs,
+                   QString& error);
 
 // Queues a problem or a lesson mark, inside the caller's transaction.
 bool queueProblem(QSqlDatabase& database, const QString& uid, const QString& pupil, QString& error);

@@ -5,6 +5,7 @@
 #include "records/ConnectionWatch.h"
 #include "records/SqlStore.h"
 
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -59,8 +60,20 @@ constexpr auto kCopyEvery = std::chrono::seconds(30);
 // rows in one transaction); false with the reason.
 bool send(SqlStore& queue, SqlStore& server, const QueuedEntry& entry, QString& error)
 {
+    Activity activity;
+    if (entry.kind == QLatin1String("activity")) {
+        // Stale, or of a kind this version does not know: dropped, not sent.
+        if (QDateTime::currentMSecsSinceEpoch() - entry.atMs > kActivitySeconds * 1000LL
+            || !activityKindOf(entry.uid.toStdString(), activity.kind))
+            return true;
+        activity.multiplicand = entry.multiplicand.toStdString();
+        activity.multiplier = entry.multiplier;
+        activity.position = entry.position;
+    }
     if (!server.addPupil(entry.pupil, error))
         return false;
+    if (entry.kind == QLatin1String("activity"))
+        return server.addActivity(entry.pupil, activity, error);
     if (const std::optional<practice::LessonMark> mark = outboxLessonMark(entry.kind))
         return server.markLesson(entry.pupil, entry.lesson, *mark, entry.atMs, error);
     const std::optional<ProblemRecord> problem = queue.problemRecord(entry.uid, error);
@@ -113,12 +126,25 @@ void run(const std::shared_ptr<ClassSender::State>& state)
     bool troubleTold = false;
     std::optional<bool> teacherTold;
     std::optional<Clock::time_point> copied;  // when the others' rows were last copied
+    // When a connection last failed, and why: a send within a second of it
+    // (just after a copy that could not connect) fails at once with that
+    // reason instead of waiting for another try.
+    std::optional<Clock::time_point> unreachable;
+    QString unreachableError;
     // A new connection (once its schema is up to date): the role it has is told.
     const auto connect = [&]() -> bool {
+        if (unreachable && Clock::now() - *unreachable < kFirstRetry) {
+            error = unreachableError;
+            return false;
+        }
         server
             = SqlStore::openServer(address, true, error, [&](const QSqlDatabase& opened) { watchConnection(&opened); });
-        if (!server)
+        if (!server) {
+            unreachable = Clock::now();
+            unreachableError = error;
             return false;
+        }
+        unreachable.reset();
         const bool teacher = server->isTeacherRole();
         if (teacherTold != teacher) {
             teacherTold = teacher;

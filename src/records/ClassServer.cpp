@@ -9,8 +9,10 @@
 #include "records/SqlSupport.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 
 #include <atomic>
+#include <map>
 #include <tuple>
 #include <vector>
 
@@ -232,6 +234,64 @@ void SqlStore::setTroubleHandler(std::function<void(const QString&)> handler)
 {
     if (troubleHandler_)
         *troubleHandler_ = std::move(handler);
+}
+
+void SqlStore::noteActivity(const QString& pupil, const Activity& activity)
+{
+    // Only a class's queue sends it; a lost note matters little.
+    if (!outbox_)
+        return;
+    QSqlDatabase db = database();
+    QString error;
+    if (queueActivity(db, pupil, activity, QDateTime::currentMSecsSinceEpoch(), error) && sender_)
+        sender_->wake();
+}
+
+bool SqlStore::addActivity(const QString& pupil, const Activity& activity, QString& error)
+{
+    QSqlQuery query(database());
+    query.prepare(QStringLiteral("INSERT INTO activity (pupil_id, kind, multiplicand, multiplier, position)"
+                                 " SELECT id, ?, ?, ?, ? FROM pupils WHERE name = ?"));
+    query.addBindValue(QString::fromLatin1(activityName(activity.kind)));
+    query.addBindValue(activity.multiplicand.empty() ? QVariant() : QString::fromStdString(activity.multiplicand));
+    query.addBindValue(activity.multiplier);
+    query.addBindValue(activity.position);
+    query.addBindValue(pupil);
+    if (query.exec())
+        return true;
+    error = query.lastError().text();
+    return false;
+}
+
+std::optional<std::vector<std::pair<QString, PupilNow>>> SqlStore::classNow(QString& error)
+{
+    // Of use on a server (the class window's store): a computer's queue
+    // keeps no activity, it sends it.
+    QSqlQuery query(database());
+    const QString now = Dialect::of(database()).nowMs();
+    if (!query.exec(QStringLiteral("SELECT u.name, a.kind, a.multiplicand, a.multiplier, a.position, (%1 - a.at_ms)"
+                                   " FROM activity a JOIN pupils u ON u.id = a.pupil_id"
+                                   " WHERE a.at_ms > %1 - %2 ORDER BY u.name, a.at_ms, a.id")
+                        .arg(now)
+                        .arg(kActivitySeconds * 1000))) {
+        error = cannotRead(query.lastError());
+        return std::nullopt;
+    }
+    std::map<QString, std::vector<ActivityRow>> rows;
+    while (query.next()) {
+        ActivityRow row;
+        if (!activityKindOf(query.value(1).toString().toStdString(), row.activity.kind))
+            continue;
+        row.activity.multiplicand = query.value(2).toString().toStdString();
+        row.activity.multiplier = query.value(3).toInt();
+        row.activity.position = query.value(4).toInt();
+        row.secondsAgo = query.value(5).toDouble() / 1000.0;
+        rows[query.value(0).toString()].push_back(std::move(row));
+    }
+    std::vector<std::pair<QString, PupilNow>> pupils;
+    for (const auto& [name, pupilRows] : rows)
+        pupils.emplace_back(name, judgeNow(pupilRows));
+    return pupils;
 }
 
 void SqlStore::setRoleHandler(std::function<void(bool teacher)> handler)

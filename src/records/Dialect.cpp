@@ -35,6 +35,10 @@ public:
     {
         return QStringLiteral("date(%1 / 1000, 'unixepoch', 'localtime')").arg(column);
     }
+    QString nowMs() const override
+    {
+        return QStringLiteral("CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER)");
+    }
     int schemaVersion(QSqlDatabase& database, QString& error) const override
     {
         QSqlQuery query(database);
@@ -102,6 +106,7 @@ public:
     {
         return QStringLiteral("to_char(to_timestamp(%1 / 1000.0), 'YYYY-MM-DD')").arg(column);
     }
+    QString nowMs() const override { return QStringLiteral("(extract(epoch FROM clock_timestamp()) * 1000)::bigint"); }
     int schemaVersion(QSqlDatabase& database, QString& error) const override
     {
         QSqlQuery query(database);
@@ -143,6 +148,7 @@ public:
             return {check("problems", "practice_values",
                           QStringLiteral("practice IS NULL OR practice IN ('weak', 'assignment')"))};
         case 7: return readEveryRow();
+        case 8: return keepActivity();
         default: return {};
         }
     }
@@ -217,6 +223,34 @@ private:
             << digitCheck()
             << check("lessons_done", "lesson_values", QStringLiteral("lesson BETWEEN 1 AND 99 AND done_ms >= 0"));
         return statements;
+    }
+
+    // Version 8: what the computers say while pupils work, timed by the
+    // server's clock whatever a computer sends, read by all, added by each
+    // under its own role.
+    static QStringList keepActivity()
+    {
+        return {
+            QStringLiteral("CREATE FUNCTION zembrisk_server_time() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
+                           " NEW.at_ms := (extract(epoch FROM clock_timestamp()) * 1000)::bigint; RETURN NEW; END $$"),
+            QStringLiteral("CREATE TRIGGER server_time BEFORE INSERT ON activity FOR EACH ROW"
+                           " EXECUTE FUNCTION zembrisk_server_time()"),
+            QStringLiteral("ALTER TABLE activity ALTER COLUMN id SET GENERATED ALWAYS"),
+            QStringLiteral("CREATE TRIGGER new_id BEFORE INSERT ON activity FOR EACH ROW"
+                           " EXECUTE FUNCTION zembrisk_new_id()"),
+            QStringLiteral("ALTER TABLE activity ALTER COLUMN computer SET DEFAULT session_user"),
+            QStringLiteral("ALTER TABLE activity ENABLE ROW LEVEL SECURITY"),
+            QStringLiteral("CREATE POLICY read_activity ON activity FOR SELECT USING (true)"),
+            QStringLiteral("CREATE POLICY add_activity ON activity FOR INSERT WITH CHECK (computer = session_user)"),
+            QStringLiteral("DO $$ BEGIN"
+                           " IF EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'zembrisk_computers') THEN"
+                           " GRANT SELECT, INSERT ON activity TO zembrisk_computers;"
+                           " END IF; END $$"),
+            check("activity", "activity_values",
+                  QStringLiteral("kind IN ('started', 'right', 'wrong', 'answer-shown', 'solved')"
+                                 " AND (multiplicand IS NULL OR multiplicand ~ '^[0-9]{1,4}$')"
+                                 " AND multiplier BETWEEN 0 AND 9 AND position BETWEEN 0 AND 5")),
+        };
     }
 
     // Version 7: a computer reads every pupil's rows (a pupil's records

@@ -41,6 +41,8 @@ public:
     virtual QString pupilsInOrder() const = 0;
     // The local date ("2026-12-16") of the milliseconds in `column`.
     virtual QString localDay(const QString& column) const = 0;
+    // The database's clock, in milliseconds since 1970.
+    virtual QString nowMs() const = 0;
 
     // The schema version of an open database (0 for none yet), -1 with the
     // reason when it cannot be read; and setting it.

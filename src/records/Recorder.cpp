@@ -56,6 +56,7 @@ void Recorder::productCellEntered(int)
         if (lesson == practice::kWeakSteps)
             record.practice = "weak";
         current_ = std::move(record);
+        tell(ActivityKind::Started);
     }
     noteShowAnswer();
 }
@@ -85,6 +86,20 @@ void Recorder::productDigitChecked(int k, char typed, bool right)
     digit.timeMs = hooks_.now();
     problem.digits.push_back(std::move(digit));
     noteShowAnswer();
+    tell(right ? ActivityKind::Right : ActivityKind::Wrong, k);
+}
+
+void Recorder::showAnswerSwitchedOn()
+{
+    noteShowAnswer();
+    if (current_)
+        tell(ActivityKind::AnswerShown);
+}
+
+void Recorder::tell(ActivityKind kind, int position)
+{
+    if (hooks_.activity && current_)
+        hooks_.activity(Activity{kind, current_->multiplicand, current_->multiplier, position});
 }
 
 void Recorder::problemSolved()
@@ -92,6 +107,7 @@ void Recorder::problemSolved()
     if (!current_)
         return;  // solved before; its product was only edited since
     solved_ = practice::TypedProblem{current_->multiplicand, current_->multiplier};
+    tell(ActivityKind::Solved);
     end(true);
 }
 

@@ -4,6 +4,7 @@
 #include "zembrisk_core_export.h"
 
 #include "practice/ProblemGenerator.h"
+#include "records/Activity.h"
 #include "records/ProblemRecord.h"
 #include "workpage/MainFormModel.h"
 
@@ -29,6 +30,9 @@ public:
         std::function<int()> lesson = [] { return 0; };
         // Milliseconds since 1970, UTC.
         std::function<std::int64_t()> now;
+        // What the pupil does, as it happens: a problem started, a digit
+        // right or wrong, Show Answer switched on, the problem solved.
+        std::function<void(const Activity&)> activity;
     };
 
     Recorder(workpage::MainFormModel& page, Hooks hooks);
@@ -40,7 +44,7 @@ public:
     // recording stops).
     void finish();
     // Show Answer was switched on.
-    void showAnswerSwitchedOn() { noteShowAnswer(); }
+    void showAnswerSwitchedOn();
 
     bool problemUnderWay() const { return current_.has_value(); }
 
@@ -50,6 +54,7 @@ private:
     void problemSolved() override;
     void pageCleared() override;
     void noteShowAnswer();
+    void tell(ActivityKind kind, int position = 0);
     void end(bool solved);
 
     // Whether the problem on the page is the one last solved, still shown

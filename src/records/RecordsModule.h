@@ -4,6 +4,7 @@
 #include "zembrisk_core_export.h"
 
 #include "practice/LessonState.h"
+#include "records/Activity.h"
 #include "records/ProblemRecord.h"
 #include "records/Reports.h"
 
@@ -58,6 +59,20 @@ public:
     // Told, on the thread of the user interface, when records kept here
     // cannot reach where they are sent (a class server); once until they can.
     virtual void setTroubleHandler(std::function<void(const QString&)> handler) { (void)handler; }
+    // What the pupil is doing now, for the teacher's view of who is stuck:
+    // sent to a class server; nothing where the records stay on the computer.
+    virtual void noteActivity(const QString& pupil, const Activity& activity)
+    {
+        (void)pupil;
+        (void)activity;
+    }
+    // The class now: per pupil, working, the problem, wrong digits, stuck,
+    // judged by the server's clock; empty where there is no class server.
+    virtual std::optional<std::vector<std::pair<QString, PupilNow>>> classNow(QString& error)
+    {
+        (void)error;
+        return std::vector<std::pair<QString, PupilNow>>{};
+    }
     // Told, on the thread of the user interface, whether the role this
     // computer connects to the class server as is the teacher's.
     virtual void setRoleHandler(std::function<void(bool teacher)> handler) { (void)handler; }
@@ -102,7 +117,7 @@ public:
 };
 
 // The newest version of the records database this program reads and writes.
-inline constexpr int kSchemaVersion = 7;
+inline constexpr int kSchemaVersion = 8;
 
 }  // namespace records
 

@@ -312,6 +312,10 @@ void RecordsSession::setPupil(const QString& name)
         if (setup_.lessonUnderWay)
             hooks.lesson = setup_.lessonUnderWay;
         hooks.now = nowMs;
+        hooks.activity = [this](const Activity& activity) {
+            if (store_ && !pupil_.isEmpty())
+                store_->noteActivity(pupil_, activity);
+        };
         recorder_ = std::make_unique<Recorder>(*setup_.page, std::move(hooks));
     }
     if (progress_ && progress_->isVisible() && module_ && !pupil_.isEmpty())

@@ -30,6 +30,8 @@ struct PupilSummary {
     QString name;
     std::int64_t lastSeenMs = 0;  // the start of the last problem; 0 for none
     int lessonsDone = 0;
+    std::vector<int> lessons;  // the lessons done, ascending
+    std::vector<int> passed;  // the lessons passed, ascending
     Share firstDigits;  // first digits right, of those written
     QString commonestSlip;  // the slip found most often ("forgot-carry"); empty for none
 };

@@ -146,6 +146,26 @@ QStringList version6()
     return {QStringLiteral("ALTER TABLE problems ADD COLUMN practice TEXT")};
 }
 
+// Version 8: what the computers say while pupils work (a class server
+// keeps it; a file has the table, empty).
+QStringList version8(const Dialect& dialect)
+{
+    return {
+        QStringLiteral("CREATE TABLE activity ("
+                       " id %1,"
+                       " pupil_id %2 NOT NULL REFERENCES pupils(id),"
+                       " kind TEXT NOT NULL,"
+                       " multiplicand TEXT,"
+                       " multiplier INTEGER NOT NULL DEFAULT 0,"
+                       " position INTEGER NOT NULL DEFAULT 0,"
+                       " at_ms %3 NOT NULL DEFAULT (%4),"
+                       " computer %5)")
+            .arg(dialect.keyType(), dialect.referenceType(), dialect.millisecondsType(), dialect.nowMs(),
+                 dialect.computerColumn()),
+        QStringLiteral("CREATE INDEX activity_by_time ON activity(at_ms)"),
+    };
+}
+
 // The statements both databases share in the step to `version` (version 4
 // changes only a server).
 QStringList sharedStep(const Dialect& dialect, int version)
@@ -156,6 +176,7 @@ QStringList sharedStep(const Dialect& dialect, int version)
     case 3: return version3(dialect);
     case 5: return version5(dialect);
     case 6: return version6();
+    case 8: return version8(dialect);
     default: return {};
     }
 }
@@ -181,6 +202,7 @@ const std::vector<TableColumns>& recordsColumns()
         {"lessons_done", 3, {"computer"}},
         {"lesson_marks", 5, {"pupil_id", "lesson", "mark", "at_ms", "computer"}},
         {"problems", 6, {"practice"}},
+        {"activity", 8, {"id", "pupil_id", "kind", "multiplicand", "multiplier", "position", "at_ms", "computer"}},
     };
     return columns;
 }
@@ -193,10 +215,11 @@ bool holdsRecordsTables(QSqlDatabase& database, int version)
     if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
         return false;
     // A class's queue file has its outbox besides the records.
-    static const QStringList kKnown{
-        QStringLiteral("pupils"),        QStringLiteral("problems"),     QStringLiteral("digits"),
-        QStringLiteral("lessons_done"),  QStringLiteral("lesson_marks"), QStringLiteral("outbox"),
-        QStringLiteral("queue_version"), QStringLiteral("pulled"),       QStringLiteral("sqlite_sequence")};
+    static const QStringList kKnown{QStringLiteral("pupils"),        QStringLiteral("problems"),
+                                    QStringLiteral("digits"),        QStringLiteral("lessons_done"),
+                                    QStringLiteral("lesson_marks"),  QStringLiteral("outbox"),
+                                    QStringLiteral("queue_version"), QStringLiteral("pulled"),
+                                    QStringLiteral("activity"),      QStringLiteral("sqlite_sequence")};
     while (query.next()) {
         if (!kKnown.contains(query.value(0).toString()))
             return false;
@@ -219,7 +242,7 @@ bool holdsRecordsTables(QSqlDatabase& database, int version)
 
 bool migrate(QSqlDatabase& database, int from, QString& error)
 {
-    static_assert(kSchemaVersion == 7, "a new schema version needs its step here");
+    static_assert(kSchemaVersion == 8, "a new schema version needs its step here");
     const Dialect& dialect = Dialect::of(database);
     for (int version = from + 1; version <= kSchemaVersion; ++version) {
         if (!run(database, dialect.stepBefore(version) + sharedStep(dialect, version), error))

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <map>
 
 namespace records {
 
@@ -173,8 +174,33 @@ std::optional<std::vector<PupilSummary>> SqlStore::classSummary(QString& error)
         return std::nullopt;
     }
     while (query.next()) {
-        rows.push_back(PupilSummary{query.value(0).toString(), query.value(1).toLongLong(), query.value(2).toInt(),
-                                    Share{query.value(3).toInt(), query.value(4).toInt()}, query.value(5).toString()});
+        PupilSummary row;
+        row.name = query.value(0).toString();
+        row.lastSeenMs = query.value(1).toLongLong();
+        row.lessonsDone = query.value(2).toInt();
+        row.firstDigits = Share{query.value(3).toInt(), query.value(4).toInt()};
+        row.commonestSlip = query.value(5).toString();
+        rows.push_back(std::move(row));
+    }
+    // Which lessons, not only how many.
+    if (!query.exec(QStringLiteral("SELECT DISTINCT u.name, l.lesson, 'done' FROM lessons_done l"
+                                   " JOIN pupils u ON u.id = l.pupil_id"
+                                   " UNION SELECT DISTINCT u.name, m.lesson, 'passed' FROM lesson_marks m"
+                                   " JOIN pupils u ON u.id = m.pupil_id WHERE m.mark = 'passed'"
+                                   " ORDER BY 2"))) {
+        error = cannotRead(query.lastError());
+        return std::nullopt;
+    }
+    std::map<QString, PupilSummary*> byName;
+    for (PupilSummary& row : rows)
+        byName[row.name] = &row;
+    while (query.next()) {
+        const auto row = byName.find(query.value(0).toString());
+        if (row == byName.end())
+            continue;
+        std::vector<int>& list
+            = query.value(2).toString() == QLatin1String("done") ? row->second->lessons : row->second->passed;
+        list.push_back(query.value(1).toInt());
     }
     return rows;
 }

@@ -38,6 +38,11 @@ public:
     static std::unique_ptr<SqlStore> openClass(const ServerAddress& address, const QString& queueFile, QString& error);
     void setTroubleHandler(std::function<void(const QString&)> handler) override;
     void setRoleHandler(std::function<void(bool teacher)> handler) override;
+    void noteActivity(const QString& pupil, const Activity& activity) override;
+    std::optional<std::vector<std::pair<QString, PupilNow>>> classNow(QString& error) override;
+    // On a server: keeps what a computer said the pupil is doing (timed by
+    // the server's clock).
+    bool addActivity(const QString& pupil, const Activity& activity, QString& error);
     // Another connection to the queue file of a class store that is open,
     // for the thread that sends it: the file was checked by that store, and
     // is not read through again.

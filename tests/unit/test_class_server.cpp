@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -424,6 +425,88 @@ TEST_F(ClassServer, APupilsRecordsFollowThemToAnotherComputer)
     own->setRoleHandler([&roles](bool isTeacher) { roles.push_back(isTeacher); });
     EXPECT_TRUE(eventually([&] { return !roles.empty(); }, 20));
     EXPECT_EQ(roles, std::vector<bool>{true});
+}
+
+// What a pupil's computer says as the pupil works reaches the teacher's
+// view of the class: working now, the problem, its wrong digits, and the
+// stuck mark; what waited more than five minutes in the queue is dropped.
+TEST_F(ClassServer, ActivityShowsWhoIsWorkingAndWhoIsStuck)
+{
+    QString error;
+    auto teacher = openTeacher();
+    ASSERT_NE(teacher, nullptr);
+    QTemporaryDir dir;
+    auto computer = records::SqlStore::openClass(computerAddresses[0], dir.filePath(QStringLiteral("q.sqlite")), error);
+    ASSERT_NE(computer, nullptr) << qPrintable(error);
+    ASSERT_TRUE(computer->addPupil(QStringLiteral("Kit"), error));
+    ASSERT_TRUE(computer->addPupil(QStringLiteral("Lu"), error));
+    {
+        // Queued long ago (the computer was away): never sent.
+        QSqlDatabase queue = computer->database();
+        ASSERT_TRUE(records::queueActivity(queue, QStringLiteral("Lu"), {records::ActivityKind::Started, "99", 9, 0},
+                                           QDateTime::currentMSecsSinceEpoch() - 6 * 60 * 1000, error))
+            << qPrintable(error);
+    }
+    using K = records::ActivityKind;
+    computer->noteActivity(QStringLiteral("Kit"), {K::Started, "47", 7, 0});
+    computer->noteActivity(QStringLiteral("Lu"), {K::Started, "12", 3, 0});
+    computer->noteActivity(QStringLiteral("Lu"), {K::Right, "12", 3, 1});
+    for (int n = 0; n < 3; ++n)
+        computer->noteActivity(QStringLiteral("Kit"), {K::Wrong, "47", 7, 2});
+    std::map<QString, records::PupilNow> now;
+    EXPECT_TRUE(eventually(
+        [&] {
+            const auto read = teacher->classNow(error);
+            now.clear();
+            if (read) {
+                for (const auto& [name, pupilNow] : *read)
+                    now[name] = pupilNow;
+            }
+            return now.count(QStringLiteral("Kit")) && now[QStringLiteral("Kit")].wrongDigits == 3
+                && now.count(QStringLiteral("Lu"));
+        },
+        20))
+        << qPrintable(error);
+    const records::PupilNow kit = now[QStringLiteral("Kit")];
+    EXPECT_TRUE(kit.working);
+    EXPECT_EQ(kit.multiplicand, "47");
+    EXPECT_EQ(kit.multiplier, 7);
+    EXPECT_TRUE(kit.stuck);
+    const records::PupilNow lu = now[QStringLiteral("Lu")];
+    EXPECT_TRUE(lu.working);
+    EXPECT_EQ(lu.multiplicand, "12");
+    EXPECT_FALSE(lu.stuck);
+    QSqlQuery stale(teacher->database());
+    ASSERT_TRUE(stale.exec(QStringLiteral("SELECT count(*) FROM activity WHERE multiplicand = '99'")) && stale.next());
+    EXPECT_EQ(stale.value(0).toInt(), 0);
+    // The class window shows it: Kit's line says working, the problem, and stuck.
+    progress::ClassWindow window(
+        [&](QString& openError, records::ConnectionWatch&) -> std::unique_ptr<records::Store> {
+            return records::SqlStore::openServer(*teacherAddress, true, openError);
+        },
+        teacherAddress->shown(), nullptr);
+    QSignalSpy read(&window, &progress::ClassWindow::finished);
+    ASSERT_TRUE(read.wait(10000));
+    const auto* pupils = window.findChild<QTableWidget*>(QStringLiteral("PupilTable"));
+    const auto kitRow = pupils->findItems(QStringLiteral("Kit"), Qt::MatchExactly);
+    ASSERT_EQ(kitRow.size(), 1);
+    QStringList cells;
+    for (int column = 5; column < pupils->columnCount(); ++column)
+        cells.append(pupils->item(kitRow.front()->row(), column)->text());
+    EXPECT_EQ(cells,
+              (QStringList{QStringLiteral("working"), QStringLiteral("47 x 7"), QStringLiteral("3"),
+                           QStringLiteral("stuck")}));
+
+    // The server's clock times the rows, whatever a computer would send.
+    const auto other = records::SqlStore::openServer(computerAddresses[1], false, error);
+    ASSERT_NE(other, nullptr) << qPrintable(error);
+    QSqlQuery direct(other->database());
+    EXPECT_TRUE(direct.exec(QStringLiteral("INSERT INTO activity (pupil_id, kind, multiplier, position, at_ms)"
+                                           " SELECT id, 'started', 1, 0, 0 FROM pupils WHERE name = 'Kit'")))
+        << qPrintable(direct.lastError().text());
+    EXPECT_EQ(direct.numRowsAffected(), 1);
+    ASSERT_TRUE(stale.exec(QStringLiteral("SELECT at_ms FROM activity ORDER BY id DESC LIMIT 1")) && stale.next());
+    EXPECT_GT(stale.value(0).toLongLong(), 1'700'000'000'000LL);
 }
 
 // A server that refuses the password or cannot be reached: the pupil is told

@@ -196,9 +196,15 @@ TEST(Recorder, KeepsEachProblemWithItsDigitsKindsAndSlips)
     std::vector<ProblemRecord> written;
     std::int64_t clock = 1000;
     int lesson = 3;
+    std::vector<std::string> told;  // what a class server hears as it happens
     Recorder recorder(page,
                       {[&](const ProblemRecord& problem) { written.push_back(problem); }, [&] { return lesson; },
-                       [&] { return clock += 500; }});
+                       [&] { return clock += 500; },
+                       [&](const Activity& activity) {
+                           told.push_back(std::string(activityName(activity.kind)) + " " + activity.multiplicand + "x"
+                                          + std::to_string(activity.multiplier) + "@"
+                                          + std::to_string(activity.position));
+                       }});
 
     // 47 x 3 = 141, the first digit wrong once: five not added for the odd 7.
     pupil.click("Emd2");
@@ -209,6 +215,9 @@ TEST(Recorder, KeepsEachProblemWithItsDigitsKindsAndSlips)
         pupil.type(c);
     ASSERT_EQ(page.gamesOffered(), 1);
     ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(told,
+              (std::vector<std::string>{"started 47x3@0", "wrong 47x3@1", "right 47x3@1", "right 47x3@2",
+                                        "right 47x3@3", "solved 47x3@0"}));
     const ProblemRecord& solved = written[0];
     EXPECT_EQ(solved.multiplicand, "47");
     EXPECT_EQ(solved.multiplier, 3);
@@ -270,7 +279,7 @@ struct RecordedPage : ::testing::Test {
     std::vector<ProblemRecord> written;
     Recorder recorder{page,
                       {[this](const ProblemRecord& problem) { written.push_back(problem); }, [] { return 0; },
-                       [] { return std::int64_t{0}; }}};
+                       [] { return std::int64_t{0}; }, nullptr}};
 };
 
 }  // namespace
@@ -353,8 +362,8 @@ TEST_F(RecordsFile, ANewFileGetsTheWholeSchema)
     RawConnection raw(file_);
     EXPECT_EQ(raw.column(QStringLiteral("PRAGMA user_version")), QVariantList{kSchemaVersion});
     EXPECT_EQ(raw.column(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")),
-              (QVariantList{QStringLiteral("digits"), QStringLiteral("lesson_marks"), QStringLiteral("lessons_done"),
-                            QStringLiteral("problems"), QStringLiteral("pupils")}));
+              (QVariantList{QStringLiteral("activity"), QStringLiteral("digits"), QStringLiteral("lesson_marks"),
+                            QStringLiteral("lessons_done"), QStringLiteral("problems"), QStringLiteral("pupils")}));
     // Opening again changes nothing.
     auto again = openWell();
     QString error;
@@ -520,8 +529,8 @@ TEST_F(RecordsFile, AFileThatCannotBeUsedIsToldAndLeftAlone)
     } cases[] = {
         {"bytes that are not SQLite", garbage, "is not a records file"},
         {"damaged pages", damaged, "is damaged"},
-        {"a newer version", newer, "newer version of this program (records version 8"},
-        {"a newer version with its last change in the log", newerWithLog, "records version 8"},
+        {"a newer version", newer, "newer version of this program (records version 9"},
+        {"a newer version with its last change in the log", newerWithLog, "records version 9"},
         {"another program's database", foreign, "is not a records file"},
         {"another program's database of version 1", notes(1, false), "is not a records file"},
         {"another program's database of version 2", notes(2, false), "is not a records file"},
@@ -867,6 +876,7 @@ TEST_F(RecordsFile, TheClassWindowShowsALinePerPupilAndTheMapOfTheOneChosen)
         store->addPupil(QStringLiteral("Ada"), error);
         ASSERT_TRUE(store->writeProblem(QStringLiteral("Ada"), problem, error)) << error.toStdString();
         ASSERT_TRUE(store->markLessonDone(QStringLiteral("Ada"), 1, 0, error));
+        ASSERT_TRUE(store->markLesson(QStringLiteral("Ada"), 2, practice::LessonMark::Passed, 1, error));
     }
     int opened = 0;
     bool reachable = false;
@@ -918,9 +928,10 @@ TEST_F(RecordsFile, TheClassWindowShowsALinePerPupilAndTheMapOfTheOneChosen)
     EXPECT_EQ(ada[0], QStringLiteral("Ada"));
     EXPECT_NE(ada[1], QStringLiteral("never"));
     EXPECT_EQ(ada.mid(2),
-              (QStringList{QStringLiteral("1"), QStringLiteral("50% of 2"),
-                           QString::fromStdString(rules::slipLine(rules::Slip::ForgotCarry))}));
-    EXPECT_EQ(line(1),
+              (QStringList{QStringLiteral("1, 2 (passed: 2)"), QStringLiteral("50% of 2"),
+                           QString::fromStdString(rules::slipLine(rules::Slip::ForgotCarry)), QString(), QString(),
+                           QString(), QString()}));  // nothing now: a file keeps no activity
+    EXPECT_EQ(line(1).mid(0, 5),
               (QStringList{QStringLiteral("Bo"), QStringLiteral("never"), QStringLiteral("0"), QStringLiteral("–"),
                            QStringLiteral("none")}));
     EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("ClassTotals"))->text(),
@@ -937,6 +948,18 @@ TEST_F(RecordsFile, TheClassWindowShowsALinePerPupilAndTheMapOfTheOneChosen)
     EXPECT_EQ(map->item(4, 0)->text(), QStringLiteral("–"));
     EXPECT_EQ(opened, 3);
 
+    // Lines sort by any column, by its share rather than its words; a line
+    // chosen still shows its own pupil's map.
+    pupils->sortByColumn(3, Qt::DescendingOrder);
+    EXPECT_EQ(line(0)[0], QStringLiteral("Ada"));
+    pupils->sortByColumn(3, Qt::AscendingOrder);
+    EXPECT_EQ(line(0)[0], QStringLiteral("Bo"));
+    pupils->setCurrentCell(1, 0);
+    EXPECT_EQ(mapOf->currentText(), QStringLiteral("Ada"));
+    ASSERT_TRUE(readAgain());
+    EXPECT_EQ(line(0)[0], QStringLiteral("Bo"));  // the order chosen stays
+    EXPECT_EQ(opened, 4);
+
     // Records that cannot be read any more: said, the lines read last kept,
     // and the records opened again at the next Refresh.
     RawConnection(file_).exec(QStringLiteral("DROP TABLE lessons_done"));
@@ -945,7 +968,7 @@ TEST_F(RecordsFile, TheClassWindowShowsALinePerPupilAndTheMapOfTheOneChosen)
     EXPECT_FALSE(exportButton->isEnabled());
     EXPECT_EQ(pupils->rowCount(), 2);
     ASSERT_TRUE(readAgain());
-    EXPECT_EQ(opened, 5);
+    EXPECT_EQ(opened, 6);
 
     // Refresh by its underlined letter and by F5; Escape closes the window.
     window.show();
@@ -954,10 +977,10 @@ TEST_F(RecordsFile, TheClassWindowShowsALinePerPupilAndTheMapOfTheOneChosen)
     QSignalSpy refreshed(refreshButton, &QPushButton::clicked);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
     EXPECT_TRUE(refreshed.wait(2000));  // a button pressed by its letter shows itself pressed first
-    EXPECT_TRUE(read.count() > 5 || read.wait(5000));
+    EXPECT_TRUE(read.count() > 6 || read.wait(5000));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
     EXPECT_EQ(refreshed.count(), 2);
-    EXPECT_TRUE(read.count() > 6 || read.wait(5000));
+    EXPECT_TRUE(read.count() > 7 || read.wait(5000));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
 }
