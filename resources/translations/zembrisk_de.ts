@@ -1013,6 +1013,14 @@
         <source>its queue for the class server was written by a newer version of this program (queue version %1; this version knows up to %2)</source>
         <translation>seine Warteschlange für den Klassenserver wurde von einer neueren Version dieses Programms geschrieben (Warteschlangen-Version %1; diese Version kennt bis %2)</translation>
     </message>
+    <message>
+        <source>The assignment could not be set in %1 (%2).</source>
+        <translation>Die Aufgabe konnte in %1 nicht gestellt werden (%2).</translation>
+    </message>
+    <message>
+        <source>A finished assignment could not be recorded in %1 (%2).</source>
+        <translation>Eine erledigte Aufgabe konnte in %1 nicht aufgezeichnet werden (%2).</translation>
+    </message>
 </context>
 <context>
     <name>records::RecordsSession</name>

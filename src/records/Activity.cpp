@@ -50,9 +50,8 @@ PupilNow judgeNow(const std::vector<ActivityRow>& rows)
     now.working = true;
     // The rows of the problem on the page: from the last start on (all of
     // them when its start is older than the rows kept).
-    const auto start = std::find_if(recent.rbegin(), recent.rend(), [](const ActivityRow& row) {
-        return row.activity.kind == ActivityKind::Started;
-    });
+    const auto start = std::find_if(recent.rbegin(), recent.rend(),
+                                    [](const ActivityRow& row) { return row.activity.kind == ActivityKind::Started; });
     const auto first = start == recent.rend() ? recent.begin() : std::prev(start.base());
     if (start != recent.rend()) {
         now.multiplicand = start->activity.multiplicand;

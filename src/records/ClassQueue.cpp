@@ -122,6 +122,20 @@ bool queueProblem(QSqlDatabase& database, const QString& uid, const QString& pup
     return false;
 }
 
+bool queueAssignmentDone(QSqlDatabase& database, const QString& pupil, std::int64_t assignment, qlonglong atMs,
+                         QString& error)
+{
+    QSqlQuery query(database);
+    query.prepare(QStringLiteral("INSERT INTO outbox (kind, uid, pupil, done_ms) VALUES ('assignment-done', ?, ?, ?)"));
+    query.addBindValue(QString::number(assignment));
+    query.addBindValue(pupil);
+    query.addBindValue(atMs);
+    if (query.exec())
+        return true;
+    error = query.lastError().text();
+    return false;
+}
+
 bool queueActivity(QSqlDatabase& database, const QString& pupil, const Activity& activity, qlonglong atMs,
                    QString& error)
 {

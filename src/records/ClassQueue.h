@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 namespace records {
@@ -36,6 +37,10 @@ struct QueuedEntry {
     int multiplier = 0;
     int position = 0;
 };
+
+// Queues that the pupil did an assignment (its id in the entry's uid).
+bool queueAssignmentDone(QSqlDatabase& database, const QString& pupil, std::int64_t assignment, qlonglong atMs,
+                         QString& error);
 
 // Queues what the pupil is doing now, to be sent unless it has waited
 // longer than kActivitySeconds.

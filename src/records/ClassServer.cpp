@@ -227,6 +227,53 @@ bool SqlStore::copyOthersRows(SqlStore& server, QString& error)
         if (!name || !markLesson(*name, others.value(1).toInt(), mark, others.value(3).toLongLong(), error))
             return false;
     }
+    return copyAssignments(server, error);
+}
+
+bool SqlStore::copyAssignments(SqlStore& server, QString& error)
+{
+    QSqlQuery others(server.database());
+    QSqlQuery here(database());
+    const auto failed = [&error](const QSqlQuery& query) {
+        error = query.lastError().text();
+        return false;
+    };
+    // The teacher's assignments, as they are (they never change).
+    if (!others.exec(QStringLiteral("SELECT id, kind, lesson, multipliers, min_digits, max_digits, problems, due_day,"
+                                    " made_ms, whole_class FROM assignments")))
+        return failed(others);
+    while (others.next()) {
+        here.prepare(QStringLiteral("INSERT INTO assignments (id, kind, lesson, multipliers, min_digits, max_digits,"
+                                    " problems, due_day, made_ms, whole_class) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+                                    " ON CONFLICT (id) DO NOTHING"));
+        for (int column = 0; column < 10; ++column)
+            here.addBindValue(others.value(column));
+        if (!here.exec())
+            return failed(here);
+    }
+    // For whom, and who did them at another computer.
+    if (!others.exec(QStringLiteral("SELECT a.assignment_id, u.name, 'for', 0 FROM assignment_pupils a"
+                                    " JOIN pupils u ON u.id = a.pupil_id"
+                                    " UNION ALL SELECT d.assignment_id, u.name, 'done', d.done_ms"
+                                    " FROM assignments_done d JOIN pupils u ON u.id = d.pupil_id"
+                                    " WHERE d.computer <> session_user")))
+        return failed(others);
+    while (others.next()) {
+        const std::optional<QString> name = addPupil(others.value(1).toString(), error);
+        if (!name)
+            return false;
+        if (others.value(2).toString() == QLatin1String("done")) {
+            if (!markAssignmentDone(*name, others.value(0).toLongLong(), others.value(3).toLongLong(), error))
+                return false;
+            continue;
+        }
+        here.prepare(QStringLiteral("INSERT INTO assignment_pupils (assignment_id, pupil_id)"
+                                    " SELECT ?, id FROM pupils WHERE name = ? ON CONFLICT DO NOTHING"));
+        here.addBindValue(others.value(0));
+        here.addBindValue(*name);
+        if (!here.exec())
+            return failed(here);
+    }
     return true;
 }
 

@@ -149,6 +149,7 @@ public:
                           QStringLiteral("practice IS NULL OR practice IN ('weak', 'assignment')"))};
         case 7: return readEveryRow();
         case 8: return keepActivity();
+        case 9: return keepAssignments();
         default: return {};
         }
     }
@@ -223,6 +224,29 @@ private:
             << digitCheck()
             << check("lessons_done", "lesson_values", QStringLiteral("lesson BETWEEN 1 AND 99 AND done_ms >= 0"));
         return statements;
+    }
+
+    // Version 9: assignments, made by the teacher's role only, read by all;
+    // each computer adds the ones its pupils did, under its own role.
+    static QStringList keepAssignments()
+    {
+        return {
+            QStringLiteral("ALTER TABLE assignments_done ALTER COLUMN computer SET DEFAULT session_user"),
+            QStringLiteral("ALTER TABLE assignments_done ENABLE ROW LEVEL SECURITY"),
+            QStringLiteral("CREATE POLICY read_assignments_done ON assignments_done FOR SELECT USING (true)"),
+            QStringLiteral("CREATE POLICY add_assignments_done ON assignments_done FOR INSERT"
+                           " WITH CHECK (computer = session_user)"),
+            QStringLiteral("DO $$ BEGIN"
+                           " IF EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'zembrisk_computers') THEN"
+                           " GRANT SELECT ON assignments, assignment_pupils TO zembrisk_computers;"
+                           " GRANT SELECT, INSERT ON assignments_done TO zembrisk_computers;"
+                           " END IF; END $$"),
+            check("assignments", "assignment_values",
+                  QStringLiteral("kind IN ('lesson', 'weak', 'custom') AND lesson BETWEEN 0 AND 99"
+                                 " AND multipliers ~ '^([0-9](,[0-9])*)?$' AND min_digits BETWEEN 1 AND 4"
+                                 " AND max_digits BETWEEN min_digits AND 4 AND problems BETWEEN 1 AND 40"
+                                 " AND (due_day IS NULL OR due_day ~ '^[0-9]{4}-[0-9]{2}-[0-9]{2}$')")),
+        };
     }
 
     // Version 8: what the computers say while pupils work, timed by the

@@ -3,6 +3,7 @@
 
 #include "zembrisk_core_export.h"
 
+#include "practice/Assignment.h"
 #include "practice/LessonState.h"
 #include "records/Activity.h"
 #include "records/ProblemRecord.h"
@@ -73,6 +74,15 @@ public:
         (void)error;
         return std::vector<std::pair<QString, PupilNow>>{};
     }
+    // The teacher's assignments, oldest first, each with whom it is for and
+    // who has done it; none where there is no class server (on a pupil's
+    // computer: the copy read last from the server).
+    virtual std::optional<std::vector<practice::Assignment>> assignments(QString& error) = 0;
+    // Sets an assignment (the teacher's role, on the server); its id is set.
+    virtual bool addAssignment(practice::Assignment& assignment, QString& error) = 0;
+    // Keeps that the pupil did the assignment (and sends it to the server).
+    virtual bool markAssignmentDone(const QString& pupil, std::int64_t assignment, std::int64_t whenMs, QString& error)
+        = 0;
     // Told, on the thread of the user interface, whether the role this
     // computer connects to the class server as is the teacher's.
     virtual void setRoleHandler(std::function<void(bool teacher)> handler) { (void)handler; }
@@ -117,7 +127,7 @@ public:
 };
 
 // The newest version of the records database this program reads and writes.
-inline constexpr int kSchemaVersion = 8;
+inline constexpr int kSchemaVersion = 9;
 
 }  // namespace records
 

@@ -166,6 +166,37 @@ QStringList version8(const Dialect& dialect)
     };
 }
 
+// Version 9: the work a teacher sets, for whom, and who has done it.
+QStringList version9(const Dialect& dialect)
+{
+    return {
+        QStringLiteral("CREATE TABLE assignments ("
+                       " id %1,"
+                       " kind TEXT NOT NULL,"
+                       " lesson INTEGER NOT NULL DEFAULT 0,"
+                       " multipliers TEXT NOT NULL DEFAULT '',"
+                       " min_digits INTEGER NOT NULL DEFAULT 1,"
+                       " max_digits INTEGER NOT NULL DEFAULT 4,"
+                       " problems INTEGER NOT NULL DEFAULT 8,"
+                       " due_day TEXT,"
+                       " made_ms %2 NOT NULL,"
+                       " whole_class INTEGER NOT NULL DEFAULT 1)")
+            .arg(dialect.keyType(), dialect.millisecondsType()),
+        QStringLiteral("CREATE TABLE assignment_pupils ("
+                       " assignment_id %1 NOT NULL REFERENCES assignments(id),"
+                       " pupil_id %1 NOT NULL REFERENCES pupils(id),"
+                       " PRIMARY KEY (assignment_id, pupil_id))")
+            .arg(dialect.referenceType()),
+        QStringLiteral("CREATE TABLE assignments_done ("
+                       " assignment_id %1 NOT NULL REFERENCES assignments(id),"
+                       " pupil_id %1 NOT NULL REFERENCES pupils(id),"
+                       " done_ms %2 NOT NULL,"
+                       " computer %3,"
+                       " PRIMARY KEY (assignment_id, pupil_id))")
+            .arg(dialect.referenceType(), dialect.millisecondsType(), dialect.computerColumn()),
+    };
+}
+
 // The statements both databases share in the step to `version` (version 4
 // changes only a server).
 QStringList sharedStep(const Dialect& dialect, int version)
@@ -177,6 +208,7 @@ QStringList sharedStep(const Dialect& dialect, int version)
     case 5: return version5(dialect);
     case 6: return version6();
     case 8: return version8(dialect);
+    case 9: return version9(dialect);
     default: return {};
     }
 }
@@ -203,6 +235,12 @@ const std::vector<TableColumns>& recordsColumns()
         {"lesson_marks", 5, {"pupil_id", "lesson", "mark", "at_ms", "computer"}},
         {"problems", 6, {"practice"}},
         {"activity", 8, {"id", "pupil_id", "kind", "multiplicand", "multiplier", "position", "at_ms", "computer"}},
+        {"assignments",
+         9,
+         {"id", "kind", "lesson", "multipliers", "min_digits", "max_digits", "problems", "due_day", "made_ms",
+          "whole_class"}},
+        {"assignment_pupils", 9, {"assignment_id", "pupil_id"}},
+        {"assignments_done", 9, {"assignment_id", "pupil_id", "done_ms", "computer"}},
     };
     return columns;
 }
@@ -215,11 +253,19 @@ bool holdsRecordsTables(QSqlDatabase& database, int version)
     if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
         return false;
     // A class's queue file has its outbox besides the records.
-    static const QStringList kKnown{QStringLiteral("pupils"),        QStringLiteral("problems"),
-                                    QStringLiteral("digits"),        QStringLiteral("lessons_done"),
-                                    QStringLiteral("lesson_marks"),  QStringLiteral("outbox"),
-                                    QStringLiteral("queue_version"), QStringLiteral("pulled"),
-                                    QStringLiteral("activity"),      QStringLiteral("sqlite_sequence")};
+    static const QStringList kKnown{QStringLiteral("pupils"),
+                                    QStringLiteral("problems"),
+                                    QStringLiteral("digits"),
+                                    QStringLiteral("lessons_done"),
+                                    QStringLiteral("lesson_marks"),
+                                    QStringLiteral("outbox"),
+                                    QStringLiteral("queue_version"),
+                                    QStringLiteral("pulled"),
+                                    QStringLiteral("activity"),
+                                    QStringLiteral("assignments"),
+                                    QStringLiteral("assignment_pupils"),
+                                    QStringLiteral("assignments_done"),
+                                    QStringLiteral("sqlite_sequence")};
     while (query.next()) {
         if (!kKnown.contains(query.value(0).toString()))
             return false;
@@ -242,7 +288,7 @@ bool holdsRecordsTables(QSqlDatabase& database, int version)
 
 bool migrate(QSqlDatabase& database, int from, QString& error)
 {
-    static_assert(kSchemaVersion == 8, "a new schema version needs its step here");
+    static_assert(kSchemaVersion == 9, "a new schema version needs its step here");
     const Dialect& dialect = Dialect::of(database);
     for (int version = from + 1; version <= kSchemaVersion; ++version) {
         if (!run(database, dialect.stepBefore(version) + sharedStep(dialect, version), error))

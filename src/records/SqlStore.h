@@ -39,6 +39,10 @@ public:
     void setTroubleHandler(std::function<void(const QString&)> handler) override;
     void setRoleHandler(std::function<void(bool teacher)> handler) override;
     void noteActivity(const QString& pupil, const Activity& activity) override;
+    std::optional<std::vector<practice::Assignment>> assignments(QString& error) override;
+    bool addAssignment(practice::Assignment& assignment, QString& error) override;
+    bool markAssignmentDone(const QString& pupil, std::int64_t assignment, std::int64_t whenMs,
+                            QString& error) override;
     std::optional<std::vector<std::pair<QString, PupilNow>>> classNow(QString& error) override;
     // On a server: keeps what a computer said the pupil is doing (timed by
     // the server's clock).
@@ -60,6 +64,9 @@ public:
     // pupils, problems with digits, and lesson marks. Nothing copied is sent
     // back. False with the reason when the server cannot be read.
     bool copyOthersRows(SqlStore& server, QString& error);
+    // Part of that copy: the teacher's assignments, for whom, and who did
+    // them at another computer.
+    bool copyAssignments(SqlStore& server, QString& error);
     ~SqlStore() override;
     SqlStore(const SqlStore&) = delete;
     SqlStore& operator=(const SqlStore&) = delete;

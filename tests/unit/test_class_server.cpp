@@ -509,6 +509,81 @@ TEST_F(ClassServer, ActivityShowsWhoIsWorkingAndWhoIsStuck)
     EXPECT_GT(stale.value(0).toLongLong(), 1'700'000'000'000LL);
 }
 
+// The teacher sets work on the server; a pupil's computer has it (offline
+// too, from its copy), and what the pupil did arrives on the server, sent
+// at once or later. Only the teacher's role sets assignments.
+TEST_F(ClassServer, AssignmentsReachThePupilsAndComeBackDone)
+{
+    QString error;
+    auto teacher = openTeacher();
+    ASSERT_NE(teacher, nullptr);
+    ASSERT_TRUE(teacher->addPupil(QStringLiteral("Nia"), error));
+    ASSERT_TRUE(teacher->addPupil(QStringLiteral("Oz"), error));
+    practice::Assignment lesson;
+    lesson.lesson = 5;
+    lesson.dueDay = "2026-12-18";
+    ASSERT_TRUE(teacher->addAssignment(lesson, error)) << qPrintable(error);
+    practice::Assignment custom;
+    custom.kind = practice::Assignment::Kind::Custom;
+    custom.custom = {{7, 8}, 2, 3};
+    custom.problems = 5;
+    custom.wholeClass = false;
+    custom.pupils = {"Oz"};
+    ASSERT_TRUE(teacher->addAssignment(custom, error)) << qPrintable(error);
+
+    QTemporaryDir dir;
+    auto computer = records::SqlStore::openClass(computerAddresses[0], dir.filePath(QStringLiteral("q.sqlite")), error);
+    ASSERT_NE(computer, nullptr) << qPrintable(error);
+    ASSERT_TRUE(computer->addPupil(QStringLiteral("Nia"), error));  // chosen here
+    ASSERT_TRUE(computer->addPupil(QStringLiteral("Oz"), error));
+    std::vector<practice::Assignment> here;
+    EXPECT_TRUE(eventually(
+        [&] {
+            here = computer->assignments(error).value_or(std::vector<practice::Assignment>{});
+            return here.size() >= 2;
+        },
+        20));
+    ASSERT_GE(here.size(), 2u);
+    const auto find = [](const std::vector<practice::Assignment>& list, std::int64_t id) {
+        return *std::find_if(list.begin(), list.end(), [id](const practice::Assignment& a) { return a.id == id; });
+    };
+    EXPECT_EQ(find(here, lesson.id).lesson, 5);
+    EXPECT_EQ(find(here, lesson.id).dueDay, "2026-12-18");
+    EXPECT_TRUE(practice::isOpenFor(find(here, lesson.id), "Nia"));
+    EXPECT_FALSE(practice::isOpenFor(find(here, custom.id), "Nia"));
+    EXPECT_TRUE(practice::isOpenFor(find(here, custom.id), "Oz"));
+    EXPECT_EQ(find(here, custom.id).custom.multipliers, (std::vector<int>{7, 8}));
+
+    // Done online.
+    ASSERT_TRUE(computer->markAssignmentDone(QStringLiteral("Nia"), lesson.id, 10, error)) << qPrintable(error);
+    EXPECT_FALSE(practice::isOpenFor(find(computer->assignments(error).value(), lesson.id), "Nia"));
+    const auto doneOnServer = [&](std::int64_t id, const char* pupil) {
+        const auto list = teacher->assignments(error);
+        if (!list)
+            return false;
+        const practice::Assignment a = find(*list, id);
+        return std::find(a.doneBy.begin(), a.doneBy.end(), pupil) != a.doneBy.end();
+    };
+    EXPECT_TRUE(eventually([&] { return doneOnServer(lesson.id, "Nia"); }, 10));
+
+    // Done offline: kept, and sent once the server is back.
+    teacher.reset();
+    ASSERT_TRUE(cluster("stop"));
+    ASSERT_TRUE(computer->markAssignmentDone(QStringLiteral("Oz"), custom.id, 11, error)) << qPrintable(error);
+    EXPECT_FALSE(practice::isOpenFor(find(computer->assignments(error).value(), custom.id), "Oz"));
+    ASSERT_TRUE(cluster("start"));
+    teacher = records::SqlStore::openServer(*teacherAddress, false, error);
+    ASSERT_NE(teacher, nullptr) << qPrintable(error);
+    EXPECT_TRUE(eventually([&] { return doneOnServer(custom.id, "Oz"); }, 40));
+
+    // A computer sets nothing.
+    const auto pupilsComputer = records::SqlStore::openServer(computerAddresses[1], false, error);
+    ASSERT_NE(pupilsComputer, nullptr) << qPrintable(error);
+    practice::Assignment forged;
+    EXPECT_FALSE(pupilsComputer->addAssignment(forged, error));
+    EXPECT_TRUE(error.contains(QLatin1String("permission denied"))) << qPrintable(error);
+}
+
 // A server that refuses the password or cannot be reached: the pupil is told
 // once, works on, and the problems wait on the computer.
 TEST_F(ClassServer, AWrongPasswordOrAnUnreachableServerIsToldOnceAndTheProblemsWait)

@@ -361,9 +361,11 @@ TEST_F(RecordsFile, ANewFileGetsTheWholeSchema)
     }
     RawConnection raw(file_);
     EXPECT_EQ(raw.column(QStringLiteral("PRAGMA user_version")), QVariantList{kSchemaVersion});
-    EXPECT_EQ(raw.column(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")),
-              (QVariantList{QStringLiteral("activity"), QStringLiteral("digits"), QStringLiteral("lesson_marks"),
-                            QStringLiteral("lessons_done"), QStringLiteral("problems"), QStringLiteral("pupils")}));
+    EXPECT_EQ(
+        raw.column(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")),
+        (QVariantList{QStringLiteral("activity"), QStringLiteral("assignment_pupils"), QStringLiteral("assignments"),
+                      QStringLiteral("assignments_done"), QStringLiteral("digits"), QStringLiteral("lesson_marks"),
+                      QStringLiteral("lessons_done"), QStringLiteral("problems"), QStringLiteral("pupils")}));
     // Opening again changes nothing.
     auto again = openWell();
     QString error;
@@ -529,8 +531,8 @@ TEST_F(RecordsFile, AFileThatCannotBeUsedIsToldAndLeftAlone)
     } cases[] = {
         {"bytes that are not SQLite", garbage, "is not a records file"},
         {"damaged pages", damaged, "is damaged"},
-        {"a newer version", newer, "newer version of this program (records version 9"},
-        {"a newer version with its last change in the log", newerWithLog, "records version 9"},
+        {"a newer version", newer, "newer version of this program (records version 10"},
+        {"a newer version with its last change in the log", newerWithLog, "records version 10"},
         {"another program's database", foreign, "is not a records file"},
         {"another program's database of version 1", notes(1, false), "is not a records file"},
         {"another program's database of version 2", notes(2, false), "is not a records file"},

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing the problems of "Your weak steps" from a pupil's figures.
+#include "practice/Assignment.h"
 #include "practice/WeakSteps.h"
 
 #include <gtest/gtest.h>
@@ -127,4 +128,58 @@ TEST(WeakSteps, CellsAreTakenWeakestFirstWithReviewsOfTheLeastRecentlyPractised)
         for (std::size_t n = 0; n < c.multipliers.size(); ++n)
             EXPECT_EQ(problems[n].multiplier, c.multipliers[n]) << c.what << ", problem " << n + 1;
     }
+}
+
+TEST(Assignments, OpenForThePupilsItIsSetForUntilDone)
+{
+    Assignment whole;
+    whole.doneBy = {"Ada"};
+    Assignment some;
+    some.wholeClass = false;
+    some.pupils = {"Bo", "Cy"};
+    some.doneBy = {"Cy"};
+    const struct {
+        const Assignment* assignment;
+        const char* pupil;
+        bool open;
+    } cases[] = {
+        {&whole, "Ada", false}, {&whole, "Bo", true}, {&some, "Ada", false}, {&some, "Bo", true}, {&some, "Cy", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isOpenFor(*c.assignment, c.pupil), c.open) << c.pupil;
+}
+
+TEST(Assignments, ProblemsAreTheLessonsTheWeakStepsOrTheSetAsked)
+{
+    ProblemGenerator generator(4);
+    Assignment lesson;
+    lesson.lesson = 9;
+    const std::vector<TypedProblem> lessonSet = assignmentProblems(lesson, generator, nullptr);
+    ASSERT_EQ(lessonSet.size(), 8u);
+    EXPECT_EQ(lessonSet.front().multiplier, 3);
+
+    Assignment weak;
+    weak.kind = Assignment::Kind::WeakSteps;
+    EXPECT_TRUE(assignmentProblems(weak, generator, nullptr).empty());  // no records, no weak steps
+    StepFigures figures;
+    figures.at({6, Kind::firstNumber}) = {1, 10, 1, {}};
+    const std::vector<TypedProblem> weakSet = assignmentProblems(weak, generator, &figures);
+    ASSERT_EQ(weakSet.size(), static_cast<std::size_t>(kWeakStepProblems));
+    EXPECT_EQ(weakSet.front().multiplier, 6);
+
+    Assignment custom;
+    custom.kind = Assignment::Kind::Custom;
+    custom.custom = {{4, 9}, 3, 3};
+    for (int asked : {1, 12, 500}) {
+        custom.problems = asked;
+        const std::vector<TypedProblem> set = assignmentProblems(custom, generator, nullptr);
+        ASSERT_EQ(set.size(), static_cast<std::size_t>(std::min(asked, kMostAssignedProblems))) << asked;
+        for (const TypedProblem& problem : set) {
+            EXPECT_TRUE(problem.multiplier == 4 || problem.multiplier == 9);
+            EXPECT_EQ(problem.multiplicand.size(), 3u);
+            EXPECT_EQ(std::count(set.begin(), set.end(), problem), 1) << problem.multiplicand;
+        }
+    }
+    custom.custom.multipliers.clear();
+    EXPECT_TRUE(assignmentProblems(custom, generator, nullptr).empty());
 }

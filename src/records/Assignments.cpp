@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The teacher's assignments: set on the class server, copied to the
+// pupils' computers, done there and sent back.
+#include "records/SqlStore.h"
+
+#include "records/ClassQueue.h"
+#include "records/ClassSender.h"
+#include "records/SqlSupport.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+#include <map>
+
+namespace records {
+
+namespace {
+
+QString multipliersText(const std::vector<int>& multipliers)
+{
+    QStringList digits;
+    for (int d : multipliers) {
+        if (d >= 0 && d <= 9)
+            digits.append(QString::number(d));
+    }
+    // Empty, never null: a database takes a null text for no value at all.
+    return digits.isEmpty() ? QStringLiteral("") : digits.join(QLatin1Char(','));
+}
+
+std::vector<int> multipliersOf(const QString& text)
+{
+    std::vector<int> multipliers;
+    for (const QString& digit : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int d = digit.toInt(&ok);
+        if (ok && d >= 0 && d <= 9)
+            multipliers.push_back(d);
+    }
+    return multipliers;
+}
+
+}  // namespace
+
+std::optional<std::vector<practice::Assignment>> SqlStore::assignments(QString& error)
+{
+    QSqlQuery query(database());
+    if (!query.exec(QStringLiteral("SELECT id, kind, lesson, multipliers, min_digits, max_digits, problems, due_day,"
+                                   " whole_class FROM assignments ORDER BY made_ms, id"))) {
+        error = cannotRead(query.lastError());
+        return std::nullopt;
+    }
+    std::vector<practice::Assignment> found;
+    std::map<qlonglong, std::size_t> byId;
+    while (query.next()) {
+        practice::Assignment assignment;
+        if (!practice::assignmentKindOf(query.value(1).toString().toStdString(), assignment.kind))
+            continue;  // of a later version
+        assignment.id = query.value(0).toLongLong();
+        assignment.lesson = query.value(2).toInt();
+        assignment.custom.multipliers = multipliersOf(query.value(3).toString());
+        assignment.custom.minDigits = query.value(4).toInt();
+        assignment.custom.maxDigits = query.value(5).toInt();
+        assignment.problems = query.value(6).toInt();
+        assignment.dueDay = query.value(7).toString().toStdString();
+        assignment.wholeClass = query.value(8).toInt() != 0;
+        byId[assignment.id] = found.size();
+        found.push_back(std::move(assignment));
+    }
+    if (!query.exec(QStringLiteral("SELECT a.assignment_id, u.name, 0 FROM assignment_pupils a"
+                                   " JOIN pupils u ON u.id = a.pupil_id"
+                                   " UNION ALL SELECT d.assignment_id, u.name, 1 FROM assignments_done d"
+                                   " JOIN pupils u ON u.id = d.pupil_id ORDER BY 2"))) {
+        error = cannotRead(query.lastError());
+        return std::nullopt;
+    }
+    while (query.next()) {
+        const auto at = byId.find(query.value(0).toLongLong());
+        if (at == byId.end())
+            continue;
+        practice::Assignment& assignment = found[at->second];
+        (query.value(2).toInt() == 0 ? assignment.pupils : assignment.doneBy)
+            .push_back(query.value(1).toString().toStdString());
+    }
+    return found;
+}
+
+bool SqlStore::addAssignment(practice::Assignment& assignment, QString& error)
+{
+    QSqlDatabase db = database();
+    WriteTransaction transaction(db);
+    QSqlQuery query(db);
+    const auto failed = [&](const QSqlError& sqlError) {
+        error = QCoreApplication::translate("records", "The assignment could not be set in %1 (%2).")
+                    .arg(shown(file_), sqlError.text());
+        return false;
+    };
+    if (!transaction.begun())
+        return failed(transaction.beginError());
+    query.prepare(QStringLiteral("INSERT INTO assignments (kind, lesson, multipliers, min_digits, max_digits,"
+                                 " problems, due_day, made_ms, whole_class) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"
+                                 " RETURNING id"));
+    query.addBindValue(QString::fromLatin1(practice::assignmentKindName(assignment.kind)));
+    query.addBindValue(assignment.lesson);
+    query.addBindValue(multipliersText(assignment.custom.multipliers));
+    query.addBindValue(assignment.custom.minDigits);
+    query.addBindValue(assignment.custom.maxDigits);
+    query.addBindValue(assignment.problems);
+    query.addBindValue(assignment.dueDay.empty() ? QVariant() : QVariant(QString::fromStdString(assignment.dueDay)));
+    query.addBindValue(static_cast<qlonglong>(QDateTime::currentMSecsSinceEpoch()));
+    query.addBindValue(assignment.wholeClass ? 1 : 0);
+    if (!query.exec() || !query.next())
+        return failed(query.lastError());
+    const qlonglong id = query.value(0).toLongLong();
+    query.finish();
+    if (!assignment.wholeClass) {
+        for (const std::string& pupil : assignment.pupils) {
+            query.prepare(QStringLiteral("INSERT INTO assignment_pupils (assignment_id, pupil_id)"
+                                         " SELECT ?, id FROM pupils WHERE name = ?"));
+            query.addBindValue(id);
+            query.addBindValue(QString::fromStdString(pupil));
+            if (!query.exec())
+                return failed(query.lastError());
+        }
+    }
+    if (!transaction.commit())
+        return failed(transaction.commitError());
+    assignment.id = id;
+    return true;
+}
+
+bool SqlStore::markAssignmentDone(const QString& pupil, std::int64_t assignment, std::int64_t whenMs, QString& error)
+{
+    QSqlDatabase db = database();
+    WriteTransaction transaction(db);
+    QSqlQuery query(db);
+    bool written = transaction.begun();
+    if (written) {
+        // Done once: a second time (a resend) changes nothing.
+        query.prepare(QStringLiteral("INSERT INTO assignments_done (assignment_id, pupil_id, done_ms)"
+                                     " SELECT ?, id, ? FROM pupils WHERE name = ? ON CONFLICT DO NOTHING"));
+        query.addBindValue(static_cast<qlonglong>(assignment));
+        query.addBindValue(static_cast<qlonglong>(whenMs));
+        query.addBindValue(pupil);
+        written = query.exec();
+    }
+    QString queueError;
+    if (written && outbox_)
+        written = queueAssignmentDone(db, pupil, assignment, static_cast<qlonglong>(whenMs), queueError);
+    if (!written || !transaction.commit()) {
+        const QSqlError sqlError = !transaction.begun() ? transaction.beginError()
+            : !queueError.isEmpty()                     ? QSqlError(queueError)
+            : query.lastError().isValid()               ? query.lastError()
+                                                        : transaction.commitError();
+        error = QCoreApplication::translate("records", "A finished assignment could not be recorded in %1 (%2).")
+                    .arg(shown(file_), sqlError.text());
+        return false;
+    }
+    if (sender_)
+        sender_->wake();
+    return true;
+}
+
+}  // namespace records
