@@ -304,6 +304,31 @@
         <source>Mixed review</source>
         <translation>Alles gemischt</translation>
     </message>
+    <message>
+        <source>Lesson %1</source>
+        <translation>Lektion %1</translation>
+    </message>
+    <message>
+        <source>Your weak steps</source>
+        <translation>Deine schwachen Schritte</translation>
+    </message>
+    <message>
+        <source>%1 problems times %2</source>
+        <translation>%1 Aufgaben mal %2</translation>
+    </message>
+    <message>
+        <source>%1, by %2</source>
+        <translation>%1, bis %2</translation>
+    </message>
+    <message>
+        <source>From your teacher: %1</source>
+        <translation>Von deiner Lehrkraft: %1</translation>
+    </message>
+    <message>
+        <source>dddd d MMMM</source>
+        <extracomment>How a due day is written: QDate format, &quot;Friday 18 December&quot;.</extracomment>
+        <translation>dddd, d. MMMM</translation>
+    </message>
 </context>
 <context>
     <name>practice::ExplainWindow</name>
@@ -417,12 +442,87 @@
         <source>Your weak steps are done.</source>
         <translation>Deine schwachen Schritte sind geschafft.</translation>
     </message>
+    <message>
+        <source>Explain Steps - From your teacher, problem %1 of %2</source>
+        <translation>Schritte erklären - Von deiner Lehrkraft, Aufgabe %1 von %2</translation>
+    </message>
+    <message>
+        <source>Your teacher&apos;s work is done.</source>
+        <translation>Die Arbeit von deiner Lehrkraft ist geschafft.</translation>
+    </message>
 </context>
 <context>
     <name>practice::SummaryDialog</name>
     <message>
         <source>Lesson done</source>
         <translation>Lektion geschafft</translation>
+    </message>
+</context>
+<context>
+    <name>progress::AssignDialog</name>
+    <message>
+        <source>&amp;Due by:</source>
+        <translation>&amp;Fällig bis:</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>Arbeit aufgeben</translation>
+    </message>
+    <message>
+        <source>For the whole class.</source>
+        <translation>Für die ganze Klasse.</translation>
+    </message>
+    <message>
+        <source>For: %1.</source>
+        <translation>Für: %1.</translation>
+    </message>
+    <message>
+        <source>A lesson</source>
+        <translation>Eine Lektion</translation>
+    </message>
+    <message>
+        <source>Their weak steps</source>
+        <translation>Ihre schwachen Schritte</translation>
+    </message>
+    <message>
+        <source>A set of problems</source>
+        <translation>Eine Reihe von Aufgaben</translation>
+    </message>
+    <message>
+        <source>Times %1</source>
+        <translation>Mal %1</translation>
+    </message>
+    <message>
+        <source>Due by</source>
+        <translation>Fällig bis</translation>
+    </message>
+    <message>
+        <source>&amp;Work:</source>
+        <translation>A&amp;rbeit:</translation>
+    </message>
+    <message>
+        <source>&amp;Lesson:</source>
+        <translation>&amp;Lektion:</translation>
+    </message>
+    <message>
+        <source>Multipliers:</source>
+        <translation>Malzahlen:</translation>
+    </message>
+    <message>
+        <source>&amp;Fewest multiplicand digits:</source>
+        <translation>&amp;Wenigste Ziffern der Zahl:</translation>
+    </message>
+    <message>
+        <source>M&amp;ost multiplicand digits:</source>
+        <translation>&amp;Meiste Ziffern der Zahl:</translation>
+    </message>
+    <message>
+        <source>&amp;Problems:</source>
+        <translation>Auf&amp;gaben:</translation>
+    </message>
+    <message>
+        <source>&amp;Assign</source>
+        <translation>&amp;Aufgeben</translation>
     </message>
 </context>
 <context>
@@ -581,6 +681,34 @@
     <message>
         <source>stuck</source>
         <translation>steckt fest</translation>
+    </message>
+    <message>
+        <source>Assi&amp;gnments:</source>
+        <translation>Aufgegebene Arbei&amp;ten:</translation>
+    </message>
+    <message>
+        <source>Assignments and who has done them</source>
+        <translation>Aufgegebene Arbeiten und wer sie erledigt hat</translation>
+    </message>
+    <message>
+        <source>&amp;Assign...</source>
+        <translation>Arbeit auf&amp;geben...</translation>
+    </message>
+    <message>
+        <source>Sets work for the pupils chosen in the list, or for the whole class when none is chosen</source>
+        <translation>Gibt den Schülern, die in der Liste gewählt sind, eine Arbeit auf, oder der ganzen Klasse, wenn keiner gewählt ist</translation>
+    </message>
+    <message>
+        <source>%1 (for %2)</source>
+        <translation>%1 (für %2)</translation>
+    </message>
+    <message>
+        <source>%1: done by nobody yet</source>
+        <translation>%1: noch von niemandem erledigt</translation>
+    </message>
+    <message>
+        <source>%1: done by %2 (%3 of %4)</source>
+        <translation>%1: erledigt von %2 (%3 von %4)</translation>
     </message>
 </context>
 <context>

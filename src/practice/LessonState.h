@@ -3,6 +3,7 @@
 
 #include "zembrisk_core_export.h"
 
+#include "practice/Assignment.h"
 #include "practice/WeakSteps.h"
 
 #include <optional>
@@ -57,6 +58,11 @@ public:
     // The figures "Your weak steps" is chosen from; nothing where there are
     // no records (the computer's own book) or they cannot be read.
     virtual std::optional<StepFigures> stepFigures() { return std::nullopt; }
+    // The teacher's assignments open for the pupil, oldest first; none
+    // without a class server.
+    virtual std::vector<Assignment> openAssignments() { return {}; }
+    // The pupil finished the assignment.
+    virtual void markAssignmentDone(std::int64_t assignment) { (void)assignment; }
 };
 
 }  // namespace practice

@@ -128,9 +128,12 @@ void PracticeSession::nextProblem()
 void PracticeSession::chooseLesson()
 {
     const std::optional<StepFigures> figures = book().stepFigures();
-    LessonsDialog dialog(mainWindow_, currentLessonState(), figures && figures->any());
+    const std::vector<Assignment> assignments = book().openAssignments();
+    LessonsDialog dialog(mainWindow_, currentLessonState(), assignments, figures && figures->any());
     dialog.exec();
-    if (const int number = dialog.chosenLesson(); number == kWeakSteps)
+    if (const int number = dialog.chosenLesson(); number == kAssignment)
+        startAssignment(assignments[static_cast<std::size_t>(dialog.chosenAssignment())]);
+    else if (number == kWeakSteps)
         startWeakSteps(*figures);
     else if (number > 0)
         startLesson(number);
@@ -147,6 +150,17 @@ void PracticeSession::startWeakSteps(const StepFigures& figures)
         = weakStepProblems(figures, static_cast<std::uint32_t>(generator_.below(1 << 30)));
     if (!problems.empty())
         beginLesson(kWeakSteps, std::move(problems));
+}
+
+void PracticeSession::startAssignment(const Assignment& assignment)
+{
+    const std::optional<StepFigures> figures
+        = assignment.kind == Assignment::Kind::WeakSteps ? book().stepFigures() : std::nullopt;
+    std::vector<TypedProblem> problems = assignmentProblems(assignment, generator_, figures ? &*figures : nullptr);
+    if (problems.empty())
+        return;
+    assignment_ = assignment.id;
+    beginLesson(kAssignment, std::move(problems));
 }
 
 void PracticeSession::beginLesson(int lesson, std::vector<TypedProblem> problems)
@@ -191,7 +205,11 @@ void PracticeSession::showCaption()
 {
     if (!explainer_)
         return;
-    if (lesson_ == kWeakSteps)
+    if (lesson_ == kAssignment)
+        explainer_->setWindowTitle(tr("Explain Steps - From your teacher, problem %1 of %2")
+                                       .arg(static_cast<int>(next_))
+                                       .arg(static_cast<int>(problems_.size())));
+    else if (lesson_ == kWeakSteps)
         explainer_->setWindowTitle(tr("Explain Steps - Your weak steps, problem %1 of %2")
                                        .arg(static_cast<int>(next_))
                                        .arg(static_cast<int>(problems_.size())));
@@ -259,21 +277,25 @@ void PracticeSession::showAnswerUsed()
 
 void PracticeSession::finishLesson()
 {
-    const bool weakSteps = lesson_ == kWeakSteps;
+    const bool assigned = lesson_ == kAssignment;
+    // The weak steps and the teacher's work are neither passed nor failed.
+    const bool weakSteps = lesson_ == kWeakSteps || assigned;
     const Lesson& lesson = lessonByNumber(lesson_);
     const bool passed = lessonPassed(rightFirstTime_);
-    if (!weakSteps)
+    if (assigned)
+        book().markAssignmentDone(assignment_);
+    else if (!weakSteps)
         book().markLesson(lesson.number, passed ? LessonMark::Passed : LessonMark::Done);
     const LessonState state = currentLessonState();
     const Lesson& suggested = lessonByNumber(suggestedLesson(state));
     const int count = static_cast<int>(problems_.size());
-    QString text = weakSteps
+    QString text = assigned ? tr("Your teacher's work is done.")
+        : weakSteps
         ? tr("Your weak steps are done.")
         : tr("Lesson %1, %2, is done.").arg(lesson.number).arg(QString::fromStdString(practice::lessonTitle(lesson)));
     text += QLatin1Char('\n') + tr("Right the first time: %1 of %2 problems.").arg(rightFirstTime_).arg(count);
     text += QLatin1Char('\n') + tr("Wrong digits: %1.").arg(wrongDigits_);
     text += QLatin1Char('\n') + tr("Show Answer used: %1 of %2 problems.").arg(answerShown_).arg(count);
-    // The weak steps are neither passed nor failed.
     if (!weakSteps && !passed)
         text += QLatin1Char('\n')
             + tr("To pass, solve %1 of the %2 problems with no wrong digit and without Show Answer.")

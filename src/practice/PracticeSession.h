@@ -50,6 +50,8 @@ public:
     void startLesson(int number);
     // Starts "Your weak steps", chosen from the figures.
     void startWeakSteps(const StepFigures& figures);
+    // Starts the teacher's assignment; its end marks it done.
+    void startAssignment(const Assignment& assignment);
     bool inLesson() const { return lesson_ != 0; }
     int lessonUnderWay() const { return lesson_; }
     // Shows or hides the explainer, as the menu item says.
@@ -99,6 +101,7 @@ private:
     // The lesson under way (0 for none, kWeakSteps for the weak steps), its
     // problems and how they went.
     int lesson_ = 0;
+    std::int64_t assignment_ = 0;  // the assignment under way
     std::vector<TypedProblem> problems_;
     std::size_t next_ = 0;
     int rightFirstTime_ = 0;

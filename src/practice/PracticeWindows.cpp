@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/PracticeWindows.h"
 
+#include "practice/AssignmentText.h"
+
 #include "platform/PlainText.h"
 
 #include "platform/ScreenFit.h"
 #include "platform/Widgets.h"
 #include "practice/Lessons.h"
 
+#include <QDate>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -62,7 +66,8 @@ void ExplainWindow::showBeside(QWidget* mainWindow)
     show();
 }
 
-LessonsDialog::LessonsDialog(QWidget* parent, const LessonState& state, bool weakSteps)
+LessonsDialog::LessonsDialog(QWidget* parent, const LessonState& state, const std::vector<Assignment>& assignments,
+                             bool weakSteps)
     : QDialog(parent)
     , LessonList(new QListWidget(this))
 {
@@ -71,9 +76,13 @@ LessonsDialog::LessonsDialog(QWidget* parent, const LessonState& state, bool wea
     setModal(true);
     LessonList->setObjectName(QStringLiteral("LessonList"));
     LessonList->setAccessibleName(tr("Lessons"));
+    for (const Assignment& assignment : assignments)
+        LessonList->addItem(assignmentLine(assignment));
+    assignments_ = static_cast<int>(assignments.size());
+    firstLessonRow_ = assignments_;
     if (weakSteps) {
         LessonList->addItem(tr("Your weak steps"));
-        firstLessonRow_ = 1;
+        ++firstLessonRow_;
     }
     for (const Lesson& lesson : lessons()) {
         QString text = tr("%1. %2").arg(lesson.number).arg(QString::fromStdString(lessonTitle(lesson)));
@@ -106,9 +115,16 @@ int LessonsDialog::chosenLesson() const
 {
     if (result() != QDialog::Accepted || LessonList->currentRow() < 0)
         return 0;
+    if (LessonList->currentRow() < assignments_)
+        return kAssignment;
     if (LessonList->currentRow() < firstLessonRow_)
         return kWeakSteps;
     return LessonList->currentRow() - firstLessonRow_ + 1;
+}
+
+int LessonsDialog::chosenAssignment() const
+{
+    return LessonList->currentRow();
 }
 
 SummaryDialog::SummaryDialog(QWidget* parent, const QString& text, const QString& goOn)

@@ -33,18 +33,24 @@ private:
     QString note_;
 };
 
-// The list of lessons, with the pupil's progress, and "Your weak steps"
-// before them when `weakSteps` (a pupil with records).
+// The list of lessons, with the pupil's progress; before them the
+// teacher's open assignments and "Your weak steps" when `weakSteps` (a
+// pupil with records).
 class LessonsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    LessonsDialog(QWidget* parent, const LessonState& state, bool weakSteps);
-    // After exec(): the number of the lesson chosen, kWeakSteps, or 0 for none.
+    LessonsDialog(QWidget* parent, const LessonState& state, const std::vector<Assignment>& assignments,
+                  bool weakSteps);
+    // After exec(): the number of the lesson chosen, kWeakSteps, kAssignment,
+    // or 0 for none.
     int chosenLesson() const;
+    // The index of the assignment chosen, when chosenLesson() is kAssignment.
+    int chosenAssignment() const;
 
 private:
     QListWidget* LessonList;
+    int assignments_ = 0;
     int firstLessonRow_ = 0;
 };
 

@@ -3,6 +3,8 @@
 
 #include "platform/PlainText.h"
 
+#include "practice/AssignmentText.h"
+#include "progress/AssignDialog.h"
 #include "progress/MasteryMap.h"
 #include "records/ConnectionWatch.h"
 #include "records/RecordsModule.h"
@@ -14,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
@@ -84,6 +87,7 @@ struct ClassWindow::Snapshot {
     std::pair<int, int> problemsAndSolved;
     std::map<QString, records::Mastery> maps;
     std::map<QString, records::PupilNow> now;
+    std::vector<practice::Assignment> assignments;
     // For an export instead of a read: whether the file was written.
     bool exported = false;
 };
@@ -115,7 +119,8 @@ ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
     PupilTable->sortByColumn(kPupil, Qt::AscendingOrder);
     PupilTable->verticalHeader()->hide();
     PupilTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    PupilTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Several pupils may be chosen, to set them work.
+    PupilTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
     PupilTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     PupilTable->horizontalHeader()->setStretchLastSection(true);
     PupilTable->setMinimumHeight(160);
@@ -129,6 +134,13 @@ ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
     mapLabel->setBuddy(MapOf);
     MasteryMap = new progress::MasteryMap(this);
 
+    auto* assignmentsLabel = new QLabel(tr("Assi&gnments:"), this);
+    AssignmentList = new QListWidget(this);
+    AssignmentList->setObjectName(QStringLiteral("AssignmentList"));
+    AssignmentList->setAccessibleName(tr("Assignments and who has done them"));
+    AssignmentList->setMaximumHeight(120);
+    assignmentsLabel->setBuddy(AssignmentList);
+
     MessageLabel = new QLabel(this);
     MessageLabel->setObjectName(QStringLiteral("MessageLabel"));
     MessageLabel->setWordWrap(true);
@@ -137,6 +149,10 @@ ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
     ExportButton->setObjectName(QStringLiteral("ExportButton"));
     ExportButton->setAccessibleDescription(
         tr("Saves every digit recorded for every pupil of the class, with the computer it came from, in a CSV file"));
+    AssignButton = new QPushButton(tr("&Assign..."), this);
+    AssignButton->setObjectName(QStringLiteral("AssignButton"));
+    AssignButton->setAccessibleDescription(
+        tr("Sets work for the pupils chosen in the list, or for the whole class when none is chosen"));
     RefreshButton = new QPushButton(tr("&Refresh"), this);
     RefreshButton->setObjectName(QStringLiteral("RefreshButton"));
     // F5 as well as its underlined letter, which a shortcut set on the
@@ -151,6 +167,7 @@ ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
     chooser->addWidget(MapOf, 1);
     QHBoxLayout* buttons = buttonRow();
     buttons->addWidget(ExportButton);
+    buttons->addWidget(AssignButton);
     buttons->addStretch();
     buttons->addWidget(RefreshButton);
     buttons->addWidget(close);
@@ -161,6 +178,8 @@ ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
     layout->addWidget(PupilTable, 1);
     layout->addLayout(chooser);
     layout->addWidget(MasteryMap, 0, Qt::AlignLeft);
+    layout->addWidget(assignmentsLabel);
+    layout->addWidget(AssignmentList);
     layout->addWidget(MessageLabel);
 
     MasteryMap->showMastery({});
@@ -171,6 +190,7 @@ ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
             MapOf->setCurrentIndex(std::max(0, MapOf->findData(name->text())));
     });
     connect(ExportButton, &QPushButton::clicked, this, &ClassWindow::exportCsv);
+    connect(AssignButton, &QPushButton::clicked, this, &ClassWindow::assign);
     connect(RefreshButton, &QPushButton::clicked, this, &ClassWindow::refresh);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     // Opening a server may take a few seconds: the window shows first.
@@ -257,6 +277,12 @@ void ClassWindow::refresh()
             }
             for (const auto& [name, pupilNow] : *now)
                 snapshot->now[name] = pupilNow;
+            std::optional<std::vector<practice::Assignment>> assignments = store->assignments(error);
+            if (!assignments) {
+                error = tr("The records cannot be read: %1").arg(error);
+                return snapshot;
+            }
+            snapshot->assignments = std::move(*assignments);
             for (const records::PupilSummary& pupil : snapshot->pupils) {
                 std::optional<records::Mastery> map = store->mastery(pupil.name, error);
                 if (!map) {
@@ -350,10 +376,60 @@ void ClassWindow::showSnapshot(const Snapshot& snapshot)
                              .arg(solved)
                              .arg(all.right)
                              .arg(all.count));
+    AssignmentList->clear();
+    for (const practice::Assignment& assignment : snapshot.assignments) {
+        QStringList doneBy;
+        for (const std::string& name : assignment.doneBy)
+            doneBy.append(QString::fromStdString(name));
+        const int setFor
+            = assignment.wholeClass ? static_cast<int>(pupils.size()) : static_cast<int>(assignment.pupils.size());
+        QString line = practice::assignmentLine(assignment);
+        if (!assignment.wholeClass) {
+            QStringList names;
+            for (const std::string& name : assignment.pupils)
+                names.append(QString::fromStdString(name));
+            line = tr("%1 (for %2)").arg(line, names.join(QStringLiteral(", ")));
+        }
+        line = doneBy.isEmpty() ? tr("%1: done by nobody yet").arg(line)
+                                : tr("%1: done by %2 (%3 of %4)")
+                                      .arg(line, doneBy.join(QStringLiteral(", ")))
+                                      .arg(doneBy.size())
+                                      .arg(setFor);
+        AssignmentList->addItem(line);
+    }
     MessageLabel->setText(tr("Read at %1.").arg(locale.toString(QTime::currentTime(), QLocale::ShortFormat)));
     exportable_ = true;
     ExportButton->setEnabled(true);
     fillMap();
+}
+
+void ClassWindow::assign()
+{
+    QStringList chosen;
+    for (const QModelIndex& row : PupilTable->selectionModel()->selectedRows(kPupil))
+        chosen.append(row.data().toString());
+    chosen.sort(Qt::CaseInsensitive);
+    AssignDialog dialog(chosen, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const practice::Assignment assignment = dialog.assignment();
+    // Set on the window's thread, then the class read again.
+    inBackground(
+        [open = open_, watch = watch_, assignment] {
+            auto snapshot = std::make_shared<Snapshot>();
+            const ForgetConnection forget{*watch};
+            const std::unique_ptr<records::Store> store = open(snapshot->error, *watch);
+            practice::Assignment set = assignment;
+            snapshot->exported = store && store->addAssignment(set, snapshot->error);
+            return snapshot;
+        },
+        [this](const Snapshot& snapshot) {
+            if (!snapshot.exported) {
+                MessageLabel->setText(snapshot.error);
+                return;
+            }
+            QTimer::singleShot(0, this, &ClassWindow::refresh);
+        });
 }
 
 void ClassWindow::fillMap()

@@ -12,6 +12,7 @@
 
 class QComboBox;
 class QLabel;
+class QListWidget;
 class QPushButton;
 class QTableWidget;
 
@@ -62,6 +63,8 @@ private:
     void showSnapshot(const Snapshot& snapshot);
     void fillMap();
     void exportCsv();
+    // Sets work for the pupils chosen in the list, or the whole class.
+    void assign();
 
     Opener open_;
     std::shared_ptr<records::ConnectionWatch> watch_;
@@ -77,6 +80,8 @@ private:
     QLabel* MessageLabel;
     QPushButton* RefreshButton;
     QPushButton* ExportButton;
+    QPushButton* AssignButton;
+    QListWidget* AssignmentList;
 };
 
 }  // namespace progress

@@ -55,6 +55,8 @@ void Recorder::productCellEntered(int)
         record.lesson = std::max(lesson, 0);
         if (lesson == practice::kWeakSteps)
             record.practice = "weak";
+        else if (lesson == practice::kAssignment)
+            record.practice = "assignment";
         current_ = std::move(record);
         tell(ActivityKind::Started);
     }

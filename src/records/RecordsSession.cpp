@@ -288,6 +288,37 @@ std::optional<practice::StepFigures> RecordsSession::PupilLessonBook::stepFigure
     return figures;
 }
 
+std::vector<practice::Assignment> RecordsSession::PupilLessonBook::openAssignments()
+{
+    RecordsSession& s = session_;
+    std::vector<practice::Assignment> open;
+    if (s.pupil_.isEmpty() || !s.store_)
+        return open;
+    QString error;
+    const std::optional<std::vector<practice::Assignment>> all = s.store_->assignments(error);
+    if (!all) {
+        std::fprintf(stderr, "zembrisk: the assignments cannot be read: %s\n", qPrintable(error));
+        return open;
+    }
+    for (const practice::Assignment& assignment : *all) {
+        if (practice::isOpenFor(assignment, s.pupil_.toStdString()))
+            open.push_back(assignment);
+    }
+    return open;
+}
+
+void RecordsSession::PupilLessonBook::markAssignmentDone(std::int64_t assignment)
+{
+    RecordsSession& s = session_;
+    if (s.pupil_.isEmpty() || !s.store_)
+        return;
+    QString error;
+    if (!s.store_->markAssignmentDone(s.pupil_, assignment, nowMs(), error) && !s.writeFailureShown_) {
+        s.writeFailureShown_ = true;
+        s.tell(error);
+    }
+}
+
 void RecordsSession::showAnswerSwitchedOn()
 {
     if (recorder_)

@@ -98,6 +98,8 @@ private:
         practice::LessonState lessonState() override;
         void markLesson(int lesson, practice::LessonMark mark) override;
         std::optional<practice::StepFigures> stepFigures() override;
+        std::vector<practice::Assignment> openAssignments() override;
+        void markAssignmentDone(std::int64_t assignment) override;
 
     private:
         RecordsSession& session_;

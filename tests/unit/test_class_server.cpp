@@ -10,6 +10,8 @@
 #include "records/ServerAddress.h"
 #include "records/SqlStore.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -575,6 +577,40 @@ TEST_F(ClassServer, AssignmentsReachThePupilsAndComeBackDone)
     teacher = records::SqlStore::openServer(*teacherAddress, false, error);
     ASSERT_NE(teacher, nullptr) << qPrintable(error);
     EXPECT_TRUE(eventually([&] { return doneOnServer(custom.id, "Oz"); }, 40));
+
+    // The teacher sets work in the class window for the pupil chosen, and
+    // sees who did what.
+    progress::ClassWindow window(
+        [&](QString& openError, records::ConnectionWatch&) -> std::unique_ptr<records::Store> {
+            return records::SqlStore::openServer(*teacherAddress, true, openError);
+        },
+        teacherAddress->shown(), nullptr);
+    QSignalSpy read(&window, &progress::ClassWindow::finished);
+    ASSERT_TRUE(read.wait(10000));
+    auto* pupils = window.findChild<QTableWidget*>(QStringLiteral("PupilTable"));
+    const auto niaRow = pupils->findItems(QStringLiteral("Nia"), Qt::MatchExactly);
+    ASSERT_EQ(niaRow.size(), 1);
+    pupils->selectRow(niaRow.front()->row());
+    QTimer::singleShot(0, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_TRUE(dialog && dialog->objectName() == QLatin1String("fAssign"));
+        dialog->findChild<QComboBox*>(QStringLiteral("AssignKind"))->setCurrentIndex(2);
+        dialog->findChild<QCheckBox*>(QStringLiteral("AssignMultiplier6"))->setChecked(true);
+        dialog->findChild<QPushButton*>(QStringLiteral("AssignOkButton"))->click();
+    });
+    window.findChild<QPushButton*>(QStringLiteral("AssignButton"))->click();
+    EXPECT_TRUE(read.wait(10000));  // set
+    EXPECT_TRUE(read.wait(10000));  // read again
+    const auto* list = window.findChild<QListWidget*>(QStringLiteral("AssignmentList"));
+    QStringList lines;
+    for (int row = 0; row < list->count(); ++row)
+        lines.append(list->item(row)->text());
+    EXPECT_EQ(lines.size(), 3) << qPrintable(lines.join(QLatin1Char('\n')));
+    EXPECT_TRUE(lines.value(0).startsWith(QLatin1String("From your teacher: Lesson 5, by ")));
+    // Of as many as the class has (the server is shared by these tests).
+    EXPECT_TRUE(lines.value(0).contains(QLatin1String(": done by Nia (1 of "))) << qPrintable(lines.value(0));
+    EXPECT_EQ(lines.value(1), QStringLiteral("From your teacher: 5 problems times 7, 8 (for Oz): done by Oz (1 of 1)"));
+    EXPECT_EQ(lines.value(2), QStringLiteral("From your teacher: 10 problems times 6 (for Nia): done by nobody yet"));
 
     // A computer sets nothing.
     const auto pupilsComputer = records::SqlStore::openServer(computerAddresses[1], false, error);

@@ -5,6 +5,8 @@
 #include "platform/Language.h"
 #include "platform/Pictures.h"
 #include "platform/TPicture.h"
+#include "practice/Lessons.h"
+#include "practice/PracticeWindows.h"
 #include "rules/HandlerError.h"
 #include "shell/ErrorBox.h"
 #include "shell/TfAbout.h"
@@ -17,6 +19,8 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -319,4 +323,42 @@ TEST(Windows, TheExplainerOpensBesideTheMainWindow)
     EXPECT_TRUE(main.screen()->availableGeometry().contains(explainer->frameGeometry()));
     explain->trigger();
     EXPECT_FALSE(explainer->isVisible());
+}
+
+// The Lessons dialog lists the teacher's open assignments first, then the
+// weak steps, then the lessons; each row starts what it says.
+TEST(Windows, TheLessonsDialogListsAssignmentsThenWeakStepsThenLessons)
+{
+    practice::Assignment lesson;
+    lesson.id = 7;
+    lesson.lesson = 5;
+    lesson.dueDay = "2026-12-18";
+    practice::Assignment set;
+    set.id = 8;
+    set.kind = practice::Assignment::Kind::Custom;
+    set.custom.multipliers = {7, 8};
+    set.problems = 12;
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    practice::LessonsDialog dialog(nullptr, {}, {lesson, set}, true);
+    QLocale::setDefault(previous);
+    auto* list = dialog.findChild<QListWidget*>(QStringLiteral("LessonList"));
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->count(), 3 + static_cast<int>(practice::lessons().size()));
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("From your teacher: Lesson 5, by Friday 18 December"));
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("From your teacher: 12 problems times 7, 8"));
+    EXPECT_EQ(list->item(2)->text(), QStringLiteral("Your weak steps"));
+    EXPECT_EQ(list->item(3)->text(), QStringLiteral("1. Zero and one"));
+    EXPECT_EQ(list->currentRow(), 3);  // the suggested lesson is chosen already
+    const struct {
+        int row;
+        int chosen;
+    } rows[] = {{1, practice::kAssignment}, {2, practice::kWeakSteps}, {4, 2}};
+    for (const auto& r : rows) {
+        list->setCurrentRow(r.row);
+        dialog.accept();
+        EXPECT_EQ(dialog.chosenLesson(), r.chosen) << r.row;
+    }
+    list->setCurrentRow(1);
+    EXPECT_EQ(dialog.chosenAssignment(), 1);
 }

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "zembrisk_core_export.h"
+
+#include "practice/Assignment.h"
+
+#include <QString>
+
+namespace practice {
+
+// An assignment as the pupil and the teacher read it: "From your teacher:
+// Lesson 5, by Friday 18 December", the day in the interface language.
+ZEMBRISK_CORE_EXPORT QString assignmentLine(const Assignment& assignment);
+
+}  // namespace practice
