@@ -127,7 +127,11 @@ void run(const std::shared_ptr<ClassSender::State>& state)
     auto retry = kFirstRetry;
     bool troubleTold = false;
     std::optional<bool> teacherTold;
-    std::optional<Clock::time_point> copied;  // when the others' rows were last copied
+    // When the others' rows were last copied, and whether a copy is due
+    // before that wait is over (at the start, or while batches remain).
+    Clock::time_point copied{};
+    bool copyDue = true;
+    bool copyBacklog = false;
     // When a connection last failed, and why: a send within a second of it
     // (just after a copy that could not connect) fails at once with that
     // reason instead of waiting for another try.
@@ -186,8 +190,10 @@ void run(const std::shared_ptr<ClassSender::State>& state)
                 QSqlDatabase database = queue->database();
                 sent = removeQueued(database, entry->seq);
                 retry = kFirstRetry;
-                // Copying waits until sending has been quiet a while.
+                // Copying waits until sending has been quiet a while,
+                // unless batches of a copy under way remain.
                 copied = Clock::now();
+                copyDue = copyBacklog;
                 troubleTold = false;
             } else {
                 server.reset();  // a new connection at the next try
@@ -203,19 +209,23 @@ void run(const std::shared_ptr<ClassSender::State>& state)
         }
         // Nothing to send: the pupils' work from the other computers comes
         // here, quietly; a server away is tried again at the next round.
-        if (!entry && queue && (!copied || Clock::now() - *copied >= kCopyEvery)) {
+        if (!entry && queue && (copyDue || Clock::now() - copied >= kCopyEvery)) {
             {
                 std::lock_guard lock(state->mutex);
                 if (state->stopping)
                     break;
             }
             copied = Clock::now();
+            copyDue = false;
             if (server) {
                 const QSqlDatabase database = server->database();
                 watchConnection(&database);
             }
-            if (!(server || connect()) || !queue->copyOthersRows(*server, error))
+            bool more = false;
+            if (!(server || connect()) || !queue->copyOthersRows(*server, more, error))
                 server.reset();
+            else
+                copyDue = copyBacklog = more;  // the next batch as soon as nothing waits to be sent
             watchConnection(nullptr);
             // What was queued meanwhile is sent next.
             continue;

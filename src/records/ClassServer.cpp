@@ -165,9 +165,10 @@ bool SqlStore::isTeacherRole()
         && query.next() && query.value(0).toBool();
 }
 
-bool SqlStore::copyOthersRows(SqlStore& server, QString& error)
+bool SqlStore::copyOthersRows(SqlStore& server, bool& more, QString& error)
 {
     constexpr int kBatch = 200;
+    more = false;
     QSqlDatabase local = database();
     QSqlQuery marker(local);
     if (!marker.exec(QStringLiteral("SELECT last_id FROM pulled WHERE what = 'problems'"))) {
@@ -177,7 +178,7 @@ bool SqlStore::copyOthersRows(SqlStore& server, QString& error)
     qlonglong last = marker.next() ? marker.value(0).toLongLong() : 0;
     marker.finish();
     QSqlQuery others(server.database());
-    for (;;) {
+    {
         others.prepare(QStringLiteral("SELECT p.id, u.name, p.uid FROM problems p JOIN pupils u ON u.id = p.pupil_id"
                                       " WHERE p.id > ? AND p.computer <> session_user ORDER BY p.id LIMIT ?"));
         others.addBindValue(last);
@@ -206,8 +207,11 @@ bool SqlStore::copyOthersRows(SqlStore& server, QString& error)
             error = marker.lastError().text();
             return false;
         }
-        if (static_cast<int>(found.size()) < kBatch)
-            break;
+        // One batch a time: what waits to be sent goes first.
+        if (static_cast<int>(found.size()) == kBatch) {
+            more = true;
+            return true;
+        }
     }
     // The lessons done, started and passed elsewhere: few rows, each kept once.
     others.prepare(QStringLiteral("SELECT u.name, l.lesson, 'done', l.done_ms FROM lessons_done l"

@@ -61,9 +61,10 @@ public:
     bool isTeacherRole();
     // Copies into this store (a class's queue file, opened with openQueue)
     // the rows other computers sent to `server` since the last copy: their
-    // pupils, problems with digits, and lesson marks. Nothing copied is sent
-    // back. False with the reason when the server cannot be read.
-    bool copyOthersRows(SqlStore& server, QString& error);
+    // pupils, problems with digits, lesson marks and assignments. Nothing
+    // copied is sent back. At most 200 problems a call: `more` says whether
+    // others wait. False with the reason when the server cannot be read.
+    bool copyOthersRows(SqlStore& server, bool& more, QString& error);
     // Part of that copy: the teacher's assignments, for whom, and who did
     // them at another computer.
     bool copyAssignments(SqlStore& server, QString& error);
