@@ -252,8 +252,10 @@ void ClassWindow::inBackground(std::function<std::shared_ptr<Snapshot>()> work,
 
 void ClassWindow::refresh()
 {
+    // A pupil's map is read when it is shown: with a school year of records
+    // each map is a pass over that pupil's digits.
     inBackground(
-        [open = open_, watch = watch_] {
+        [open = open_, watch = watch_, shown = MapOf->currentData().toString()] {
             auto snapshot = std::make_shared<Snapshot>();
             QString& error = snapshot->error;
             const ForgetConnection forget{*watch};
@@ -283,13 +285,13 @@ void ClassWindow::refresh()
                 return snapshot;
             }
             snapshot->assignments = std::move(*assignments);
-            for (const records::PupilSummary& pupil : snapshot->pupils) {
-                std::optional<records::Mastery> map = store->mastery(pupil.name, error);
+            if (!shown.isEmpty()) {
+                std::optional<records::Mastery> map = store->mastery(shown, error);
                 if (!map) {
                     error = tr("The records cannot be read: %1").arg(error);
                     return snapshot;
                 }
-                snapshot->maps[pupil.name] = *map;
+                snapshot->maps[shown] = *map;
             }
             return snapshot;
         },
@@ -403,6 +405,15 @@ void ClassWindow::showSnapshot(const Snapshot& snapshot)
     fillMap();
 }
 
+void ClassWindow::waitUntilIdle()
+{
+    while (busy()) {
+        QEventLoop waiting;
+        connect(this, &ClassWindow::finished, &waiting, &QEventLoop::quit);
+        waiting.exec();
+    }
+}
+
 void ClassWindow::assign()
 {
     QStringList chosen;
@@ -414,6 +425,7 @@ void ClassWindow::assign()
         return;
     const practice::Assignment assignment = dialog.assignment();
     // Set on the window's thread, then the class read again.
+    waitUntilIdle();
     inBackground(
         [open = open_, watch = watch_, assignment] {
             auto snapshot = std::make_shared<Snapshot>();
@@ -435,8 +447,36 @@ void ClassWindow::assign()
 void ClassWindow::fillMap()
 {
     // The whole class has no name.
-    const auto map = maps_.find(MapOf->currentData().toString());
+    const QString shown = MapOf->currentData().toString();
+    const auto map = maps_.find(shown);
     MasteryMap->showMastery(map == maps_.end() ? records::Mastery{} : map->second);
+    if (map != maps_.end() || busy())
+        return;
+    // Not read yet: read now, on the window's thread (empty until then, and
+    // when it cannot be read).
+    maps_[shown] = records::Mastery{};
+    inBackground(
+        [open = open_, watch = watch_, shown] {
+            auto snapshot = std::make_shared<Snapshot>();
+            const ForgetConnection forget{*watch};
+            const std::unique_ptr<records::Store> store = open(snapshot->error, *watch);
+            std::optional<records::Mastery> read = store ? store->mastery(shown, snapshot->error) : std::nullopt;
+            if (read)
+                snapshot->maps[shown] = *read;
+            return snapshot;
+        },
+        [this](const Snapshot& snapshot) {
+            RefreshButton->setEnabled(true);
+            ExportButton->setEnabled(exportable_);
+            if (!snapshot.error.isEmpty())
+                MessageLabel->setText(tr("The records cannot be read: %1").arg(snapshot.error));
+            else
+                MessageLabel->setText(
+                    tr("Read at %1.").arg(QLocale().toString(QTime::currentTime(), QLocale::ShortFormat)));
+            for (const auto& [name, read] : snapshot.maps)
+                maps_[name] = read;
+            fillMap();
+        });
 }
 
 void ClassWindow::exportCsv()
@@ -447,6 +487,7 @@ void ClassWindow::exportCsv()
         // Written on the window's thread; the window waits, its events going on.
         QString said;
         bool written = false;
+        waitUntilIdle();
         QEventLoop waiting;
         inBackground(
             [open = open_, watch = watch_, file] {

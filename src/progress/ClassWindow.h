@@ -61,6 +61,9 @@ private:
     // Runs `work` on the window's thread, then `done` with its result here.
     void inBackground(std::function<std::shared_ptr<Snapshot>()> work, std::function<void(const Snapshot&)> done);
     void showSnapshot(const Snapshot& snapshot);
+    // Waits, the window's events going on, until no read is under way (one
+    // the window started by itself, say), so that what comes next is done.
+    void waitUntilIdle();
     void fillMap();
     void exportCsv();
     // Sets work for the pupils chosen in the list, or the whole class.

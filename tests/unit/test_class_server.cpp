@@ -339,6 +339,7 @@ TEST_F(ClassServer, ComputersAddTheirOwnRecordsReadEveryOneAndChangeNone)
     EXPECT_EQ(pupils->rowCount(), static_cast<int>(summary.size()));
     auto* mapOf = window.findChild<QComboBox*>(QStringLiteral("MapOf"));
     mapOf->setCurrentIndex(mapOf->findText(QStringLiteral("Dee")));
+    ASSERT_TRUE(read.wait(10000));  // a pupil's map is read when shown
     EXPECT_EQ(window.findChild<QTableWidget*>(QStringLiteral("MasteryMap"))->item(3, 0)->text(),
               QStringLiteral("100% of 2"));
     QTemporaryDir dir;
