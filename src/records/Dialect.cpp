@@ -52,6 +52,17 @@ public:
     {
         return {QStringLiteral("PRAGMA user_version = %1").arg(version)};
     }
+    QStringList stepAfter(int version) const override
+    {
+        if (version != 10)
+            return {};
+        // Each digit added is counted as it comes.
+        return {QStringLiteral("CREATE TRIGGER count_cells AFTER INSERT ON digits BEGIN ")
+                + addToCellCounts(
+                    QStringLiteral("(SELECT NEW.problem_id AS problem_id, NEW.kind AS kind, NEW.slip AS slip,"
+                                   " NEW.is_right AS is_right, NEW.first_try AS first_try, NEW.time_ms AS time_ms)"))
+                + QStringLiteral("; END")};
+    }
 };
 
 // The checks a server makes of what computers write, the same rules the
@@ -150,6 +161,7 @@ public:
         case 7: return readEveryRow();
         case 8: return keepActivity();
         case 9: return keepAssignments();
+        case 10: return countCells();
         default: return {};
         }
     }
@@ -224,6 +236,24 @@ private:
             << digitCheck()
             << check("lessons_done", "lesson_values", QStringLiteral("lesson BETWEEN 1 AND 99 AND done_ms >= 0"));
         return statements;
+    }
+
+    // Version 10: the digits each statement adds are counted at once, by
+    // the owner's right (the computers only read the counts).
+    static QStringList countCells()
+    {
+        return {
+            QStringLiteral("CREATE FUNCTION zembrisk_count_cells() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER"
+                           " SET search_path = pg_catalog, public AS $$ BEGIN ")
+                + addToCellCounts(QStringLiteral("added")) + QStringLiteral("; RETURN NULL; END $$"),
+            QStringLiteral("REVOKE ALL ON FUNCTION zembrisk_count_cells() FROM PUBLIC"),
+            QStringLiteral("CREATE TRIGGER count_cells AFTER INSERT ON digits REFERENCING NEW TABLE AS added"
+                           " FOR EACH STATEMENT EXECUTE FUNCTION zembrisk_count_cells()"),
+            QStringLiteral("DO $$ BEGIN"
+                           " IF EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'zembrisk_computers') THEN"
+                           " GRANT SELECT ON cell_counts TO zembrisk_computers;"
+                           " END IF; END $$"),
+        };
     }
 
     // Version 9: assignments, made by the teacher's role only, read by all;
@@ -326,6 +356,25 @@ private:
 };
 
 }  // namespace
+
+QString addToCellCounts(const QString& digits)
+{
+    // The latest first try is kept; a count without first tries has none.
+    return QStringLiteral(
+               "INSERT INTO cell_counts (pupil_id, multiplier, kind, slip, first_right, first_count, first_last_ms,"
+               " slipped) SELECT p.pupil_id, p.multiplier, d.kind, d.slip, SUM(d.is_right * d.first_try),"
+               " SUM(d.first_try), MAX(CASE WHEN d.first_try = 1 THEN d.time_ms END),"
+               " SUM(CASE WHEN d.slip <> '' THEN 1 ELSE 0 END) FROM %1 d JOIN problems p ON p.id = d.problem_id"
+               " WHERE true GROUP BY p.pupil_id, p.multiplier, d.kind, d.slip"
+               " ON CONFLICT (pupil_id, multiplier, kind, slip) DO UPDATE SET"
+               " first_right = cell_counts.first_right + excluded.first_right,"
+               " first_count = cell_counts.first_count + excluded.first_count,"
+               " first_last_ms = CASE WHEN excluded.first_last_ms IS NULL"
+               " OR cell_counts.first_last_ms > excluded.first_last_ms THEN cell_counts.first_last_ms"
+               " ELSE excluded.first_last_ms END,"
+               " slipped = cell_counts.slipped + excluded.slipped")
+        .arg(digits);
+}
 
 const Dialect& Dialect::of(const QSqlDatabase& database)
 {

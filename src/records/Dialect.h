@@ -55,4 +55,9 @@ public:
     virtual QStringList stepAfter(int /*version*/) const { return {}; }
 };
 
+// Adds the first tries and slips of the digit rows `digits` (a table, or a
+// row source with the digits' columns) to the counts kept per pupil,
+// multiplier, kind of step and slip (the table cell_counts).
+QString addToCellCounts(const QString& digits);
+
 }  // namespace records

@@ -127,7 +127,7 @@ public:
 };
 
 // The newest version of the records database this program reads and writes.
-inline constexpr int kSchemaVersion = 9;
+inline constexpr int kSchemaVersion = 10;
 
 }  // namespace records
 

@@ -197,6 +197,29 @@ QStringList version9(const Dialect& dialect)
     };
 }
 
+// Version 10: first tries and slips counted per pupil, multiplier, kind of
+// step and slip, kept up to date by the database as digits are added (a
+// trigger each dialect writes its own way), so that the class's figures
+// read a few hundred rows instead of every digit of a school year. Filled
+// here from the digits already kept.
+QStringList version10(const Dialect& dialect)
+{
+    return {
+        QStringLiteral("CREATE TABLE cell_counts ("
+                       " pupil_id %1 NOT NULL REFERENCES pupils(id),"
+                       " multiplier INTEGER NOT NULL,"
+                       " kind TEXT NOT NULL,"
+                       " slip TEXT NOT NULL,"
+                       " first_right INTEGER NOT NULL,"
+                       " first_count INTEGER NOT NULL,"
+                       " first_last_ms %2,"
+                       " slipped INTEGER NOT NULL,"
+                       " PRIMARY KEY (pupil_id, multiplier, kind, slip))")
+            .arg(dialect.referenceType(), dialect.millisecondsType()),
+        addToCellCounts(QStringLiteral("digits")),
+    };
+}
+
 // The statements both databases share in the step to `version` (version 4
 // changes only a server).
 QStringList sharedStep(const Dialect& dialect, int version)
@@ -209,6 +232,7 @@ QStringList sharedStep(const Dialect& dialect, int version)
     case 6: return version6();
     case 8: return version8(dialect);
     case 9: return version9(dialect);
+    case 10: return version10(dialect);
     default: return {};
     }
 }
@@ -241,6 +265,9 @@ const std::vector<TableColumns>& recordsColumns()
           "whole_class"}},
         {"assignment_pupils", 9, {"assignment_id", "pupil_id"}},
         {"assignments_done", 9, {"assignment_id", "pupil_id", "done_ms", "computer"}},
+        {"cell_counts",
+         10,
+         {"pupil_id", "multiplier", "kind", "slip", "first_right", "first_count", "first_last_ms", "slipped"}},
     };
     return columns;
 }
@@ -265,6 +292,7 @@ bool holdsRecordsTables(QSqlDatabase& database, int version)
                                     QStringLiteral("assignments"),
                                     QStringLiteral("assignment_pupils"),
                                     QStringLiteral("assignments_done"),
+                                    QStringLiteral("cell_counts"),
                                     QStringLiteral("sqlite_sequence")};
     while (query.next()) {
         if (!kKnown.contains(query.value(0).toString()))
@@ -288,7 +316,7 @@ bool holdsRecordsTables(QSqlDatabase& database, int version)
 
 bool migrate(QSqlDatabase& database, int from, QString& error)
 {
-    static_assert(kSchemaVersion == 9, "a new schema version needs its step here");
+    static_assert(kSchemaVersion == 10, "a new schema version needs its step here");
     const Dialect& dialect = Dialect::of(database);
     for (int version = from + 1; version <= kSchemaVersion; ++version) {
         if (!run(database, dialect.stepBefore(version) + sharedStep(dialect, version), error))

@@ -22,9 +22,9 @@ std::optional<Mastery> SqlStore::mastery(const QString& pupil, QString& error)
 {
     Mastery result{};
     QSqlQuery query(database());
-    const bool prepared
-        = query.prepare(QStringLiteral("SELECT p.multiplier, d.kind, SUM(d.is_right), COUNT(*)") + fromDigits()
-                        + wherePupil(pupil) + QStringLiteral(" AND d.first_try = 1 GROUP BY p.multiplier, d.kind"));
+    const bool prepared = query.prepare(
+        QStringLiteral("SELECT c.multiplier, c.kind, SUM(c.first_right), SUM(c.first_count)") + fromCellCounts()
+        + wherePupil(pupil) + QStringLiteral(" AND c.first_count > 0 GROUP BY c.multiplier, c.kind"));
     bindPupil(query, pupil);
     if (!prepared || !query.exec()) {
         error = cannotRead(query.lastError());
@@ -45,8 +45,8 @@ std::optional<practice::StepFigures> SqlStore::stepFigures(const QString& pupil,
 {
     QSqlQuery query(database());
     const bool prepared = query.prepare(
-        QStringLiteral("SELECT p.multiplier, d.kind, d.slip, SUM(d.is_right), COUNT(*), MAX(d.time_ms)") + fromDigits()
-        + QStringLiteral(" WHERE u.name = ? AND d.first_try = 1 GROUP BY p.multiplier, d.kind, d.slip"));
+        QStringLiteral("SELECT c.multiplier, c.kind, c.slip, c.first_right, c.first_count, c.first_last_ms")
+        + fromCellCounts() + QStringLiteral(" WHERE u.name = ? AND c.first_count > 0"));
     query.addBindValue(pupil);
     if (!prepared || !query.exec()) {
         error = cannotRead(query.lastError());
@@ -123,8 +123,8 @@ std::optional<std::vector<std::pair<QString, int>>> SqlStore::slipsMostOften(con
 {
     QSqlQuery query(database());
     const bool prepared = query.prepare(
-        QStringLiteral("SELECT d.slip, COUNT(*) AS times") + fromDigits()
-        + QStringLiteral(" WHERE u.name = ? AND d.slip <> '' GROUP BY d.slip ORDER BY times DESC, d.slip"
+        QStringLiteral("SELECT c.slip, SUM(c.slipped) AS times") + fromCellCounts()
+        + QStringLiteral(" WHERE u.name = ? AND c.slipped > 0 GROUP BY c.slip ORDER BY times DESC, c.slip"
                          " LIMIT ?"));
     query.addBindValue(pupil);
     query.addBindValue(limit);
@@ -160,11 +160,11 @@ std::optional<std::vector<PupilSummary>> SqlStore::classSummary(QString& error)
     if (!query.exec(QStringLiteral(
             "WITH last AS (SELECT pupil_id, max(started_ms) AS ms FROM problems GROUP BY pupil_id),"
             " lessons AS (SELECT pupil_id, count(DISTINCT lesson) AS n FROM lessons_done GROUP BY pupil_id),"
-            " firsts AS (SELECT p.pupil_id, sum(d.is_right) AS r, count(*) AS c"
-            "  FROM digits d JOIN problems p ON p.id = d.problem_id WHERE d.first_try = 1 GROUP BY p.pupil_id),"
-            " slips AS (SELECT p.pupil_id, d.slip,"
-            "  row_number() OVER (PARTITION BY p.pupil_id ORDER BY count(*) DESC, d.slip) AS rank"
-            "  FROM digits d JOIN problems p ON p.id = d.problem_id WHERE d.slip <> '' GROUP BY p.pupil_id, d.slip)"
+            " firsts AS (SELECT pupil_id, sum(first_right) AS r, sum(first_count) AS c"
+            "  FROM cell_counts GROUP BY pupil_id),"
+            " slips AS (SELECT pupil_id, slip,"
+            "  row_number() OVER (PARTITION BY pupil_id ORDER BY sum(slipped) DESC, slip) AS rank"
+            "  FROM cell_counts WHERE slipped > 0 GROUP BY pupil_id, slip)"
             " SELECT u.name, last.ms, lessons.n, firsts.r, firsts.c, slips.slip FROM pupils u"
             " LEFT JOIN last ON last.pupil_id = u.id LEFT JOIN lessons ON lessons.pupil_id = u.id"
             " LEFT JOIN firsts ON firsts.pupil_id = u.id"

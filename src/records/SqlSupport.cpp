@@ -77,6 +77,11 @@ QString fromDigits()
     return QStringLiteral(" FROM digits d JOIN problems p ON p.id = d.problem_id JOIN pupils u ON u.id = p.pupil_id");
 }
 
+QString fromCellCounts()
+{
+    return QStringLiteral(" FROM cell_counts c JOIN pupils u ON u.id = c.pupil_id");
+}
+
 QString wherePupil(const QString& pupil)
 {
     return pupil.isEmpty() ? QStringLiteral(" WHERE 1 = 1") : QStringLiteral(" WHERE u.name = ?");

@@ -361,11 +361,11 @@ TEST_F(RecordsFile, ANewFileGetsTheWholeSchema)
     }
     RawConnection raw(file_);
     EXPECT_EQ(raw.column(QStringLiteral("PRAGMA user_version")), QVariantList{kSchemaVersion});
-    EXPECT_EQ(
-        raw.column(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")),
-        (QVariantList{QStringLiteral("activity"), QStringLiteral("assignment_pupils"), QStringLiteral("assignments"),
-                      QStringLiteral("assignments_done"), QStringLiteral("digits"), QStringLiteral("lesson_marks"),
-                      QStringLiteral("lessons_done"), QStringLiteral("problems"), QStringLiteral("pupils")}));
+    EXPECT_EQ(raw.column(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")),
+              (QVariantList{QStringLiteral("activity"), QStringLiteral("assignment_pupils"),
+                            QStringLiteral("assignments"), QStringLiteral("assignments_done"),
+                            QStringLiteral("cell_counts"), QStringLiteral("digits"), QStringLiteral("lesson_marks"),
+                            QStringLiteral("lessons_done"), QStringLiteral("problems"), QStringLiteral("pupils")}));
     // Opening again changes nothing.
     auto again = openWell();
     QString error;
@@ -412,6 +412,11 @@ TEST_F(RecordsFile, AFileOfVersionOneIsMigratedWithItsRecords)
     ASSERT_TRUE(store->writeProblem(QStringLiteral("ada"), problem, error)) << error.toStdString();
     ASSERT_TRUE(store->writeProblem(QStringLiteral("ada"), problem, error)) << error.toStdString();
     EXPECT_EQ(support::ProblemsAndSolved(*store, QStringLiteral("Ada")), std::make_pair(3, 2));
+    // The counts kept for the figures: those of the old digits, and of the
+    // new ones as they were added.
+    const auto [kept, counted] = support::CellCountsAndDigits(store->database());
+    EXPECT_EQ(kept, counted);
+    EXPECT_FALSE(kept.isEmpty());
 }
 
 // Each pupil's lessons are their own: a new pupil starts with none, and the
@@ -531,8 +536,8 @@ TEST_F(RecordsFile, AFileThatCannotBeUsedIsToldAndLeftAlone)
     } cases[] = {
         {"bytes that are not SQLite", garbage, "is not a records file"},
         {"damaged pages", damaged, "is damaged"},
-        {"a newer version", newer, "newer version of this program (records version 10"},
-        {"a newer version with its last change in the log", newerWithLog, "records version 10"},
+        {"a newer version", newer, "newer version of this program (records version 11"},
+        {"a newer version with its last change in the log", newerWithLog, "records version 11"},
         {"another program's database", foreign, "is not a records file"},
         {"another program's database of version 1", notes(1, false), "is not a records file"},
         {"another program's database of version 2", notes(2, false), "is not a records file"},
@@ -837,17 +842,19 @@ TEST_F(RecordsFile, TheMasteryMapShowsAndSaysTheShareOfFirstDigits)
     EXPECT_TRUE(lessons->text().startsWith(QStringLiteral("Lessons done: 1, 2. Passed: 1. Next: lesson 2,")))
         << lessons->text().toStdString();
 
-    // A table gone under the open window: each part says the records cannot
+    // Tables gone under the open window: each part says the records cannot
     // be read, never that nothing is recorded.
     RawConnection(file_).exec(QStringLiteral("ALTER TABLE digits RENAME TO digits_gone"));
+    RawConnection(file_).exec(QStringLiteral("ALTER TABLE cell_counts RENAME TO cell_counts_gone"));
     window.showPupil(QStringLiteral("Ada"));
     for (const char* name : {"Totals", "ChartSummary", "SlipList", "MessageLabel"}) {
         const QString text = window.findChild<QLabel*>(QString::fromLatin1(name))->text();
         EXPECT_TRUE(text.startsWith(QStringLiteral("The records cannot be read: ")))
             << name << ": " << text.toStdString();
-        EXPECT_TRUE(text.contains(QStringLiteral("digits"))) << name << ": " << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("no such table"))) << name << ": " << text.toStdString();
     }
     RawConnection(file_).exec(QStringLiteral("ALTER TABLE digits_gone RENAME TO digits"));
+    RawConnection(file_).exec(QStringLiteral("ALTER TABLE cell_counts_gone RENAME TO cell_counts"));
 
     // By lesson, each bar carries its lesson's number, which fits under it.
     ProblemRecord inLesson = sampleProblem();
