@@ -32,7 +32,7 @@ namespace {
 constexpr int kPupils = 30;
 constexpr int kProblems = 5000;
 constexpr int kComputers = 30;
-constexpr int kSentEach = 100;
+constexpr int kSentEach = 200;
 
 bool run(QSqlDatabase database, const QString& statement)
 {
@@ -43,19 +43,40 @@ bool run(QSqlDatabase database, const QString& statement)
     return false;
 }
 
-// One computer: writes its problems into its queue and waits until the
-// sender has delivered them all.
-int computer(const QString& address, const QString& pupil)
+// One computer that has kept up with the class all year (the others' rows
+// copied up to problem `upToDate`): connects, says "ready", and at the word
+// "go" on its input
+// writes its problems into its queue and waits until the sender has
+// delivered them all (so that what is timed is the sending, not the
+// programs starting).
+int computer(const QString& address, const QString& pupil, const QString& upToDate)
 {
     QString error;
     const auto server = records::parseServerAddress(address, error);
     QTemporaryDir dir;
+    if (server) {
+        // The queue file made while the server is away, and marked as
+        // holding the others' problems so far.
+        records::ServerAddress away = *server;
+        away.port = 9;
+        auto made = records::SqlStore::openClass(away, dir.filePath(QStringLiteral("queue.sqlite")), error);
+        QSqlQuery mark(made ? made->database() : QSqlDatabase());
+        if (!mark.exec(QStringLiteral("INSERT INTO pulled (what, last_id) VALUES ('problems', %1)").arg(upToDate))) {
+            std::fprintf(stderr, "FAIL: %s %s\n", qPrintable(error), qPrintable(mark.lastError().text()));
+            return 1;
+        }
+    }
     auto store
         = server ? records::SqlStore::openClass(*server, dir.filePath(QStringLiteral("queue.sqlite")), error) : nullptr;
     if (!store || !store->addPupil(pupil, error)) {
         std::fprintf(stderr, "FAIL: %s\n", qPrintable(error));
         return 1;
     }
+    std::printf("ready\n");
+    std::fflush(stdout);
+    char go[8] = {};
+    if (!std::fgets(go, sizeof go, stdin))
+        return 1;
     records::ProblemRecord problem = bench::SampleProblem();
     for (int n = 0; n < kSentEach; ++n) {
         problem.uid.clear();
@@ -80,11 +101,14 @@ int computer(const QString& address, const QString& pupil)
 
 int main(int argc, char* argv[])
 {
+    if (argc == 5 && QByteArray(argv[1]) == "--computer") {
+        QCoreApplication application(argc, argv);
+        return computer(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                        QString::fromLocal8Bit(argv[4]));
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    if (argc == 4 && QByteArray(argv[1]) == "--computer")
-        return computer(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     if (argc < 2) {
         std::fprintf(stderr, "usage: school-year-bench postgresql://USER@HOST:PORT/DATABASE\n");
         return 2;
@@ -197,10 +221,13 @@ int main(int argc, char* argv[])
         QStringLiteral("GRANT SELECT, INSERT ON pupils, problems, digits, lessons_done, lesson_marks, activity,"
                        " assignments_done TO zembrisk_computers"));
     run(db, QStringLiteral("GRANT SELECT ON schema_version, assignments, assignment_pupils TO zembrisk_computers"));
+    QSqlQuery latest(db);
+    if (!latest.exec(QStringLiteral("SELECT max(id) FROM problems")) || !latest.next())
+        return 1;
+    const QString upToDate = latest.value(0).toString();
     std::vector<std::unique_ptr<QProcess>> computers;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("PGPASSWORD"), QStringLiteral("sy-secret"));
-    start = Clock::now();
     for (int c = 1; c <= kComputers; ++c) {
         auto process = std::make_unique<QProcess>();
         process->setProcessEnvironment(environment);
@@ -212,10 +239,17 @@ int main(int argc, char* argv[])
                                  .arg(address->database);
         process->start(
             QCoreApplication::applicationFilePath(),
-            {QStringLiteral("--computer"), role, QStringLiteral("Pupil %1").arg(c, 2, 10, QLatin1Char('0'))});
+            {QStringLiteral("--computer"), role, QStringLiteral("Pupil %1").arg(c, 2, 10, QLatin1Char('0')), upToDate});
         computers.push_back(std::move(process));
     }
     bool allSent = true;
+    for (auto& process : computers) {
+        while (allSent && !process->canReadLine())
+            allSent = process->waitForReadyRead(60000);
+    }
+    start = Clock::now();
+    for (auto& process : computers)
+        process->write("go\n");
     for (auto& process : computers)
         allSent = process->waitForFinished(600000) && process->exitCode() == 0 && allSent;
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();

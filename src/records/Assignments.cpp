@@ -87,7 +87,7 @@ std::optional<std::vector<practice::Assignment>> SqlStore::assignments(QString& 
 bool SqlStore::addAssignment(practice::Assignment& assignment, QString& error)
 {
     QSqlDatabase db = database();
-    WriteTransaction transaction(db);
+    WriteTransaction transaction(db, batch_ != nullptr);
     QSqlQuery query(db);
     const auto failed = [&](const QSqlError& sqlError) {
         error = QCoreApplication::translate("records", "The assignment could not be set in %1 (%2).")
@@ -131,7 +131,7 @@ bool SqlStore::addAssignment(practice::Assignment& assignment, QString& error)
 bool SqlStore::markAssignmentDone(const QString& pupil, std::int64_t assignment, std::int64_t whenMs, QString& error)
 {
     QSqlDatabase db = database();
-    WriteTransaction transaction(db);
+    WriteTransaction transaction(db, batch_ != nullptr);
     QSqlQuery query(db);
     bool written = transaction.begun();
     if (written) {

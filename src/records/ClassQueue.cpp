@@ -169,22 +169,27 @@ bool queueLessonMark(QSqlDatabase& database, const QString& kind, const QString&
     return false;
 }
 
-std::optional<QueuedEntry> firstQueued(QSqlDatabase& database)
+std::vector<QueuedEntry> firstQueued(QSqlDatabase& database, int limit)
 {
     QSqlQuery next(database);
-    if (!next.exec(QStringLiteral("SELECT seq, kind, uid, pupil, lesson, done_ms, multiplicand, multiplier, position"
-                                  " FROM outbox ORDER BY seq LIMIT 1"))
-        || !next.next())
-        return std::nullopt;
-    return QueuedEntry{next.value(0).toLongLong(), next.value(1).toString(), next.value(2).toString(),
-                       next.value(3).toString(),   next.value(4).toInt(),    next.value(5).toLongLong(),
-                       next.value(6).toString(),   next.value(7).toInt(),    next.value(8).toInt()};
+    next.prepare(QStringLiteral("SELECT seq, kind, uid, pupil, lesson, done_ms, multiplicand, multiplier, position"
+                                " FROM outbox ORDER BY seq LIMIT ?"));
+    next.addBindValue(limit);
+    std::vector<QueuedEntry> entries;
+    if (!next.exec())
+        return entries;
+    while (next.next()) {
+        entries.push_back(QueuedEntry{next.value(0).toLongLong(), next.value(1).toString(), next.value(2).toString(),
+                                      next.value(3).toString(), next.value(4).toInt(), next.value(5).toLongLong(),
+                                      next.value(6).toString(), next.value(7).toInt(), next.value(8).toInt()});
+    }
+    return entries;
 }
 
 bool removeQueued(QSqlDatabase& database, qlonglong seq)
 {
     QSqlQuery remove(database);
-    remove.prepare(QStringLiteral("DELETE FROM outbox WHERE seq = ?"));
+    remove.prepare(QStringLiteral("DELETE FROM outbox WHERE seq <= ?"));
     remove.addBindValue(seq);
     return remove.exec();
 }

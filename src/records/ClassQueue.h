@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace records {
 
@@ -52,9 +53,10 @@ bool queueProblem(QSqlDatabase& database, const QString& uid, const QString& pup
 bool queueLessonMark(QSqlDatabase& database, const QString& kind, const QString& pupil, int lesson, qlonglong atMs,
                      QString& error);
 
-// The first entry in the queue; nothing when it is empty or cannot be read.
-std::optional<QueuedEntry> firstQueued(QSqlDatabase& database);
-// Takes an entry the server has from the queue.
+// The first entries in the queue, at most `limit`, oldest first; none when
+// it is empty or cannot be read.
+std::vector<QueuedEntry> firstQueued(QSqlDatabase& database, int limit);
+// Takes the entries the server has from the queue: every one up to `seq`.
 bool removeQueued(QSqlDatabase& database, qlonglong seq);
 
 }  // namespace records

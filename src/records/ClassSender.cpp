@@ -15,6 +15,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <set>
 
 namespace records {
 
@@ -56,9 +57,12 @@ constexpr auto kLastRetry = std::chrono::seconds(30);
 // nothing waits to be sent.
 constexpr auto kCopyEvery = std::chrono::seconds(30);
 
-// Sends one entry to the server (the pupil first, when new there; a problem's
-// rows in one transaction); false with the reason.
-bool send(SqlStore& queue, SqlStore& server, const QueuedEntry& entry, QString& error)
+// How many queued entries go to the server in one transaction.
+constexpr int kBatch = 50;
+
+// Sends one entry to the server (the pupil first, unless among `known`, the
+// pupils the server has); false with the reason.
+bool send(SqlStore& queue, SqlStore& server, const QueuedEntry& entry, std::set<QString>& known, QString& error)
 {
     Activity activity;
     if (entry.kind == QLatin1String("activity")) {
@@ -70,8 +74,11 @@ bool send(SqlStore& queue, SqlStore& server, const QueuedEntry& entry, QString& 
         activity.multiplier = entry.multiplier;
         activity.position = entry.position;
     }
-    if (!server.addPupil(entry.pupil, error))
-        return false;
+    if (!known.contains(entry.pupil)) {
+        if (!server.addPupil(entry.pupil, error))
+            return false;
+        known.insert(entry.pupil);
+    }
     if (entry.kind == QLatin1String("activity"))
         return server.addActivity(entry.pupil, activity, error);
     if (entry.kind == QLatin1String("assignment-done"))
@@ -82,6 +89,27 @@ bool send(SqlStore& queue, SqlStore& server, const QueuedEntry& entry, QString& 
     if (!problem)
         return error.isEmpty();  // gone from the file: nothing to send
     return server.writeProblem(entry.pupil, *problem, error);
+}
+
+// Sends the entries to the server in one transaction: all of them, or
+// none (then false with the reason). `known` gains the pupils added there.
+bool sendBatch(SqlStore& queue, SqlStore& server, const std::vector<QueuedEntry>& entries, std::set<QString>& known,
+               QString& error)
+{
+    if (!server.beginBatch(error))
+        return false;
+    std::set<QString> added = known;
+    for (const QueuedEntry& entry : entries) {
+        if (!send(queue, server, entry, added, error)) {
+            QString ignored;
+            server.endBatch(false, ignored);
+            return false;
+        }
+    }
+    if (!server.endBatch(true, error))
+        return false;
+    known = std::move(added);
+    return true;
 }
 
 // Shuts the socket of a send that waits too long, so that libpq's wait ends
@@ -124,6 +152,8 @@ void run(const std::shared_ptr<ClassSender::State>& state)
     // The thread's own connections: Qt SQL connections stay on their thread.
     std::unique_ptr<SqlStore> queue;
     std::unique_ptr<SqlStore> server;
+    // The pupils the server is known to have, since the connection was made.
+    std::set<QString> knownPupils;
     auto retry = kFirstRetry;
     bool troubleTold = false;
     std::optional<bool> teacherTold;
@@ -143,6 +173,7 @@ void run(const std::shared_ptr<ClassSender::State>& state)
             error = unreachableError;
             return false;
         }
+        knownPupils.clear();
         server
             = SqlStore::openServer(address, true, error, [&](const QSqlDatabase& opened) { watchConnection(&opened); });
         if (!server) {
@@ -169,13 +200,14 @@ void run(const std::shared_ptr<ClassSender::State>& state)
         // it is opened again at the next try.
         if (!queue)
             queue = SqlStore::openQueue(state->queueFile, error);
-        std::optional<QueuedEntry> entry;
+        std::vector<QueuedEntry> entries;
         if (queue) {
             QSqlDatabase database = queue->database();
-            entry = firstQueued(database);
+            entries = firstQueued(database, kBatch);
         }
+        const bool queued = !entries.empty();
         bool sent = false;
-        if (entry) {
+        if (queued) {
             // Setting up or migrating the schema there works only for a role
             // allowed to (the teacher's), as the server's privileges decide.
             if (server) {
@@ -184,11 +216,11 @@ void run(const std::shared_ptr<ClassSender::State>& state)
             } else {
                 connect();
             }
-            const bool delivered = server && send(*queue, *server, *entry, error);
+            const bool delivered = server && sendBatch(*queue, *server, entries, knownPupils, error);
             watchConnection(nullptr);
             if (delivered) {
                 QSqlDatabase database = queue->database();
-                sent = removeQueued(database, entry->seq);
+                sent = removeQueued(database, entries.back().seq);
                 retry = kFirstRetry;
                 // Copying waits until sending has been quiet a while,
                 // unless batches of a copy under way remain.
@@ -209,7 +241,7 @@ void run(const std::shared_ptr<ClassSender::State>& state)
         }
         // Nothing to send: the pupils' work from the other computers comes
         // here, quietly; a server away is tried again at the next round.
-        if (!entry && queue && (copyDue || Clock::now() - copied >= kCopyEvery)) {
+        if (!queued && queue && (copyDue || Clock::now() - copied >= kCopyEvery)) {
             {
                 std::lock_guard lock(state->mutex);
                 if (state->stopping)
@@ -231,13 +263,13 @@ void run(const std::shared_ptr<ClassSender::State>& state)
             continue;
         }
         std::unique_lock lock(state->mutex);
-        if (state->stopping && (!entry || Clock::now() >= state->deadline || !sent))
+        if (state->stopping && (!queued || Clock::now() >= state->deadline || !sent))
             break;
         if (sent)
             continue;
         // Nothing queued, or the server (or the queue file) is away: wait to
         // be woken or to try again.
-        const bool tryAgain = entry.has_value() || !queue;
+        const bool tryAgain = queued || !queue;
         state->changed.wait_for(lock, tryAgain ? retry : std::chrono::duration_cast<std::chrono::seconds>(kCopyEvery),
                                 [&state] { return state->woken || state->stopping; });
         state->woken = false;

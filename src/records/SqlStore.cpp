@@ -11,6 +11,8 @@
 #include <QUuid>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace records {
 
 SqlStore::SqlStore(QString file, QString connection)
@@ -23,6 +25,7 @@ SqlStore::~SqlStore()
 {
     // What is being sent, and what is queued, gets its time first.
     sender_.reset();
+    batch_.reset();
     {
         QSqlDatabase database = QSqlDatabase::database(connection_, false);
         database.close();
@@ -99,6 +102,27 @@ bool SqlStore::renamePupil(const QString& from, const QString& to, QString& erro
     return true;
 }
 
+bool SqlStore::beginBatch(QString& error)
+{
+    batch_ = std::make_unique<WriteTransaction>(database());
+    if (batch_->begun())
+        return true;
+    error = batch_->beginError().text();
+    batch_.reset();
+    return false;
+}
+
+bool SqlStore::endBatch(bool commit, QString& error)
+{
+    const std::unique_ptr<WriteTransaction> batch = std::move(batch_);
+    if (!batch || !commit)
+        return false;
+    if (batch->commit())
+        return true;
+    error = batch->commitError().text();
+    return false;
+}
+
 bool SqlStore::writeProblem(const QString& pupil, const ProblemRecord& problem, QString& error)
 {
     const auto failed = [&](const QSqlError& sqlError) {
@@ -107,7 +131,7 @@ bool SqlStore::writeProblem(const QString& pupil, const ProblemRecord& problem, 
         return false;
     };
     QSqlDatabase db = database();
-    WriteTransaction transaction(db);
+    WriteTransaction transaction(db, batch_ != nullptr);
     if (!transaction.begun())
         return failed(transaction.beginError());
 
@@ -148,18 +172,29 @@ bool SqlStore::writeProblem(const QString& pupil, const ProblemRecord& problem, 
     const QVariant problemId = query.value(0);
     query.finish();
 
-    query.prepare(QStringLiteral("INSERT INTO digits (problem_id, position, kind, typed, expected, is_right, time_ms,"
-                                 " slip, first_try) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    for (const DigitRecord& digit : problem.digits) {
-        query.addBindValue(problemId);
-        query.addBindValue(digit.position);
-        query.addBindValue(QString::fromStdString(digit.kind));
-        query.addBindValue(digit.typed);
-        query.addBindValue(digit.expected);
-        query.addBindValue(digit.right ? 1 : 0);
-        query.addBindValue(static_cast<qlonglong>(digit.timeMs));
-        query.addBindValue(QString::fromStdString(digit.slip));
-        query.addBindValue(digit.firstTry ? 1 : 0);
+    // The digits a few hundred to a statement (within every database's
+    // limit of values): one trip to a server for a problem, and the counts
+    // kept of them added to once.
+    constexpr std::size_t kDigitsAtOnce = 500;
+    for (std::size_t first = 0; first < problem.digits.size(); first += kDigitsAtOnce) {
+        const std::size_t count = std::min(kDigitsAtOnce, problem.digits.size() - first);
+        QStringList rows;
+        rows.fill(QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?)"), static_cast<qsizetype>(count));
+        query.prepare(QStringLiteral("INSERT INTO digits (problem_id, position, kind, typed, expected, is_right,"
+                                     " time_ms, slip, first_try) VALUES ")
+                      + rows.join(QStringLiteral(", ")));
+        for (std::size_t n = first; n < first + count; ++n) {
+            const DigitRecord& digit = problem.digits[n];
+            query.addBindValue(problemId);
+            query.addBindValue(digit.position);
+            query.addBindValue(QString::fromStdString(digit.kind));
+            query.addBindValue(digit.typed);
+            query.addBindValue(digit.expected);
+            query.addBindValue(digit.right ? 1 : 0);
+            query.addBindValue(static_cast<qlonglong>(digit.timeMs));
+            query.addBindValue(QString::fromStdString(digit.slip));
+            query.addBindValue(digit.firstTry ? 1 : 0);
+        }
         if (!query.exec())
             return failed(query.lastError());
     }
@@ -211,7 +246,7 @@ bool SqlStore::markLesson(const QString& pupil, int lesson, practice::LessonMark
                           QString& error)
 {
     QSqlDatabase db = database();
-    WriteTransaction transaction(db);
+    WriteTransaction transaction(db, batch_ != nullptr);
     QSqlQuery query(db);
     bool written = transaction.begun();
     // A lesson passed is done too. A mark kept once stays: a second time

@@ -52,6 +52,12 @@ public:
     // is not read through again.
     static std::unique_ptr<SqlStore> openQueue(const QString& file, QString& error);
 
+    // Makes the writes until endBatch() one transaction (the sender's way to
+    // send many entries at once); endBatch() commits it when `commit`, or
+    // rolls it back. False with the reason when it cannot begin or commit.
+    bool beginBatch(QString& error);
+    bool endBatch(bool commit, QString& error);
+
     // A problem as written, by its uid; nothing when it is not there (and
     // `error` empty) or cannot be read (the reason in `error`).
     std::optional<ProblemRecord> problemRecord(const QString& uid, QString& error);
@@ -62,12 +68,9 @@ public:
     // Copies into this store (a class's queue file, opened with openQueue)
     // the rows other computers sent to `server` since the last copy: their
     // pupils, problems with digits, lesson marks and assignments. Nothing
-    // copied is sent back. At most 200 problems a call: `more` says whether
+    // copied is sent back. At most 50 problems a call: `more` says whether
     // others wait. False with the reason when the server cannot be read.
     bool copyOthersRows(SqlStore& server, bool& more, QString& error);
-    // Part of that copy: the teacher's assignments, for whom, and who did
-    // them at another computer.
-    bool copyAssignments(SqlStore& server, QString& error);
     ~SqlStore() override;
     SqlStore(const SqlStore&) = delete;
     SqlStore& operator=(const SqlStore&) = delete;
@@ -130,6 +133,7 @@ private:
     std::shared_ptr<std::function<void(const QString&)>> troubleHandler_;
     std::shared_ptr<std::function<void(bool)>> roleHandler_;
     std::unique_ptr<class ClassSender> sender_;
+    std::unique_ptr<class WriteTransaction> batch_;
 };
 
 }  // namespace records

@@ -32,22 +32,28 @@ int kindIndex(const QString& name);
 
 // " FROM" the digits with their problems and pupils: d, p and u.
 QString fromDigits();
+// The counts of first tries and slips per pupil (c), multiplier, kind of
+// step and slip, with the pupils u.
+QString fromCellCounts();
 // The condition on the pupils u that takes one pupil, or the whole class for
 // an empty name (further conditions follow with AND); bindPupil() binds it.
 QString wherePupil(const QString& pupil);
 void bindPupil(QSqlQuery& query, const QString& pupil);
 
 // A transaction that writes; whatever is not committed is rolled back.
+// Within a transaction already begun (`joined`), it is part of that one:
+// it neither begins nor ends anything, and the outer one decides.
 class WriteTransaction {
 public:
-    explicit WriteTransaction(QSqlDatabase database)
+    explicit WriteTransaction(QSqlDatabase database, bool joined = false)
         : query_(database)
+        , joined_(joined)
     {
-        begun_ = query_.exec(Dialect::of(database).beginWrite());
+        begun_ = joined_ || query_.exec(Dialect::of(database).beginWrite());
     }
     ~WriteTransaction()
     {
-        if (begun_ && !committed_)
+        if (begun_ && !committed_ && !joined_)
             query_.exec(QStringLiteral("ROLLBACK"));
     }
     WriteTransaction(const WriteTransaction&) = delete;
@@ -57,13 +63,14 @@ public:
     QSqlError beginError() const { return query_.lastError(); }
     bool commit()
     {
-        committed_ = query_.exec(QStringLiteral("COMMIT"));
+        committed_ = joined_ || query_.exec(QStringLiteral("COMMIT"));
         return committed_;
     }
     QSqlError commitError() const { return query_.lastError(); }
 
 private:
     QSqlQuery query_;
+    bool joined_ = false;
     bool begun_ = false;
     bool committed_ = false;
 };

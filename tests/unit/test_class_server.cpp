@@ -393,7 +393,9 @@ TEST_F(ClassServer, APupilsRecordsFollowThemToAnotherComputer)
     problem.multiplicand = "21";
     problem.multiplier = 4;
     problem.solved = true;
-    problem.digits = {{1, "firstNumber", 4, 4, true, true, "", 1}, {2, "lastNumber", 8, 8, true, true, "", 2}};
+    problem.digits = {{1, "firstNumber", 5, 4, false, true, "forgot-odd-five", 1},
+                      {1, "firstNumber", 4, 4, true, false, "", 2},
+                      {2, "lastNumber", 8, 8, true, true, "", 3}};
     ASSERT_TRUE(first->writeProblem(QStringLiteral("Ida"), problem, error)) << qPrintable(error);
     ASSERT_TRUE(first->markLesson(QStringLiteral("Ida"), 3, practice::LessonMark::Started, 5, error));
     ASSERT_TRUE(first->markLesson(QStringLiteral("Ida"), 3, practice::LessonMark::Passed, 6, error));
@@ -417,6 +419,13 @@ TEST_F(ClassServer, APupilsRecordsFollowThemToAnotherComputer)
         },
         20));
     EXPECT_EQ(roles, std::vector<bool>{false});
+    // The figures counted as digits arrive, on the server and in the copy.
+    for (records::SqlStore* store : {teacher.get(), second.get()}) {
+        const auto [kept, counted] = support::CellCountsAndDigits(store->database());
+        EXPECT_EQ(kept, counted);
+        EXPECT_FALSE(kept.isEmpty());
+    }
+    EXPECT_EQ(support::MasteryOf(*second, QStringLiteral("Ida"))[4][0].right, 0);
     // What was copied here is not sent back: the server has it once.
     second.reset();
     EXPECT_EQ(support::ProblemsAndSolved(*teacher, QStringLiteral("Ida")), std::make_pair(1, 1));
