@@ -8,9 +8,7 @@
 #include "records/RecordsModule.h"
 #include "records/SqlStore.h"
 
-#include <QCryptographicHash>
 #include <QObject>
-#include <QStandardPaths>
 
 namespace progress {
 
@@ -27,12 +25,7 @@ public:
         const std::optional<records::ServerAddress> address = records::parseServerAddress(file, error);
         if (!address)
             return nullptr;
-        // Each class server has a queue file of its own on this computer.
-        const QString key = QString::fromLatin1(
-            QCryptographicHash::hash(address->shown().toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
-        const QString queue = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-            + QStringLiteral("/class-%1.sqlite").arg(key);
-        return records::SqlStore::openClass(*address, queue, error);
+        return records::SqlStore::openClass(*address, records::queueFileFor(*address), error);
     }
 
     records::PupilChoice choosePupil(records::Store& store, const QString& current, QWidget* parent) override

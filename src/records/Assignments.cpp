@@ -130,34 +130,21 @@ bool SqlStore::addAssignment(practice::Assignment& assignment, QString& error)
 
 bool SqlStore::markAssignmentDone(const QString& pupil, std::int64_t assignment, std::int64_t whenMs, QString& error)
 {
-    QSqlDatabase db = database();
-    WriteTransaction transaction(db, batch_ != nullptr);
-    QSqlQuery query(db);
-    bool written = transaction.begun();
-    if (written) {
+    const auto write = [&](QSqlQuery& query) {
         // Done once: a second time (a resend) changes nothing.
         query.prepare(QStringLiteral("INSERT INTO assignments_done (assignment_id, pupil_id, done_ms)"
                                      " SELECT ?, id, ? FROM pupils WHERE name = ? ON CONFLICT DO NOTHING"));
         query.addBindValue(static_cast<qlonglong>(assignment));
         query.addBindValue(static_cast<qlonglong>(whenMs));
         query.addBindValue(pupil);
-        written = query.exec();
-    }
-    QString queueError;
-    if (written && outbox_)
-        written = queueAssignmentDone(db, pupil, assignment, static_cast<qlonglong>(whenMs), queueError);
-    if (!written || !transaction.commit()) {
-        const QSqlError sqlError = !transaction.begun() ? transaction.beginError()
-            : !queueError.isEmpty()                     ? QSqlError(queueError)
-            : query.lastError().isValid()               ? query.lastError()
-                                                        : transaction.commitError();
-        error = QCoreApplication::translate("records", "A finished assignment could not be recorded in %1 (%2).")
-                    .arg(shown(file_), sqlError.text());
-        return false;
-    }
-    if (sender_)
-        sender_->wake();
-    return true;
+        return query.exec();
+    };
+    const auto queue = [&](QSqlDatabase& db, QString& queueError) {
+        return queueAssignmentDone(db, pupil, assignment, static_cast<qlonglong>(whenMs), queueError);
+    };
+    return writeQueued(
+        write, queue, QCoreApplication::translate("records", "A finished assignment could not be recorded in %1 (%2)."),
+        error);
 }
 
 }  // namespace records

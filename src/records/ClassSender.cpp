@@ -98,6 +98,14 @@ bool sendBatch(SqlStore& queue, SqlStore& server, const std::vector<QueuedEntry>
 {
     if (!server.beginBatch(error))
         return false;
+    QStringList pupils;
+    for (const QueuedEntry& entry : entries)
+        pupils.append(entry.pupil);
+    if (!server.lockPupils(pupils, error)) {
+        QString ignored;
+        server.endBatch(false, ignored);
+        return false;
+    }
     std::set<QString> added = known;
     for (const QueuedEntry& entry : entries) {
         if (!send(queue, server, entry, added, error)) {

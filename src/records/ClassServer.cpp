@@ -384,10 +384,12 @@ std::optional<std::vector<std::pair<QString, PupilNow>>> SqlStore::classNow(QStr
     // Of use on a server (the class window's store): a computer's queue
     // keeps no activity, it sends it.
     QSqlQuery query(database());
+    // The time taken once (a subquery), so that the index on the time
+    // finds the last minutes' rows.
     const QString now = Dialect::of(database()).nowMs();
     if (!query.exec(QStringLiteral("SELECT u.name, a.kind, a.multiplicand, a.multiplier, a.position, (%1 - a.at_ms)"
                                    " FROM activity a JOIN pupils u ON u.id = a.pupil_id"
-                                   " WHERE a.at_ms > %1 - %2 ORDER BY u.name, a.at_ms, a.id")
+                                   " WHERE a.at_ms > (SELECT %1 - %2) ORDER BY u.name, a.at_ms, a.id")
                         .arg(now)
                         .arg(kActivitySeconds * 1000))) {
         error = cannotRead(query.lastError());

@@ -118,6 +118,14 @@ public:
         return QStringLiteral("to_char(to_timestamp(%1 / 1000.0), 'YYYY-MM-DD')").arg(column);
     }
     QString nowMs() const override { return QStringLiteral("(extract(epoch FROM clock_timestamp()) * 1000)::bigint"); }
+    // Two computers writing for one pupil at once would update the same
+    // counts in different orders, which the server ends as a deadlock: the
+    // pupil is taken first (a lock held until the transaction ends; the
+    // first number keeps these locks apart from any other program's).
+    QString lockPupil() const override
+    {
+        return QStringLiteral("SELECT pg_advisory_xact_lock(5870, hashtext(lower(?)))");
+    }
     int schemaVersion(QSqlDatabase& database, QString& error) const override
     {
         QSqlQuery query(database);

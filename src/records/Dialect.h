@@ -44,6 +44,10 @@ public:
     // The database's clock, in milliseconds since 1970.
     virtual QString nowMs() const = 0;
 
+    // A statement that waits until no other transaction writes the counts
+    // of the pupil bound to it, or nothing where only one program writes.
+    virtual QString lockPupil() const { return {}; }
+
     // The schema version of an open database (0 for none yet), -1 with the
     // reason when it cannot be read; and setting it.
     virtual int schemaVersion(QSqlDatabase& database, QString& error) const = 0;

@@ -217,6 +217,9 @@ QStringList version10(const Dialect& dialect)
                        " PRIMARY KEY (pupil_id, multiplier, kind, slip))")
             .arg(dialect.referenceType(), dialect.millisecondsType()),
         addToCellCounts(QStringLiteral("digits")),
+        // The time a pupil last worked, found at the end of the pupil's part.
+        QStringLiteral("CREATE INDEX problems_by_pupil_time ON problems(pupil_id, started_ms)"),
+        QStringLiteral("DROP INDEX problems_by_pupil"),
     };
 }
 

@@ -2,6 +2,8 @@
 #include "records/ServerAddress.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -43,6 +45,14 @@ bool settingValueAllowed(const QString& key, const QString& value)
 QString ServerAddress::shown() const
 {
     return QStringLiteral("%1@%2:%3/%4").arg(user, host).arg(port).arg(database);
+}
+
+QString queueFileFor(const ServerAddress& address)
+{
+    const QString key = QString::fromLatin1(
+        QCryptographicHash::hash(address.shown().toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+        + QStringLiteral("/class-%1.sqlite").arg(key);
 }
 
 bool isServerAddress(const QString& text)

@@ -32,6 +32,10 @@ struct ZEMBRISK_CORE_EXPORT ServerAddress {
     QString shown() const;
 };
 
+// The file on this computer that queues what goes to the class server at
+// `address` and keeps the class's rows copied from there: one per server.
+ZEMBRISK_CORE_EXPORT QString queueFileFor(const ServerAddress& address);
+
 // Whether the text is meant as a server address rather than a file name.
 ZEMBRISK_CORE_EXPORT bool isServerAddress(const QString& text);
 

@@ -158,15 +158,14 @@ std::optional<std::vector<PupilSummary>> SqlStore::classSummary(QString& error)
     QSqlQuery query(database());
     // Each figure grouped once over the whole class, then joined by pupil.
     if (!query.exec(QStringLiteral(
-            "WITH last AS (SELECT pupil_id, max(started_ms) AS ms FROM problems GROUP BY pupil_id),"
-            " lessons AS (SELECT pupil_id, count(DISTINCT lesson) AS n FROM lessons_done GROUP BY pupil_id),"
+            "WITH lessons AS (SELECT pupil_id, count(DISTINCT lesson) AS n FROM lessons_done GROUP BY pupil_id),"
             " firsts AS (SELECT pupil_id, sum(first_right) AS r, sum(first_count) AS c"
             "  FROM cell_counts GROUP BY pupil_id),"
             " slips AS (SELECT pupil_id, slip,"
             "  row_number() OVER (PARTITION BY pupil_id ORDER BY sum(slipped) DESC, slip) AS rank"
             "  FROM cell_counts WHERE slipped > 0 GROUP BY pupil_id, slip)"
-            " SELECT u.name, last.ms, lessons.n, firsts.r, firsts.c, slips.slip FROM pupils u"
-            " LEFT JOIN last ON last.pupil_id = u.id LEFT JOIN lessons ON lessons.pupil_id = u.id"
+            " SELECT u.name, (SELECT max(p.started_ms) FROM problems p WHERE p.pupil_id = u.id), lessons.n,"
+            " firsts.r, firsts.c, slips.slip FROM pupils u LEFT JOIN lessons ON lessons.pupil_id = u.id"
             " LEFT JOIN firsts ON firsts.pupil_id = u.id"
             " LEFT JOIN slips ON slips.pupil_id = u.id AND slips.rank = 1"
             " ORDER BY u.name"))) {

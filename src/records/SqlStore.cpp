@@ -123,6 +123,28 @@ bool SqlStore::endBatch(bool commit, QString& error)
     return false;
 }
 
+bool SqlStore::lockPupils(QStringList pupils, QString& error)
+{
+    const QString statement = Dialect::of(database()).lockPupil();
+    if (statement.isEmpty())
+        return true;
+    // Always in the same order, so that two transactions never wait for each other.
+    for (QString& pupil : pupils)
+        pupil = pupil.toLower();
+    pupils.sort();
+    pupils.removeDuplicates();
+    QSqlQuery query(database());
+    query.prepare(statement);
+    for (const QString& pupil : pupils) {
+        query.addBindValue(pupil);
+        if (!query.exec()) {
+            error = query.lastError().text();
+            return false;
+        }
+    }
+    return true;
+}
+
 bool SqlStore::writeProblem(const QString& pupil, const ProblemRecord& problem, QString& error)
 {
     const auto failed = [&](const QSqlError& sqlError) {
@@ -134,6 +156,9 @@ bool SqlStore::writeProblem(const QString& pupil, const ProblemRecord& problem, 
     WriteTransaction transaction(db, batch_ != nullptr);
     if (!transaction.begun())
         return failed(transaction.beginError());
+    QString lockError;
+    if (!batch_ && !lockPupils({pupil}, lockError))
+        return failed(QSqlError(lockError));
 
     const QString uid = problem.uid.empty() ? QUuid::createUuid().toString(QUuid::WithoutBraces)
                                             : QString::fromStdString(problem.uid);
@@ -242,48 +267,62 @@ std::optional<practice::LessonMark> outboxLessonMark(const QString& kind)
     return std::nullopt;
 }
 
-bool SqlStore::markLesson(const QString& pupil, int lesson, practice::LessonMark mark, std::int64_t whenMs,
-                          QString& error)
+bool SqlStore::writeQueued(const std::function<bool(QSqlQuery&)>& write,
+                           const std::function<bool(QSqlDatabase&, QString&)>& queue, const QString& failure,
+                           QString& error)
 {
     QSqlDatabase db = database();
     WriteTransaction transaction(db, batch_ != nullptr);
     QSqlQuery query(db);
-    bool written = transaction.begun();
-    // A lesson passed is done too. A mark kept once stays: a second time
-    // (a resend) changes nothing.
-    if (written && mark != practice::LessonMark::Started) {
-        query.prepare(QStringLiteral("INSERT INTO lessons_done (pupil_id, lesson, done_ms)"
-                                     " SELECT id, ?, ? FROM pupils WHERE name = ? ON CONFLICT DO NOTHING"));
-        query.addBindValue(lesson);
-        query.addBindValue(static_cast<qlonglong>(whenMs));
-        query.addBindValue(pupil);
-        written = query.exec();
-    }
-    if (written && mark != practice::LessonMark::Done) {
-        query.prepare(QStringLiteral("INSERT INTO lesson_marks (pupil_id, lesson, mark, at_ms)"
-                                     " SELECT id, ?, ?, ? FROM pupils WHERE name = ? ON CONFLICT DO NOTHING"));
-        query.addBindValue(lesson);
-        query.addBindValue(markName(mark));
-        query.addBindValue(static_cast<qlonglong>(whenMs));
-        query.addBindValue(pupil);
-        written = query.exec();
-    }
+    bool written = transaction.begun() && write(query);
     QString queueError;
-    if (written && outbox_) {
-        written = queueLessonMark(db, outboxKind(mark), pupil, lesson, static_cast<qlonglong>(whenMs), queueError);
-    }
+    if (written && outbox_)
+        written = queue(db, queueError);
     if (!written || !transaction.commit()) {
         const QSqlError sqlError = !transaction.begun() ? transaction.beginError()
             : !queueError.isEmpty()                     ? QSqlError(queueError)
             : query.lastError().isValid()               ? query.lastError()
                                                         : transaction.commitError();
-        error = QCoreApplication::translate("records", "A lesson could not be recorded in %1 (%2).")
-                    .arg(shown(file_), sqlError.text());
+        error = failure.arg(shown(file_), sqlError.text());
         return false;
     }
     if (sender_)
         sender_->wake();
     return true;
+}
+
+bool SqlStore::markLesson(const QString& pupil, int lesson, practice::LessonMark mark, std::int64_t whenMs,
+                          QString& error)
+{
+    const auto write = [&](QSqlQuery& query) {
+        // A lesson passed is done too. A mark kept once stays: a second time
+        // (a resend) changes nothing.
+        if (mark != practice::LessonMark::Started) {
+            query.prepare(QStringLiteral("INSERT INTO lessons_done (pupil_id, lesson, done_ms)"
+                                         " SELECT id, ?, ? FROM pupils WHERE name = ? ON CONFLICT DO NOTHING"));
+            query.addBindValue(lesson);
+            query.addBindValue(static_cast<qlonglong>(whenMs));
+            query.addBindValue(pupil);
+            if (!query.exec())
+                return false;
+        }
+        if (mark != practice::LessonMark::Done) {
+            query.prepare(QStringLiteral("INSERT INTO lesson_marks (pupil_id, lesson, mark, at_ms)"
+                                         " SELECT id, ?, ?, ? FROM pupils WHERE name = ? ON CONFLICT DO NOTHING"));
+            query.addBindValue(lesson);
+            query.addBindValue(markName(mark));
+            query.addBindValue(static_cast<qlonglong>(whenMs));
+            query.addBindValue(pupil);
+            if (!query.exec())
+                return false;
+        }
+        return true;
+    };
+    const auto queue = [&](QSqlDatabase& db, QString& queueError) {
+        return queueLessonMark(db, outboxKind(mark), pupil, lesson, static_cast<qlonglong>(whenMs), queueError);
+    };
+    return writeQueued(write, queue,
+                       QCoreApplication::translate("records", "A lesson could not be recorded in %1 (%2)."), error);
 }
 
 std::optional<practice::LessonState> SqlStore::lessonState(const QString& pupil, QString& error)

@@ -6,6 +6,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QVariant>
 
 #include <functional>
@@ -57,6 +58,9 @@ public:
     // rolls it back. False with the reason when it cannot begin or commit.
     bool beginBatch(QString& error);
     bool endBatch(bool commit, QString& error);
+    // Within a transaction: waits until no other one writes the records of
+    // these pupils. A batch that writes for several takes them all first.
+    bool lockPupils(QStringList pupils, QString& error);
 
     // A problem as written, by its uid; nothing when it is not there (and
     // `error` empty) or cannot be read (the reason in `error`).
@@ -109,6 +113,12 @@ private:
     // Opens (or makes) a records file, looked at read-only first when
     // `inspect`; see open().
     static std::unique_ptr<SqlStore> openFile(const QString& file, QString& error, bool inspect = true);
+    // Writes in one transaction (or as part of the batch under way): `write`
+    // runs its statements, and on a class's computer `queue` queues them for
+    // the server. On failure `error` is `failure` with the file and the
+    // reason (%1, %2).
+    bool writeQueued(const std::function<bool(QSqlQuery&)>& write,
+                     const std::function<bool(QSqlDatabase&, QString&)>& queue, const QString& failure, QString& error);
     // The share of first digits right of the pupil, by day or by lesson.
     enum class ShareGrouping { ByDay, ByLesson };
     std::optional<std::vector<std::pair<QVariant, Share>>> firstTryShares(const QString& pupil, ShareGrouping grouping,

@@ -2,6 +2,7 @@
 // Records on a class server: the address, the dialogs, and the records on a
 // real server when the tests are given one.
 #include "../support/ReadReports.h"
+#include "app/Startup.h"
 #include "progress/ClassServerDialog.h"
 #include "progress/ClassWindow.h"
 #include "progress/PupilDialog.h"
@@ -9,7 +10,10 @@
 #include "records/ConnectionWatch.h"
 #include "records/ServerAddress.h"
 #include "records/SqlStore.h"
+#include "shell/TfMain.h"
+#include "workpage/MainFormModel.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -628,6 +632,123 @@ TEST_F(ClassServer, AssignmentsReachThePupilsAndComeBackDone)
     practice::Assignment forged;
     EXPECT_FALSE(pupilsComputer->addAssignment(forged, error));
     EXPECT_TRUE(error.contains(QLatin1String("permission denied"))) << qPrintable(error);
+}
+
+// The pupil does the teacher's work at the computer as any lesson, from the
+// Lessons dialog, typing each digit: finishing it marks it done, and the
+// server learns of it at once, or once it is back when it was away.
+TEST_F(ClassServer, AnAssignmentIsDoneAtThePupilsComputerOnlineAndOffline)
+{
+    QString error;
+    auto teacher = openTeacher();
+    ASSERT_NE(teacher, nullptr);
+    ASSERT_TRUE(teacher->addPupil(QStringLiteral("Ike"), error));
+    const auto assign = [&](int multiplier, int problems) {
+        practice::Assignment set;
+        set.kind = practice::Assignment::Kind::Custom;
+        set.custom = {{multiplier}, 1, 2};
+        set.problems = problems;
+        set.wholeClass = false;
+        set.pupils = {"Ike"};
+        EXPECT_TRUE(teacher->addAssignment(set, error)) << qPrintable(error);
+        return set.id;
+    };
+    const std::int64_t online = assign(2, 2);
+    const std::int64_t offline = assign(3, 2);
+    // On the pupil's computer, which has both by the time the pupil sits down.
+    const records::ServerAddress& computer = computerAddresses[0];
+    QFile::remove(records::queueFileFor(computer));
+    {
+        auto store = records::SqlStore::openClass(computer, records::queueFileFor(computer), error);
+        ASSERT_NE(store, nullptr) << qPrintable(error);
+        ASSERT_TRUE(eventually(
+            [&] { return store->assignments(error).value_or(std::vector<practice::Assignment>{}).size() >= 2; }, 20));
+    }
+    const auto doneOnServer = [&](std::int64_t id) {
+        const auto list = teacher ? teacher->assignments(error) : std::nullopt;
+        return list && std::any_of(list->begin(), list->end(), [id](const practice::Assignment& a) {
+                   return a.id == id && a.doneBy == std::vector<std::string>{"Ike"};
+               });
+    };
+
+    // From the Lessons dialog to the summary, every digit typed as the pupil does.
+    const auto doAssignment = [&](const QString& line) {
+        app::Windows windows = app::createWindows();
+        windows.fMain->show();
+        app::Options options;
+        options.recordsLocation = computer.text;
+        options.pupil = QStringLiteral("Ike");
+        options.seed = 5;
+        app::applyOptions(windows, options);
+        QStringList lines;
+        QString summary;
+        int solved = 0;
+        QTimer dialogs;
+        QObject::connect(&dialogs, &QTimer::timeout, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                return;
+            if (dialog->objectName() == QLatin1String("fLessons")) {
+                auto* list = dialog->findChild<QListWidget*>(QStringLiteral("LessonList"));
+                for (int row = 0; row < list->count(); ++row) {
+                    lines.append(list->item(row)->text());
+                    if (list->item(row)->text() == line)
+                        list->setCurrentRow(row);
+                }
+                if (list->currentItem()->text() != line)
+                    dialog->close();
+                else
+                    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("StartButton")), Qt::LeftButton);
+            } else if (dialog->objectName() == QLatin1String("fCorrect")) {
+                ++solved;
+                QTest::keyClick(dialog, Qt::Key_Return);
+            } else if (dialog->objectName() == QLatin1String("fSummary")) {
+                summary = dialog->findChild<QLabel*>(QStringLiteral("SummaryText"))->text();
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            }
+        });
+        dialogs.start(20);
+        windows.fMain->findChild<QAction*>(QStringLiteral("mnuLessons"))->trigger();
+        // Each problem of the work: its product typed from the right.
+        for (int problem = 0; problem < 3 && summary.isEmpty(); ++problem) {
+            QString multiplicand;
+            for (int n = 4; n >= 1; --n) {
+                auto* digit = windows.fMain->findChild<QLineEdit*>(QStringLiteral("Emd%1").arg(n));
+                if (!digit->isHidden())
+                    multiplicand += digit->text();
+            }
+            const QString product = QString::number(
+                multiplicand.toInt() * windows.fMain->findChild<QLineEdit*>(QStringLiteral("Emr1"))->text().toInt());
+            for (qsizetype k = product.size() - 1; k >= 0; --k)
+                QTest::keyClick(windows.fMain->focusWidget(), product.at(k).toLatin1());
+            eventually([&] { return solved > problem; }, 5);
+        }
+        EXPECT_TRUE(eventually([&] { return !summary.isEmpty(); }, 5)) << qPrintable(lines.join(QLatin1Char('\n')));
+        return summary;
+    };
+
+    EXPECT_TRUE(doAssignment(QStringLiteral("From your teacher: 2 problems times 2"))
+                    .startsWith(QLatin1String("Your teacher's work is done.")));
+    EXPECT_TRUE(eventually([&] { return doneOnServer(online); }, 20));
+
+    // The server away: the work is done all the same, and arrives later.
+    teacher.reset();
+    ASSERT_TRUE(cluster("stop"));
+    EXPECT_TRUE(doAssignment(QStringLiteral("From your teacher: 2 problems times 3"))
+                    .startsWith(QLatin1String("Your teacher's work is done.")));
+    ASSERT_TRUE(cluster("start"));
+    {
+        // Only what the pupil has not done is offered.
+        auto store = records::SqlStore::openClass(computer, records::queueFileFor(computer), error);
+        ASSERT_NE(store, nullptr) << qPrintable(error);
+        const auto here = store->assignments(error).value_or(std::vector<practice::Assignment>{});
+        EXPECT_TRUE(std::none_of(here.begin(), here.end(), [&](const practice::Assignment& a) {
+            return (a.id == online || a.id == offline) && practice::isOpenFor(a, "Ike");
+        }));
+        teacher = records::SqlStore::openServer(*teacherAddress, false, error);
+        ASSERT_NE(teacher, nullptr) << qPrintable(error);
+        EXPECT_TRUE(eventually([&] { return doneOnServer(offline); }, 40));
+    }
 }
 
 // A server that refuses the password or cannot be reached: the pupil is told

@@ -151,4 +151,7 @@ TEST(SmallScreen, EveryWindowOpensOnTheScreen)
     }
     ASSERT_NE(classWindow, nullptr);
     expectOnScreen(classWindow);
+    auto* assign = classWindow->findChild<QPushButton*>(QStringLiteral("AssignButton"));
+    ASSERT_NE(assign, nullptr);
+    expectDialogOnScreen([assign] { assign->click(); });
 }
