@@ -49,6 +49,22 @@ int queueVersion(QSqlDatabase& database, QString& error)
     return query.value(0).toInt();
 }
 
+// Adds one entry to the outbox: `columns` with their `values`.
+bool addQueued(QSqlDatabase& database, const char* columns, const QVariantList& values, QString& error)
+{
+    QStringList marks;
+    marks.fill(QStringLiteral("?"), values.size());
+    QSqlQuery query(database);
+    query.prepare(QStringLiteral("INSERT INTO outbox (%1) VALUES (%2)")
+                      .arg(QLatin1String(columns), marks.join(QStringLiteral(", "))));
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (query.exec())
+        return true;
+    error = query.lastError().text();
+    return false;
+}
+
 }  // namespace
 
 bool prepareQueue(QSqlDatabase& database, QString& error)
@@ -112,61 +128,30 @@ bool prepareQueue(QSqlDatabase& database, QString& error)
 
 bool queueProblem(QSqlDatabase& database, const QString& uid, const QString& pupil, QString& error)
 {
-    QSqlQuery query(database);
-    query.prepare(QStringLiteral("INSERT INTO outbox (kind, uid, pupil) VALUES ('problem', ?, ?)"));
-    query.addBindValue(uid);
-    query.addBindValue(pupil);
-    if (query.exec())
-        return true;
-    error = query.lastError().text();
-    return false;
+    return addQueued(database, "kind, uid, pupil", {QStringLiteral("problem"), uid, pupil}, error);
 }
 
 bool queueAssignmentDone(QSqlDatabase& database, const QString& pupil, std::int64_t assignment, qlonglong atMs,
                          QString& error)
 {
-    QSqlQuery query(database);
-    query.prepare(QStringLiteral("INSERT INTO outbox (kind, uid, pupil, done_ms) VALUES ('assignment-done', ?, ?, ?)"));
-    query.addBindValue(QString::number(assignment));
-    query.addBindValue(pupil);
-    query.addBindValue(atMs);
-    if (query.exec())
-        return true;
-    error = query.lastError().text();
-    return false;
+    return addQueued(database, "kind, uid, pupil, done_ms",
+                     {QStringLiteral("assignment-done"), QString::number(assignment), pupil, atMs}, error);
 }
 
 bool queueActivity(QSqlDatabase& database, const QString& pupil, const Activity& activity, qlonglong atMs,
                    QString& error)
 {
-    QSqlQuery query(database);
-    query.prepare(QStringLiteral("INSERT INTO outbox (kind, uid, pupil, done_ms, multiplicand, multiplier, position)"
-                                 " VALUES ('activity', ?, ?, ?, ?, ?, ?)"));
-    query.addBindValue(QString::fromLatin1(activityName(activity.kind)));
-    query.addBindValue(pupil);
-    query.addBindValue(atMs);
-    query.addBindValue(activity.multiplicand.empty() ? QVariant() : QString::fromStdString(activity.multiplicand));
-    query.addBindValue(activity.multiplier);
-    query.addBindValue(activity.position);
-    if (query.exec())
-        return true;
-    error = query.lastError().text();
-    return false;
+    return addQueued(database, "kind, uid, pupil, done_ms, multiplicand, multiplier, position",
+                     {QStringLiteral("activity"), QString::fromLatin1(activityName(activity.kind)), pupil, atMs,
+                      activity.multiplicand.empty() ? QVariant() : QString::fromStdString(activity.multiplicand),
+                      activity.multiplier, activity.position},
+                     error);
 }
 
 bool queueLessonMark(QSqlDatabase& database, const QString& kind, const QString& pupil, int lesson, qlonglong atMs,
                      QString& error)
 {
-    QSqlQuery query(database);
-    query.prepare(QStringLiteral("INSERT INTO outbox (kind, pupil, lesson, done_ms) VALUES (?, ?, ?, ?)"));
-    query.addBindValue(kind);
-    query.addBindValue(pupil);
-    query.addBindValue(lesson);
-    query.addBindValue(atMs);
-    if (query.exec())
-        return true;
-    error = query.lastError().text();
-    return false;
+    return addQueued(database, "kind, pupil, lesson, done_ms", {kind, pupil, lesson, atMs}, error);
 }
 
 std::vector<QueuedEntry> firstQueued(QSqlDatabase& database, int limit)

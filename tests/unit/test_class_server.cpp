@@ -128,6 +128,16 @@ protected:
         return store;
     }
 
+    // The teacher's class window, reading the class at once.
+    std::unique_ptr<progress::ClassWindow> openClassWindow()
+    {
+        return std::make_unique<progress::ClassWindow>(
+            [this](QString& openError, records::ConnectionWatch&) -> std::unique_ptr<records::Store> {
+                return records::SqlStore::openServer(*teacherAddress, true, openError);
+            },
+            teacherAddress->shown(), nullptr);
+    }
+
     std::optional<records::ServerAddress> teacherAddress;
     std::vector<records::ServerAddress> computerAddresses;
 };
@@ -328,23 +338,19 @@ TEST_F(ClassServer, ComputersAddTheirOwnRecordsReadEveryOneAndChangeNone)
     EXPECT_GE(firstStepsTimesThree, 2);
 
     // The teacher's window shows the same: Dee's line, and her map.
-    progress::ClassWindow window(
-        [&](QString& openError, records::ConnectionWatch&) -> std::unique_ptr<records::Store> {
-            return records::SqlStore::openServer(*teacherAddress, true, openError);
-        },
-        teacherAddress->shown(), nullptr);
-    QSignalSpy read(&window, &progress::ClassWindow::finished);
+    auto window = openClassWindow();
+    QSignalSpy read(window.get(), &progress::ClassWindow::finished);
     ASSERT_TRUE(read.wait(10000));
-    const auto* pupils = window.findChild<QTableWidget*>(QStringLiteral("PupilTable"));
+    const auto* pupils = window->findChild<QTableWidget*>(QStringLiteral("PupilTable"));
     const auto deeRow = pupils->findItems(QStringLiteral("Dee"), Qt::MatchExactly);
     ASSERT_EQ(deeRow.size(), 1);
     EXPECT_EQ(pupils->item(deeRow.front()->row(), 2)->text(), QStringLiteral("1"));
     EXPECT_EQ(pupils->item(deeRow.front()->row(), 3)->text(), QStringLiteral("100% of 2"));
     EXPECT_EQ(pupils->rowCount(), static_cast<int>(summary.size()));
-    auto* mapOf = window.findChild<QComboBox*>(QStringLiteral("MapOf"));
+    auto* mapOf = window->findChild<QComboBox*>(QStringLiteral("MapOf"));
     mapOf->setCurrentIndex(mapOf->findText(QStringLiteral("Dee")));
     ASSERT_TRUE(read.wait(10000));  // a pupil's map is read when shown
-    EXPECT_EQ(window.findChild<QTableWidget*>(QStringLiteral("MasteryMap"))->item(3, 0)->text(),
+    EXPECT_EQ(window->findChild<QTableWidget*>(QStringLiteral("MasteryMap"))->item(3, 0)->text(),
               QStringLiteral("100% of 2"));
     QTemporaryDir dir;
     const QString classCsv = dir.filePath(QStringLiteral("class.csv"));
@@ -496,14 +502,10 @@ TEST_F(ClassServer, ActivityShowsWhoIsWorkingAndWhoIsStuck)
     ASSERT_TRUE(stale.exec(QStringLiteral("SELECT count(*) FROM activity WHERE multiplicand = '99'")) && stale.next());
     EXPECT_EQ(stale.value(0).toInt(), 0);
     // The class window shows it: Kit's line says working, the problem, and stuck.
-    progress::ClassWindow window(
-        [&](QString& openError, records::ConnectionWatch&) -> std::unique_ptr<records::Store> {
-            return records::SqlStore::openServer(*teacherAddress, true, openError);
-        },
-        teacherAddress->shown(), nullptr);
-    QSignalSpy read(&window, &progress::ClassWindow::finished);
+    auto window = openClassWindow();
+    QSignalSpy read(window.get(), &progress::ClassWindow::finished);
     ASSERT_TRUE(read.wait(10000));
-    const auto* pupils = window.findChild<QTableWidget*>(QStringLiteral("PupilTable"));
+    const auto* pupils = window->findChild<QTableWidget*>(QStringLiteral("PupilTable"));
     const auto kitRow = pupils->findItems(QStringLiteral("Kit"), Qt::MatchExactly);
     ASSERT_EQ(kitRow.size(), 1);
     QStringList cells;
@@ -594,14 +596,10 @@ TEST_F(ClassServer, AssignmentsReachThePupilsAndComeBackDone)
 
     // The teacher sets work in the class window for the pupil chosen, and
     // sees who did what.
-    progress::ClassWindow window(
-        [&](QString& openError, records::ConnectionWatch&) -> std::unique_ptr<records::Store> {
-            return records::SqlStore::openServer(*teacherAddress, true, openError);
-        },
-        teacherAddress->shown(), nullptr);
-    QSignalSpy read(&window, &progress::ClassWindow::finished);
+    auto window = openClassWindow();
+    QSignalSpy read(window.get(), &progress::ClassWindow::finished);
     ASSERT_TRUE(read.wait(10000));
-    auto* pupils = window.findChild<QTableWidget*>(QStringLiteral("PupilTable"));
+    auto* pupils = window->findChild<QTableWidget*>(QStringLiteral("PupilTable"));
     const auto niaRow = pupils->findItems(QStringLiteral("Nia"), Qt::MatchExactly);
     ASSERT_EQ(niaRow.size(), 1);
     pupils->selectRow(niaRow.front()->row());
@@ -612,10 +610,10 @@ TEST_F(ClassServer, AssignmentsReachThePupilsAndComeBackDone)
         dialog->findChild<QCheckBox*>(QStringLiteral("AssignMultiplier6"))->setChecked(true);
         dialog->findChild<QPushButton*>(QStringLiteral("AssignOkButton"))->click();
     });
-    window.findChild<QPushButton*>(QStringLiteral("AssignButton"))->click();
+    window->findChild<QPushButton*>(QStringLiteral("AssignButton"))->click();
     EXPECT_TRUE(read.wait(10000));  // set
     EXPECT_TRUE(read.wait(10000));  // read again
-    const auto* list = window.findChild<QListWidget*>(QStringLiteral("AssignmentList"));
+    const auto* list = window->findChild<QListWidget*>(QStringLiteral("AssignmentList"));
     QStringList lines;
     for (int row = 0; row < list->count(); ++row)
         lines.append(list->item(row)->text());
