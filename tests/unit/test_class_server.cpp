@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -641,15 +642,33 @@ TEST_F(ClassServer, AnAssignmentIsDoneAtThePupilsComputerOnlineAndOffline)
     auto teacher = openTeacher();
     ASSERT_NE(teacher, nullptr);
     ASSERT_TRUE(teacher->addPupil(QStringLiteral("Ike"), error));
+    // Set in the class window, for the pupil chosen there.
     const auto assign = [&](int multiplier, int problems) {
-        practice::Assignment set;
-        set.kind = practice::Assignment::Kind::Custom;
-        set.custom = {{multiplier}, 1, 2};
-        set.problems = problems;
-        set.wholeClass = false;
-        set.pupils = {"Ike"};
-        EXPECT_TRUE(teacher->addAssignment(set, error)) << qPrintable(error);
-        return set.id;
+        auto window = openClassWindow();
+        QSignalSpy read(window.get(), &progress::ClassWindow::finished);
+        EXPECT_TRUE(read.wait(10000));
+        auto* pupils = window->findChild<QTableWidget*>(QStringLiteral("PupilTable"));
+        const auto row = pupils->findItems(QStringLiteral("Ike"), Qt::MatchExactly);
+        EXPECT_EQ(row.size(), 1);
+        pupils->selectRow(row.value(0)->row());
+        QTimer::singleShot(0, [multiplier, problems] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_TRUE(dialog && dialog->objectName() == QLatin1String("fAssign"));
+            dialog->findChild<QComboBox*>(QStringLiteral("AssignKind"))->setCurrentIndex(2);
+            dialog->findChild<QCheckBox*>(QStringLiteral("AssignMultiplier%1").arg(multiplier))->setChecked(true);
+            dialog->findChild<QSpinBox*>(QStringLiteral("AssignMinDigits"))->setValue(1);
+            dialog->findChild<QSpinBox*>(QStringLiteral("AssignMaxDigits"))->setValue(2);
+            dialog->findChild<QSpinBox*>(QStringLiteral("AssignProblems"))->setValue(problems);
+            dialog->findChild<QPushButton*>(QStringLiteral("AssignOkButton"))->click();
+        });
+        window->findChild<QPushButton*>(QStringLiteral("AssignButton"))->click();
+        EXPECT_TRUE(read.wait(10000));
+        const auto made = teacher->assignments(error).value_or(std::vector<practice::Assignment>{});
+        const auto found = std::find_if(made.begin(), made.end(), [multiplier](const practice::Assignment& a) {
+            return a.pupils == std::vector<std::string>{"Ike"} && a.custom.multipliers == std::vector<int>{multiplier};
+        });
+        EXPECT_NE(found, made.end());
+        return found == made.end() ? std::int64_t{-1} : found->id;
     };
     const std::int64_t online = assign(2, 2);
     const std::int64_t offline = assign(3, 2);
