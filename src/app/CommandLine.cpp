@@ -57,6 +57,15 @@ const QCommandLineOption kExportCsv(QStringLiteral("export-csv"),
                                     QStringLiteral("Writes every digit recorded for the pupil (--pupil) to the CSV "
                                                    "file FILE and ends; no window opens."),
                                     QStringLiteral("FILE"));
+const QCommandLineOption
+    kExportProblemsCsv(QStringLiteral("export-problems-csv"),
+                       QStringLiteral("Writes one row per problem recorded for the pupil (--pupil), or for the "
+                                      "class (--class), to the CSV file FILE and ends; no window opens."),
+                       QStringLiteral("FILE"));
+const QCommandLineOption kReport(QStringLiteral("report"),
+                                 QStringLiteral("Writes the report of the pupil (--pupil), or of the class "
+                                                "(--class), to the PDF file FILE and ends; no window opens."),
+                                 QStringLiteral("FILE"));
 
 const QCommandLineOption kLanguage(QStringLiteral("language"),
                                    QStringLiteral("Shows the program in the language CODE, such as de or en, "
@@ -98,6 +107,8 @@ void describe(QCommandLineParser& parser)
     parser.addOption(kPupil);
     parser.addOption(kDatabase);
     parser.addOption(kExportCsv);
+    parser.addOption(kExportProblemsCsv);
+    parser.addOption(kReport);
     parser.addOption(kClass);
     parser.addOption(kLanguage);
 }
@@ -221,6 +232,30 @@ CommandLine parseCommandLine(const QStringList& arguments)
             return fail(QStringLiteral("--export-csv needs the pupil whose records it writes: --pupil NAME."));
         if (!result.options.worksheetFile.isEmpty())
             return fail(QStringLiteral("--export-csv and --worksheet cannot be given together."));
+    }
+    // A problems CSV or a report: of a pupil, or of the class; one thing at a time.
+    const struct {
+        const QCommandLineOption& option;
+        QString& file;
+        const char* example;
+    } outputs[] = {{kExportProblemsCsv, result.options.exportProblemsCsvFile, "problems.csv"},
+                   {kReport, result.options.reportFile, "report.pdf"}};
+    for (const auto& output : outputs) {
+        if (!parser.isSet(output.option))
+            continue;
+        const QString name = output.option.names().front();
+        output.file = parser.value(output.option);
+        if (output.file.isEmpty())
+            return fail(
+                QStringLiteral("The file must be named, as in --%1 %2.").arg(name, QLatin1String(output.example)));
+        if (result.options.pupil.isEmpty() && !parser.isSet(kClass))
+            return fail(
+                QStringLiteral("--%1 needs the pupil (--pupil NAME) or the class (--class ADDRESS).").arg(name));
+        for (const QCommandLineOption* other : {&kWorksheet, &kExportCsv, &kExportProblemsCsv, &kReport}) {
+            if (other != &output.option && parser.isSet(*other))
+                return fail(
+                    QStringLiteral("--%1 and --%2 cannot be given together.").arg(name, other->names().front()));
+        }
     }
     if (parser.isSet(kClass)) {
         result.options.classServer = parser.value(kClass);

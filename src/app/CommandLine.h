@@ -27,6 +27,11 @@ struct Options {
     QString classServer;
     // A CSV file to write the pupil's records to instead of opening any window.
     QString exportCsvFile;
+    // A CSV file to write one row per problem to, of the pupil or of the
+    // class (classServer), instead of opening any window.
+    QString exportProblemsCsvFile;
+    // A PDF file to write the report of the pupil or of the class to.
+    QString reportFile;
     // The language of the texts ("de"); empty for the system's language.
     QString language;
 };

@@ -13,6 +13,7 @@
 #include "records/ModuleLoader.h"
 #include "records/RecordsModule.h"
 #include "records/RecordsSession.h"
+#include "records/ServerAddress.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -94,16 +95,27 @@ void applyOptions(const Windows& windows, const Options& options)
         windows.fMain->restorePractice();
 }
 
-int exportCsv(const Options& options)
+int writeRecordsOutput(const Options& options)
 {
     QString error;
     records::Module* module = records::loadModule(error);
     std::unique_ptr<records::Store> store;
-    if (module) {
+    if (module && !options.classServer.isEmpty()) {
+        // The class's: every computer's records, read on the server.
+        store = module->openServer(options.classServer, error);
+    } else if (module) {
         const QString database = databaseOf(options);
         store = module->open(database.isEmpty() ? records::defaultDatabaseFile() : database, error);
     }
-    if (!store || !store->exportCsv(options.pupil, options.exportCsvFile, error)) {
+    const QString pupil = options.classServer.isEmpty() ? options.pupil : QString();
+    QString ignored;
+    const std::optional<records::ServerAddress> server = records::parseServerAddress(options.classServer, ignored);
+    const bool written = store
+        && (!options.exportCsvFile.isEmpty() ? store->exportCsv(pupil, options.exportCsvFile, error)
+                : !options.exportProblemsCsvFile.isEmpty()
+                ? store->exportProblemsCsv(pupil, options.exportProblemsCsvFile, error)
+                : module->writeReport(*store, pupil, server ? server->shown() : QString(), options.reportFile, error));
+    if (!written) {
         std::fprintf(stderr, "zembrisk: %s\n", qPrintable(error));
         return 1;
     }

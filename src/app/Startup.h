@@ -27,9 +27,10 @@ void applyLanguage(const Options& options);
 // Application-wide settings made once per process: names, style, effects.
 void configureApplication(QApplication& application);
 
-// zembrisk --pupil NAME --export-csv FILE: writes the pupil's records without
-// any window. Returns the exit status; a failure is told on standard error.
-int exportCsv(const Options& options);
+// What --export-csv, --export-problems-csv and --report write, of the pupil
+// or of the class, without any window. Returns the exit status; a failure
+// is told on standard error.
+int writeRecordsOutput(const Options& options);
 
 // The work page's form model and the program's three windows. The model
 // comes first and goes last, after the windows that show it; the main window

@@ -46,8 +46,8 @@ int writeWorksheet(const app::Options& options)
     return 0;
 }
 
-// The same, drawn without any window or display.
-int writeWorksheetWithoutDisplay(int argc, char* argv[], const app::Options& options)
+// Pages drawn without any window or display: a worksheet, a report.
+int drawWithoutDisplay(int argc, char* argv[], const app::Options& options, int (*draw)(const app::Options&))
 {
     std::vector<char*> arguments(argv, argv + argc);
     char platform[] = "-platform";
@@ -57,8 +57,9 @@ int writeWorksheetWithoutDisplay(int argc, char* argv[], const app::Options& opt
     int count = static_cast<int>(arguments.size());
     arguments.push_back(nullptr);
     QGuiApplication application(count, arguments.data());
+    app::setApplicationNames(application);
     app::applyLanguage(options);
-    return writeWorksheet(options);
+    return draw(options);
 }
 
 }  // namespace
@@ -75,12 +76,14 @@ int main(int argc, char* argv[])
         if (const int status = answerWithoutWindows(early); status >= 0)
             return status;
         if (!early.options.worksheetFile.isEmpty())
-            return writeWorksheetWithoutDisplay(argc, argv, early.options);
-        if (!early.options.exportCsvFile.isEmpty()) {
+            return drawWithoutDisplay(argc, argv, early.options, writeWorksheet);
+        if (!early.options.reportFile.isEmpty())
+            return drawWithoutDisplay(argc, argv, early.options, app::writeRecordsOutput);
+        if (!early.options.exportCsvFile.isEmpty() || !early.options.exportProblemsCsvFile.isEmpty()) {
             QCoreApplication application(argc, argv);
             app::setApplicationNames(application);
             app::applyLanguage(early.options);
-            return app::exportCsv(early.options);
+            return app::writeRecordsOutput(early.options);
         }
     }
 
@@ -93,8 +96,9 @@ int main(int argc, char* argv[])
     app::applyLanguage(commandLine.options);
     if (!commandLine.options.worksheetFile.isEmpty())
         return writeWorksheet(commandLine.options);
-    if (!commandLine.options.exportCsvFile.isEmpty())
-        return app::exportCsv(commandLine.options);
+    if (!commandLine.options.exportCsvFile.isEmpty() || !commandLine.options.exportProblemsCsvFile.isEmpty()
+        || !commandLine.options.reportFile.isEmpty())
+        return app::writeRecordsOutput(commandLine.options);
     if (!commandLine.options.classServer.isEmpty()) {
         // The teacher's view of a class opens alone, so a module that cannot
         // be loaded is said here rather than in a box without a window.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/ClassWindow.h"
 
+#include "progress/Report.h"
+
 #include "platform/PlainText.h"
 
 #include "practice/AssignmentText.h"
@@ -96,6 +98,7 @@ ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
     : ScrollingWindow(parent)
     , open_(std::move(open))
     , watch_(std::make_shared<records::ConnectionWatch>())
+    , where_(where)
 {
     setObjectName(QStringLiteral("fClass"));
     setWindowTitle(tr("Class"));
@@ -166,7 +169,6 @@ ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
     chooser->addWidget(mapLabel);
     chooser->addWidget(MapOf, 1);
     QHBoxLayout* buttons = buttonRow();
-    buttons->addWidget(ExportButton);
     buttons->addWidget(AssignButton);
     buttons->addStretch();
     buttons->addWidget(RefreshButton);
@@ -180,6 +182,8 @@ ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
     layout->addWidget(MasteryMap, 0, Qt::AlignLeft);
     layout->addWidget(assignmentsLabel);
     layout->addWidget(AssignmentList);
+    const OutputButtons output = addOutputButtons(ExportButton);
+    outputButtons_ = {output.problemsCsv, output.print, output.pdf};
     layout->addWidget(MessageLabel);
 
     MasteryMap->showMastery({});
@@ -190,6 +194,29 @@ ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
             MapOf->setCurrentIndex(std::max(0, MapOf->findData(name->text())));
     });
     connect(ExportButton, &QPushButton::clicked, this, &ClassWindow::exportCsv);
+    connect(output.problemsCsv, &QPushButton::clicked, this, [this] {
+        saveCsv(tr("Export Problems CSV"), tr("class problems.csv"), MessageLabel,
+                [this](const QString& file, QString& error) {
+                    return onServer([file](records::Store& store,
+                                           QString& said) { return store.exportProblemsCsv(QString(), file, said); },
+                                    error);
+                });
+    });
+    connect(output.print, &QPushButton::clicked, this, [this] {
+        QString error;
+        if (const std::optional<ClassReport> report = readReport(error))
+            printReport(this, *report);
+        else
+            MessageLabel->setText(error);
+    });
+    connect(output.pdf, &QPushButton::clicked, this, [this] {
+        savePdf(tr("Save Report as PDF"), tr("class report.pdf"), MessageLabel,
+                [this](const QString& file, QString& error) {
+                    // Read on the window's thread, drawn on this one.
+                    const std::optional<ClassReport> report = readReport(error);
+                    return report && writeReportPdf(file, *report, error);
+                });
+    });
     connect(AssignButton, &QPushButton::clicked, this, &ClassWindow::assign);
     connect(RefreshButton, &QPushButton::clicked, this, &ClassWindow::refresh);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -230,7 +257,7 @@ void ClassWindow::inBackground(std::function<std::shared_ptr<Snapshot>()> work,
     setProperty("busy", true);
     MessageLabel->setText(tr("Reading..."));
     RefreshButton->setEnabled(false);
-    ExportButton->setEnabled(false);
+    setOutputEnabled(false);
     const QPointer<ClassWindow> self(this);
     worker_ = std::thread([self, work = std::move(work), done = std::move(done)] {
         std::shared_ptr<Snapshot> result = work();
@@ -305,7 +332,7 @@ void ClassWindow::showSnapshot(const Snapshot& snapshot)
     if (!snapshot.error.isEmpty()) {
         MessageLabel->setText(snapshot.error);
         exportable_ = false;
-        ExportButton->setEnabled(false);
+        setOutputEnabled(false);
         return;
     }
     const std::vector<records::PupilSummary>& pupils = snapshot.pupils;
@@ -401,7 +428,7 @@ void ClassWindow::showSnapshot(const Snapshot& snapshot)
     }
     MessageLabel->setText(tr("Read at %1.").arg(locale.toString(QTime::currentTime(), QLocale::ShortFormat)));
     exportable_ = true;
-    ExportButton->setEnabled(true);
+    setOutputEnabled(true);
     fillMap();
 }
 
@@ -467,7 +494,7 @@ void ClassWindow::fillMap()
         },
         [this](const Snapshot& snapshot) {
             RefreshButton->setEnabled(true);
-            ExportButton->setEnabled(exportable_);
+            setOutputEnabled(exportable_);
             if (!snapshot.error.isEmpty())
                 MessageLabel->setText(tr("The records cannot be read: %1").arg(snapshot.error));
             else
@@ -479,34 +506,61 @@ void ClassWindow::fillMap()
         });
 }
 
-void ClassWindow::exportCsv()
+bool ClassWindow::onServer(const std::function<bool(records::Store& store, QString& error)>& work, QString& error)
 {
     if (!exportable_)
-        return;
-    saveCsv(tr("Export Class CSV"), tr("class records.csv"), MessageLabel, [this](const QString& file, QString& error) {
-        // Written on the window's thread; the window waits, its events going on.
-        QString said;
-        bool written = false;
-        waitUntilIdle();
-        QEventLoop waiting;
-        inBackground(
-            [open = open_, watch = watch_, file] {
-                auto snapshot = std::make_shared<Snapshot>();
-                const ForgetConnection forget{*watch};
-                const std::unique_ptr<records::Store> store = open(snapshot->error, *watch);
-                snapshot->exported = store && store->exportClassCsv(file, snapshot->error);
-                return snapshot;
+        return false;
+    // Done on the window's thread; the window waits, its events going on.
+    QString said;
+    bool done = false;
+    waitUntilIdle();
+    QEventLoop waiting;
+    inBackground(
+        [open = open_, watch = watch_, work] {
+            auto snapshot = std::make_shared<Snapshot>();
+            const ForgetConnection forget{*watch};
+            const std::unique_ptr<records::Store> store = open(snapshot->error, *watch);
+            snapshot->exported = store && work(*store, snapshot->error);
+            return snapshot;
+        },
+        [&](const Snapshot& snapshot) {
+            said = snapshot.error;
+            done = snapshot.exported;
+            waiting.quit();
+        });
+    if (busy())
+        waiting.exec();
+    setOutputEnabled(exportable_);
+    error = said;
+    return done;
+}
+
+void ClassWindow::setOutputEnabled(bool enabled)
+{
+    ExportButton->setEnabled(enabled);
+    for (QPushButton* button : outputButtons_)
+        button->setEnabled(enabled);
+}
+
+std::optional<ClassReport> ClassWindow::readReport(QString& error)
+{
+    // Read on the window's thread, into what only this one reads once it is done.
+    auto report = std::make_shared<std::optional<ClassReport>>();
+    if (!onServer(
+            [report, server = where_](records::Store& store, QString& said) {
+                *report = readClassReport(store, server, said);
+                return report->has_value();
             },
-            [&](const Snapshot& snapshot) {
-                said = snapshot.error;
-                written = snapshot.exported;
-                waiting.quit();
-            });
-        if (busy())
-            waiting.exec();
-        ExportButton->setEnabled(exportable_);
-        error = said;
-        return written;
+            error))
+        return std::nullopt;
+    return *report;
+}
+
+void ClassWindow::exportCsv()
+{
+    saveCsv(tr("Export Class CSV"), tr("class records.csv"), MessageLabel, [this](const QString& file, QString& error) {
+        return onServer([file](records::Store& store, QString& said) { return store.exportClassCsv(file, said); },
+                        error);
     });
 }
 

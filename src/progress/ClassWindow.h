@@ -8,7 +8,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <thread>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -22,6 +24,8 @@ class Store;
 }  // namespace records
 
 namespace progress {
+
+struct ClassReport;
 
 class MasteryMap;
 
@@ -66,6 +70,12 @@ private:
     void waitUntilIdle();
     void fillMap();
     void exportCsv();
+    // Runs `work` on the server's records on the window's thread and waits
+    // for it, the window's events going on; false with the reason.
+    bool onServer(const std::function<bool(records::Store& store, QString& error)>& work, QString& error);
+    std::optional<ClassReport> readReport(QString& error);
+    // The buttons that save or print the class's records, usable or not.
+    void setOutputEnabled(bool enabled);
     // Sets work for the pupils chosen in the list, or the whole class.
     void assign();
 
@@ -75,6 +85,8 @@ private:
     // The mastery maps read last: of the class (an empty name) and of each pupil.
     std::map<QString, records::Mastery> maps_;
     bool exportable_ = false;
+    QString where_;
+    std::vector<QPushButton*> outputButtons_;
     QLabel* ServerLabel;
     QLabel* ClassTotals;
     QTableWidget* PupilTable;

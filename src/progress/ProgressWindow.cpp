@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/ProgressWindow.h"
 
+#include "progress/Report.h"
+
 #include "platform/PlainText.h"
 
 #include "progress/MasteryMap.h"
@@ -84,7 +86,6 @@ ProgressWindow::ProgressWindow(records::Store& store, QWidget* parent)
     chooser->addWidget(ChartBy);
     chooser->addStretch();
     QHBoxLayout* buttons = buttonRow();
-    buttons->addWidget(ExportButton);
     buttons->addStretch();
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(content());
@@ -97,10 +98,28 @@ ProgressWindow::ProgressWindow(records::Store& store, QWidget* parent)
     layout->addWidget(ChartSummary);
     layout->addWidget(SlipList);
     layout->addWidget(LessonsDone);
+    const OutputButtons output = addOutputButtons(ExportButton);
     layout->addWidget(MessageLabel);
 
     connect(ChartBy, &QComboBox::currentIndexChanged, this, &ProgressWindow::fillChart);
     connect(ExportButton, &QPushButton::clicked, this, &ProgressWindow::exportCsv);
+    connect(output.problemsCsv, &QPushButton::clicked, this, [this] {
+        saveCsv(tr("Export Problems CSV"), tr("%1 problems.csv").arg(pupil_), MessageLabel,
+                [this](const QString& file, QString& error) { return store_.exportProblemsCsv(pupil_, file, error); });
+    });
+    connect(output.print, &QPushButton::clicked, this, [this] {
+        QString error;
+        if (const std::optional<PupilReport> report = readPupilReport(store_, pupil_, error))
+            printReport(this, *report);
+        else
+            MessageLabel->setText(error);
+    });
+    connect(output.pdf, &QPushButton::clicked, this, [this] {
+        savePdf(tr("Save Report as PDF"), tr("%1 report.pdf").arg(pupil_), MessageLabel,
+                [this](const QString& file, QString& error) {
+                    return saveReportPdf(store_, pupil_, QString(), file, error);
+                });
+    });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     platform::showLabelsAsPlainText(this);
 }

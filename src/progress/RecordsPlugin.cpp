@@ -4,6 +4,7 @@
 #include "progress/ClassWindow.h"
 #include "progress/ProgressWindow.h"
 #include "progress/PupilDialog.h"
+#include "progress/Report.h"
 #include "records/ConnectionWatch.h"
 #include "records/RecordsModule.h"
 #include "records/SqlStore.h"
@@ -66,6 +67,18 @@ public:
                                                      [&watch](const QSqlDatabase& opened) { watch.watch(opened); });
             },
             where, parent);
+    }
+
+    std::unique_ptr<records::Store> openServer(const QString& address, QString& error) override
+    {
+        const std::optional<records::ServerAddress> server = records::parseServerAddress(address, error);
+        return server ? records::SqlStore::openServer(*server, false, error) : nullptr;
+    }
+
+    bool writeReport(records::Store& store, const QString& pupil, const QString& server, const QString& file,
+                     QString& error) override
+    {
+        return saveReportPdf(store, pupil, server, file, error);
     }
 };
 

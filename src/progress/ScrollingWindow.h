@@ -8,6 +8,8 @@
 class QHBoxLayout;
 class QKeyEvent;
 class QLabel;
+class QVBoxLayout;
+class QPushButton;
 class QShowEvent;
 
 namespace progress {
@@ -36,9 +38,25 @@ protected:
     // it was saved or why it was not.
     void saveCsv(const QString& caption, const QString& name, QLabel* message,
                  const std::function<bool(const QString& file, QString& error)>& write);
+    // The same for a PDF file.
+    void savePdf(const QString& caption, const QString& name, QLabel* message,
+                 const std::function<bool(const QString& file, QString& error)>& write);
+    // The buttons that save what the window shows or print it: the digits
+    // CSV (`digits`, made by the window), the problems CSV and the report
+    // as a PDF file or on paper, in a grid above the button row (always whole).
+    struct OutputButtons {
+        QPushButton* problemsCsv;
+        QPushButton* print;
+        QPushButton* pdf;
+    };
+    OutputButtons addOutputButtons(QPushButton* digits);
 
 private:
+    void saveFile(const QString& caption, const QString& name, const QString& filter, QLabel* message,
+                  const std::function<bool(const QString& file, QString& error)>& write);
+
     QWidget* content_;
+    QVBoxLayout* outer_;
     QHBoxLayout* buttons_;
 };
 

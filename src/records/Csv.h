@@ -21,4 +21,8 @@ ZEMBRISK_CORE_EXPORT std::string csvRecord(const std::vector<std::string>& field
 inline constexpr const char* kDigitColumns[]
     = {"pupil", "time", "multiplicand", "multiplier", "position", "kind", "typed", "expected", "right", "slip"};
 
+// The columns of the problems CSV, one row per problem.
+inline constexpr const char* kProblemColumns[] = {"pupil",       "time",    "multiplicand", "multiplier",   "lesson",
+                                                  "show_answer", "seconds", "solved",       "wrong_digits", "computer"};
+
 }  // namespace records

@@ -42,41 +42,105 @@ bool SqlStore::refuseExportTarget(const QString& file, QString& error) const
     return false;
 }
 
+bool SqlStore::readOnServer(const std::function<bool(SqlStore& server, QString& error)>& read, QString& error)
+{
+    const ServerAddress address = quickToConnect(*serverAddress_);
+    bool done = false;
+    QString said;
+    QEventLoop waiting;
+    std::thread reading([&] {
+        {
+            const std::unique_ptr<SqlStore> server = openServer(address, false, said);
+            done = server && read(*server, said);
+        }
+        QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    waiting.exec();
+    reading.join();
+    error = said;
+    return done;
+}
+
+bool SqlStore::knowsPupil(const QString& pupil, QString& error)
+{
+    if (hasPupil(pupil, error))
+        return true;
+    if (error.isEmpty())
+        error = QCoreApplication::translate("records", "There is no pupil called %1 in %2.").arg(pupil, shown(file_));
+    return false;
+}
+
 bool SqlStore::exportCsv(const QString& pupil, const QString& file, QString& error)
 {
     if (refuseExportTarget(file, error))
         return false;
-    // A class's records are exported from the server, which has them all:
-    // read on a thread of their own, the events of this one going on.
+    // A class's records are exported from the server, which has them all.
     if (serverAddress_) {
-        const ServerAddress address = quickToConnect(*serverAddress_);
-        bool written = false;
-        QString said;
-        QEventLoop waiting;
-        std::thread reading([&] {
-            {
-                const std::unique_ptr<SqlStore> server = openServer(address, false, said);
-                written = server && server->exportCsv(pupil, file, said);
-            }
-            QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
-        });
-        waiting.exec();
-        reading.join();
-        error = said;
-        return written;
+        return readOnServer([&](SqlStore& server, QString& said) { return server.exportCsv(pupil, file, said); },
+                            error);
     }
-    if (!hasPupil(pupil, error)) {
-        if (error.isEmpty())
-            error
-                = QCoreApplication::translate("records", "There is no pupil called %1 in %2.").arg(pupil, shown(file_));
-        return false;
-    }
-    return writeDigitsCsv(pupil, file, error);
+    return knowsPupil(pupil, error) && writeDigitsCsv(pupil, file, error);
 }
 
 bool SqlStore::exportClassCsv(const QString& file, QString& error)
 {
     return !refuseExportTarget(file, error) && writeDigitsCsv(QString(), file, error);
+}
+
+bool SqlStore::exportProblemsCsv(const QString& pupil, const QString& file, QString& error)
+{
+    if (refuseExportTarget(file, error))
+        return false;
+    if (serverAddress_) {
+        return readOnServer(
+            [&](SqlStore& server, QString& said) { return server.exportProblemsCsv(pupil, file, said); }, error);
+    }
+    return (pupil.isEmpty() || knowsPupil(pupil, error)) && writeProblemsCsv(pupil, file, error);
+}
+
+bool SqlStore::writeProblemsCsv(const QString& pupil, const QString& file, QString& error)
+{
+    QSqlQuery query(database());
+    query.prepare(QStringLiteral("SELECT u.name, p.started_ms, p.multiplicand, p.multiplier, p.lesson, p.practice,"
+                                 " p.answer_shown, p.seconds, p.solved,"
+                                 " (SELECT count(*) FROM digits d WHERE d.problem_id = p.id AND d.is_right = 0),"
+                                 " p.computer FROM problems p JOIN pupils u ON u.id = p.pupil_id")
+                  + wherePupil(pupil) + QStringLiteral(" ORDER BY p.started_ms, p.id"));
+    bindPupil(query, pupil);
+    if (!query.exec()) {
+        error = QCoreApplication::translate("records", "The records in %1 cannot be read (%2).")
+                    .arg(shown(file_), query.lastError().text());
+        return false;
+    }
+    std::string csv = csvRecord(std::vector<std::string>(std::begin(kProblemColumns), std::end(kProblemColumns)));
+    while (query.next()) {
+        const QDateTime time = QDateTime::fromMSecsSinceEpoch(query.value(1).toLongLong(), Qt::UTC);
+        // A numbered lesson, or the practice it was posed in (weak steps, an
+        // assignment), or nothing for a problem of the pupil's own.
+        const QString practiceName = query.value(5).toString();
+        const int lesson = query.value(4).toInt();
+        const QString lessonText = !practiceName.isEmpty() ? practiceName
+            : lesson > 0                                   ? QString::number(lesson)
+                                                           : QString();
+        csv += csvRecord({
+            query.value(0).toString().toStdString(),
+            time.toString(Qt::ISODate).toStdString(),
+            query.value(2).toString().toStdString(),
+            query.value(3).toString().toStdString(),
+            lessonText.toStdString(),
+            query.value(6).toInt() != 0 ? "yes" : "no",
+            QString::number(query.value(7).toDouble(), 'f', 1).toStdString(),
+            query.value(8).toInt() != 0 ? "yes" : "no",
+            query.value(9).toString().toStdString(),
+            query.value(10).toString().toStdString(),
+        });
+    }
+    QString reason;
+    if (!platform::writeWholeFile(file, QByteArray::fromStdString(csv), reason)) {
+        error = QCoreApplication::translate("records", "%1 cannot be written (%2).").arg(shown(file), reason);
+        return false;
+    }
+    return true;
 }
 
 bool SqlStore::writeDigitsCsv(const QString& pupil, const QString& file, QString& error)

@@ -56,6 +56,14 @@ public:
     // Every digit recorded of every pupil, as exportCsv writes them, with the
     // computer each came from.
     virtual bool exportClassCsv(const QString& file, QString& error) = 0;
+    // One row per problem recorded, of the pupil or of the whole class (an
+    // empty name), with exactly the columns kProblemColumns; written whole
+    // or not at all.
+    virtual bool exportProblemsCsv(const QString& pupil, const QString& file, QString& error) = 0;
+    // Whether nothing may be written to `file` (then `error` says why): the
+    // records file itself, a file SQLite keeps beside it, or anything but a
+    // regular file. Every export and report asks before writing.
+    virtual bool refusesExportTo(const QString& file, QString& error) const = 0;
 
     // Told, on the thread of the user interface, when records kept here
     // cannot reach where they are sent (a class server); once until they can.
@@ -124,6 +132,16 @@ public:
     // the caller has checked); the window opens the records itself, making
     // or bringing up to date their tables when the server lets it.
     virtual QWidget* createClassWindow(const QString& address, QWidget* parent) = 0;
+
+    // The records on the class server at `address` as the teacher's view
+    // reads them (every computer's), for a report or an export of the class.
+    virtual std::unique_ptr<Store> openServer(const QString& address, QString& error) = 0;
+    // Writes the report of the pupil, or of the whole class for an empty
+    // name (the class on the server named `server`), as a PDF file, whole or
+    // not at all; false with the reason.
+    virtual bool writeReport(Store& store, const QString& pupil, const QString& server, const QString& file,
+                             QString& error)
+        = 0;
 };
 
 // The newest version of the records database this program reads and writes.

@@ -57,6 +57,8 @@ public:
     // How many problems the pupil was given, and how many of them were
     // solved; of the whole class for an empty pupil.
     virtual std::optional<std::pair<int, int>> problemsAndSolved(const QString& pupil, QString& error) = 0;
+    // The seconds the pupil spent on problems; of the whole class for an empty pupil.
+    virtual std::optional<double> timeSpent(const QString& pupil, QString& error) = 0;
     // What "Your weak steps" is chosen from: for each multiplier and kind of
     // step, the pupil's first digits written and right, when the last was
     // written, and the slips behind the wrong ones.

@@ -152,6 +152,20 @@ std::optional<std::pair<int, int>> SqlStore::problemsAndSolved(const QString& pu
     return std::make_pair(query.value(0).toInt(), query.value(1).toInt());
 }
 
+std::optional<double> SqlStore::timeSpent(const QString& pupil, QString& error)
+{
+    QSqlQuery query(database());
+    const bool prepared = query.prepare(
+        QStringLiteral("SELECT COALESCE(SUM(p.seconds), 0) FROM problems p JOIN pupils u ON u.id = p.pupil_id")
+        + wherePupil(pupil));
+    bindPupil(query, pupil);
+    if (!prepared || !query.exec() || !query.next()) {
+        error = cannotRead(query.lastError());
+        return std::nullopt;
+    }
+    return query.value(0).toDouble();
+}
+
 std::optional<std::vector<PupilSummary>> SqlStore::classSummary(QString& error)
 {
     std::vector<PupilSummary> rows;

@@ -96,6 +96,8 @@ public:
     bool exportCsv(const QString& pupil, const QString& file, QString& error) override;
 
     bool exportClassCsv(const QString& file, QString& error) override;
+    bool exportProblemsCsv(const QString& pupil, const QString& file, QString& error) override;
+    bool refusesExportTo(const QString& file, QString& error) const override { return refuseExportTarget(file, error); }
 
     std::optional<Mastery> mastery(const QString& pupil, QString& error) override;
     std::optional<practice::StepFigures> stepFigures(const QString& pupil, QString& error) override;
@@ -104,6 +106,7 @@ public:
     std::optional<std::vector<std::pair<QString, int>>> slipsMostOften(const QString& pupil, int limit,
                                                                        QString& error) override;
     std::optional<std::pair<int, int>> problemsAndSolved(const QString& pupil, QString& error) override;
+    std::optional<double> timeSpent(const QString& pupil, QString& error) override;
     std::optional<std::vector<PupilSummary>> classSummary(QString& error) override;
 
     QSqlDatabase database() const { return QSqlDatabase::database(connection_, false); }
@@ -132,6 +135,13 @@ private:
     bool refuseExportTarget(const QString& file, QString& error) const;
     // The digits of the pupil, or of every pupil with their computers (empty pupil), as CSV.
     bool writeDigitsCsv(const QString& pupil, const QString& file, QString& error);
+    // The problems of the pupil, or of every pupil (empty pupil), as CSV.
+    bool writeProblemsCsv(const QString& pupil, const QString& file, QString& error);
+    // A class's computer: `read` runs against the server, which has every
+    // computer's records, on a thread of its own while this one's events go on.
+    bool readOnServer(const std::function<bool(SqlStore& server, QString& error)>& read, QString& error);
+    // Whether the pupil is in the records (if not, `error` says so).
+    bool knowsPupil(const QString& pupil, QString& error);
 
     QString file_;
     QString connection_;

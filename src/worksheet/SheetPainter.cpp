@@ -1,18 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/SheetPainter.h"
 
-#include "platform/OutputFile.h"
+#include "platform/PagePainter.h"
 #include "rules/Problem.h"
 #include "rules/RuleTexts.h"
 #include "rules/Translation.h"
 #include "worksheet/Worksheet.h"
 
-#include <QBuffer>
 #include <QFont>
-#include <QFontMetricsF>
 #include <QLocale>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <algorithm>
 #include <set>
@@ -27,80 +25,12 @@ constexpr qreal kCarryBox = 11;  // a carried-ten box
 constexpr int kColumns = 2;
 constexpr int kRows = 5;
 
+using Sheet = platform::PagePainter;
+
 QFont sheetFont(qreal points, bool bold = false)
 {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
+    return platform::pageFont(points, bold);
 }
-
-// Lays out in points (1/72 inch) on the page's printable area, whatever the
-// device's resolution; fonts are sized in points for the device itself.
-class Sheet {
-public:
-    Sheet(QPagedPaintDevice& device, QPainter& painter)
-        : device_(device)
-        , painter_(painter)
-        , unit_(device.logicalDpiY() / 72.0)
-    {
-        const QSizeF size = device.pageLayout().paintRect(QPageLayout::Point).size();
-        width_ = size.width();
-        height_ = size.height();
-    }
-
-    qreal width() const { return width_; }
-    qreal height() const { return height_; }
-
-    void newPage() { device_.newPage(); }
-
-    QFontMetricsF metrics(const QFont& font) const { return QFontMetricsF(font, &device_); }
-    qreal lineHeight(const QFont& font) const { return metrics(font).height() / unit_; }
-    qreal advance(const QFont& font, const QString& text) const
-    {
-        return metrics(font).horizontalAdvance(text) / unit_;
-    }
-
-    // A line of text at (x, y), the top of the line; returns its height.
-    qreal text(qreal x, qreal y, const QString& line, const QFont& font)
-    {
-        painter_.setFont(font);
-        painter_.drawText(QPointF(x * unit_, y * unit_ + metrics(font).ascent()), line);
-        return lineHeight(font);
-    }
-
-    // Wrapped text in a box of `boxWidth`; returns its height.
-    qreal wrapped(qreal x, qreal y, qreal boxWidth, const QString& body, const QFont& font, bool draw = true)
-    {
-        painter_.setFont(font);
-        const QRectF area(x * unit_, y * unit_, boxWidth * unit_, 1e6);
-        const QRectF bounds = metrics(font).boundingRect(area, Qt::TextWordWrap | Qt::AlignLeft, body);
-        if (draw)
-            painter_.drawText(QRectF(area.topLeft(), QSizeF(area.width(), bounds.height())),
-                              Qt::TextWordWrap | Qt::AlignLeft, body);
-        return bounds.height() / unit_;
-    }
-
-    void box(const QRectF& rect, qreal pen = 0.8)
-    {
-        painter_.setPen(QPen(Qt::black, pen * unit_));
-        painter_.setBrush(Qt::NoBrush);
-        painter_.drawRect(QRectF(rect.topLeft() * unit_, rect.size() * unit_));
-    }
-
-    void line(QPointF from, QPointF to)
-    {
-        painter_.setPen(QPen(Qt::black, unit_));
-        painter_.drawLine(from * unit_, to * unit_);
-    }
-
-private:
-    QPagedPaintDevice& device_;
-    QPainter& painter_;
-    qreal unit_;
-    qreal width_ = 0;
-    qreal height_ = 0;
-};
 
 int productLength(const practice::TypedProblem& problem)
 {
@@ -148,11 +78,6 @@ qreal paintTitle(Sheet& sheet, const SheetText& text, const QString& what)
 }
 
 }  // namespace
-
-QPageSize::PageSizeId paperForLocale()
-{
-    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4;
-}
 
 bool paintSheet(QPagedPaintDevice& device, const std::vector<practice::TypedProblem>& problems, const SheetText& text)
 {
@@ -213,31 +138,9 @@ bool paintSheet(QPagedPaintDevice& device, const std::vector<practice::TypedProb
 bool writeSheetPdf(const QString& path, const std::vector<practice::TypedProblem>& problems, const SheetText& text,
                    QString& error)
 {
-    if (const QString reason = platform::whyFileCannotBeWritten(path); !reason.isEmpty()) {
-        error = QObject::tr("Cannot write %1: %2").arg(path, reason);
-        return false;
-    }
-    // Drawn in memory first, so that the file is written in one checked step.
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&pdf);
-        writer.setCreator(QStringLiteral("Zembrisk Multiplication"));
-        writer.setTitle(QObject::tr("Zembrisk Multiplication worksheet"));
-        writer.setPageSize(QPageSize(paperForLocale()));
-        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        writer.setResolution(300);
-        if (!paintSheet(writer, problems, text)) {
-            error = QObject::tr("Cannot write %1: the sheet could not be drawn.").arg(path);
-            return false;
-        }
-    }
-    QString reason;
-    if (!platform::writeWholeFile(path, pdf.data(), reason)) {
-        error = QObject::tr("Cannot write %1: %2").arg(path, reason);
-        return false;
-    }
-    return true;
+    return platform::writePdf(
+        path, QObject::tr("Zembrisk Multiplication worksheet"),
+        [&](QPagedPaintDevice& device) { return paintSheet(device, problems, text); }, error);
 }
 
 }  // namespace worksheet

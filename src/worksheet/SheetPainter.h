@@ -4,7 +4,6 @@
 #include "practice/ProblemGenerator.h"
 
 #include <QDate>
-#include <QPageSize>
 #include <QString>
 
 #include <vector>
@@ -19,9 +18,6 @@ struct SheetText {
     QDate date;
     bool answerKey = true;
 };
-
-// A4, or Letter where the locale measures in inches.
-QPageSize::PageSizeId paperForLocale();
 
 // Paints the problem pages, the rule card of every multiplier on them and,
 // when asked, the answer key as the last page, on any paged device (a PDF

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/WorksheetDialog.h"
 
+#include "platform/PagePainter.h"
 #include "platform/PlainText.h"
-
 #include "worksheet/SheetPainter.h"
 
 #include <QCheckBox>
@@ -40,7 +40,7 @@ QPushButton* namedButton(QDialogButtonBox* box, const QString& text, QDialogButt
 // The paper, margins and name every printed sheet has.
 void setUpPrinter(QPrinter& printer)
 {
-    printer.setPageSize(QPageSize(paperForLocale()));
+    printer.setPageSize(QPageSize(platform::paperForLocale()));
     printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     printer.setDocName(QObject::tr("Zembrisk Multiplication worksheet"));
 }

@@ -28,10 +28,13 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -39,6 +42,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QVariant>
 
 #include <gtest/gtest.h>
@@ -773,6 +777,55 @@ TEST(RecordsMenu, TheClassItemShowsOnlyWhereTheTeachersRoleConnectedLast)
     records::rememberTeacherRole(server, false);
 }
 
+// One row per problem: the lesson column names the lesson, or the practice
+// the problem was posed in, or nothing for a problem of the pupil's own.
+TEST_F(RecordsFile, TheProblemsCsvHasARowPerProblemWithItsLessonOrPractice)
+{
+    auto store = openWell();
+    QString error;
+    store->addPupil(QStringLiteral("Ada"), error);
+    store->addPupil(QStringLiteral("Bea"), error);
+    const struct {
+        int lesson;
+        const char* practice;
+        bool answerShown;
+        const char* row;  // without the time
+    } cases[] = {
+        {3, "", false, "Ada,12,4,3,no,3.5,yes,1,"},
+        {0, "weak", false, "Ada,12,4,weak,no,3.5,yes,1,"},
+        {0, "assignment", true, "Ada,12,4,assignment,yes,3.5,yes,1,"},
+        {0, "", false, "Ada,12,4,,no,3.5,yes,1,"},
+    };
+    ProblemRecord problem = sampleProblem();
+    for (const auto& c : cases) {
+        problem.uid.clear();
+        problem.startedMs += 1000;
+        problem.lesson = c.lesson;
+        problem.practice = c.practice;
+        problem.answerShown = c.answerShown;
+        ASSERT_TRUE(store->writeProblem(QStringLiteral("Ada"), problem, error)) << error.toStdString();
+    }
+    ASSERT_TRUE(store->writeProblem(QStringLiteral("Bea"), sampleProblem(), error));
+    const QString file = QFileInfo(file_).dir().filePath(QStringLiteral("problems.csv"));
+    const auto rows = [&](const QString& pupil) {
+        EXPECT_TRUE(store->exportProblemsCsv(pupil, file, error)) << error.toStdString();
+        QFile csv(file);
+        EXPECT_TRUE(csv.open(QIODevice::ReadOnly));
+        QStringList lines = QString::fromUtf8(csv.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        for (QString& line : lines)
+            line.remove(QRegularExpression(QStringLiteral(",\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ")));
+        return lines;
+    };
+    QStringList expected{QStringLiteral("pupil,time,multiplicand,multiplier,lesson,show_answer,seconds,solved,"
+                                        "wrong_digits,computer")};
+    for (const auto& c : cases)
+        expected.append(QString::fromLatin1(c.row));
+    EXPECT_EQ(rows(QStringLiteral("ada")), expected);
+    EXPECT_EQ(rows(QString()).size(), 6);  // the class: Bea's too
+    EXPECT_FALSE(store->exportProblemsCsv(QStringLiteral("Cy"), file, error));
+    EXPECT_TRUE(error.contains(QLatin1String("no pupil called Cy"))) << error.toStdString();
+}
+
 TEST_F(RecordsFile, TheWeakStepFiguresCountFirstDigitsWithTheirSlips)
 {
     auto store = openWell();
@@ -969,6 +1022,32 @@ TEST_F(RecordsFile, TheClassWindowShowsALinePerPupilAndTheMapOfTheOneChosen)
     EXPECT_EQ(line(0)[0], QStringLiteral("Bo"));  // the order chosen stays
     EXPECT_EQ(opened, 4);
 
+    // The class's report, saved from the window: a page for the class,
+    // then one for each pupil, read back as text.
+    const QString pdf = QFileInfo(file_).dir().filePath(QStringLiteral("class report.pdf"));
+    QTimer::singleShot(0, [&pdf] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        dialog->selectFile(pdf);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    window.findChild<QPushButton*>(QStringLiteral("PdfButton"))->click();
+    EXPECT_EQ(opened, 5);
+    EXPECT_TRUE(message->text().startsWith(QStringLiteral("Saved in"))) << message->text().toStdString();
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(10000));
+    QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\f'));
+    for (QString& page : pages)
+        page.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    pages.removeAll(QString());
+    ASSERT_EQ(pages.size(), 3) << pages.join(QStringLiteral("\n---\n")).toStdString();
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("report for the class at records.sqlite"))) << pages[0].toStdString();
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Pupils: 2. Problems: 1, solved: 1.")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("report for Ada")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Lessons done: 1, 2. Passed: 2."))) << pages[1].toStdString();
+    EXPECT_TRUE(pages[2].contains(QStringLiteral("report for Bo")));
+
     // Records that cannot be read any more: said, the lines read last kept,
     // and the records opened again at the next Refresh.
     RawConnection(file_).exec(QStringLiteral("DROP TABLE lessons_done"));
@@ -977,7 +1056,7 @@ TEST_F(RecordsFile, TheClassWindowShowsALinePerPupilAndTheMapOfTheOneChosen)
     EXPECT_FALSE(exportButton->isEnabled());
     EXPECT_EQ(pupils->rowCount(), 2);
     ASSERT_TRUE(readAgain());
-    EXPECT_EQ(opened, 6);
+    EXPECT_EQ(opened, 7);
 
     // Refresh by its underlined letter and by F5; Escape closes the window.
     window.show();
@@ -986,10 +1065,10 @@ TEST_F(RecordsFile, TheClassWindowShowsALinePerPupilAndTheMapOfTheOneChosen)
     QSignalSpy refreshed(refreshButton, &QPushButton::clicked);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
     EXPECT_TRUE(refreshed.wait(2000));  // a button pressed by its letter shows itself pressed first
-    EXPECT_TRUE(read.count() > 6 || read.wait(5000));
+    EXPECT_TRUE(read.count() > 7 || read.wait(5000));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
     EXPECT_EQ(refreshed.count(), 2);
-    EXPECT_TRUE(read.count() > 7 || read.wait(5000));
+    EXPECT_TRUE(read.count() > 8 || read.wait(5000));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
 }

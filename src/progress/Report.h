@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "practice/Assignment.h"
+#include "practice/LessonState.h"
+#include "records/Reports.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+class QPagedPaintDevice;
+class QWidget;
+
+namespace records {
+class Store;
+}
+
+namespace progress {
+
+// What a pupil's page of a report shows.
+struct PupilReport {
+    QString pupil;
+    records::Mastery mastery{};
+    std::vector<std::pair<QString, records::Share>> days;  // first digits right by day, oldest first
+    std::vector<std::pair<QString, int>> slips;  // found most often, most first
+    practice::LessonState lessons;
+    int problems = 0;
+    int solved = 0;
+    double seconds = 0;  // time spent on the problems
+    // With a class server: the teacher's work for the pupil, open and done.
+    bool classServer = false;
+    QStringList assignmentsOpen;
+    QStringList assignmentsDone;
+};
+
+// A class's report: a page for the class, then one for each pupil.
+struct ClassReport {
+    QString server;  // as shown to people ("teacher@school:5432/class4b")
+    std::vector<records::PupilSummary> lines;
+    records::Mastery mastery{};
+    int problems = 0;
+    int solved = 0;
+    std::vector<PupilReport> pupils;
+};
+
+// Reads what the report of the pupil, or of the whole class, shows;
+// nothing, with the reason in `error`, when the records cannot be read.
+std::optional<PupilReport> readPupilReport(records::Store& store, const QString& pupil, QString& error);
+// `server` names the class's server for the class page.
+std::optional<ClassReport> readClassReport(records::Store& store, const QString& server, QString& error);
+
+// Paints the report on any paged device (a PDF file, a printer), the pupil's
+// name (or the class) and `date` on every page. False when the device
+// cannot be painted on.
+bool paintReport(QPagedPaintDevice& device, const PupilReport& report, const QDate& date);
+bool paintReport(QPagedPaintDevice& device, const ClassReport& report, const QDate& date);
+
+// Reads the report of the pupil, or of the class for an empty name (its
+// server named `server`), and writes it as a PDF file, whole or not at all,
+// never over the records themselves.
+bool saveReportPdf(records::Store& store, const QString& pupil, const QString& server, const QString& file,
+                   QString& error);
+
+// Writes the report as a PDF file, whole or not at all.
+bool writeReportPdf(const QString& file, const PupilReport& report, QString& error);
+bool writeReportPdf(const QString& file, const ClassReport& report, QString& error);
+
+// Prints the report on a printer the user chooses.
+void printReport(QWidget* parent, const PupilReport& report);
+void printReport(QWidget* parent, const ClassReport& report);
+
+}  // namespace progress
