@@ -24,16 +24,151 @@
         <translation>Lösungen</translation>
     </message>
     <message>
-        <source>Cannot write %1: %2</source>
-        <translation>%1 kann nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
         <source>Zembrisk Multiplication worksheet</source>
         <translation>Arbeitsblatt zur Zembrisk-Multiplikation</translation>
     </message>
+</context>
+<context>
+    <name>Report</name>
     <message>
-        <source>Cannot write %1: the sheet could not be drawn.</source>
-        <translation>%1 kann nicht geschrieben werden: Das Blatt konnte nicht gezeichnet werden.</translation>
+        <source>none yet</source>
+        <translation>noch keine</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 Min.</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 Std. %2 Min.</translation>
+    </message>
+    <message>
+        <source>%1% of %2</source>
+        <translation>%1 % von %2</translation>
+    </message>
+    <message>
+        <source>Zembrisk Multiplication: report for %1 — %2</source>
+        <translation>Zembrisk-Multiplikation: Bericht für %1 — %2</translation>
+    </message>
+    <message>
+        <source>First step</source>
+        <translation>Erster Schritt</translation>
+    </message>
+    <message>
+        <source>Middle steps</source>
+        <translation>Mittlere Schritte</translation>
+    </message>
+    <message>
+        <source>Last step</source>
+        <translation>Letzter Schritt</translation>
+    </message>
+    <message>
+        <source>One-digit product</source>
+        <translation>Einstelliges Ergebnis</translation>
+    </message>
+    <message>
+        <source>x %1</source>
+        <translation>x %1</translation>
+    </message>
+    <message>
+        <source>Nothing written yet.</source>
+        <translation>Noch nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Problems: %1, solved: %2. Time spent: %3.</source>
+        <translation>Aufgaben: %1, gelöst: %2. Gerechnet: %3.</translation>
+    </message>
+    <message>
+        <source>Lessons done: %1. Passed: %2.</source>
+        <translation>Lektionen geschafft: %1. Bestanden: %2.</translation>
+    </message>
+    <message>
+        <source>Mastery map: how often the first digit written was right</source>
+        <translation>Können-Karte: wie oft die zuerst geschriebene Ziffer richtig war</translation>
+    </message>
+    <message>
+        <source>First digits right, by day</source>
+        <translation>Erste Ziffern richtig, nach Tagen</translation>
+    </message>
+    <message>
+        <source>Slips found most often</source>
+        <translation>Häufigste Fehler</translation>
+    </message>
+    <message>
+        <source>No slip found so far.</source>
+        <translation>Bisher kein Fehler gefunden.</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>Work from the teacher</source>
+        <translation>Arbeit von der Lehrkraft</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Open: %1.</source>
+        <translation>Offen: %1.</translation>
+    </message>
+    <message>
+        <source>Done: %1.</source>
+        <translation>Erledigt: %1.</translation>
+    </message>
+    <message>
+        <source>the class at %1</source>
+        <translation>die Klasse auf %1</translation>
+    </message>
+    <message>
+        <source>Pupils: %1. Problems: %2, solved: %3.</source>
+        <translation>Schüler: %1. Aufgaben: %2, gelöst: %3.</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Schüler</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Schüler</translation>
+    </message>
+    <message>
+        <source>Last seen</source>
+        <translation>Zuletzt gesehen</translation>
+    </message>
+    <message>
+        <source>Lessons done</source>
+        <translation>Lektionen geschafft</translation>
+    </message>
+    <message>
+        <source>First digits right</source>
+        <translation>Erste Ziffern richtig</translation>
+    </message>
+    <message>
+        <source>Slip most often</source>
+        <translation>Häufigster Fehler</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>Mastery map of the class</source>
+        <translation>Können-Karte der Klasse</translation>
+    </message>
+    <message>
+        <source>There is no pupil called %1.</source>
+        <translation>Es gibt keinen Schüler namens %1.</translation>
+    </message>
+    <message>
+        <source>Zembrisk Multiplication report for %1</source>
+        <translation>Bericht zur Zembrisk-Multiplikation für %1</translation>
+    </message>
+    <message>
+        <source>Zembrisk Multiplication report for the class</source>
+        <translation>Bericht zur Zembrisk-Multiplikation für die Klasse</translation>
     </message>
 </context>
 <context>
@@ -213,6 +348,17 @@
     <message>
         <source>Version %1 by %2</source>
         <translation>Version %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the pages could not be drawn.</source>
+        <translation>%1 kann nicht geschrieben werden: Die Seiten konnten nicht gezeichnet werden.</translation>
     </message>
 </context>
 <context>
@@ -710,6 +856,22 @@
         <source>%1: done by %2 (%3 of %4)</source>
         <translation>%1: erledigt von %2 (%3 von %4)</translation>
     </message>
+    <message>
+        <source>Export Problems CSV</source>
+        <translation>Aufgaben als CSV speichern</translation>
+    </message>
+    <message>
+        <source>class problems.csv</source>
+        <translation>Aufgaben der Klasse.csv</translation>
+    </message>
+    <message>
+        <source>Save Report as PDF</source>
+        <translation>Bericht als PDF speichern</translation>
+    </message>
+    <message>
+        <source>class report.pdf</source>
+        <translation>Bericht der Klasse.pdf</translation>
+    </message>
 </context>
 <context>
     <name>progress::MasteryMap</name>
@@ -896,6 +1058,22 @@
         <source>The records cannot be read: %1</source>
         <translation>Die Aufzeichnungen können nicht gelesen werden: %1</translation>
     </message>
+    <message>
+        <source>Export Problems CSV</source>
+        <translation>Aufgaben als CSV speichern</translation>
+    </message>
+    <message>
+        <source>%1 problems.csv</source>
+        <translation>%1 Aufgaben.csv</translation>
+    </message>
+    <message>
+        <source>Save Report as PDF</source>
+        <translation>Bericht als PDF speichern</translation>
+    </message>
+    <message>
+        <source>%1 report.pdf</source>
+        <translation>%1 Bericht.pdf</translation>
+    </message>
 </context>
 <context>
     <name>progress::PupilDialog</name>
@@ -993,6 +1171,34 @@
     <message>
         <source>Reading...</source>
         <translation>Wird gelesen...</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Saves one line for every problem recorded in a CSV file</source>
+        <translation>Speichert eine Zeile für jede aufgezeichnete Aufgabe in einer CSV-Datei</translation>
+    </message>
+    <message>
+        <source>Prints a report of the records shown here</source>
+        <translation>Druckt einen Bericht über die Aufzeichnungen, die hier zu sehen sind</translation>
+    </message>
+    <message>
+        <source>Save Report as P&amp;DF...</source>
+        <translation>Bericht als PD&amp;F speichern...</translation>
+    </message>
+    <message>
+        <source>Saves a report of the records shown here as a PDF file</source>
+        <translation>Speichert einen Bericht über die Aufzeichnungen, die hier zu sehen sind, als PDF-Datei</translation>
+    </message>
+    <message>
+        <source>Export Pro&amp;blems CSV...</source>
+        <translation>Aufgaben als CSV s&amp;peichern...</translation>
+    </message>
+    <message>
+        <source>Pr&amp;int Report...</source>
+        <translation>Bericht dr&amp;ucken...</translation>
     </message>
 </context>
 <context>

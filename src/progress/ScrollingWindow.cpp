@@ -84,9 +84,9 @@ ScrollingWindow::OutputButtons ScrollingWindow::addOutputButtons(QPushButton* di
         return made;
     };
     const OutputButtons buttons{
-        button(tr("Export &Problems CSV..."), "ProblemsButton",
+        button(tr("Export Pro&blems CSV..."), "ProblemsButton",
                tr("Saves one line for every problem recorded in a CSV file")),
-        button(tr("P&rint Report..."), "PrintButton", tr("Prints a report of the records shown here")),
+        button(tr("Pr&int Report..."), "PrintButton", tr("Prints a report of the records shown here")),
         button(tr("Save Report as P&DF..."), "PdfButton", tr("Saves a report of the records shown here as a PDF file")),
     };
     auto* grid = new QGridLayout;
