@@ -234,7 +234,8 @@ void print(QWidget* parent, const QString& name, const std::function<void(QPaged
 
 }  // namespace
 
-std::optional<PupilReport> readPupilReport(records::Store& store, const QString& pupil, QString& error)
+std::optional<PupilReport> readPupilReport(records::Store& store, const QString& pupil, QString& error,
+                                           bool classServer)
 {
     if (!store.hasPupil(pupil, error)) {
         if (error.isEmpty())
@@ -258,7 +259,7 @@ std::optional<PupilReport> readPupilReport(records::Store& store, const QString&
     report.problems = totals->first;
     report.solved = totals->second;
     report.seconds = *seconds;
-    report.classServer = !store.classServer().isEmpty();
+    report.classServer = classServer || !store.classServer().isEmpty();
     if (report.classServer) {
         const auto assignments = store.assignments(error);
         if (!assignments)
@@ -290,7 +291,7 @@ std::optional<ClassReport> readClassReport(records::Store& store, const QString&
     report.problems = totals->first;
     report.solved = totals->second;
     for (const records::PupilSummary& line : report.lines) {
-        std::optional<PupilReport> pupil = readPupilReport(store, line.name, error);
+        std::optional<PupilReport> pupil = readPupilReport(store, line.name, error, !server.isEmpty());
         if (!pupil)
             return std::nullopt;
         report.pupils.push_back(std::move(*pupil));

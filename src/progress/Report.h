@@ -50,7 +50,10 @@ struct ClassReport {
 
 // Reads what the report of the pupil, or of the whole class, shows;
 // nothing, with the reason in `error`, when the records cannot be read.
-std::optional<PupilReport> readPupilReport(records::Store& store, const QString& pupil, QString& error);
+// The teacher's assignments are read from a class's store, or when
+// `classServer` says the store is a class server's.
+std::optional<PupilReport> readPupilReport(records::Store& store, const QString& pupil, QString& error,
+                                           bool classServer = false);
 // `server` names the class's server for the class page.
 std::optional<ClassReport> readClassReport(records::Store& store, const QString& server, QString& error);
 
