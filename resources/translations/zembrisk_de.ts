@@ -111,14 +111,6 @@
         <translation>keine</translation>
     </message>
     <message>
-        <source>Open: %1.</source>
-        <translation>Offen: %1.</translation>
-    </message>
-    <message>
-        <source>Done: %1.</source>
-        <translation>Erledigt: %1.</translation>
-    </message>
-    <message>
         <source>the class at %1</source>
         <translation>die Klasse auf %1</translation>
     </message>
@@ -169,6 +161,14 @@
     <message>
         <source>Zembrisk Multiplication report for the class</source>
         <translation>Bericht zur Zembrisk-Multiplikation für die Klasse</translation>
+    </message>
+    <message>
+        <source>Open:</source>
+        <translation>Offen:</translation>
+    </message>
+    <message>
+        <source>Done:</source>
+        <translation>Erledigt:</translation>
     </message>
 </context>
 <context>

@@ -155,12 +155,20 @@ void paintPupilPage(platform::PagePainter& page, const PupilReport& report, cons
         y += page.wrapped(0, y, page.width(), Report::tr("%1 \u00d7 %2").arg(times).arg(slipText(slip)), font);
     if (report.classServer) {
         y = paintSection(page, y, Report::tr("Work from the teacher"));
-        const QString open
-            = report.assignmentsOpen.isEmpty() ? Report::tr("none") : report.assignmentsOpen.join(QStringLiteral("; "));
-        const QString done
-            = report.assignmentsDone.isEmpty() ? Report::tr("none") : report.assignmentsDone.join(QStringLiteral("; "));
-        y += page.wrapped(0, y, page.width(), Report::tr("Open: %1.").arg(open), font);
-        page.wrapped(0, y, page.width(), Report::tr("Done: %1.").arg(done), font);
+        // One line each; a long list goes on over the next page, under the same heading.
+        QStringList lines{Report::tr("Open:")};
+        lines += report.assignmentsOpen.isEmpty() ? QStringList{Report::tr("none")} : report.assignmentsOpen;
+        lines.append(Report::tr("Done:"));
+        lines += report.assignmentsDone.isEmpty() ? QStringList{Report::tr("none")} : report.assignmentsDone;
+        for (const QString& line : lines) {
+            const bool item = line != lines.front() && line != Report::tr("Done:");
+            const qreal height = page.wrapped(item ? 12 : 0, y, page.width() - 12, line, font, false);
+            if (y + height > page.height()) {
+                page.newPage();
+                y = paintHeading(page, report.pupil, date);
+            }
+            y += page.wrapped(item ? 12 : 0, y, page.width() - 12, line, font);
+        }
     }
 }
 
