@@ -4,6 +4,7 @@
 #include "MakerInfo.h"
 
 #include "platform/Language.h"
+#include "platform/UserSettings.h"
 #include "shell/AppSettings.h"
 #include "shell/TfAbout.h"
 #include "shell/TfMain.h"
@@ -42,12 +43,19 @@ void setApplicationNames(QCoreApplication& application)
 
 void applyLanguage(const Options& options)
 {
+    // --language, else the language chosen in the settings (the user's, or
+    // the computer's preset), else the environment's.
+    QString wanted = options.language;
+    if (wanted.isEmpty()) {
+        const QString chosen = platform::UserSettings::language();
+        if (platform::isLanguageCode(chosen))
+            wanted = chosen;
+    }
     const QString language = platform::chooseLanguage(
-        options.language, [](const char* name) { return qEnvironmentVariable(name); }, &platform::hasCatalogue);
-    if (!options.language.isEmpty() && language != options.language
-        && !options.language.startsWith(language + QLatin1Char('_'))) {
+        wanted, [](const char* name) { return qEnvironmentVariable(name); }, &platform::hasCatalogue);
+    if (!wanted.isEmpty() && language != wanted && !wanted.startsWith(language + QLatin1Char('_'))) {
         std::fprintf(stderr, "zembrisk: there is no translation for '%s'; the texts are shown in English.\n",
-                     qPrintable(options.language));
+                     qPrintable(wanted));
     }
     platform::useLanguage(language);
 }

@@ -13,38 +13,44 @@
 namespace platform::UserSettings {
 namespace {
 
-QString file(const char* name)
+// The settings files are named by what they hold.
+constexpr const char* kPractice = "practice.ini";
+constexpr const char* kRecords = "records.ini";
+
+// Where the user's own choices are written.
+QString userFile(const char* name)
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QLatin1Char('/') + QLatin1String(name);
 }
 
-QString practiceFile()
+// The values of `keys`, each from the first file that has it: the user's
+// own, then the presets an administrator put in the folders of
+// XDG_CONFIG_DIRS (/etc/xdg/zembrisk/ for every user of the computer).
+std::vector<QVariant> readAll(const char* name, std::initializer_list<const char*> keys)
 {
-    return file("practice.ini");
-}
-
-QString recordsFile()
-{
-    return file("records.ini");
-}
-
-// The values of `keys` in the settings file, read once.
-std::vector<QVariant> readAll(const QString& settingsFile, std::initializer_list<const char*> keys)
-{
-    // Asked at every start: without a settings file there is nothing to read.
     std::vector<QVariant> values(keys.size());
-    if (!QFileInfo::exists(settingsFile))
-        return values;
-    const QSettings settings(settingsFile, QSettings::IniFormat);
-    std::size_t n = 0;
-    for (const char* key : keys)
-        values[n++] = settings.value(QLatin1String(key));
+    std::vector<bool> found(keys.size(), false);
+    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::AppConfigLocation)) {
+        // Asked at every start: a file that is not there has nothing to read.
+        const QString settingsFile = folder + QLatin1Char('/') + QLatin1String(name);
+        if (!QFileInfo::exists(settingsFile))
+            continue;
+        const QSettings settings(settingsFile, QSettings::IniFormat);
+        std::size_t n = 0;
+        for (const char* key : keys) {
+            if (!found[n] && settings.contains(QLatin1String(key))) {
+                values[n] = settings.value(QLatin1String(key));
+                found[n] = true;
+            }
+            ++n;
+        }
+    }
     return values;
 }
 
-QVariant read(const QString& settingsFile, const char* key)
+QVariant read(const char* name, const char* key)
 {
-    return readAll(settingsFile, {key}).front();
+    return readAll(name, {key}).front();
 }
 
 std::vector<int> numbers(const QVariant& value)
@@ -71,63 +77,68 @@ QVariantList variants(const std::vector<int>& list)
 
 bool explainerShown()
 {
-    return read(practiceFile(), "explainer/shown").toBool();
+    return read(kPractice, "explainer/shown").toBool();
+}
+
+QString language()
+{
+    return read(kPractice, "interface/language").toString();
 }
 
 void setExplainerShown(bool shown)
 {
-    saveSetting(practiceFile(), QStringLiteral("explainer/shown"), shown);
+    saveSetting(userFile(kPractice), QStringLiteral("explainer/shown"), shown);
 }
 
 Lessons computerLessons()
 {
-    const std::vector<QVariant> values = readAll(practiceFile(), {"lessons/done", "lessons/passed", "lessons/current"});
+    const std::vector<QVariant> values = readAll(kPractice, {"lessons/done", "lessons/passed", "lessons/current"});
     return {numbers(values[0]), numbers(values[1]), values[2].toInt()};
 }
 
 void setLessonsDone(const std::vector<int>& done)
 {
-    saveSetting(practiceFile(), QStringLiteral("lessons/done"), variants(done));
+    saveSetting(userFile(kPractice), QStringLiteral("lessons/done"), variants(done));
 }
 
 void setLessonsPassed(const std::vector<int>& passed)
 {
-    saveSetting(practiceFile(), QStringLiteral("lessons/passed"), variants(passed));
+    saveSetting(userFile(kPractice), QStringLiteral("lessons/passed"), variants(passed));
 }
 
 void setCurrentLesson(int lesson)
 {
-    saveSetting(practiceFile(), QStringLiteral("lessons/current"), lesson);
+    saveSetting(userFile(kPractice), QStringLiteral("lessons/current"), lesson);
 }
 
 QString pupil()
 {
-    return read(recordsFile(), "pupil/name").toString();
+    return read(kRecords, "pupil/name").toString();
 }
 
 void setPupil(const QString& name)
 {
-    saveSetting(recordsFile(), QStringLiteral("pupil/name"), name);
+    saveSetting(userFile(kRecords), QStringLiteral("pupil/name"), name);
 }
 
 QString classServer()
 {
-    return read(recordsFile(), "records/classServer").toString();
+    return read(kRecords, "records/classServer").toString();
 }
 
 void setClassServer(const QString& address)
 {
-    saveSetting(recordsFile(), QStringLiteral("records/classServer"), address);
+    saveSetting(userFile(kRecords), QStringLiteral("records/classServer"), address);
 }
 
 QString teacherServer()
 {
-    return read(recordsFile(), "records/teacherServer").toString();
+    return read(kRecords, "records/teacherServer").toString();
 }
 
 void setTeacherServer(const QString& address)
 {
-    saveSetting(recordsFile(), QStringLiteral("records/teacherServer"), address);
+    saveSetting(userFile(kRecords), QStringLiteral("records/teacherServer"), address);
 }
 
 }  // namespace platform::UserSettings

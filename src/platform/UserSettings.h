@@ -10,15 +10,20 @@
 namespace platform {
 
 // The user's choices kept between runs in the user's settings folder:
-// practice.ini (the explainer, the lessons of the computer without a pupil)
-// and records.ini (the pupil chosen last, the class server). Each is read
-// from the file as it is now, not as it was when the program started, and
-// written at once (see saveSetting: a file that cannot be read is never
-// written over).
+// practice.ini (the explainer, the lessons of the computer without a pupil,
+// the interface language) and records.ini (the pupil chosen last, the class
+// server). Each is read from the file as it is now, not as it was when the
+// program started, and written at once (see saveSetting: a file that cannot
+// be read is never written over). A key the user's file does not have is
+// read from the same file in the folders of XDG_CONFIG_DIRS
+// (/etc/xdg/zembrisk/), where an administrator presets it for every user.
 namespace UserSettings {
 
 ZEMBRISK_CORE_EXPORT bool explainerShown();
 ZEMBRISK_CORE_EXPORT void setExplainerShown(bool shown);
+// The language of the texts ("de"), as written (the caller checks it);
+// empty for the environment's.
+ZEMBRISK_CORE_EXPORT QString language();
 
 // The lessons of the computer, used without a pupil: numbers as written,
 // for the caller to check.

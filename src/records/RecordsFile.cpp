@@ -3,6 +3,7 @@
 // damaged or is of a newer version is refused without a byte of it changed.
 #include "records/SqlStore.h"
 
+#include "records/FileSystem.h"
 #include "records/Schema.h"
 #include "records/SqlSupport.h"
 
@@ -188,9 +189,20 @@ std::unique_ptr<SqlStore> SqlStore::openFile(const QString& file, QString& error
         return nullptr;
     }
     // The write-ahead log lets the Progress window read while a problem is
-    // written; a program killed mid-write loses only that transaction.
-    if (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL")))
+    // written; a program killed mid-write loses only that transaction. On a
+    // network file system (school home folders often are) the log is unsafe:
+    // there the rollback journal, every commit synced whole.
+    const Journal journal = journalForFile(info.absoluteFilePath());
+    if (!query.exec(journal == Journal::Rollback ? QStringLiteral("PRAGMA journal_mode = DELETE")
+                                                 : QStringLiteral("PRAGMA journal_mode = WAL"))
+        || !query.next())
         return failed(query.lastError());
+    // The log is left as it is while another program has the file open.
+    if (journal == Journal::Rollback && query.value(0).toString() != QLatin1String("delete")) {
+        error = QCoreApplication::translate("records", "%1 is in use by another program. Close it and try again.")
+                    .arg(shown(file));
+        return nullptr;
+    }
     query.finish();
     {
         // Setting the version writes to the file even when it is up to date,
@@ -210,7 +222,8 @@ std::unique_ptr<SqlStore> SqlStore::openFile(const QString& file, QString& error
     // in the middle of a pupil's problem, where it would cost the time of a
     // full write of the file.
     if (!query.exec(QStringLiteral("PRAGMA foreign_keys = ON"))
-        || !query.exec(QStringLiteral("PRAGMA synchronous = NORMAL"))
+        || !query.exec(journal == Journal::Rollback ? QStringLiteral("PRAGMA synchronous = FULL")
+                                                    : QStringLiteral("PRAGMA synchronous = NORMAL"))
         || !query.exec(QStringLiteral("PRAGMA wal_autocheckpoint = 0"))
         || !query.exec(QStringLiteral("PRAGMA busy_timeout = 2000")))
         return failed(query.lastError());

@@ -4,11 +4,14 @@
 #include "platform/HelpViewer.h"
 #include "platform/HtmlNesting.h"
 #include "platform/Pictures.h"
+#include "platform/UserSettings.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QUrl>
@@ -312,4 +315,47 @@ TEST(HtmlNesting, CountsAsABrowserBuildsThePage)
     // Scanning stops just past a limit, however deep the page goes.
     const QString deep = QStringLiteral("<div>").repeated(100000);
     EXPECT_EQ(platform::htmlNesting(deep, {64, 4, 1000}).elements, 65);
+}
+
+// What an administrator presets for every user in XDG_CONFIG_DIRS holds
+// until the user chooses otherwise; the user's own file is the only one
+// written.
+TEST(UserSettings, PresetsForEveryUserHoldUntilTheUserChooses)
+{
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray configDirs = qgetenv("XDG_CONFIG_DIRS");
+    const QTemporaryDir user;
+    const QTemporaryDir presets;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(user.path()));
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(presets.path() + QStringLiteral(":/nonexistent")));
+    // The program's folder below either, as the user's is named.
+    const QString folder
+        = QDir(user.path()).relativeFilePath(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    ASSERT_TRUE(QDir(presets.path()).mkpath(folder));
+    const auto preset = [&](const char* file, const QString& text) {
+        QFile ini(QDir(presets.path()).filePath(folder + QLatin1Char('/') + QLatin1String(file)));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(text.toUtf8());
+    };
+    preset("practice.ini", QStringLiteral("[explainer]\nshown=true\n[interface]\nlanguage=de\n"));
+    preset("records.ini", QStringLiteral("[records]\nclassServer=postgresql://pc01@school/class4b\n"));
+
+    EXPECT_TRUE(platform::UserSettings::explainerShown());
+    EXPECT_EQ(platform::UserSettings::language(), QStringLiteral("de"));
+    EXPECT_EQ(platform::UserSettings::classServer(), QStringLiteral("postgresql://pc01@school/class4b"));
+    EXPECT_EQ(platform::UserSettings::pupil(), QString());
+    // The user's own choice wins, the preset stays as it was.
+    platform::UserSettings::setExplainerShown(false);
+    platform::UserSettings::setClassServer(QString());
+    EXPECT_FALSE(platform::UserSettings::explainerShown());
+    EXPECT_EQ(platform::UserSettings::classServer(), QString());
+    EXPECT_EQ(platform::UserSettings::language(), QStringLiteral("de"));
+    QSettings kept(QDir(presets.path()).filePath(folder + QStringLiteral("/practice.ini")), QSettings::IniFormat);
+    EXPECT_TRUE(kept.value(QStringLiteral("explainer/shown")).toBool());
+
+    qputenv("XDG_CONFIG_HOME", configHome);
+    if (configDirs.isNull())
+        qunsetenv("XDG_CONFIG_DIRS");
+    else
+        qputenv("XDG_CONFIG_DIRS", configDirs);
 }

@@ -12,6 +12,7 @@
 #include "progress/PupilDialog.h"
 #include "records/ConnectionWatch.h"
 #include "records/Csv.h"
+#include "records/FileSystem.h"
 #include "records/PupilName.h"
 #include "records/Recorder.h"
 #include "records/RecordsSession.h"
@@ -374,6 +375,62 @@ TEST_F(RecordsFile, ANewFileGetsTheWholeSchema)
     auto again = openWell();
     QString error;
     EXPECT_TRUE(again->pupils(error).isEmpty());
+}
+
+TEST(FileSystem, NetworkFileSystemsGetTheRollbackJournal)
+{
+    const struct {
+        const char* name;
+        long type;
+        records::Journal journal;
+    } cases[] = {
+        {"NFS", 0x6969, records::Journal::Rollback},
+        {"SMB", 0x517B, records::Journal::Rollback},
+        {"CIFS", 0xFF534D42L, records::Journal::Rollback},
+        {"CIFS, sign-extended", static_cast<long>(static_cast<std::int32_t>(0xFF534D42U)), records::Journal::Rollback},
+        {"SMB2", 0xFE534D42L, records::Journal::Rollback},
+        {"FUSE", 0x65735546, records::Journal::Rollback},
+        {"ext4", 0xEF53, records::Journal::WriteAheadLog},
+        {"btrfs", 0x9123683EL, records::Journal::WriteAheadLog},
+        {"xfs", 0x58465342, records::Journal::WriteAheadLog},
+        {"tmpfs", 0x01021994, records::Journal::WriteAheadLog},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(records::journalFor(c.type), c.journal) << c.name;
+#if defined(Q_OS_LINUX)
+    EXPECT_TRUE(records::fileSystemType(QDir::tempPath() + QStringLiteral("/not-made-yet.sqlite")).has_value());
+#endif
+}
+
+// The journal set on the file itself: the log on a local disk, the rollback
+// journal (and every commit synced) on a network file system.
+TEST_F(RecordsFile, ARecordsFileOnANetworkFileSystemUsesTheRollbackJournal)
+{
+    // The same file first on a local disk, then seen on a network one (a
+    // home folder moved to the school's server): its log becomes the journal.
+    int problems = 0;
+    for (const long type : {0xEF53L, 0x6969L}) {
+        records::setFileSystemProbe([type](const QString&) { return std::optional<long>(type); });
+        QString error;
+        ProblemRecord problem = sampleProblem();
+        {
+            auto store = openWell();
+            ASSERT_TRUE(store);
+            ASSERT_TRUE(store->addPupil(QStringLiteral("Ada"), error));
+            ASSERT_TRUE(store->writeProblem(QStringLiteral("Ada"), problem, error)) << error.toStdString();
+            QSqlQuery query(store->database());
+            ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA journal_mode")) && query.next());
+            EXPECT_EQ(query.value(0).toString(), type == 0x6969 ? QStringLiteral("delete") : QStringLiteral("wal"));
+            ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA synchronous")) && query.next());
+            EXPECT_EQ(query.value(0).toInt(), type == 0x6969 ? 2 : 1);  // FULL, NORMAL
+            EXPECT_EQ(QFile::exists(file_ + QStringLiteral("-wal")), type != 0x6969);
+        }
+        auto again = openWell();
+        ASSERT_TRUE(again);
+        ++problems;
+        EXPECT_EQ(support::ProblemsAndSolved(*again, QStringLiteral("Ada")), std::make_pair(problems, problems));
+    }
+    records::setFileSystemProbe(nullptr);
 }
 
 TEST_F(RecordsFile, AFileOfVersionOneIsMigratedWithItsRecords)
