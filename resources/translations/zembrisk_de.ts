@@ -1320,10 +1320,6 @@
         <translation>Die Einstellung %1 für den Klassenserver gibt dieses Programm nicht weiter (es kennt %2).</translation>
     </message>
     <message>
-        <source>Qt&apos;s PostgreSQL driver is not installed.</source>
-        <translation>Der PostgreSQL-Treiber von Qt ist nicht installiert.</translation>
-    </message>
-    <message>
         <source>The class server %1 cannot be reached (%2).</source>
         <translation>Der Klassenserver %1 ist nicht erreichbar (%2).</translation>
     </message>
@@ -1354,6 +1350,10 @@
     <message>
         <source>A finished assignment could not be recorded in %1 (%2).</source>
         <translation>Eine erledigte Aufgabe konnte in %1 nicht aufgezeichnet werden (%2).</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s PostgreSQL driver is not installed, so the class server cannot be reached: install the package libqt6sql6-psql.</source>
+        <translation>Der PostgreSQL-Treiber von Qt ist nicht installiert, deshalb ist der Klassenserver nicht erreichbar: Installiere das Paket libqt6sql6-psql.</translation>
     </message>
 </context>
 <context>

@@ -26,7 +26,7 @@ std::unique_ptr<SqlStore> SqlStore::openServer(const ServerAddress& address, boo
     std::unique_ptr<SqlStore> store(new SqlStore(address.shown(), connection));
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
     if (!database.isValid()) {
-        error = QCoreApplication::translate("records", "Qt's PostgreSQL driver is not installed.");
+        error = postgresDriverMissing();
         return nullptr;
     }
     database.setHostName(address.host);
@@ -126,6 +126,12 @@ std::optional<ProblemRecord> SqlStore::problemRecord(const QString& uid, QString
 
 std::unique_ptr<SqlStore> SqlStore::openClass(const ServerAddress& address, const QString& queueFile, QString& error)
 {
+    // Without the driver nothing would ever reach the server: said at once,
+    // with what to install (a home install does not pull it in).
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
+        error = postgresDriverMissing();
+        return nullptr;
+    }
     std::unique_ptr<SqlStore> store = open(queueFile, error);
     if (!store)
         return nullptr;

@@ -55,6 +55,13 @@ bool damaged(const QSqlError& error)
     return code == kCorrupt || code == kNotADatabase;
 }
 
+QString postgresDriverMissing()
+{
+    return QCoreApplication::translate("records",
+                                       "Qt's PostgreSQL driver is not installed, so the class server cannot "
+                                       "be reached: install the package libqt6sql6-psql.");
+}
+
 QString cannotUse(const QString& file, const QSqlError& sqlError)
 {
     if (inUse(sqlError))

@@ -24,6 +24,9 @@ int sqliteCode(const QSqlError& error);
 // or out of reach.
 bool damaged(const QSqlError& error);
 
+// That the class server's driver is missing, and the package that brings it.
+QString postgresDriverMissing();
+
 // Why `file` cannot be used: in use by another program, or the error.
 QString cannotUse(const QString& file, const QSqlError& sqlError);
 
