@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QUrl>
 
 #include <atomic>
@@ -104,6 +105,23 @@ QString inspectReadOnly(const QString& file)
 }
 
 }  // namespace
+
+bool SqlStore::claim(QString& error)
+{
+    if (claim_)
+        return true;
+    auto lock = std::make_unique<QLockFile>(file_ + QStringLiteral(".lock"));
+    // Held for as long as the tutor runs: never stale by its age, only when
+    // the program that holds it on this computer is gone.
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0)) {
+        error = QCoreApplication::translate("records", "%1 is in use by another program. Close it and try again.")
+                    .arg(shown(file_));
+        return false;
+    }
+    claim_ = std::move(lock);
+    return true;
+}
 
 std::unique_ptr<SqlStore> SqlStore::open(const QString& file, QString& error)
 {

@@ -60,6 +60,11 @@ public:
     // empty name), with exactly the columns kProblemColumns; written whole
     // or not at all.
     virtual bool exportProblemsCsv(const QString& pupil, const QString& file, QString& error) = 0;
+    // Makes this program the one that writes these records: a second tutor
+    // on the same file (a pupil logged in on two computers, one home
+    // folder) is refused with why in `error`; exports, reports and Progress
+    // of another program still read it. Held until the store closes.
+    virtual bool claim(QString& error) = 0;
     // Whether nothing may be written to `file` (then `error` says why): the
     // records file itself, a file SQLite keeps beside it, or anything but a
     // regular file. Every export and report asks before writing.

@@ -113,6 +113,9 @@ bool RecordsSession::openStore()
     if (module_) {
         const QString file = setup_.recordsLocation.isEmpty() ? defaultDatabaseFile() : setup_.recordsLocation;
         store_ = module_->open(file, error);
+        // One tutor writes a pupil's records at a time.
+        if (store_ && !store_->claim(error))
+            store_.reset();
     }
     if (!store_) {
         tell(tr("Records cannot be kept: %1\n\nThe tutor goes on without keeping records.").arg(error));

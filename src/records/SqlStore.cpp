@@ -8,6 +8,7 @@
 #include "records/SqlSupport.h"
 
 #include <QCoreApplication>
+#include <QLockFile>
 #include <QUuid>
 #include <QVariant>
 

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+class QLockFile;
+
 namespace records {
 
 // The lesson mark a class queue's entry of `kind` carries ("lesson" for a
@@ -97,6 +99,7 @@ public:
 
     bool exportClassCsv(const QString& file, QString& error) override;
     bool exportProblemsCsv(const QString& pupil, const QString& file, QString& error) override;
+    bool claim(QString& error) override;
     bool refusesExportTo(const QString& file, QString& error) const override { return refuseExportTarget(file, error); }
 
     std::optional<Mastery> mastery(const QString& pupil, QString& error) override;
@@ -154,6 +157,8 @@ private:
     std::shared_ptr<std::function<void(bool)>> roleHandler_;
     std::unique_ptr<class ClassSender> sender_;
     std::unique_ptr<class WriteTransaction> batch_;
+    // The lock beside the file that says which program writes it.
+    std::unique_ptr<QLockFile> claim_;
 };
 
 }  // namespace records

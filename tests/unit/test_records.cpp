@@ -28,6 +28,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -43,6 +44,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QVariant>
 
@@ -431,6 +433,54 @@ TEST_F(RecordsFile, ARecordsFileOnANetworkFileSystemUsesTheRollbackJournal)
         EXPECT_EQ(support::ProblemsAndSolved(*again, QStringLiteral("Ada")), std::make_pair(problems, problems));
     }
     records::setFileSystemProbe(nullptr);
+}
+
+// A pupil logged in on two computers at once, one home folder: the tutor
+// running on one writes the file; a second tutor is refused, while exports
+// and reports still read it, and the file stays whole.
+TEST_F(RecordsFile, OnlyOneTutorWritesAFileAndOthersStillReadIt)
+{
+    QString error;
+    {
+        auto store = openWell();
+        ASSERT_TRUE(store);
+        ASSERT_TRUE(store->addPupil(QStringLiteral("Ada"), error));
+        ASSERT_TRUE(store->writeProblem(QStringLiteral("Ada"), sampleProblem(), error));
+    }
+    // The first tutor, a process of its own.
+    QProcess tutor;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    tutor.setProcessEnvironment(environment);
+    tutor.start(QStringLiteral(ZEMBRISK_PROGRAM),
+                {QStringLiteral("--pupil"), QStringLiteral("Ada"), QStringLiteral("--database"), file_});
+    ASSERT_TRUE(tutor.waitForStarted());
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFile::exists(file_ + QStringLiteral(".lock")) && waited.elapsed() < 20000)
+        QThread::msleep(50);
+    ASSERT_TRUE(QFile::exists(file_ + QStringLiteral(".lock")));
+
+    // A second tutor is refused; what only reads goes on.
+    auto second = openWell();
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(second->claim(error));
+    EXPECT_TRUE(error.contains(QLatin1String("is in use by another program"))) << error.toStdString();
+    EXPECT_EQ(support::ProblemsAndSolved(*second, QStringLiteral("Ada")), std::make_pair(1, 1));
+    const QString csv = QFileInfo(file_).dir().filePath(QStringLiteral("ada.csv"));
+    EXPECT_TRUE(second->exportProblemsCsv(QStringLiteral("Ada"), csv, error)) << error.toStdString();
+    second.reset();
+
+    // Once the first is gone (even killed), the file is whole and the next tutor writes it.
+    tutor.kill();
+    tutor.waitForFinished();
+    auto next = openWell();
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(next->claim(error)) << error.toStdString();
+    QSqlQuery check(next->database());
+    ASSERT_TRUE(check.exec(QStringLiteral("PRAGMA integrity_check")) && check.next());
+    EXPECT_EQ(check.value(0).toString(), QStringLiteral("ok"));
+    EXPECT_TRUE(next->writeProblem(QStringLiteral("Ada"), sampleProblem(), error)) << error.toStdString();
 }
 
 TEST_F(RecordsFile, AFileOfVersionOneIsMigratedWithItsRecords)
