@@ -23,9 +23,11 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#if defined(Q_OS_UNIX)
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <memory>
 #include <optional>
@@ -43,6 +45,7 @@ enum class ReadFailure { None, Missing, NotRegular, TooLarge };
 std::optional<QByteArray> readRegularFile(const QString& path, qint64 limit, ReadFailure& failure)
 {
     failure = ReadFailure::None;
+#if defined(Q_OS_UNIX)
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         failure = ReadFailure::Missing;
@@ -65,6 +68,23 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 limit, Rea
         failure = ReadFailure::Missing;
         return std::nullopt;
     }
+#else
+    // Elsewhere checked by name before reading (no FIFO blocks there).
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        failure = ReadFailure::Missing;
+        return std::nullopt;
+    }
+    if (!info.isFile()) {
+        failure = ReadFailure::NotRegular;
+        return std::nullopt;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        failure = ReadFailure::Missing;
+        return std::nullopt;
+    }
+#endif
     QByteArray bytes = file.read(limit + 1);
     if (bytes.size() > limit) {
         failure = ReadFailure::TooLarge;

@@ -5,8 +5,12 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <QFileInfo>
+
+#if defined(Q_OS_UNIX)
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <cstring>
@@ -17,6 +21,7 @@ QString whyFileCannotBeWritten(const QString& path)
 {
     if (path.isEmpty())
         return QCoreApplication::translate("files", "no file was named");
+#if defined(Q_OS_UNIX)
     const QByteArray native = QFile::encodeName(path);
     struct stat status { };
     if (::lstat(native.constData(), &status) != 0)
@@ -27,6 +32,17 @@ QString whyFileCannotBeWritten(const QString& path)
     if (!S_ISREG(status.st_mode))
         return QCoreApplication::translate("files", "it is not an ordinary file, and it is left as it is");
     return {};
+#else
+    // Elsewhere Qt tells the kind of file (a device is none of these there).
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return {};
+    if (info.isSymLink() && !info.exists())
+        return QCoreApplication::translate("files", "it is a link to nothing");
+    if (!info.isFile())
+        return QCoreApplication::translate("files", "it is not an ordinary file, and it is left as it is");
+    return {};
+#endif
 }
 
 bool writeWholeFile(const QString& path, const QByteArray& bytes, QString& reason)
@@ -47,11 +63,13 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes, QString& reaso
         return false;
     }
     // Some file systems report a full disk only when the data reaches it.
+#if defined(Q_OS_UNIX)
     if (::fsync(file.handle()) != 0) {
         reason = QString::fromLocal8Bit(std::strerror(errno));
         file.cancelWriting();
         return false;
     }
+#endif
     if (!file.commit()) {
         reason = file.errorString();
         return false;

@@ -4,15 +4,19 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+#if defined(ZEMBRISK_HAVE_XCB) && QT_CONFIG(xcb)
 #include <xcb/xcb.h>
 
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#define ZEMBRISK_FRAME_HINTS 1
+#endif
 
 namespace platform {
 
+#if defined(ZEMBRISK_FRAME_HINTS)
 namespace {
 
 // The Motif window manager hints, as window managers read them.
@@ -49,5 +53,12 @@ void requestCaptionOnlyFrame(QWidget* window)
                         static_cast<std::uint32_t>(hints.size()), hints.data());
     xcb_flush(connection);
 }
+#else
+void requestCaptionOnlyFrame(QWidget* window)
+{
+    // Built without X11: the window manager's own frame.
+    (void)window;
+}
+#endif
 
 }  // namespace platform

@@ -140,10 +140,15 @@ void run(const std::shared_ptr<ClassSender::State>& state)
     // The sender's own time-out on the server too: a statement that cannot
     // finish there (a lock held by someone) ends within the send's budget.
     ServerAddress address = state->server;
+    // And a transaction whose computer went silent (a network that died in
+    // the middle of a send) is ended by the server, so that the locks it
+    // holds on the pupil's records do not hold up the next connection.
+    const auto budget = std::chrono::duration_cast<std::chrono::milliseconds>(kSendBudget).count();
     address.connectOptions += (address.connectOptions.isEmpty() ? QString() : QStringLiteral(";"))
         + libpqSetting(QStringLiteral("options"),
-                       QStringLiteral("-c statement_timeout=%1")
-                           .arg(std::chrono::duration_cast<std::chrono::milliseconds>(kSendBudget).count() - 2000));
+                       QStringLiteral("-c statement_timeout=%1 -c idle_in_transaction_session_timeout=%2")
+                           .arg(budget - 2000)
+                           .arg(budget));
     address = quickToConnect(address);
     // From the moment a connection is made until its send is over, it is
     // watched; it is forgotten before the connection closes.

@@ -5,15 +5,57 @@
 #include <QSqlDriver>
 #include <QVariant>
 
+#if defined(Q_OS_UNIX)
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
 
 namespace records {
 
+namespace {
+
+// A socket of our own for the connection's (closed with it), closed, and
+// shut: where sockets are file descriptors. Elsewhere no connection is
+// watched, and a hung server is left to the connection's own time-outs.
+int duplicate(int socket)
+{
+#if defined(Q_OS_UNIX)
+    return socket >= 0 ? ::fcntl(socket, F_DUPFD_CLOEXEC, 0) : -1;
+#else
+    (void)socket;
+    return -1;
+#endif
+}
+
+void closeSocket(int socket)
+{
+#if defined(Q_OS_UNIX)
+    if (socket >= 0)
+        ::close(socket);
+#else
+    (void)socket;
+#endif
+}
+
+void shutSocket(int socket)
+{
+#if defined(Q_OS_UNIX)
+    ::shutdown(socket, SHUT_RDWR);
+#else
+    (void)socket;
+#endif
+}
+
+}  // namespace
+
 int connectionSocket(const QSqlDatabase& database)
 {
+#if !defined(Q_OS_UNIX)
+    (void)database;
+    return -1;
+#else
     if (!database.driver())
         return -1;
     const QVariant handle = database.driver()->handle();
@@ -29,6 +71,7 @@ int connectionSocket(const QSqlDatabase& database)
         return libpq ? reinterpret_cast<int (*)(const void*)>(dlsym(libpq, "PQsocket")) : nullptr;
     }();
     return connection && socketOf ? socketOf(connection) : -1;
+#endif
 }
 
 ConnectionWatch::~ConnectionWatch()
@@ -40,9 +83,8 @@ void ConnectionWatch::watch(const QSqlDatabase& database)
 {
     const int socket = connectionSocket(database);
     std::lock_guard lock(mutex_);
-    if (socket_ >= 0)
-        ::close(socket_);
-    socket_ = socket >= 0 ? ::fcntl(socket, F_DUPFD_CLOEXEC, 0) : -1;
+    closeSocket(socket_);
+    socket_ = duplicate(socket);
     shut_ = false;
     if (cutForGood_)
         shut();
@@ -51,8 +93,7 @@ void ConnectionWatch::watch(const QSqlDatabase& database)
 void ConnectionWatch::forget()
 {
     std::lock_guard lock(mutex_);
-    if (socket_ >= 0)
-        ::close(socket_);
+    closeSocket(socket_);
     socket_ = -1;
     shut_ = false;
 }
@@ -74,7 +115,7 @@ bool ConnectionWatch::shut()
 {
     if (socket_ < 0 || shut_)
         return false;
-    ::shutdown(socket_, SHUT_RDWR);
+    shutSocket(socket_);
     shut_ = true;
     return true;
 }

@@ -18,16 +18,17 @@ Module* loadModule(QString& error)
     if (module)
         return module;
     const QDir programs(QCoreApplication::applicationDirPath());
-    const QString name = QStringLiteral("zembrisk-records.so");
+    // By its base name: the loader adds the platform's suffix (.so, .dll, .dylib).
+    const QString name = QStringLiteral("zembrisk-records");
     const QStringList places{
         programs.filePath(QString::fromUtf8(install_layout::kModuleFolderFromPrograms) + QLatin1Char('/') + name),
         programs.filePath(name),
     };
     QStringList reasons;
     for (const QString& place : places) {
-        if (!QFileInfo::exists(place))
-            continue;
         QPluginLoader loader(place);
+        if (!QFileInfo::exists(loader.fileName()))
+            continue;
         if (auto* found = qobject_cast<Module*>(loader.instance())) {
             module = found;
             return module;

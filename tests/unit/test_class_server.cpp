@@ -1136,6 +1136,21 @@ TEST_F(ClassServer, ADeadConnectionIsDroppedAndTheQueueSentWhenTheNetworkIsBack)
     problem.digits = {{1, "firstNumber", 4, 4, true, true, "", 1}, {2, "lastNumber", 1, 1, true, true, "", 2}};
     ASSERT_TRUE(computer->writeProblem(QStringLiteral("Gil"), problem, error)) << qPrintable(error);
     ASSERT_TRUE(eventually([&] { return onServer() == 1; }, 10));
+    // The other computers' rows copied here first (they are many by now): the
+    // send, not the copy, is what meets the dead network below.
+    QSqlQuery newest(teacher->database());
+    ASSERT_TRUE(
+        newest.exec(
+            QStringLiteral("SELECT coalesce(max(id), 0) FROM problems WHERE computer <> '%1'").arg(proxyAddress->user))
+        && newest.next());
+    const qlonglong others = newest.value(0).toLongLong();
+    EXPECT_TRUE(eventually(
+        [&] {
+            QSqlQuery pulled(computer->database());
+            return pulled.exec(QStringLiteral("SELECT last_id FROM pulled WHERE what = 'problems'")) && pulled.next()
+                && pulled.value(0).toLongLong() >= others;
+        },
+        60));
 
     // The network dies with the connection open; problems wait meanwhile.
     ASSERT_EQ(kill(proxy, SIGUSR1), 0);
