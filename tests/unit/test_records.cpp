@@ -884,6 +884,25 @@ TEST(RecordsMenu, TheClassItemShowsOnlyWhereTheTeachersRoleConnectedLast)
     records::rememberTeacherRole(server, false);
 }
 
+// A pupil who presses keys without end: a problem of more digits than one
+// statement may carry is recorded whole, its counts with it.
+TEST_F(RecordsFile, AProblemOfThousandsOfWrongDigitsIsRecordedWhole)
+{
+    auto store = openWell();
+    QString error;
+    store->addPupil(QStringLiteral("Ada"), error);
+    ProblemRecord problem = sampleProblem();
+    const DigitRecord wrong{1, "firstNumber", 6, 8, false, false, "", 1765000001500};
+    problem.digits.insert(problem.digits.begin() + 1, 1198, wrong);
+    ASSERT_EQ(problem.digits.size(), 1201u);
+    ASSERT_TRUE(store->writeProblem(QStringLiteral("Ada"), problem, error)) << error.toStdString();
+    RawConnection raw(file_);
+    EXPECT_EQ(raw.column(QStringLiteral("SELECT count(*) FROM digits")), QVariantList{1201});
+    const auto [kept, counted] = support::CellCountsAndDigits(store->database());
+    EXPECT_EQ(kept, counted);
+    EXPECT_EQ(support::MasteryOf(*store, QStringLiteral("Ada"))[4][0].count, 1);
+}
+
 // One row per problem: the lesson column names the lesson, or the practice
 // the problem was posed in, or nothing for a problem of the pupil's own.
 TEST_F(RecordsFile, TheProblemsCsvHasARowPerProblemWithItsLessonOrPractice)
