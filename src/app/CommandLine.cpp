@@ -150,7 +150,14 @@ CommandLine parseCommandLine(const QStringList& arguments)
     }
     if (parser.isSet(QStringLiteral("version"))) {
         result.action = CommandLine::Action::Version;
-        result.text = QStringLiteral("zembrisk %1").arg(QString::fromUtf8(maker::kVersion));
+        // As GNU programs say it: the version, then the copyright and the licence.
+        result.text = QStringLiteral("zembrisk %1\n"
+                                     "Copyright (C) %2 %3\n"
+                                     "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+                                     "This is free software: you are free to change and redistribute it.\n"
+                                     "There is NO WARRANTY, to the extent permitted by law.")
+                          .arg(QString::fromUtf8(maker::kVersion), QString::fromUtf8(maker::kCopyrightYear),
+                               QString::fromUtf8(maker::kMaker));
         return result;
     }
     if (!parser.positionalArguments().isEmpty())

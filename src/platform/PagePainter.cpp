@@ -10,11 +10,46 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
+
 namespace platform {
+
+namespace {
+
+// Where Letter is the paper in the shops, as the C library's locales say.
+bool usesLetter(const QLocale& locale)
+{
+    static constexpr QLocale::Territory kLetter[] = {
+        QLocale::UnitedStates,      QLocale::Canada,     QLocale::Mexico,    QLocale::Philippines, QLocale::Chile,
+        QLocale::Colombia,          QLocale::Venezuela,  QLocale::CostaRica, QLocale::Guatemala,   QLocale::Panama,
+        QLocale::DominicanRepublic, QLocale::ElSalvador, QLocale::Nicaragua, QLocale::PuertoRico,
+    };
+    return locale.measurementSystem() == QLocale::ImperialUSSystem
+        || std::find(std::begin(kLetter), std::end(kLetter), locale.territory()) != std::end(kLetter);
+}
+
+// A locale the environment names for the paper: LC_ALL, else LC_PAPER,
+// when it is a language's (not C or POSIX).
+std::optional<QLocale> paperLocale()
+{
+    for (const char* variable : {"LC_ALL", "LC_PAPER"}) {
+        const QString name
+            = qEnvironmentVariable(variable).section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+        if (name.isEmpty() || name == QLatin1String("C") || name == QLatin1String("POSIX"))
+            continue;
+        return QLocale(name);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 QPageSize::PageSizeId paperForLocale()
 {
-    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4;
+    const std::optional<QLocale> locale = paperLocale();
+    return usesLetter(locale ? *locale : QLocale()) ? QPageSize::Letter : QPageSize::A4;
 }
 
 QFont pageFont(qreal points, bool bold)

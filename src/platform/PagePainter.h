@@ -18,8 +18,9 @@ class QPainter;
 
 namespace platform {
 
-// A4, or Letter where the locale measures in inches: the paper of every
-// sheet and report this program prints.
+// The paper of every sheet and report this program prints: Letter where the
+// paper locale (LC_ALL or LC_PAPER, when set to a language's) or else the
+// language's country uses it, otherwise A4.
 ZEMBRISK_CORE_EXPORT QPageSize::PageSizeId paperForLocale();
 
 // The font of printed pages, in points.

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Worksheets read back the way a teacher's tools read them: the PDF's text
 // through pdftotext.
+#include "platform/PagePainter.h"
 #include "rules/RuleTexts.h"
 #include "worksheet/SheetPainter.h"
 #include "worksheet/Worksheet.h"
 #include "worksheet/WorksheetDialog.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QPushButton>
@@ -208,4 +210,45 @@ TEST(Worksheet, ThePreviewIsTheSheetSaved)
     EXPECT_NE(dialog.problems(), shown);
     const auto drawnAgain = dialog.problems();
     EXPECT_EQ(dialog.problems(), drawnAgain);
+}
+
+// The paper follows the paper locale of the environment when it names one,
+// otherwise the language's country.
+TEST(Worksheet, ThePaperFollowsLcPaperThenTheLanguage)
+{
+    const QByteArray all = qgetenv("LC_ALL");
+    const QByteArray paper = qgetenv("LC_PAPER");
+    const QLocale language;
+    const struct {
+        const char* all;
+        const char* paper;
+        QLocale::Language language;
+        QLocale::Territory territory;
+        QPageSize::PageSizeId expected;
+    } cases[] = {
+        {"C.UTF-8", "en_US.UTF-8", QLocale::German, QLocale::Germany, QPageSize::Letter},
+        {"C.UTF-8", "fr_CA.UTF-8", QLocale::German, QLocale::Germany, QPageSize::Letter},
+        {"C.UTF-8", "es_MX.UTF-8", QLocale::English, QLocale::UnitedStates, QPageSize::Letter},
+        {"C.UTF-8", "de_DE.UTF-8", QLocale::English, QLocale::UnitedStates, QPageSize::A4},
+        {"C.UTF-8", "en_GB.UTF-8@euro", QLocale::English, QLocale::UnitedStates, QPageSize::A4},
+        {"C.UTF-8", "", QLocale::English, QLocale::UnitedStates, QPageSize::Letter},
+        {"C.UTF-8", "", QLocale::Spanish, QLocale::Spain, QPageSize::A4},
+        {"C.UTF-8", "POSIX", QLocale::French, QLocale::Canada, QPageSize::Letter},
+        {"de_DE.UTF-8", "en_US.UTF-8", QLocale::English, QLocale::UnitedStates, QPageSize::A4},
+    };
+    for (const auto& c : cases) {
+        qputenv("LC_ALL", c.all);
+        qputenv("LC_PAPER", c.paper);
+        QLocale::setDefault(QLocale(c.language, c.territory));
+        EXPECT_EQ(platform::paperForLocale(), c.expected) << c.all << " " << c.paper << " " << c.language;
+    }
+    QLocale::setDefault(language);
+    if (all.isNull())
+        qunsetenv("LC_ALL");
+    else
+        qputenv("LC_ALL", all);
+    if (paper.isNull())
+        qunsetenv("LC_PAPER");
+    else
+        qputenv("LC_PAPER", paper);
 }
