@@ -52,6 +52,12 @@ QPageSize::PageSizeId paperForLocale()
     return usesLetter(locale ? *locale : QLocale()) ? QPageSize::Letter : QPageSize::A4;
 }
 
+void setUpPage(QPagedPaintDevice& device)
+{
+    device.setPageSize(QPageSize(paperForLocale()));
+    device.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+}
+
 QFont pageFont(qreal points, bool bold)
 {
     QFont font(QStringLiteral("Liberation Sans"));
@@ -149,8 +155,7 @@ bool writePdf(const QString& path, const QString& title, const std::function<boo
         QPdfWriter writer(&pdf);
         writer.setCreator(QStringLiteral("Zembrisk Multiplication"));
         writer.setTitle(title);
-        writer.setPageSize(QPageSize(paperForLocale()));
-        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        setUpPage(writer);
         writer.setResolution(300);
         if (!paint(writer)) {
             error = QCoreApplication::translate("platform", "Cannot write %1: the pages could not be drawn.").arg(path);

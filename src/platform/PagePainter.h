@@ -23,6 +23,9 @@ namespace platform {
 // language's country uses it, otherwise A4.
 ZEMBRISK_CORE_EXPORT QPageSize::PageSizeId paperForLocale();
 
+// The paper and margins of every printed page, on a printer or in a PDF file.
+ZEMBRISK_CORE_EXPORT void setUpPage(QPagedPaintDevice& device);
+
 // The font of printed pages, in points.
 ZEMBRISK_CORE_EXPORT QFont pageFont(qreal points, bool bold = false);
 

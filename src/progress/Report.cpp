@@ -232,8 +232,7 @@ bool paintOn(QPagedPaintDevice& device, const Report& report, Paint paint)
 void print(QWidget* parent, const QString& name, const std::function<void(QPagedPaintDevice&)>& paint)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(platform::paperForLocale()));
-    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    platform::setUpPage(printer);
     printer.setDocName(name);
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() == QDialog::Accepted)

@@ -40,8 +40,7 @@ QPushButton* namedButton(QDialogButtonBox* box, const QString& text, QDialogButt
 // The paper, margins and name every printed sheet has.
 void setUpPrinter(QPrinter& printer)
 {
-    printer.setPageSize(QPageSize(platform::paperForLocale()));
-    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    platform::setUpPage(printer);
     printer.setDocName(QObject::tr("Zembrisk Multiplication worksheet"));
 }
 
