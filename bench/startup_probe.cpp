@@ -14,7 +14,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     app::configureApplication(application);
     const app::Options options = app::parseCommandLine(QApplication::arguments()).options;
-    app::applyLanguage(options);
+    app::applyLanguage(options.language);
     const app::Windows windows = app::createWindows();
     windows.fMain->show();
     app::applyOptions(windows, options);

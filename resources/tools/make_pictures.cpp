@@ -3,9 +3,9 @@
 // folder as progressive JPEGs with three 8-bit components. Run by the
 // `pictures` build target; the results are committed. (The icon is drawn in
 // icons/zembrisk.svg and rendered by tools/make-icons.)
-#include <QApplication>
 #include <QDir>
 #include <QFont>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
 #include <QLinearGradient>
@@ -142,18 +142,23 @@ QImage bannerSide()
 
 }  // namespace
 
+// make-pictures RESOURCES_DIR: redraws the English "Correct!" picture and the
+// banners in the source folder.
+// make-pictures --correct WORDS FILE: draws the "Correct!" picture with the
+// words of praise of another language (when building).
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: make-pictures RESOURCES_DIR\n");
+    QGuiApplication application(argc, argv);
+    const QStringList arguments = QGuiApplication::arguments();
+    if (arguments.size() == 4 && arguments[1] == QLatin1String("--correct"))
+        return writeProgressiveJpeg(correctPicture(arguments[2]), arguments[3]) ? 0 : 1;
+    if (arguments.size() != 2) {
+        std::fprintf(stderr, "usage: make-pictures RESOURCES_DIR\n       make-pictures --correct WORDS FILE\n");
         return 2;
     }
-    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    const QDir dir(arguments[1]);
     bool ok = writeProgressiveJpeg(correctPicture(QStringLiteral("Well done!")),
                                    dir.filePath(QStringLiteral("pictures/correct.jpg")))
-        && writeProgressiveJpeg(correctPicture(QStringLiteral("Gut gemacht!")),
-                                dir.filePath(QStringLiteral("pictures/correct_de.jpg")))
         && writeProgressiveJpeg(bannerTop(), dir.filePath(QStringLiteral("pictures/banner-top.jpg")))
         && writeProgressiveJpeg(bannerSide(), dir.filePath(QStringLiteral("pictures/banner-side.jpg")));
     return ok ? 0 : 1;

@@ -35,18 +35,6 @@
         <translation>noch keine</translation>
     </message>
     <message>
-        <source>%1 min</source>
-        <translation>%1 Min.</translation>
-    </message>
-    <message>
-        <source>%1 h %2 min</source>
-        <translation>%1 Std. %2 Min.</translation>
-    </message>
-    <message>
-        <source>%1% of %2</source>
-        <translation>%1 % von %2</translation>
-    </message>
-    <message>
         <source>Zembrisk Multiplication: report for %1 — %2</source>
         <translation>Zembrisk-Multiplikation: Bericht für %1 — %2</translation>
     </message>
@@ -75,10 +63,6 @@
         <translation>Noch nichts geschrieben.</translation>
     </message>
     <message>
-        <source>Problems: %1, solved: %2. Time spent: %3.</source>
-        <translation>Aufgaben: %1, gelöst: %2. Gerechnet: %3.</translation>
-    </message>
-    <message>
         <source>Lessons done: %1. Passed: %2.</source>
         <translation>Lektionen geschafft: %1. Bestanden: %2.</translation>
     </message>
@@ -99,10 +83,6 @@
         <translation>Bisher kein Fehler gefunden.</translation>
     </message>
     <message>
-        <source>%1 × %2</source>
-        <translation>%1 × %2</translation>
-    </message>
-    <message>
         <source>Work from the teacher</source>
         <translation>Arbeit von der Lehrkraft</translation>
     </message>
@@ -113,10 +93,6 @@
     <message>
         <source>the class at %1</source>
         <translation>die Klasse auf %1</translation>
-    </message>
-    <message>
-        <source>Pupils: %1. Problems: %2, solved: %3.</source>
-        <translation>Schüler: %1. Aufgaben: %2, gelöst: %3.</translation>
     </message>
     <message>
         <source>Pupils</source>
@@ -169,6 +145,26 @@
     <message>
         <source>Done:</source>
         <translation>Erledigt:</translation>
+    </message>
+    <message>
+        <source>%L1 min</source>
+        <translation>%L1 min</translation>
+    </message>
+    <message>
+        <source>%L1 h %2 min</source>
+        <translation>%L1 Std. %2 min</translation>
+    </message>
+    <message>
+        <source>Problems: %L1, solved: %L2. Time spent: %3.</source>
+        <translation>Aufgaben: %L1, gelöst: %L2. Zeit: %3.</translation>
+    </message>
+    <message>
+        <source>%L1 × %2</source>
+        <translation>%L1 × %2</translation>
+    </message>
+    <message>
+        <source>Pupils: %L1. Problems: %L2, solved: %L3.</source>
+        <translation>Schüler: %L1. Aufgaben: %L2, gelöst: %L3.</translation>
     </message>
 </context>
 <context>
@@ -321,6 +317,149 @@
     </message>
 </context>
 <context>
+    <name>app</name>
+    <message>
+        <source>A tutor for rapid multiplication by a one-digit number.</source>
+        <translation>Ein Lernprogramm für schnelles Malnehmen mit einer einstelligen Zahl.</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt die Hilfe zu den Optionen der Befehlszeile.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Zeigt die Versionsinformationen.</translation>
+    </message>
+    <message>
+        <source>Makes the practice problems reproducible: the same seed poses the same problems.</source>
+        <translation>Macht die Übungsaufgaben wiederholbar: Derselbe Startwert stellt dieselben Aufgaben.</translation>
+    </message>
+    <message>
+        <source>Starts lesson N (1 to %1) on the work page.</source>
+        <translation>Startet Lektion N (1 bis %1) auf der Rechenseite.</translation>
+    </message>
+    <message>
+        <source>Writes a worksheet to the PDF file FILE and ends; no window opens.</source>
+        <translation>Schreibt ein Arbeitsblatt in die PDF-Datei FILE und endet; es öffnet sich kein Fenster.</translation>
+    </message>
+    <message>
+        <source>The worksheet&apos;s multipliers, such as 7,8 or 2-9 (default 2-9).</source>
+        <translation>Die Malzahlen des Arbeitsblatts, etwa 7,8 oder 2-9 (Standard 2-9).</translation>
+    </message>
+    <message>
+        <source>The number of multiplicand digits, such as 3 or 2-4 (default 1-4).</source>
+        <translation>Die Anzahl der Ziffern der Zahl, etwa 3 oder 2-4 (Standard 1-4).</translation>
+    </message>
+    <message>
+        <source>The number of problems, 1 to %1 (default %2).</source>
+        <translation>Die Anzahl der Aufgaben, 1 bis %1 (Standard %2).</translation>
+    </message>
+    <message>
+        <source>Leaves the answer key out of the worksheet.</source>
+        <translation>Lässt die Lösungen auf dem Arbeitsblatt weg.</translation>
+    </message>
+    <message>
+        <source>Chooses the pupil NAME, adding them when new: their work is recorded.</source>
+        <translation>Wählt den Schüler NAME und legt ihn an, wenn er neu ist: Seine Arbeit wird aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>Keeps the records in the SQLite file FILE instead of the user&apos;s data folder, or sends them to the class server postgresql://USER@HOST:PORT/DATABASE.</source>
+        <translation>Führt die Aufzeichnungen in der SQLite-Datei FILE statt im Datenordner des Benutzers oder schickt sie an den Klassenserver postgresql://USER@HOST:PORT/DATABASE.</translation>
+    </message>
+    <message>
+        <source>Writes every digit recorded for the pupil (--pupil) to the CSV file FILE and ends; no window opens.</source>
+        <translation>Schreibt jede aufgezeichnete Ziffer des Schülers (--pupil) in die CSV-Datei FILE und endet; es öffnet sich kein Fenster.</translation>
+    </message>
+    <message>
+        <source>Writes one row per problem recorded for the pupil (--pupil), or for the class (--class), to the CSV file FILE and ends; no window opens.</source>
+        <translation>Schreibt eine Zeile für jede aufgezeichnete Aufgabe des Schülers (--pupil) oder der Klasse (--class) in die CSV-Datei FILE und endet; es öffnet sich kein Fenster.</translation>
+    </message>
+    <message>
+        <source>Writes the report of the pupil (--pupil), or of the class (--class), to the PDF file FILE and ends; no window opens.</source>
+        <translation>Schreibt den Bericht über den Schüler (--pupil) oder die Klasse (--class) in die PDF-Datei FILE und endet; es öffnet sich kein Fenster.</translation>
+    </message>
+    <message>
+        <source>Opens the teacher&apos;s view of the class whose records are on the server ADDRESS (postgresql://USER@HOST:PORT/DATABASE) instead of the tutor.</source>
+        <translation>Öffnet statt des Lernprogramms die Ansicht der Lehrkraft für die Klasse, deren Aufzeichnungen auf dem Server ADDRESS liegen (postgresql://USER@HOST:PORT/DATABASE).</translation>
+    </message>
+    <message>
+        <source>Shows the program in the language CODE, such as de, es, fr or en, instead of the system&apos;s language.</source>
+        <translation>Zeigt das Programm in der Sprache CODE, etwa de, es, fr oder en, statt in der Sprache des Systems.</translation>
+    </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Lizenz GPLv3+: GNU GPL Version 3 oder neuer &lt;https://gnu.org/licenses/gpl.html&gt;.
+Dies ist freie Software: Sie dürfen sie ändern und weitergeben.
+Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 to 4294967295, not &apos;%1&apos;.</source>
+        <translation>Der Startwert muss eine ganze Zahl von 0 bis 4294967295 sein, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>The lesson must be a number from 1 to %1, not &apos;%2&apos;.</source>
+        <translation>Die Lektion muss eine Zahl von 1 bis %1 sein, nicht „%2“.</translation>
+    </message>
+    <message>
+        <source>A multiplier must be a digit from 0 to 9, not &apos;%1&apos;.</source>
+        <translation>Eine Malzahl muss eine Ziffer von 0 bis 9 sein, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>The digits must be a range within 1 to 4, such as 2-4, not &apos;%1&apos;.</source>
+        <translation>Die Ziffern müssen ein Bereich zwischen 1 und 4 sein, etwa 2-4, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>The number of problems must be from 1 to %1, not &apos;%2&apos;.</source>
+        <translation>Die Anzahl der Aufgaben muss von 1 bis %1 gehen, nicht „%2“.</translation>
+    </message>
+    <message>
+        <source>The PDF file must be named, as in --worksheet sheet.pdf.</source>
+        <translation>Die PDF-Datei muss genannt werden, etwa --worksheet blatt.pdf.</translation>
+    </message>
+    <message>
+        <source>The records file must be named, as in --database records.sqlite.</source>
+        <translation>Die Aufzeichnungsdatei muss genannt werden, etwa --database aufzeichnungen.sqlite.</translation>
+    </message>
+    <message>
+        <source>The CSV file must be named, as in --export-csv records.csv.</source>
+        <translation>Die CSV-Datei muss genannt werden, etwa --export-csv aufzeichnungen.csv.</translation>
+    </message>
+    <message>
+        <source>--export-csv needs the pupil whose records it writes: --pupil NAME.</source>
+        <translation>--export-csv braucht den Schüler, dessen Aufzeichnungen es schreibt: --pupil NAME.</translation>
+    </message>
+    <message>
+        <source>--export-csv and --worksheet cannot be given together.</source>
+        <translation>--export-csv und --worksheet können nicht zusammen angegeben werden.</translation>
+    </message>
+    <message>
+        <source>The file must be named, as in --%1 %2.</source>
+        <translation>Die Datei muss genannt werden, etwa --%1 %2.</translation>
+    </message>
+    <message>
+        <source>--%1 needs the pupil (--pupil NAME) or the class (--class ADDRESS).</source>
+        <translation>--%1 braucht den Schüler (--pupil NAME) oder die Klasse (--class ADDRESS).</translation>
+    </message>
+    <message>
+        <source>--%1 and --%2 cannot be given together.</source>
+        <translation>--%1 und --%2 können nicht zusammen angegeben werden.</translation>
+    </message>
+    <message>
+        <source>--class opens the class alone; it cannot be given with --%1.</source>
+        <translation>--class öffnet nur die Klasse; es kann nicht mit --%1 angegeben werden.</translation>
+    </message>
+    <message>
+        <source>The language must be a code such as de or en, not &apos;%1&apos;.</source>
+        <translation>Die Sprache muss ein Code wie de oder en sein, nicht „%1“.</translation>
+    </message>
+</context>
+<context>
     <name>files</name>
     <message>
         <source>no file was named</source>
@@ -459,10 +598,6 @@
         <translation>Deine schwachen Schritte</translation>
     </message>
     <message>
-        <source>%1 problems times %2</source>
-        <translation>%1 Aufgaben mal %2</translation>
-    </message>
-    <message>
         <source>%1, by %2</source>
         <translation>%1, bis %2</translation>
     </message>
@@ -474,6 +609,13 @@
         <source>dddd d MMMM</source>
         <extracomment>How a due day is written: QDate format, &quot;Friday 18 December&quot;.</extracomment>
         <translation>dddd, d. MMMM</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln problem(s) times %1</source>
+        <translation>
+            <numerusform>%Ln Aufgabe mal %1</numerusform>
+            <numerusform>%Ln Aufgaben mal %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -525,18 +667,6 @@
         <translation>Lektion %1, %2, ist geschafft.</translation>
     </message>
     <message>
-        <source>Right the first time: %1 of %2 problems.</source>
-        <translation>Gleich beim ersten Mal richtig: %1 von %2 Aufgaben.</translation>
-    </message>
-    <message>
-        <source>Wrong digits: %1.</source>
-        <translation>Falsche Ziffern: %1.</translation>
-    </message>
-    <message>
-        <source>Show Answer used: %1 of %2 problems.</source>
-        <translation>Lösung angeschaut: bei %1 von %2 Aufgaben.</translation>
-    </message>
-    <message>
         <source>Next: lesson %1, %2.</source>
         <translation>Als Nächstes: Lektion %1, %2.</translation>
     </message>
@@ -555,10 +685,6 @@
     <message>
         <source>Explain Steps</source>
         <translation>Schritte erklären</translation>
-    </message>
-    <message>
-        <source>To pass, solve %1 of the %2 problems with no wrong digit and without Show Answer.</source>
-        <translation>Zum Bestehen löse %1 der %2 Aufgaben ohne falsche Ziffer und ohne „Lösung zeigen“.</translation>
     </message>
     <message>
         <source>Passed: well done!</source>
@@ -596,12 +722,50 @@
         <source>Your teacher&apos;s work is done.</source>
         <translation>Die Arbeit von deiner Lehrkraft ist geschafft.</translation>
     </message>
+    <message>
+        <source>Wrong digits: %L1.</source>
+        <translation>Falsche Ziffern: %L1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Right the first time: %L1 of %Ln problem(s).</source>
+        <translation>
+            <numerusform>Gleich beim ersten Mal richtig: %L1 von %Ln Aufgabe.</numerusform>
+            <numerusform>Gleich beim ersten Mal richtig: %L1 von %Ln Aufgaben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Show Answer used: %L1 of %Ln problem(s).</source>
+        <translation>
+            <numerusform>Lösung zeigen benutzt: bei %L1 von %Ln Aufgabe.</numerusform>
+            <numerusform>Lösung zeigen benutzt: bei %L1 von %Ln Aufgaben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>To pass, solve %L1 of the %Ln problem(s) with no wrong digit and without Show Answer.</source>
+        <translation>
+            <numerusform>Zum Bestehen löse %L1 von %Ln Aufgabe ohne falsche Ziffer und ohne Lösung zeigen.</numerusform>
+            <numerusform>Zum Bestehen löse %L1 der %Ln Aufgaben ohne falsche Ziffer und ohne Lösung zeigen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>practice::SummaryDialog</name>
     <message>
         <source>Lesson done</source>
         <translation>Lektion geschafft</translation>
+    </message>
+</context>
+<context>
+    <name>progress</name>
+    <message>
+        <source>%L1%</source>
+        <extracomment>A whole percentage; write the sign where your language puts it.</extracomment>
+        <translation>%L1 %</translation>
+    </message>
+    <message>
+        <source>%1 of %L2</source>
+        <extracomment>A share of the first digits written: &quot;75% of 8&quot;.</extracomment>
+        <translation>%1 von %L2</translation>
     </message>
 </context>
 <context>
@@ -765,16 +929,8 @@
         <translation>nie</translation>
     </message>
     <message>
-        <source>%1% of %2</source>
-        <translation>%1 % von %2</translation>
-    </message>
-    <message>
         <source>none</source>
         <translation>keiner</translation>
-    </message>
-    <message>
-        <source>Pupils: %1. Problems: %2, solved: %3. Digits right the first time: %4 of %5.</source>
-        <translation>Schüler: %1. Aufgaben: %2, gelöst: %3. Ziffern gleich beim ersten Mal richtig: %4 von %5.</translation>
     </message>
     <message>
         <source>Read at %1.</source>
@@ -853,10 +1009,6 @@
         <translation>%1: noch von niemandem erledigt</translation>
     </message>
     <message>
-        <source>%1: done by %2 (%3 of %4)</source>
-        <translation>%1: erledigt von %2 (%3 von %4)</translation>
-    </message>
-    <message>
         <source>Export Problems CSV</source>
         <translation>Aufgaben als CSV speichern</translation>
     </message>
@@ -871,6 +1023,17 @@
     <message>
         <source>class report.pdf</source>
         <translation>Bericht der Klasse.pdf</translation>
+    </message>
+    <message>
+        <source>Pupils: %L1. Problems: %L2, solved: %L3. Digits right the first time: %L4 of %L5.</source>
+        <translation>Schüler: %L1. Aufgaben: %L2, gelöst: %L3. Ziffern gleich beim ersten Mal richtig: %L4 von %L5.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: done by %2 (%L3 of %Ln pupil(s))</source>
+        <translation>
+            <numerusform>%1: erledigt von %2 (%L3 von %Ln Schüler)</numerusform>
+            <numerusform>%1: erledigt von %2 (%L3 von %Ln Schülern)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -924,10 +1087,6 @@
         <translation>Mal %1, %2: noch nichts geschrieben</translation>
     </message>
     <message>
-        <source>%1% of %2</source>
-        <translation>%1 % von %2</translation>
-    </message>
-    <message>
         <source>Times %1, %2: %3 of %4 right the first time</source>
         <translation>Mal %1, %2: %3 von %4 gleich beim ersten Mal richtig</translation>
     </message>
@@ -979,20 +1138,12 @@
         <translation>Aufzeichnungen von %1</translation>
     </message>
     <message>
-        <source>Problems: %1, solved: %2. Digits right the first time: %3 of %4.</source>
-        <translation>Aufgaben: %1, gelöst: %2. Ziffern gleich beim ersten Mal richtig: %3 von %4.</translation>
-    </message>
-    <message>
         <source>Lesson %1</source>
         <translation>Lektion %1</translation>
     </message>
     <message>
         <source>Right the first time (%)</source>
         <translation>Gleich beim ersten Mal richtig (%)</translation>
-    </message>
-    <message>
-        <source>%1: %2%</source>
-        <translation>%1: %2 %</translation>
     </message>
     <message>
         <source>Digits right the first time, by day</source>
@@ -1013,14 +1164,6 @@
     <message>
         <source>Slips found most often:</source>
         <translation>Diese Fehler kamen am häufigsten vor:</translation>
-    </message>
-    <message>
-        <source>%1 (1 time)</source>
-        <translation>%1 (1-mal)</translation>
-    </message>
-    <message>
-        <source>%1 (%2 times)</source>
-        <translation>%1 (%2-mal)</translation>
     </message>
     <message>
         <source>No lesson done yet.</source>
@@ -1073,6 +1216,26 @@
     <message>
         <source>%1 report.pdf</source>
         <translation>%1 Bericht.pdf</translation>
+    </message>
+    <message>
+        <source>Problems: %L1, solved: %L2. Digits right the first time: %L3 of %L4.</source>
+        <translation>Aufgaben: %L1, gelöst: %L2. Ziffern gleich beim ersten Mal richtig: %L3 von %L4.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%.0f%</source>
+        <extracomment>The labels of the chart&apos;s percent axis: %.0f is the number; write the sign where your language puts it.</extracomment>
+        <translation>%.0f %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%Ln time(s))</source>
+        <translation>
+            <numerusform>%1 (%Ln-mal)</numerusform>
+            <numerusform>%1 (%Ln-mal)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2008,16 +2171,8 @@ Du kannst trotzdem weiterrechnen, nur ohne Aufzeichnungen.</translation>
         <translation>Kreist die Ziffer der Zahl ein, an der du gerade rechnest</translation>
     </message>
     <message>
-        <source>Multiplicand</source>
-        <translation>Zahl</translation>
-    </message>
-    <message>
         <source>Multiplier</source>
         <translation>Malzahl</translation>
-    </message>
-    <message>
-        <source>Product</source>
-        <translation>Produkt</translation>
     </message>
     <message>
         <source>Multiplicand, %1 digit</source>
@@ -2058,6 +2213,21 @@ Du kannst trotzdem weiterrechnen, nur ohne Aufzeichnungen.</translation>
     <message>
         <source>The whole rule for the multiplier</source>
         <translation>Die ganze Regel für die Malzahl</translation>
+    </message>
+    <message>
+        <source>Multiplicand</source>
+        <comment>label above the cells</comment>
+        <translation>Zahl</translation>
+    </message>
+    <message>
+        <source>Multiplier</source>
+        <comment>label above the cell</comment>
+        <translation>Malzahl</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <comment>label above the cells</comment>
+        <translation>Produkt</translation>
     </message>
 </context>
 <context>

@@ -16,61 +16,34 @@ namespace app {
 
 namespace {
 
-const QCommandLineOption
-    kSeed(QStringLiteral("seed"),
-          QStringLiteral("Makes the practice problems reproducible: the same seed poses the same problems."),
-          QStringLiteral("N"));
-const QCommandLineOption kLesson(
-    QStringLiteral("lesson"),
-    QStringLiteral("Starts lesson N (1 to %1) on the work page.").arg(static_cast<int>(practice::lessons().size())),
-    QStringLiteral("N"));
+// The options by name; their descriptions are given, in the language in
+// use, when the parser is described.
+const QCommandLineOption kSeed(QStringLiteral("seed"), QString(), QStringLiteral("N"));
+const QCommandLineOption kLesson(QStringLiteral("lesson"), QString(), QStringLiteral("N"));
+const QCommandLineOption kWorksheet(QStringLiteral("worksheet"), QString(), QStringLiteral("FILE"));
+const QCommandLineOption kMultipliers(QStringLiteral("multipliers"), QString(), QStringLiteral("LIST"));
+const QCommandLineOption kDigits(QStringLiteral("digits"), QString(), QStringLiteral("RANGE"));
+const QCommandLineOption kCount(QStringLiteral("count"), QString(), QStringLiteral("N"));
+const QCommandLineOption kNoKey(QStringLiteral("no-key"), QString());
+const QCommandLineOption kPupil(QStringLiteral("pupil"), QString(), QStringLiteral("NAME"));
+const QCommandLineOption kDatabase(QStringLiteral("database"), QString(), QStringLiteral("FILE"));
+const QCommandLineOption kClass(QStringLiteral("class"), QString(), QStringLiteral("ADDRESS"));
+const QCommandLineOption kExportCsv(QStringLiteral("export-csv"), QString(), QStringLiteral("FILE"));
+const QCommandLineOption kExportProblemsCsv(QStringLiteral("export-problems-csv"), QString(), QStringLiteral("FILE"));
+const QCommandLineOption kReport(QStringLiteral("report"), QString(), QStringLiteral("FILE"));
+const QCommandLineOption kLanguage(QStringLiteral("language"), QString(), QStringLiteral("CODE"));
 
-const QCommandLineOption
-    kWorksheet(QStringLiteral("worksheet"),
-               QStringLiteral("Writes a worksheet to the PDF file FILE and ends; no window opens."),
-               QStringLiteral("FILE"));
-const QCommandLineOption kMultipliers(QStringLiteral("multipliers"),
-                                      QStringLiteral("The worksheet's multipliers, such as 7,8 or 2-9 (default 2-9)."),
-                                      QStringLiteral("LIST"));
-const QCommandLineOption kDigits(QStringLiteral("digits"),
-                                 QStringLiteral("The number of multiplicand digits, such as 3 or 2-4 (default 1-4)."),
-                                 QStringLiteral("RANGE"));
-const QCommandLineOption kCount(QStringLiteral("count"),
-                                QStringLiteral("The number of problems, 1 to 60 (default 20)."), QStringLiteral("N"));
-const QCommandLineOption kNoKey(QStringLiteral("no-key"),
-                                QStringLiteral("Leaves the answer key out of the worksheet."));
+// The command line's texts in the language in use (read by lupdate).
+QString translated(const char* context, const char* text)
+{
+    return QCoreApplication::translate(context, text);
+}
 
-const QCommandLineOption kPupil(QStringLiteral("pupil"),
-                                QStringLiteral("Chooses the pupil NAME, adding them when new: their work is recorded."),
-                                QStringLiteral("NAME"));
-const QCommandLineOption kDatabase(QStringLiteral("database"),
-                                   QStringLiteral("Keeps the records in the SQLite file FILE instead of the "
-                                                  "user's data folder, or sends them to the class server "
-                                                  "postgresql://USER@HOST:PORT/DATABASE."),
-                                   QStringLiteral("FILE"));
-const QCommandLineOption kClass(QStringLiteral("class"),
-                                QStringLiteral("Opens the teacher's view of the class whose records are on the "
-                                               "server ADDRESS (postgresql://USER@HOST:PORT/DATABASE) instead of "
-                                               "the tutor."),
-                                QStringLiteral("ADDRESS"));
-const QCommandLineOption kExportCsv(QStringLiteral("export-csv"),
-                                    QStringLiteral("Writes every digit recorded for the pupil (--pupil) to the CSV "
-                                                   "file FILE and ends; no window opens."),
-                                    QStringLiteral("FILE"));
-const QCommandLineOption
-    kExportProblemsCsv(QStringLiteral("export-problems-csv"),
-                       QStringLiteral("Writes one row per problem recorded for the pupil (--pupil), or for the "
-                                      "class (--class), to the CSV file FILE and ends; no window opens."),
-                       QStringLiteral("FILE"));
-const QCommandLineOption kReport(QStringLiteral("report"),
-                                 QStringLiteral("Writes the report of the pupil (--pupil), or of the class "
-                                                "(--class), to the PDF file FILE and ends; no window opens."),
-                                 QStringLiteral("FILE"));
-
-const QCommandLineOption kLanguage(QStringLiteral("language"),
-                                   QStringLiteral("Shows the program in the language CODE, such as de or en, "
-                                                  "instead of the system's language."),
-                                   QStringLiteral("CODE"));
+QCommandLineOption described(QCommandLineOption option, const QString& description)
+{
+    option.setDescription(description);
+    return option;
+}
 
 // "7", "2-4": a range of whole numbers; false when the text is neither.
 bool readRange(const QString& text, int& low, int& high)
@@ -91,26 +64,57 @@ bool readRange(const QString& text, int& low, int& high)
 
 void describe(QCommandLineParser& parser)
 {
-    parser.setApplicationDescription(QStringLiteral("A tutor for rapid multiplication by a one-digit number."));
+    parser.setApplicationDescription(translated("app", "A tutor for rapid multiplication by a one-digit number."));
     // Not addHelpOption(): its --help-all promises the toolkit's options,
     // which are not known while --help is answered without any window.
     parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
-                                        QStringLiteral("Displays help on commandline options.")));
-    parser.addVersionOption();
-    parser.addOption(kSeed);
-    parser.addOption(kLesson);
-    parser.addOption(kWorksheet);
-    parser.addOption(kMultipliers);
-    parser.addOption(kDigits);
-    parser.addOption(kCount);
-    parser.addOption(kNoKey);
-    parser.addOption(kPupil);
-    parser.addOption(kDatabase);
-    parser.addOption(kExportCsv);
-    parser.addOption(kExportProblemsCsv);
-    parser.addOption(kReport);
-    parser.addOption(kClass);
-    parser.addOption(kLanguage);
+                                        translated("app", "Displays help on commandline options.")));
+    parser.addOption(QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
+                                        translated("app", "Displays version information.")));
+    parser.addOption(described(
+        kSeed, translated("app", "Makes the practice problems reproducible: the same seed poses the same problems.")));
+    parser.addOption(described(kLesson,
+                               translated("app", "Starts lesson N (1 to %1) on the work page.")
+                                   .arg(static_cast<int>(practice::lessons().size()))));
+    parser.addOption(
+        described(kWorksheet, translated("app", "Writes a worksheet to the PDF file FILE and ends; no window opens.")));
+    parser.addOption(
+        described(kMultipliers, translated("app", "The worksheet's multipliers, such as 7,8 or 2-9 (default 2-9).")));
+    parser.addOption(
+        described(kDigits, translated("app", "The number of multiplicand digits, such as 3 or 2-4 (default 1-4).")));
+    parser.addOption(described(kCount,
+                               translated("app", "The number of problems, 1 to %1 (default %2).")
+                                   .arg(worksheet::kMaxProblems)
+                                   .arg(worksheet::SheetRequest().count)));
+    parser.addOption(described(kNoKey, translated("app", "Leaves the answer key out of the worksheet.")));
+    parser.addOption(
+        described(kPupil, translated("app", "Chooses the pupil NAME, adding them when new: their work is recorded.")));
+    parser.addOption(described(kDatabase,
+                               translated("app",
+                                          "Keeps the records in the SQLite file FILE instead of the "
+                                          "user's data folder, or sends them to the class server "
+                                          "postgresql://USER@HOST:PORT/DATABASE.")));
+    parser.addOption(described(kExportCsv,
+                               translated("app",
+                                          "Writes every digit recorded for the pupil (--pupil) to the "
+                                          "CSV file FILE and ends; no window opens.")));
+    parser.addOption(described(kExportProblemsCsv,
+                               translated("app",
+                                          "Writes one row per problem recorded for the pupil (--pupil), or for the "
+                                          "class (--class), to the CSV file FILE and ends; no window opens.")));
+    parser.addOption(described(kReport,
+                               translated("app",
+                                          "Writes the report of the pupil (--pupil), or of the class "
+                                          "(--class), to the PDF file FILE and ends; no window opens.")));
+    parser.addOption(described(kClass,
+                               translated("app",
+                                          "Opens the teacher's view of the class whose records are on the "
+                                          "server ADDRESS (postgresql://USER@HOST:PORT/DATABASE) instead "
+                                          "of the tutor.")));
+    parser.addOption(described(kLanguage,
+                               translated("app",
+                                          "Shows the program in the language CODE, such as de, es, fr "
+                                          "or en, instead of the system's language.")));
 }
 
 // The parser's help, naming the program also before the application object
@@ -151,22 +155,22 @@ CommandLine parseCommandLine(const QStringList& arguments)
     if (parser.isSet(QStringLiteral("version"))) {
         result.action = CommandLine::Action::Version;
         // As GNU programs say it: the version, then the copyright and the licence.
-        result.text = QStringLiteral("zembrisk %1\n"
-                                     "Copyright (C) %2 %3\n"
-                                     "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
-                                     "This is free software: you are free to change and redistribute it.\n"
-                                     "There is NO WARRANTY, to the extent permitted by law.")
+        result.text = QStringLiteral("zembrisk %1\nCopyright (C) %2 %3\n")
                           .arg(QString::fromUtf8(maker::kVersion), QString::fromUtf8(maker::kCopyrightYear),
-                               QString::fromUtf8(maker::kMaker));
+                               QString::fromUtf8(maker::kMaker))
+            + translated("app",
+                         "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+                         "This is free software: you are free to change and redistribute it.\n"
+                         "There is NO WARRANTY, to the extent permitted by law.");
         return result;
     }
     if (!parser.positionalArguments().isEmpty())
-        return fail(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().front()));
+        return fail(translated("app", "Unexpected argument '%1'.").arg(parser.positionalArguments().front()));
     if (parser.isSet(kSeed)) {
         bool ok = false;
         const uint seed = parser.value(kSeed).toUInt(&ok);
         if (!ok)
-            return fail(QStringLiteral("The seed must be a whole number from 0 to 4294967295, not '%1'.")
+            return fail(translated("app", "The seed must be a whole number from 0 to 4294967295, not '%1'.")
                             .arg(parser.value(kSeed)));
         result.options.seed = seed;
     }
@@ -175,7 +179,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
         const int lesson = parser.value(kLesson).toInt(&ok);
         const int last = static_cast<int>(practice::lessons().size());
         if (!ok || lesson < 1 || lesson > last)
-            return fail(QStringLiteral("The lesson must be a number from 1 to %1, not '%2'.")
+            return fail(translated("app", "The lesson must be a number from 1 to %1, not '%2'.")
                             .arg(last)
                             .arg(parser.value(kLesson)));
         result.options.lesson = lesson;
@@ -187,7 +191,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
             int low = 0;
             int high = 0;
             if (!readRange(part, low, high) || low < 0 || high > 9)
-                return fail(QStringLiteral("A multiplier must be a digit from 0 to 9, not '%1'.").arg(part));
+                return fail(translated("app", "A multiplier must be a digit from 0 to 9, not '%1'.").arg(part));
             for (int d = low; d <= high; ++d) {
                 if (std::find(sheet.multipliers.begin(), sheet.multipliers.end(), d) == sheet.multipliers.end())
                     sheet.multipliers.push_back(d);
@@ -197,14 +201,14 @@ CommandLine parseCommandLine(const QStringList& arguments)
     if (parser.isSet(kDigits)) {
         if (!readRange(parser.value(kDigits), sheet.minDigits, sheet.maxDigits) || sheet.minDigits < 1
             || sheet.maxDigits > 4)
-            return fail(QStringLiteral("The digits must be a range within 1 to 4, such as 2-4, not '%1'.")
+            return fail(translated("app", "The digits must be a range within 1 to 4, such as 2-4, not '%1'.")
                             .arg(parser.value(kDigits)));
     }
     if (parser.isSet(kCount)) {
         bool ok = false;
         sheet.count = parser.value(kCount).toInt(&ok);
         if (!ok || sheet.count < 1 || sheet.count > worksheet::kMaxProblems)
-            return fail(QStringLiteral("The number of problems must be from 1 to %1, not '%2'.")
+            return fail(translated("app", "The number of problems must be from 1 to %1, not '%2'.")
                             .arg(worksheet::kMaxProblems)
                             .arg(parser.value(kCount)));
     }
@@ -212,7 +216,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
     if (parser.isSet(kWorksheet)) {
         result.options.worksheetFile = parser.value(kWorksheet);
         if (result.options.worksheetFile.isEmpty())
-            return fail(QStringLiteral("The PDF file must be named, as in --worksheet sheet.pdf."));
+            return fail(translated("app", "The PDF file must be named, as in --worksheet sheet.pdf."));
         if (const auto problem = worksheet::whyRequestIsRefused(sheet))
             return fail(QString::fromStdString(*problem));
     }
@@ -224,7 +228,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
     if (parser.isSet(kDatabase)) {
         result.options.recordsLocation = parser.value(kDatabase);
         if (result.options.recordsLocation.isEmpty())
-            return fail(QStringLiteral("The records file must be named, as in --database records.sqlite."));
+            return fail(translated("app", "The records file must be named, as in --database records.sqlite."));
     }
     if (records::isServerAddress(result.options.recordsLocation)) {
         QString error;
@@ -234,11 +238,11 @@ CommandLine parseCommandLine(const QStringList& arguments)
     if (parser.isSet(kExportCsv)) {
         result.options.exportCsvFile = parser.value(kExportCsv);
         if (result.options.exportCsvFile.isEmpty())
-            return fail(QStringLiteral("The CSV file must be named, as in --export-csv records.csv."));
+            return fail(translated("app", "The CSV file must be named, as in --export-csv records.csv."));
         if (result.options.pupil.isEmpty())
-            return fail(QStringLiteral("--export-csv needs the pupil whose records it writes: --pupil NAME."));
+            return fail(translated("app", "--export-csv needs the pupil whose records it writes: --pupil NAME."));
         if (!result.options.worksheetFile.isEmpty())
-            return fail(QStringLiteral("--export-csv and --worksheet cannot be given together."));
+            return fail(translated("app", "--export-csv and --worksheet cannot be given together."));
     }
     // A problems CSV or a report: of a pupil, or of the class; one thing at a time.
     const struct {
@@ -254,14 +258,14 @@ CommandLine parseCommandLine(const QStringList& arguments)
         output.file = parser.value(output.option);
         if (output.file.isEmpty())
             return fail(
-                QStringLiteral("The file must be named, as in --%1 %2.").arg(name, QLatin1String(output.example)));
+                translated("app", "The file must be named, as in --%1 %2.").arg(name, QLatin1String(output.example)));
         if (result.options.pupil.isEmpty() && !parser.isSet(kClass))
             return fail(
-                QStringLiteral("--%1 needs the pupil (--pupil NAME) or the class (--class ADDRESS).").arg(name));
+                translated("app", "--%1 needs the pupil (--pupil NAME) or the class (--class ADDRESS).").arg(name));
         for (const QCommandLineOption* other : {&kWorksheet, &kExportCsv, &kExportProblemsCsv, &kReport}) {
             if (other != &output.option && parser.isSet(*other))
                 return fail(
-                    QStringLiteral("--%1 and --%2 cannot be given together.").arg(name, other->names().front()));
+                    translated("app", "--%1 and --%2 cannot be given together.").arg(name, other->names().front()));
         }
     }
     if (parser.isSet(kClass)) {
@@ -271,17 +275,32 @@ CommandLine parseCommandLine(const QStringList& arguments)
             return fail(error);
         for (const QCommandLineOption* other : {&kPupil, &kLesson, &kDatabase, &kExportCsv, &kWorksheet}) {
             if (parser.isSet(*other))
-                return fail(QStringLiteral("--class opens the class alone; it cannot be given with --%1.")
+                return fail(translated("app", "--class opens the class alone; it cannot be given with --%1.")
                                 .arg(other->names().front()));
         }
     }
     if (parser.isSet(kLanguage)) {
         result.options.language = parser.value(kLanguage);
         if (!platform::isLanguageCode(result.options.language))
-            return fail(
-                QStringLiteral("The language must be a code such as de or en, not '%1'.").arg(result.options.language));
+            return fail(translated("app", "The language must be a code such as de or en, not '%1'.")
+                            .arg(result.options.language));
     }
     return result;
+}
+
+QString requestedLanguage(const QStringList& arguments)
+{
+    QString language;
+    const QString name = QStringLiteral("--language");
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--"))
+            break;
+        if (arguments[i] == name && i + 1 < arguments.size())
+            language = arguments[++i];
+        else if (arguments[i].startsWith(name + QLatin1Char('=')))
+            language = arguments[i].mid(name.size() + 1);
+    }
+    return platform::isLanguageCode(language) ? language : QString();
 }
 
 bool hasToolkitOptions(const QStringList& arguments)

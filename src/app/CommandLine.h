@@ -48,6 +48,11 @@ struct CommandLine {
 // toolkit has taken its own options.
 CommandLine parseCommandLine(const QStringList& arguments);
 
+// The value of --language among the arguments, read before the rest so that
+// everything printed, --help and messages about the other arguments too, is
+// in that language; empty when not given or not a language code.
+QString requestedLanguage(const QStringList& arguments);
+
 // The usage text that --help prints.
 QString usageText();
 

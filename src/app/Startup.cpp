@@ -41,11 +41,11 @@ void setApplicationNames(QCoreApplication& application)
     application.setApplicationVersion(QString::fromUtf8(maker::kVersion));
 }
 
-void applyLanguage(const Options& options)
+void applyLanguage(const QString& requested)
 {
     // --language, else the language chosen in the settings (the user's, or
     // the computer's preset), else the environment's.
-    QString wanted = options.language;
+    QString wanted = requested;
     if (wanted.isEmpty()) {
         const QString chosen = platform::UserSettings::language();
         if (platform::isLanguageCode(chosen))

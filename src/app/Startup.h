@@ -22,7 +22,7 @@ void setApplicationNames(QCoreApplication& application);
 // Shows the texts in the language of --language, or else of the system
 // (English when the program has no catalogue for it). Needs the application
 // object.
-void applyLanguage(const Options& options);
+void applyLanguage(const QString& requested);
 
 // Application-wide settings made once per process: names, style, effects.
 void configureApplication(QApplication& application);

@@ -33,6 +33,20 @@ int answerWithoutWindows(const app::CommandLine& commandLine)
     return -1;
 }
 
+// The same in the language asked for: the arguments read again once its
+// catalogue is installed, which needs an application object.
+int answerInLanguage(int argc, char* argv[], const QStringList& arguments)
+{
+    // Named "zembrisk" in the usage line however it was started.
+    std::vector<char*> named(argv, argv + argc);
+    char name[] = "zembrisk";
+    named[0] = name;
+    QCoreApplication application(argc, named.data());
+    app::setApplicationNames(application);
+    app::applyLanguage(app::requestedLanguage(arguments));
+    return answerWithoutWindows(app::parseCommandLine(arguments));
+}
+
 // zembrisk --worksheet FILE ...: the file is written whole or not at all.
 int writeWorksheet(const app::Options& options)
 {
@@ -58,7 +72,7 @@ int drawWithoutDisplay(int argc, char* argv[], const app::Options& options, int 
     arguments.push_back(nullptr);
     QGuiApplication application(count, arguments.data());
     app::setApplicationNames(application);
-    app::applyLanguage(options);
+    app::applyLanguage(options.language);
     return draw(options);
 }
 
@@ -73,8 +87,8 @@ int main(int argc, char* argv[])
         raw.append(QString::fromLocal8Bit(argv[i]));
     if (!app::hasToolkitOptions(raw)) {
         const app::CommandLine early = app::parseCommandLine(raw);
-        if (const int status = answerWithoutWindows(early); status >= 0)
-            return status;
+        if (early.action != app::CommandLine::Action::Run)
+            return answerInLanguage(argc, argv, raw);
         if (!early.options.worksheetFile.isEmpty())
             return drawWithoutDisplay(argc, argv, early.options, writeWorksheet);
         if (!early.options.reportFile.isEmpty())
@@ -82,18 +96,19 @@ int main(int argc, char* argv[])
         if (!early.options.exportCsvFile.isEmpty() || !early.options.exportProblemsCsvFile.isEmpty()) {
             QCoreApplication application(argc, argv);
             app::setApplicationNames(application);
-            app::applyLanguage(early.options);
+            app::applyLanguage(early.options.language);
             return app::writeRecordsOutput(early.options);
         }
     }
 
     QApplication application(argc, argv);
     app::configureApplication(application);
-    // Read again without the toolkit's own options (-platform, ...).
+    // Read again without the toolkit's own options (-platform, ...), in the
+    // language asked for.
+    app::applyLanguage(app::requestedLanguage(QApplication::arguments()));
     const app::CommandLine commandLine = app::parseCommandLine(QApplication::arguments());
     if (const int status = answerWithoutWindows(commandLine); status >= 0)
         return status;
-    app::applyLanguage(commandLine.options);
     if (!commandLine.options.worksheetFile.isEmpty())
         return writeWorksheet(commandLine.options);
     if (!commandLine.options.exportCsvFile.isEmpty() || !commandLine.options.exportProblemsCsvFile.isEmpty()

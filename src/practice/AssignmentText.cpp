@@ -20,8 +20,7 @@ QString assignmentLine(const Assignment& assignment)
         QStringList multipliers;
         for (int d : assignment.custom.multipliers)
             multipliers.append(QString::number(d));
-        work = QCoreApplication::translate("practice", "%1 problems times %2")
-                   .arg(assignment.problems)
+        work = QCoreApplication::translate("practice", "%Ln problem(s) times %1", nullptr, assignment.problems)
                    .arg(multipliers.join(QStringLiteral(", ")));
         break;
     }

@@ -293,14 +293,14 @@ void PracticeSession::finishLesson()
         : weakSteps
         ? tr("Your weak steps are done.")
         : tr("Lesson %1, %2, is done.").arg(lesson.number).arg(QString::fromStdString(practice::lessonTitle(lesson)));
-    text += QLatin1Char('\n') + tr("Right the first time: %1 of %2 problems.").arg(rightFirstTime_).arg(count);
-    text += QLatin1Char('\n') + tr("Wrong digits: %1.").arg(wrongDigits_);
-    text += QLatin1Char('\n') + tr("Show Answer used: %1 of %2 problems.").arg(answerShown_).arg(count);
+    text += QLatin1Char('\n') + tr("Right the first time: %L1 of %Ln problem(s).", nullptr, count).arg(rightFirstTime_);
+    text += QLatin1Char('\n') + tr("Wrong digits: %L1.").arg(wrongDigits_);
+    text += QLatin1Char('\n') + tr("Show Answer used: %L1 of %Ln problem(s).", nullptr, count).arg(answerShown_);
     if (!weakSteps && !passed)
         text += QLatin1Char('\n')
-            + tr("To pass, solve %1 of the %2 problems with no wrong digit and without Show Answer.")
-                  .arg(kProblemsToPass)
-                  .arg(count);
+            + tr("To pass, solve %L1 of the %Ln problem(s) with no wrong digit and without Show Answer.", nullptr,
+                 count)
+                  .arg(kProblemsToPass);
     else if (!weakSteps && lesson.number == static_cast<int>(lessons().size()))
         text += QLatin1Char('\n') + tr("That was the last lesson: well done!");
     else if (!weakSteps)

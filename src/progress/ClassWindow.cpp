@@ -363,11 +363,10 @@ void ClassWindow::showSnapshot(const Snapshot& snapshot)
         if (!pupil.passed.empty())
             lessons = tr("%1 (passed: %2)").arg(lessons, numbers(pupil.passed));
         PupilTable->setItem(row, kLessons, cell(lessons, pupil.lessonsDone));
-        QTableWidgetItem* share = cell(
-            pupil.firstDigits.count == 0 ? QStringLiteral("–")
-                                         : tr("%1% of %2").arg(percent(pupil.firstDigits)).arg(pupil.firstDigits.count),
-            pupil.firstDigits.count == 0 ? -1.0
-                                         : static_cast<double>(pupil.firstDigits.right) / pupil.firstDigits.count);
+        QTableWidgetItem* share = cell(shareText(pupil.firstDigits),
+                                       pupil.firstDigits.count == 0
+                                           ? -1.0
+                                           : static_cast<double>(pupil.firstDigits.right) / pupil.firstDigits.count);
         if (pupil.firstDigits.count > 0) {
             share->setBackground(shareColour(static_cast<double>(pupil.firstDigits.right) / pupil.firstDigits.count));
             share->setForeground(QColor(Qt::black));
@@ -399,7 +398,7 @@ void ClassWindow::showSnapshot(const Snapshot& snapshot)
     MapOf->setCurrentIndex(std::max(0, MapOf->findData(shownMap)));
 
     const auto [problems, solved] = snapshot.problemsAndSolved;
-    ClassTotals->setText(tr("Pupils: %1. Problems: %2, solved: %3. Digits right the first time: %4 of %5.")
+    ClassTotals->setText(tr("Pupils: %L1. Problems: %L2, solved: %L3. Digits right the first time: %L4 of %L5.")
                              .arg(pupils.size())
                              .arg(problems)
                              .arg(solved)
@@ -420,10 +419,9 @@ void ClassWindow::showSnapshot(const Snapshot& snapshot)
             line = tr("%1 (for %2)").arg(line, names.join(QStringLiteral(", ")));
         }
         line = doneBy.isEmpty() ? tr("%1: done by nobody yet").arg(line)
-                                : tr("%1: done by %2 (%3 of %4)")
+                                : tr("%1: done by %2 (%L3 of %Ln pupil(s))", nullptr, setFor)
                                       .arg(line, doneBy.join(QStringLiteral(", ")))
-                                      .arg(doneBy.size())
-                                      .arg(setFor);
+                                      .arg(doneBy.size());
         AssignmentList->addItem(line);
     }
     MessageLabel->setText(tr("Read at %1.").arg(locale.toString(QTime::currentTime(), QLocale::ShortFormat)));

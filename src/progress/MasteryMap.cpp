@@ -3,6 +3,7 @@
 
 #include "rules/Steps.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 
 #include <algorithm>
@@ -12,6 +13,20 @@ namespace progress {
 int percent(const records::Share& share)
 {
     return share.count == 0 ? 0 : (200 * share.right + share.count) / (2 * share.count);
+}
+
+QString percentText(int percent)
+{
+    //: A whole percentage; write the sign where your language puts it.
+    return QCoreApplication::translate("progress", "%L1%").arg(percent);
+}
+
+QString shareText(const records::Share& share)
+{
+    if (share.count == 0)
+        return QStringLiteral("–");
+    //: A share of the first digits written: "75% of 8".
+    return QCoreApplication::translate("progress", "%1 of %L2").arg(percentText(percent(share))).arg(share.count);
 }
 
 QString slipText(const QString& id)
@@ -72,7 +87,7 @@ void MasteryMap::showMastery(const records::Mastery& mastery)
                 cell->setText(QStringLiteral("–"));
                 cell->setData(Qt::AccessibleTextRole, tr("Times %1, %2: nothing written yet").arg(d).arg(kinds[kind]));
             } else {
-                cell->setText(tr("%1% of %2").arg(percent(share)).arg(share.count));
+                cell->setText(shareText(share));
                 cell->setData(Qt::AccessibleTextRole,
                               tr("Times %1, %2: %3 of %4 right the first time")
                                   .arg(d)

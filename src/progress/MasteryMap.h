@@ -23,6 +23,12 @@ public:
 // The share in whole percent, rounded half up.
 int percent(const records::Share& share);
 
+// A whole percentage as the interface language writes it: "75%", "75 %".
+QString percentText(int percent);
+
+// A share and the number of digits it counts, "75% of 8"; a dash for none.
+QString shareText(const records::Share& share);
+
 // The words for a slip found in the records ("forgot-carry"); the id
 // itself for one this version does not know.
 QString slipText(const QString& id);

@@ -16,6 +16,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -63,6 +64,9 @@ ProgressWindow::ProgressWindow(records::Store& store, QWidget* parent)
     chart_ = new QChart;
     chart_->legend()->hide();
     chart_->setAnimationOptions(QChart::NoAnimation);
+    // The axis's numbers as the interface language writes them.
+    chart_->setLocalizeNumbers(true);
+    chart_->setLocale(QLocale());
     ShareChart = new QChartView(chart_, this);
     ShareChart->setObjectName(QStringLiteral("ShareChart"));
     ShareChart->setAccessibleName(tr("Chart of digits right the first time"));
@@ -154,7 +158,7 @@ void ProgressWindow::fillMastery()
         }
     }
     const auto [problems, solved] = *counts;
-    Totals->setText(tr("Problems: %1, solved: %2. Digits right the first time: %3 of %4.")
+    Totals->setText(tr("Problems: %L1, solved: %L2. Digits right the first time: %L3 of %L4.")
                         .arg(problems)
                         .arg(solved)
                         .arg(all.right)
@@ -177,8 +181,9 @@ void ProgressWindow::fillChart()
         const auto days = store_.shareByDay(pupil_, error);
         read = days.has_value();
         for (const auto& [day, share] : days.value_or(std::vector<std::pair<QString, records::Share>>{})) {
-            categories.append(day);
-            names.append(day);
+            const QString shown = QLocale().toString(QDate::fromString(day, Qt::ISODate), QLocale::ShortFormat);
+            categories.append(shown);
+            names.append(shown);
             shares.push_back(share);
         }
     } else {
@@ -203,7 +208,7 @@ void ProgressWindow::fillChart()
     for (qsizetype i = 0; i < categories.size(); ++i) {
         const auto index = static_cast<std::size_t>(i);
         set->append(percent(shares[index]));
-        words.append(tr("%1: %2%").arg(names[i]).arg(percent(shares[index])));
+        words.append(tr("%1: %2").arg(names[i], percentText(percent(shares[index]))));
     }
     auto* series = new QBarSeries;
     series->append(set);
@@ -214,7 +219,10 @@ void ProgressWindow::fillChart()
         x->setTitleText(tr("Lesson"));
     auto* y = new QValueAxis;
     y->setRange(0, 100);
-    y->setLabelFormat(QStringLiteral("%d%"));
+    // The chart writes the number by the locale only in a format with a
+    // precision (%.0f), and keeps the text around it.
+    //: The labels of the chart's percent axis: %.0f is the number; write the sign where your language puts it.
+    y->setLabelFormat(tr("%.0f%"));
     chart_->addAxis(x, Qt::AlignBottom);
     chart_->addAxis(y, Qt::AlignLeft);
     series->attachAxis(x);
@@ -242,8 +250,7 @@ void ProgressWindow::fillSlipsAndLessons()
     } else {
         QStringList lines{tr("Slips found most often:")};
         for (const auto& [id, times] : *slips)
-            lines.append(times == 1 ? tr("%1 (1 time)").arg(slipText(id))
-                                    : tr("%1 (%2 times)").arg(slipText(id)).arg(times));
+            lines.append(tr("%1 (%Ln time(s))", nullptr, times).arg(slipText(id)));
         SlipList->setText(lines.join(QLatin1Char('\n')));
     }
 

@@ -45,13 +45,8 @@ QString timeText(double seconds)
 {
     const int minutes = static_cast<int>(std::lround(seconds / 60));
     if (minutes < 60)
-        return Report::tr("%1 min").arg(minutes);
-    return Report::tr("%1 h %2 min").arg(minutes / 60).arg(minutes % 60);
-}
-
-QString shareText(const records::Share& share)
-{
-    return share.count == 0 ? QStringLiteral("–") : Report::tr("%1% of %2").arg(percent(share)).arg(share.count);
+        return Report::tr("%L1 min").arg(minutes);
+    return Report::tr("%L1 h %2 min").arg(minutes / 60).arg(minutes % 60);
 }
 
 // The heading every page starts with: whose report, and the day.
@@ -110,7 +105,7 @@ qreal paintChart(platform::PagePainter& page, qreal y, const std::vector<std::pa
     const qreal bar = width / static_cast<qreal>(shown.size());
     for (int percentLine : {0, 50, 100}) {
         const qreal lineY = y + height - height * percentLine / 100;
-        page.text(0, lineY - page.lineHeight(font) / 2, QLocale().toString(percentLine) + QStringLiteral("%"), font);
+        page.text(0, lineY - page.lineHeight(font) / 2, percentText(percentLine), font);
         page.line(QPointF(axis, lineY), QPointF(axis + width, lineY), percentLine == 0 ? 0.8 : 0.2);
     }
     for (std::size_t n = 0; n < shown.size(); ++n) {
@@ -135,7 +130,7 @@ void paintPupilPage(platform::PagePainter& page, const PupilReport& report, cons
     const QFont font = platform::pageFont(10);
     qreal y = paintHeading(page, report.pupil, date);
     y += page.wrapped(0, y, page.width(),
-                      Report::tr("Problems: %1, solved: %2. Time spent: %3.")
+                      Report::tr("Problems: %L1, solved: %L2. Time spent: %3.")
                           .arg(report.problems)
                           .arg(report.solved)
                           .arg(timeText(report.seconds)),
@@ -152,7 +147,7 @@ void paintPupilPage(platform::PagePainter& page, const PupilReport& report, cons
     if (report.slips.empty())
         y += page.text(0, y, Report::tr("No slip found so far."), font);
     for (const auto& [slip, times] : report.slips)
-        y += page.wrapped(0, y, page.width(), Report::tr("%1 \u00d7 %2").arg(times).arg(slipText(slip)), font);
+        y += page.wrapped(0, y, page.width(), Report::tr("%L1 \u00d7 %2").arg(times).arg(slipText(slip)), font);
     if (report.classServer) {
         y = paintSection(page, y, Report::tr("Work from the teacher"));
         // One line each; a long list goes on over the next page, under the same heading.
@@ -178,7 +173,7 @@ void paintClassPage(platform::PagePainter& page, const ClassReport& report, cons
     const QFont bold = platform::pageFont(9, true);
     qreal y = paintHeading(page, Report::tr("the class at %1").arg(report.server), date);
     y += page.wrapped(0, y, page.width(),
-                      Report::tr("Pupils: %1. Problems: %2, solved: %3.")
+                      Report::tr("Pupils: %L1. Problems: %L2, solved: %L3.")
                           .arg(report.lines.size())
                           .arg(report.problems)
                           .arg(report.solved),

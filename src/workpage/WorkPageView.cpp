@@ -266,9 +266,10 @@ void WorkPageView::buildTopBand()
     shape2->setAccessibleDescription(tr("Rings the multiplicand digit being worked on"));
     bind.bindWidget(c.shape2, shape2);
 
-    makeLabel(panel1, "Label1", tr("Multiplicand"), kLabel1);
-    makeLabel(panel1, "Label2", tr("Multiplier"), kLabel2);
-    makeLabel(panel1, "Label3", tr("Product"), kLabel3);
+    // The labels have room for a short word only (about 8, 6 and 5 letters).
+    makeLabel(panel1, "Label1", tr("Multiplicand", "label above the cells"), kLabel1);
+    makeLabel(panel1, "Label2", tr("Multiplier", "label above the cell"), kLabel2);
+    makeLabel(panel1, "Label3", tr("Product", "label above the cells"), kLabel3);
 
     for (int n = 4; n >= 1; --n) {
         bind.bindWidget(

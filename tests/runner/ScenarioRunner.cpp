@@ -163,7 +163,7 @@ QString ScenarioRunner::run(const Scenario& scenario)
     // English unless the scenario's arguments ask for another language.
     if (options.language.isEmpty())
         options.language = QStringLiteral("en");
-    app::applyLanguage(options);
+    app::applyLanguage(options.language);
     app::Windows windows = app::createWindows();
     driver_.setMainWindow(windows.fMain.get());
     windows.fMain->show();

@@ -57,7 +57,7 @@ int main(int argc, char* argv[])
         else if (QByteArray(argv[i]) == "--language" && i + 1 < argc)
             options.language = QString::fromLocal8Bit(argv[++i]);
     }
-    app::applyLanguage(options);
+    app::applyLanguage(options.language);
     QDir().mkpath(folder.path());
 
     app::Windows windows = app::createWindows();

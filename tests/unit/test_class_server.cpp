@@ -622,7 +622,8 @@ TEST_F(ClassServer, AssignmentsReachThePupilsAndComeBackDone)
     EXPECT_TRUE(lines.value(0).startsWith(QLatin1String("From your teacher: Lesson 5, by ")));
     // Of as many as the class has (the server is shared by these tests).
     EXPECT_TRUE(lines.value(0).contains(QLatin1String(": done by Nia (1 of "))) << qPrintable(lines.value(0));
-    EXPECT_EQ(lines.value(1), QStringLiteral("From your teacher: 5 problems times 7, 8 (for Oz): done by Oz (1 of 1)"));
+    EXPECT_EQ(lines.value(1),
+              QStringLiteral("From your teacher: 5 problems times 7, 8 (for Oz): done by Oz (1 of 1 pupil)"));
     EXPECT_EQ(lines.value(2), QStringLiteral("From your teacher: 10 problems times 6 (for Nia): done by nobody yet"));
 
     // A computer sets nothing.

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDate>
+#include <QFile>
 #include <QLocale>
 
 #include <map>
@@ -216,19 +219,37 @@ TEST(Language, FollowsTheOptionThenTheEnvironment)
     }
 }
 
-TEST(Language, GermanTextsComeFromTheCatalogueAndEnglishComesBack)
+TEST(Language, EachLanguagesTextsComeFromItsCatalogueAndEnglishComesBack)
 {
-    ASSERT_TRUE(platform::hasCatalogue(QStringLiteral("de")));
-    EXPECT_FALSE(platform::hasCatalogue(QStringLiteral("fr")));
+    struct Case {
+        const char* code;
+        QLocale::Language locale;
+        const char* ruleForThree;
+        const char* forgotCarry;
+        const char* storyStart;
+    };
+    const Case cases[] = {
+        {"de", QLocale::German, "Regel für die Drei:", "Du hast den Übertrag vergessen.", "Die Geschichte"},
+        {"es", QLocale::Spanish, "Regla del tres:", "Se te olvidó lo que te llevabas.", "La historia"},
+        {"fr", QLocale::French, "Règle du trois\u00a0:", "Tu as oublié la retenue.", "L’histoire"},
+    };
+    EXPECT_FALSE(platform::hasCatalogue(QStringLiteral("it")));
     EXPECT_FALSE(platform::hasCatalogue(QStringLiteral("../de")));
-    platform::useLanguage(QStringLiteral("de"));
-    EXPECT_EQ(platform::uiLanguage(), QStringLiteral("de"));
-    EXPECT_EQ(rules::translated("rules", rules::ruleLines(3).front()), "Regel für die Drei:");
-    EXPECT_EQ(rules::slipLine(rules::Slip::ForgotCarry), "Du hast den Übertrag vergessen.");
-    EXPECT_EQ(platform::localisedFileName(QStringLiteral("Zk.hlp")), QStringLiteral("Zk_de.hlp"));
-    EXPECT_EQ(QLocale().language(), QLocale::German);  // dates on a sheet in German too
-    EXPECT_TRUE(
-        QString::fromUtf8(platform::builtInText(QStringLiteral("Story"))).startsWith(QStringLiteral("Die Geschichte")));
+    for (const Case& c : cases) {
+        const QString code = QString::fromLatin1(c.code);
+        ASSERT_TRUE(platform::hasCatalogue(code)) << c.code;
+        platform::useLanguage(code);
+        EXPECT_EQ(platform::uiLanguage(), code);
+        EXPECT_EQ(rules::translated("rules", rules::ruleLines(3).front()), c.ruleForThree);
+        EXPECT_EQ(rules::slipLine(rules::Slip::ForgotCarry), c.forgotCarry);
+        EXPECT_EQ(platform::localisedFileName(QStringLiteral("Zk.hlp")), QStringLiteral("Zk_%1.hlp").arg(code));
+        EXPECT_EQ(QLocale().language(), c.locale);  // dates on a sheet in that language too
+        EXPECT_TRUE(QString::fromUtf8(platform::builtInText(QStringLiteral("Story")))
+                        .startsWith(QString::fromUtf8(c.storyStart)))
+            << c.code;
+        // Its "Correct!" picture, drawn with its own words when building.
+        EXPECT_TRUE(QFile::exists(QStringLiteral(":/pictures/correct_%1.jpg").arg(code))) << c.code;
+    }
     platform::useLanguage(QStringLiteral("en"));
     EXPECT_EQ(platform::uiLanguage(), QStringLiteral("en"));
     EXPECT_EQ(QLocale(), QLocale::system());
@@ -237,6 +258,68 @@ TEST(Language, GermanTextsComeFromTheCatalogueAndEnglishComesBack)
     EXPECT_TRUE(platform::localisedFileName(QStringLiteral("Zk.hlp")).isEmpty());
     EXPECT_TRUE(
         QString::fromUtf8(platform::builtInText(QStringLiteral("Story"))).startsWith(QStringLiteral("The Story")));
+}
+
+// Counts take each language's plural forms from its catalogue (English's
+// from its own catalogue of the texts with a count), and numbers, dates and
+// percentages its locale's way of writing them.
+TEST(Language, CountsNumbersDatesAndPercentagesFollowTheLanguage)
+{
+    const int counts[] = {0, 1, 2, 5, 21};
+    struct Case {
+        const char* code;
+        std::vector<const char*> problems;  // "%Ln problem(s) times %1" for each count
+        const char* times;  // "%1 (%Ln time(s))" for 1
+        const char* date;  // 18 December 2026, short
+        const char* percent;  // 75%
+        const char* thousands;  // 12345
+    };
+    const Case cases[] = {
+        {"en",
+         {"0 problems times 7", "1 problem times 7", "2 problems times 7", "5 problems times 7", "21 problems times 7"},
+         "slip (1 time)",
+         nullptr,
+         "75%",
+         nullptr},
+        {"de",
+         {"0 Aufgaben mal 7", "1 Aufgabe mal 7", "2 Aufgaben mal 7", "5 Aufgaben mal 7", "21 Aufgaben mal 7"},
+         "slip (1-mal)",
+         "18.12.26",
+         "75 %",
+         "12.345"},
+        {"es",
+         {"0 operaciones por 7", "1 operación por 7", "2 operaciones por 7", "5 operaciones por 7",
+          "21 operaciones por 7"},
+         "slip (1 vez)",
+         "18/12/26",
+         "75 %",
+         "12.345"},
+        {"fr",
+         {"0 calcul fois 7", "1 calcul fois 7", "2 calculs fois 7", "5 calculs fois 7", "21 calculs fois 7"},
+         "slip (1 fois)",
+         "18/12/2026",
+         "75\u00a0%",
+         "12\u202f345"},
+    };
+    for (const Case& c : cases) {
+        platform::useLanguage(QString::fromLatin1(c.code));
+        for (std::size_t i = 0; i < std::size(counts); ++i) {
+            EXPECT_EQ(QCoreApplication::translate("practice", "%Ln problem(s) times %1", nullptr, counts[i]).arg(7),
+                      QString::fromUtf8(c.problems[i]))
+                << c.code << " " << counts[i];
+        }
+        EXPECT_EQ(QCoreApplication::translate("progress::ProgressWindow", "%1 (%Ln time(s))", nullptr, 1)
+                      .arg(QStringLiteral("slip")),
+                  QString::fromUtf8(c.times));
+        EXPECT_EQ(QCoreApplication::translate("progress", "%L1%").arg(75), QString::fromUtf8(c.percent)) << c.code;
+        // English follows the system's locale, which the test does not choose.
+        if (c.date)
+            EXPECT_EQ(QLocale().toString(QDate(2026, 12, 18), QLocale::ShortFormat), QString::fromUtf8(c.date))
+                << c.code;
+        if (c.thousands)
+            EXPECT_EQ(QStringLiteral("%L1").arg(12345), QString::fromUtf8(c.thousands)) << c.code;
+    }
+    platform::useLanguage(QStringLiteral("en"));
 }
 
 TEST(CommandLine, TellsTheToolkitsOptionsFromUnknownOnes)

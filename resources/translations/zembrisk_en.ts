@@ -1,0 +1,58 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>practice</name>
+    <message numerus="yes">
+        <source>%Ln problem(s) times %1</source>
+        <translation>
+            <numerusform>%Ln problem times %1</numerusform>
+            <numerusform>%Ln problems times %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>practice::PracticeSession</name>
+    <message numerus="yes">
+        <source>Right the first time: %L1 of %Ln problem(s).</source>
+        <translation>
+            <numerusform>Right the first time: %L1 of %Ln problem.</numerusform>
+            <numerusform>Right the first time: %L1 of %Ln problems.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Show Answer used: %L1 of %Ln problem(s).</source>
+        <translation>
+            <numerusform>Show Answer used: %L1 of %Ln problem.</numerusform>
+            <numerusform>Show Answer used: %L1 of %Ln problems.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>To pass, solve %L1 of the %Ln problem(s) with no wrong digit and without Show Answer.</source>
+        <translation>
+            <numerusform>To pass, solve %L1 of the %Ln problem with no wrong digit and without Show Answer.</numerusform>
+            <numerusform>To pass, solve %L1 of the %Ln problems with no wrong digit and without Show Answer.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>progress::ClassWindow</name>
+    <message numerus="yes">
+        <source>%1: done by %2 (%L3 of %Ln pupil(s))</source>
+        <translation>
+            <numerusform>%1: done by %2 (%L3 of %Ln pupil)</numerusform>
+            <numerusform>%1: done by %2 (%L3 of %Ln pupils)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>progress::ProgressWindow</name>
+    <message numerus="yes">
+        <source>%1 (%Ln time(s))</source>
+        <translation>
+            <numerusform>%1 (%Ln time)</numerusform>
+            <numerusform>%1 (%Ln times)</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
