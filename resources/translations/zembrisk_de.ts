@@ -315,6 +315,30 @@
         <source>&amp;Class...</source>
         <translation>&amp;Klasse...</translation>
     </message>
+    <message>
+        <source>Read &amp;Aloud</source>
+        <translation>&amp;Vorlesen</translation>
+    </message>
+    <message>
+        <source>Read A&amp;gain</source>
+        <translation>Vorlesen &amp;wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Größer</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Kleiner</translation>
+    </message>
+    <message>
+        <source>Nothing can be read aloud: this computer has no speech service. Install the packages speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin.</source>
+        <translation>Es kann nichts vorgelesen werden: Auf diesem Computer gibt es keinen Sprachdienst. Installiere die Pakete speech-dispatcher, speech-dispatcher-espeak-ng und qt6-speech-speechd-plugin.</translation>
+    </message>
 </context>
 <context>
     <name>app</name>
@@ -746,6 +770,13 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
             <numerusform>Zum Bestehen löse %L1 von %Ln Aufgabe ohne falsche Ziffer und ohne Lösung zeigen.</numerusform>
             <numerusform>Zum Bestehen löse %L1 der %Ln Aufgaben ohne falsche Ziffer und ohne Lösung zeigen.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>practice::ReadAloud</name>
+    <message>
+        <source>Try again.</source>
+        <translation>Versuch es noch einmal.</translation>
     </message>
 </context>
 <context>

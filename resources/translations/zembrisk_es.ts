@@ -315,6 +315,30 @@
         <source>The story</source>
         <translation>La historia</translation>
     </message>
+    <message>
+        <source>Read &amp;Aloud</source>
+        <translation>Leer en &amp;voz alta</translation>
+    </message>
+    <message>
+        <source>Read A&amp;gain</source>
+        <translation>Leer &amp;otra vez</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Reducir</translation>
+    </message>
+    <message>
+        <source>Nothing can be read aloud: this computer has no speech service. Install the packages speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin.</source>
+        <translation>No se puede leer nada en voz alta: este ordenador no tiene servicio de voz. Instala los paquetes speech-dispatcher, speech-dispatcher-espeak-ng y qt6-speech-speechd-plugin.</translation>
+    </message>
 </context>
 <context>
     <name>app</name>
@@ -746,6 +770,13 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
             <numerusform>Para aprobar, resuelve %L1 de %Ln operación sin cifras equivocadas y sin mostrar la respuesta.</numerusform>
             <numerusform>Para aprobar, resuelve %L1 de las %Ln operaciones sin cifras equivocadas y sin mostrar la respuesta.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>practice::ReadAloud</name>
+    <message>
+        <source>Try again.</source>
+        <translation>Inténtalo otra vez.</translation>
     </message>
 </context>
 <context>

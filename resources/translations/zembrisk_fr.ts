@@ -315,6 +315,30 @@
         <source>The story</source>
         <translation>L’histoire</translation>
     </message>
+    <message>
+        <source>Read &amp;Aloud</source>
+        <translation>Lire à &amp;haute voix</translation>
+    </message>
+    <message>
+        <source>Read A&amp;gain</source>
+        <translation>Lire à nouvea&amp;u</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>Nothing can be read aloud: this computer has no speech service. Install the packages speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin.</source>
+        <translation>Rien ne peut être lu à haute voix : cet ordinateur n’a pas de service de synthèse vocale. Installe les paquets speech-dispatcher, speech-dispatcher-espeak-ng et qt6-speech-speechd-plugin.</translation>
+    </message>
 </context>
 <context>
     <name>app</name>
@@ -746,6 +770,13 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
             <numerusform>Pour réussir, fais juste %L1 sur %Ln calcul sans chiffre faux et sans montrer la réponse.</numerusform>
             <numerusform>Pour réussir, fais juste %L1 des %Ln calculs sans chiffre faux et sans montrer la réponse.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>practice::ReadAloud</name>
+    <message>
+        <source>Try again.</source>
+        <translation>Essaie encore.</translation>
     </message>
 </context>
 <context>

@@ -124,8 +124,11 @@ int main(int argc, char* argv[])
         }
     }
     const app::Windows windows = app::createWindows();
-    if (commandLine.options.classServer.isEmpty())
+    if (commandLine.options.classServer.isEmpty()) {
+        // At the zoom of the last run before it shows, so that it opens at its size.
+        windows.fMain->restoreViewChoices();
         windows.fMain->show();
+    }
     app::applyOptions(windows, commandLine.options);
     return QApplication::exec();
 }

@@ -90,6 +90,26 @@ void setExplainerShown(bool shown)
     saveSetting(userFile(kPractice), QStringLiteral("explainer/shown"), shown);
 }
 
+bool readAloud()
+{
+    return read(kPractice, "interface/readAloud").toBool();
+}
+
+void setReadAloud(bool on)
+{
+    saveSetting(userFile(kPractice), QStringLiteral("interface/readAloud"), on);
+}
+
+int zoom()
+{
+    return read(kPractice, "interface/zoom").toInt();
+}
+
+void setZoom(int percent)
+{
+    saveSetting(userFile(kPractice), QStringLiteral("interface/zoom"), percent);
+}
+
 Lessons computerLessons()
 {
     const std::vector<QVariant> values = readAll(kPractice, {"lessons/done", "lessons/passed", "lessons/current"});

@@ -11,7 +11,7 @@ namespace platform {
 
 // The user's choices kept between runs in the user's settings folder:
 // practice.ini (the explainer, the lessons of the computer without a pupil,
-// the interface language) and records.ini (the pupil chosen last, the class
+// the interface language, reading aloud and the zoom) and records.ini (the pupil chosen last, the class
 // server). Each is read from the file as it is now, not as it was when the
 // program started, and written at once (see saveSetting: a file that cannot
 // be read is never written over). A key the user's file does not have is
@@ -24,6 +24,13 @@ ZEMBRISK_CORE_EXPORT void setExplainerShown(bool shown);
 // The language of the texts ("de"), as written (the caller checks it);
 // empty for the environment's.
 ZEMBRISK_CORE_EXPORT QString language();
+// Whether the tutor reads its advice aloud.
+ZEMBRISK_CORE_EXPORT bool readAloud();
+ZEMBRISK_CORE_EXPORT void setReadAloud(bool on);
+// The main window's zoom in percent, as written (the caller checks it); 0
+// when none was chosen.
+ZEMBRISK_CORE_EXPORT int zoom();
+ZEMBRISK_CORE_EXPORT void setZoom(int percent);
 
 // The lessons of the computer, used without a pupil: numbers as written,
 // for the caller to check.

@@ -194,6 +194,8 @@ ExplainWindow& PracticeSession::explainer()
 {
     if (!explainer_) {
         explainer_ = new ExplainWindow(mainWindow_);
+        if (zoom_ != 100)
+            explainer_->setZoom(zoom_);
         // Closing the window unchecks the menu item.
         explainer_->installEventFilter(this);
         showCaption();
@@ -374,6 +376,7 @@ void PracticeSession::productDigitChecked(int k, char typed, bool right)
 
 void PracticeSession::resetHints()
 {
+    hint_.clear();
     wrongInCell_ = 0;
     slipsNamed_.clear();
 }
@@ -401,6 +404,18 @@ void PracticeSession::problemSolved()
 
 // The hint also reaches a screen reader: the cell's description, which the
 // work page has just set to "Not right, try again", carries it too.
+QString PracticeSession::hintShown() const
+{
+    return explainer_ && explainer_->isVisible() ? hint_ : QString();
+}
+
+void PracticeSession::setZoom(int percent)
+{
+    zoom_ = percent;
+    if (explainer_)
+        explainer_->setZoom(percent);
+}
+
 void PracticeSession::explain(const QStringList& lines)
 {
     if (!explainer_ || !explainer_->isVisible())
@@ -408,6 +423,7 @@ void PracticeSession::explain(const QStringList& lines)
     explainer_->setLines(lines);
     // The step's operations, on the first line, were said when the cell was entered.
     const QString hints = lines.mid(1).join(QLatin1Char(' '));
+    hint_ = hints;
     QWidget* cell = productCell_ ? productCell_(cell_) : nullptr;
     if (cell && !cell->accessibleDescription().isEmpty() && !hints.isEmpty())
         cell->setAccessibleDescription(cell->accessibleDescription() + QStringLiteral(". ") + hints);

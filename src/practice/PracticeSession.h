@@ -56,6 +56,11 @@ public:
     int lessonUnderWay() const { return lesson_; }
     // Shows or hides the explainer, as the menu item says.
     void setExplainerShown(bool shown);
+    // The explainer's hint after the last wrong digit, while the explainer
+    // shows it; empty otherwise.
+    QString hintShown() const;
+    // Shows the explainer at `percent` of its size, as the main window.
+    void setZoom(int percent);
     // Shows a quiet line in the explainer, shown (without taking the keyboard)
     // if it was not; the pupil's choice of Explain Steps is not changed.
     void showNote(const QString& note);
@@ -108,6 +113,8 @@ private:
     int wrongDigits_ = 0;
     int answerShown_ = 0;
     bool problemClean_ = true;
+    QString hint_;
+    int zoom_ = 100;
     bool problemAnswerShown_ = false;
 
     // The explainer's hints in the cell being written: how many wrong digits

@@ -7,6 +7,7 @@
 
 #include "platform/ScreenFit.h"
 #include "platform/Widgets.h"
+#include "platform/Zoom.h"
 #include "practice/Lessons.h"
 
 #include <QDate>
@@ -36,7 +37,15 @@ ExplainWindow::ExplainWindow(QWidget* mainWindow)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(MemoExplain);
-    resize(320, 220);
+    resize(kWidth, kHeight);
+}
+
+void ExplainWindow::setZoom(int percent)
+{
+    if (!baseFont_)
+        baseFont_ = MemoExplain->font();
+    MemoExplain->setFont(platform::zoomed(*baseFont_, percent));
+    resize(platform::zoomed(kWidth, percent), platform::zoomed(kHeight, percent));
 }
 
 void ExplainWindow::setLines(const QStringList& lines)

@@ -4,7 +4,10 @@
 #include "practice/LessonState.h"
 
 #include <QDialog>
+#include <QFont>
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 class QListWidget;
@@ -24,11 +27,17 @@ public:
     // Shows the window beside the main window where it fits on the screen,
     // otherwise where it covers as little of it as it can.
     void showBeside(QWidget* mainWindow);
+    // Its text and size at `percent` of the stated ones.
+    void setZoom(int percent);
 
 private:
     void showText();
 
+    static constexpr int kWidth = 320;
+    static constexpr int kHeight = 220;
     QPlainTextEdit* MemoExplain;
+    // Its font as stated, once zoomed.
+    std::optional<QFont> baseFont_;
     QStringList lines_;
     QString note_;
 };

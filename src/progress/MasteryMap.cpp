@@ -15,18 +15,14 @@ int percent(const records::Share& share)
     return share.count == 0 ? 0 : (200 * share.right + share.count) / (2 * share.count);
 }
 
-QString percentText(int percent)
-{
-    //: A whole percentage; write the sign where your language puts it.
-    return QCoreApplication::translate("progress", "%L1%").arg(percent);
-}
-
 QString shareText(const records::Share& share)
 {
     if (share.count == 0)
         return QStringLiteral("–");
     //: A share of the first digits written: "75% of 8".
-    return QCoreApplication::translate("progress", "%1 of %L2").arg(percentText(percent(share))).arg(share.count);
+    return QCoreApplication::translate("progress", "%1 of %L2")
+        .arg(platform::percentText(percent(share)))
+        .arg(share.count);
 }
 
 QString slipText(const QString& id)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/Numbers.h"
 #include "records/Reports.h"
 
 #include <QTableWidget>
@@ -22,9 +23,6 @@ public:
 
 // The share in whole percent, rounded half up.
 int percent(const records::Share& share);
-
-// A whole percentage as the interface language writes it: "75%", "75 %".
-QString percentText(int percent);
 
 // A share and the number of digits it counts, "75% of 8"; a dash for none.
 QString shareText(const records::Share& share);

@@ -208,7 +208,7 @@ void ProgressWindow::fillChart()
     for (qsizetype i = 0; i < categories.size(); ++i) {
         const auto index = static_cast<std::size_t>(i);
         set->append(percent(shares[index]));
-        words.append(tr("%1: %2").arg(names[i], percentText(percent(shares[index]))));
+        words.append(tr("%1: %2").arg(names[i], platform::percentText(percent(shares[index]))));
     }
     auto* series = new QBarSeries;
     series->append(set);

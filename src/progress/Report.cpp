@@ -105,7 +105,7 @@ qreal paintChart(platform::PagePainter& page, qreal y, const std::vector<std::pa
     const qreal bar = width / static_cast<qreal>(shown.size());
     for (int percentLine : {0, 50, 100}) {
         const qreal lineY = y + height - height * percentLine / 100;
-        page.text(0, lineY - page.lineHeight(font) / 2, percentText(percentLine), font);
+        page.text(0, lineY - page.lineHeight(font) / 2, platform::percentText(percentLine), font);
         page.line(QPointF(axis, lineY), QPointF(axis + width, lineY), percentLine == 0 ? 0.8 : 0.2);
     }
     for (std::size_t n = 0; n < shown.size(); ++n) {

@@ -5,9 +5,12 @@
 #include "forms/QtFormBinding.h"
 #include "platform/BuiltInText.h"
 #include "platform/HelpViewer.h"
+#include "platform/Numbers.h"
 #include "platform/Pictures.h"
 #include "platform/ScreenFit.h"
+#include "platform/Speech.h"
 #include "platform/TPicture.h"
+#include "platform/UserSettings.h"
 #include "platform/WebOpener.h"
 #include "platform/Widgets.h"
 #include "practice/PracticeSession.h"
@@ -24,6 +27,8 @@
 #include "worksheet/WorksheetDialog.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QApplication>
 #include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
@@ -33,9 +38,13 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QStyle>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -69,7 +78,9 @@ TfMain::TfMain(workpage::MainFormModel& model, QWidget* parent)
     binding_ = std::make_unique<forms::QtFormBinding>(
         model_.form(), this, [this](const std::function<void()>& event) { runUserEvent(event); });
 
+    speakerMaker_ = &platform::makeSystemSpeaker;
     auto* client = new QWidget(this);
+    client_ = client;
     client->setObjectName(QStringLiteral("ClientArea"));
     client->setAccessibleName(tr("Zembrisk Multiplication"));
     client->setFixedSize(kClientWidth, kClientHeight);
@@ -84,6 +95,7 @@ TfMain::TfMain(workpage::MainFormModel& model, QWidget* parent)
     const workpage::MainFormModel::Controls& c = model_.controls();
     QWidget* story = buildStoryPage();
     auto* work = new workpage::WorkPageView(model_, *binding_);
+    workView_ = work;
     auto* multi = new QWidget;
     story->setAccessibleName(tr("Story page"));
     work->setAccessibleName(tr("Work page"));
@@ -95,10 +107,19 @@ TfMain::TfMain(workpage::MainFormModel& model, QWidget* parent)
     binding_->bindWidget(c.singleDigit, work);
     binding_->bindWidget(c.multiDigit, multi);
 
+    // The contents as stated, to show larger at a zoom.
+    zoomedClient_.remember(client);
     buildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(kFirstPosition);
     model_.setOfferGames([this] { OfferGames(); });
+    // In a scroll area (the contents larger than the screen), the cell the
+    // pupil writes in is scrolled into view; not the page itself, which
+    // would be scrolled to its middle.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (scroller_ && now && client_->isAncestorOf(now) && now->height() < scroller_->viewport()->height() / 2)
+            scroller_->ensureWidgetVisible(now);
+    });
     FormCreate();
 }
 
@@ -190,6 +211,8 @@ void TfMain::buildPracticeMenu(QMenuBar* bar, QAction* before)
     explainSteps_->setCheckable(true);
     connect(explainSteps_, &QAction::triggered, this, [this](bool checked) { practice().setExplainerShown(checked); });
 
+    buildViewItems(menu);
+
     menu->addSeparator();
     pupilItem_ = menu->addAction(tr("P&upil..."));
     pupilItem_->setObjectName(QStringLiteral("mnuPupil"));
@@ -225,6 +248,8 @@ practice::PracticeSession& TfMain::practice()
             practiceSeed_);
         if (records_)
             practice_->setLessonBook(records_->lessonBook());
+        if (zoom_ != 100)
+            practice_->setZoom(zoom_);
     }
     return *practice_;
 }
@@ -297,6 +322,167 @@ void TfMain::setPracticeSeed(std::uint32_t seed)
 void TfMain::startLesson(int number)
 {
     binding_->dispatch([this, number] { practice().startLesson(number); });
+}
+
+void TfMain::buildViewItems(QMenu* menu)
+{
+    menu->setToolTipsVisible(true);
+    readAloudItem_ = menu->addAction(tr("Read &Aloud"));
+    readAloudItem_->setObjectName(QStringLiteral("mnuReadAloud"));
+    readAloudItem_->setCheckable(true);
+    connect(readAloudItem_, &QAction::triggered, this, &TfMain::setReadAloud);
+    readAgainItem_ = menu->addAction(tr("Read A&gain"));
+    readAgainItem_->setObjectName(QStringLiteral("mnuReadAgain"));
+    readAgainItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    readAgainItem_->setEnabled(false);
+    connect(readAgainItem_, &QAction::triggered, this, [this] { readAloud().repeat(); });
+
+    QMenu* zoomMenu = menu->addMenu(tr("&Zoom"));
+    zoomMenu->setObjectName(QStringLiteral("mnuZoom"));
+    zoomMenu->menuAction()->setObjectName(QStringLiteral("mnuZoomItem"));
+    // Ctrl++ and Ctrl+- step through the levels; Ctrl+= is Ctrl++ on
+    // keyboards where + needs Shift.
+    QAction* larger = zoomMenu->addAction(tr("Zoom &In"));
+    larger->setObjectName(QStringLiteral("mnuZoomIn"));
+    larger->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    QAction* smaller = zoomMenu->addAction(tr("Zoom &Out"));
+    smaller->setObjectName(QStringLiteral("mnuZoomOut"));
+    smaller->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    const auto step = [this](int direction) {
+        const auto* level = std::find(platform::kZoomLevels.begin(), platform::kZoomLevels.end(), zoom_);
+        const auto index = std::clamp<std::ptrdiff_t>(level - platform::kZoomLevels.begin() + direction, 0,
+                                                      std::ssize(platform::kZoomLevels) - 1);
+        setZoom(platform::kZoomLevels[static_cast<std::size_t>(index)]);
+    };
+    connect(larger, &QAction::triggered, this, [step] { step(1); });
+    connect(smaller, &QAction::triggered, this, [step] { step(-1); });
+    zoomMenu->addSeparator();
+    auto* levels = new QActionGroup(zoomMenu);
+    for (int percent : platform::kZoomLevels) {
+        QAction* item = zoomMenu->addAction(platform::percentText(percent));
+        item->setObjectName(QStringLiteral("mnuZoom%1").arg(percent));
+        item->setCheckable(true);
+        item->setChecked(percent == zoom_);
+        levels->addAction(item);
+        if (percent == 100)
+            item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+        connect(item, &QAction::triggered, this, [this, percent] { setZoom(percent); });
+        zoomItems_.push_back(item);
+    }
+}
+
+practice::ReadAloud& TfMain::readAloud()
+{
+    if (!readAloud_) {
+        readAloud_ = new practice::ReadAloud(
+            model_, speakerMaker_, [this] { return practice_ ? practice_->hintShown() : QString(); }, this);
+        connect(readAloud_, &practice::ReadAloud::availabilityChanged, this, [this](bool available) {
+            // The item stays checked: the choice is kept for when speech is installed.
+            readAloudItem_->setToolTip(available ? QString()
+                                                 : tr("Nothing can be read aloud: this computer has no speech "
+                                                      "service. Install the packages speech-dispatcher, "
+                                                      "speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin."));
+        });
+    }
+    return *readAloud_;
+}
+
+void TfMain::setSpeakerMaker(practice::ReadAloud::SpeakerMaker maker)
+{
+    speakerMaker_ = std::move(maker);
+}
+
+void TfMain::setReadAloud(bool on)
+{
+    readAloudItem_->setChecked(on);
+    readAgainItem_->setEnabled(on);
+    if (on || readAloud_)
+        readAloud().setOn(on);
+    platform::UserSettings::setReadAloud(on);
+}
+
+void TfMain::restoreViewChoices()
+{
+    if (platform::UserSettings::readAloud()) {
+        readAloudItem_->setChecked(true);
+        readAgainItem_->setEnabled(true);
+        readAloud().setOn(true);
+    }
+    if (const int percent = platform::UserSettings::zoom(); percent != zoom_ && platform::isZoomLevel(percent))
+        showZoom(percent);
+}
+
+void TfMain::setZoom(int percent)
+{
+    if (!platform::isZoomLevel(percent))
+        return;
+    if (percent != zoom_)
+        showZoom(percent);
+    platform::UserSettings::setZoom(percent);
+}
+
+void TfMain::showZoom(int percent)
+{
+    zoom_ = percent;
+    for (QAction* item : zoomItems_)
+        item->setChecked(item->objectName() == QStringLiteral("mnuZoom%1").arg(percent));
+    zoomedClient_.apply(percent);
+    client_->setFixedSize(platform::zoomed(kClientWidth, percent), platform::zoomed(kClientHeight, percent));
+    const int margin = platform::zoomed(kPageMargin, percent);
+    PageControl1->setContentsMargins(margin, margin, margin, margin);
+    workView_->setZoom(percent);
+    if (practice_)
+        practice_->setZoom(percent);
+    fitOnScreen();
+}
+
+void TfMain::fitOnScreen()
+{
+    const QRect area = platform::availableAreaAt(isVisible() ? frameGeometry().center() : kFirstPosition);
+    // What the window adds around the contents: the frame and the menu bar.
+    const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
+    const QSize room(area.width() - frame.width(), area.height() - frame.height() - menuBar()->sizeHint().height());
+    const QSize wanted = client_->size();
+    const bool fits = area.isEmpty() || (wanted.width() <= room.width() && wanted.height() <= room.height());
+    // Moving the contents in or out of the scroll area hides them a moment,
+    // which takes the keyboard from the control that had it: it gets it back.
+    const QPointer<QWidget> focused = client_->isAncestorOf(focusWidget()) ? focusWidget() : nullptr;
+    if (fits && scroller_) {
+        takeCentralWidget();
+        scroller_->takeWidget();
+        setCentralWidget(client_);
+        client_->show();
+        scroller_->deleteLater();
+        scroller_ = nullptr;
+    } else if (!fits) {
+        if (!scroller_) {
+            scroller_ = new QScrollArea;
+            scroller_->setObjectName(QStringLiteral("ClientScroller"));
+            scroller_->setFrameShape(QFrame::NoFrame);
+            scroller_->setFocusPolicy(Qt::NoFocus);
+            takeCentralWidget();
+            scroller_->setWidget(client_);
+            setCentralWidget(scroller_);
+            // Taken out of the window, it was hidden; shown at once, not
+            // when the window's layout gets to it.
+            client_->show();
+            scroller_->show();
+        }
+        // Room for a scroll bar across what does not fit.
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller_);
+        QSize size = wanted;
+        if (wanted.height() > room.height())
+            size.rwidth() += bar;
+        if (wanted.width() > room.width())
+            size.rheight() += bar;
+        scroller_->setFixedSize(size.boundedTo(room));
+    }
+    if (focused && !focused->hasFocus())
+        focused->setFocus(Qt::OtherFocusReason);
+    layout()->activate();
+    adjustSize();
+    if (isVisible())
+        platform::placeOnScreen(this, pos());
 }
 
 void TfMain::restorePractice()
@@ -444,6 +630,8 @@ void TfMain::showEvent(QShowEvent* event)
         shownBefore_ = true;
         platform::placeOnScreen(this, kFirstPosition);
     }
+    if (zoom_ != 100)
+        fitOnScreen();
     QMainWindow::showEvent(event);
 }
 

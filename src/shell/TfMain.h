@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/Zoom.h"
+#include "practice/ReadAloud.h"
 #include "workpage/MainFormModel.h"
 
 #include <QMainWindow>
@@ -14,6 +16,7 @@
 
 class QLabel;
 class QPlainTextEdit;
+class QScrollArea;
 class QStackedWidget;
 class TfAbout;
 class TfCorrect;
@@ -29,6 +32,9 @@ class PracticeSession;
 }
 namespace records {
 class RecordsSession;
+}
+namespace workpage {
+class WorkPageView;
 }
 class QAction;
 class QMenuBar;
@@ -71,6 +77,18 @@ public:
     // The pupil chosen, empty for none.
     QString pupil() const;
 
+    // Reading aloud and the zoom as the user left them in the last run.
+    void restoreViewChoices();
+    // Reads the advice aloud, or stops; remembered for the next run.
+    void setReadAloud(bool on);
+    // What reading aloud speaks through; the system's speech service
+    // unless a test listens instead.
+    void setSpeakerMaker(practice::ReadAloud::SpeakerMaker maker);
+    // Shows the contents at `percent` (one of platform::kZoomLevels) of
+    // their stated size; remembered for the next run.
+    void setZoom(int percent);
+    int zoom() const { return zoom_; }
+
     void mnuStoryPageClick();
     void mnuWorkPageClick();
     void Contents1Click();
@@ -99,6 +117,12 @@ private:
     void showPupil(const QString& name);
     QWidget* buildStoryPage();
     void loadStory();
+    void buildViewItems(QMenu* menu);
+    practice::ReadAloud& readAloud();
+    void showZoom(int percent);
+    // The contents as large as they are, or in a scroll area the size of
+    // the screen when they do not fit on it; the window then stays on screen.
+    void fitOnScreen();
 
     workpage::MainFormModel& model_;
     std::unique_ptr<forms::QtFormBinding> binding_;
@@ -122,4 +146,15 @@ private:
     QAction* classItem_ = nullptr;
     std::unique_ptr<records::RecordsSession> records_;
     QString recordsLocation_;
+    // Reading aloud and the zoom.
+    QAction* readAloudItem_ = nullptr;
+    QAction* readAgainItem_ = nullptr;
+    std::vector<QAction*> zoomItems_;
+    practice::ReadAloud::SpeakerMaker speakerMaker_;
+    practice::ReadAloud* readAloud_ = nullptr;
+    QWidget* client_ = nullptr;
+    workpage::WorkPageView* workView_ = nullptr;
+    QScrollArea* scroller_ = nullptr;
+    platform::ZoomedWidgets zoomedClient_;
+    int zoom_ = 100;
 };

@@ -4,6 +4,7 @@
 #include "forms/QtFormBinding.h"
 #include "platform/TCell.h"
 #include "platform/Widgets.h"
+#include "platform/Zoom.h"
 #include "workpage/MainFormModel.h"
 #include "workpage/WorkPageLayout.h"
 
@@ -161,7 +162,8 @@ void WorkPageView::controlChanged(forms::ControlId id)
 {
     const MainFormModel::Controls& c = model_.controls();
     if (id == c.shape2) {
-        binding_.widget(id)->move(model_.form().left(id), kShape2.top);
+        binding_.widget(id)->move(platform::zoomed(model_.form().left(id), zoom_),
+                                  platform::zoomed(kShape2.top, zoom_));
         describeMarker();
     } else if (id == c.memoGuideMe) {
         layoutLowerBand();
@@ -323,18 +325,26 @@ void WorkPageView::buildLowerBand()
     bind.bindWidget(c.memoAlgorithm, rule);
 }
 
+void WorkPageView::setZoom(int percent)
+{
+    zoom_ = percent;
+    controlChanged(model_.controls().shape2);
+    layoutLowerBand();
+}
+
 void WorkPageView::layoutLowerBand()
 {
     const MainFormModel::Controls& c = model_.controls();
     const QRect inner = Panel3->rect().adjusted(1, 1, -1, -1);
     int top = inner.top();
     if (model_.form().isShown(c.memoGuideMe)) {
-        const int height = model_.form().height(c.memoGuideMe);
+        const int height = platform::zoomed(model_.form().height(c.memoGuideMe), zoom_);
         binding_.widget(c.memoGuideMe)->setGeometry(inner.left(), top, inner.width(), height);
         top += height;
     }
-    Splitter1->setGeometry(inner.left(), top, inner.width(), kSplitterHeight);
-    top += kSplitterHeight;
+    const int splitterHeight = platform::zoomed(kSplitterHeight, zoom_);
+    Splitter1->setGeometry(inner.left(), top, inner.width(), splitterHeight);
+    top += splitterHeight;
     binding_.widget(c.memoAlgorithm)->setGeometry(inner.left(), top, inner.width(), inner.bottom() + 1 - top);
 }
 
@@ -343,9 +353,10 @@ void WorkPageView::dragSplitter(int startHeight, int dy)
     const forms::ControlId advice = model_.controls().memoGuideMe;
     if (!model_.form().isShown(advice))
         return;
-    const int inner = Panel3->height() - 2;
+    // In stated pixels, whatever the zoom: the mouse's distance scaled back.
+    const int inner = kPageHeight - kTopBandHeight - 2;
     const int highest = inner - kSplitterHeight - kRuleMinimumHeight;
-    int height = std::clamp(startHeight + dy, 0, highest);
+    int height = std::clamp(startHeight + dy * 100 / zoom_, 0, highest);
     if (height <= kAdviceSnapHeight)
         height = 0;
     model_.form().setHeight(advice, height);

@@ -30,6 +30,11 @@ public:
     WorkPageView(MainFormModel& model, forms::QtFormBinding& binding, QWidget* parent = nullptr);
     ~WorkPageView() override;
 
+    // Places what moves on the page (the marker, the panes and the divider)
+    // at `percent` of its stated geometry; the window scales the rest, and
+    // what the handlers set stays in stated pixels.
+    void setZoom(int percent);
+
 private:
     void buildTopBand();
     void buildLowerBand();
@@ -50,6 +55,7 @@ private:
     forms::QtFormBinding& binding_;
     QWidget* Panel3 = nullptr;
     QWidget* Splitter1 = nullptr;
+    int zoom_ = 100;
     // The product cell whose description the view last set.
     forms::ControlId describedCell_ = forms::kNone;
 };

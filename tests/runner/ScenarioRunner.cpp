@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScenarioRunner.h"
 
+#include "../support/RecordingSpeaker.h"
 #include "app/CommandLine.h"
 #include "app/Startup.h"
 #include "shell/TfMain.h"
@@ -165,6 +166,8 @@ QString ScenarioRunner::run(const Scenario& scenario)
         options.language = QStringLiteral("en");
     app::applyLanguage(options.language);
     app::Windows windows = app::createWindows();
+    // Reading aloud, if a scenario turns it on, speaks to nobody.
+    windows.fMain->setSpeakerMaker(&support::RecordingSpeaker::make);
     driver_.setMainWindow(windows.fMain.get());
     windows.fMain->show();
     app::applyOptions(windows, options);

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// screenshots FOLDER [--dark]: poses a problem through real input and saves a picture
-// of each window: the Story page, the work page in the middle of a product,
-// the About dialog and the "Correct!" dialog. --dark applies a dark colour
-// scheme first.
+// screenshots FOLDER [--dark] [--language CODE] [--zoom PERCENT]: poses a problem through real input and saves a
+// picture of each window: the Story page, the work page in the middle of a product, the About dialog and the "Correct!"
+// dialog. --dark applies a dark colour scheme first.
 #include "../runner/Driver.h"
 #include "../support/DarkPalette.h"
 #include "../support/Offscreen.h"
@@ -45,17 +44,20 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     app::configureApplication(application);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: screenshots FOLDER [--dark] [--language CODE]\n");
+        std::fprintf(stderr, "usage: screenshots FOLDER [--dark] [--language CODE] [--zoom PERCENT]\n");
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     app::Options options;
     options.language = QStringLiteral("en");
+    int zoom = 100;
     for (int i = 2; i < argc; ++i) {
         if (QByteArray(argv[i]) == "--dark")
             QApplication::setPalette(support::darkPalette());
         else if (QByteArray(argv[i]) == "--language" && i + 1 < argc)
             options.language = QString::fromLocal8Bit(argv[++i]);
+        else if (QByteArray(argv[i]) == "--zoom" && i + 1 < argc)
+            zoom = QByteArray(argv[++i]).toInt();
     }
     app::applyLanguage(options.language);
     QDir().mkpath(folder.path());
@@ -64,6 +66,7 @@ int main(int argc, char* argv[])
     // A pupil with a records file of this run's own, for the Progress window.
     windows.fMain->setRecordsLocation(home.filePath(QStringLiteral("records.sqlite")));
     windows.fMain->choosePupil(QStringLiteral("Ada"));
+    windows.fMain->setZoom(zoom);
     scenario::Driver driver;
     driver.setMainWindow(windows.fMain.get());
     windows.fMain->show();

@@ -313,11 +313,13 @@ TEST(Language, CountsNumbersDatesAndPercentagesFollowTheLanguage)
                   QString::fromUtf8(c.times));
         EXPECT_EQ(QCoreApplication::translate("progress", "%L1%").arg(75), QString::fromUtf8(c.percent)) << c.code;
         // English follows the system's locale, which the test does not choose.
-        if (c.date)
+        if (c.date) {
             EXPECT_EQ(QLocale().toString(QDate(2026, 12, 18), QLocale::ShortFormat), QString::fromUtf8(c.date))
                 << c.code;
-        if (c.thousands)
+        }
+        if (c.thousands) {
             EXPECT_EQ(QStringLiteral("%L1").arg(12345), QString::fromUtf8(c.thousands)) << c.code;
+        }
     }
     platform::useLanguage(QStringLiteral("en"));
 }

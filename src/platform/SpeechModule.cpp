@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The speech module: Qt TextToSpeech on a thread of its own, so that neither
+// starting the system's speech service nor talking to it ever keeps the
+// window waiting.
+#include "platform/Speaker.h"
+
+#include <QDeadlineTimer>
+#include <QLocale>
+#include <QMutex>
+#include <QObject>
+#include <QTextToSpeech>
+#include <QThread>
+
+#include <optional>
+#include <utility>
+
+namespace {
+
+using platform::Speaker;
+
+Speaker::State stateOf(QTextToSpeech::State state)
+{
+    switch (state) {
+    case QTextToSpeech::Ready: return Speaker::State::Ready;
+    case QTextToSpeech::Speaking: return Speaker::State::Speaking;
+    case QTextToSpeech::Paused: return Speaker::State::Ready;
+    case QTextToSpeech::Error: return Speaker::State::Unavailable;
+    }
+    return Speaker::State::Unavailable;
+}
+
+// Lives on the speech thread: makes the engine there and speaks through it.
+class Voice : public QObject {
+    Q_OBJECT
+
+public:
+    void start()
+    {
+        engine_ = new QTextToSpeech(this);
+        connect(engine_, &QTextToSpeech::stateChanged, this,
+                [this](QTextToSpeech::State state) { Q_EMIT stateChanged(static_cast<int>(stateOf(state))); });
+        Q_EMIT stateChanged(static_cast<int>(stateOf(engine_->state())));
+    }
+
+    void say(const QString& text, const QString& language)
+    {
+        if (engine_->state() == QTextToSpeech::Error)
+            return;
+        const QLocale locale(language);
+        if (engine_->locale().language() != locale.language())
+            engine_->setLocale(locale);
+        engine_->stop();
+        engine_->say(text);
+    }
+
+Q_SIGNALS:
+    void stateChanged(int state);
+
+private:
+    QTextToSpeech* engine_ = nullptr;
+};
+
+class QtSpeaker : public QObject, public Speaker {
+public:
+    QtSpeaker()
+        : voice_(new Voice)
+    {
+        voice_->moveToThread(thread_);
+        connect(thread_, &QThread::finished, voice_, &QObject::deleteLater);
+        // Queued: told on this object's thread, whatever thread the voice is on.
+        connect(
+            voice_, &Voice::stateChanged, this,
+            [this](int state) {
+                state_ = static_cast<State>(state);
+                tellState(state_);
+            },
+            Qt::QueuedConnection);
+        thread_->setObjectName(QStringLiteral("speech"));
+        thread_->start();
+        QMetaObject::invokeMethod(
+            voice_, [voice = voice_] { voice->start(); }, Qt::QueuedConnection);
+    }
+
+    // A speech service that hangs keeps the speech thread, not the program:
+    // after a moment the thread is left to end with the program.
+    ~QtSpeaker() override
+    {
+        thread_->quit();
+        if (thread_->wait(QDeadlineTimer(kEndWaitMs)))
+            delete thread_;
+    }
+
+    // Only the newest text waits for the voice: one the voice has not taken
+    // yet (while the service starts, say) is replaced, not queued behind.
+    void say(const QString& text, const QString& language) override
+    {
+        const QMutexLocker lock(&mutex_);
+        const bool posted = pending_.has_value();
+        pending_ = std::make_pair(text, language);
+        if (!posted)
+            QMetaObject::invokeMethod(
+                voice_, [this] { sayPending(); }, Qt::QueuedConnection);
+    }
+
+    State state() const override { return state_; }
+
+private:
+    // On the speech thread.
+    void sayPending()
+    {
+        std::optional<std::pair<QString, QString>> next;
+        {
+            const QMutexLocker lock(&mutex_);
+            next.swap(pending_);
+        }
+        if (next)
+            voice_->say(next->first, next->second);
+    }
+
+    static constexpr int kEndWaitMs = 2000;
+    QThread* thread_ = new QThread;
+    Voice* voice_;
+    State state_ = State::Starting;
+    QMutex mutex_;
+    std::optional<std::pair<QString, QString>> pending_;
+};
+
+class SpeechPlugin : public QObject, public platform::SpeechModule {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID ZEMBRISK_SPEECH_MODULE_IID)
+    Q_INTERFACES(platform::SpeechModule)
+
+public:
+    std::unique_ptr<Speaker> makeSpeaker() override { return std::make_unique<QtSpeaker>(); }
+};
+
+}  // namespace
+
+#include "SpeechModule.moc"

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/Zoom.h"
+
+#include <QAbstractScrollArea>
+#include <QLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+bool isZoomLevel(int percent)
+{
+    return std::find(kZoomLevels.begin(), kZoomLevels.end(), percent) != kZoomLevels.end();
+}
+
+QRect zoomed(const QRect& rect, int percent)
+{
+    return {zoomed(rect.left(), percent), zoomed(rect.top(), percent), zoomed(rect.width(), percent),
+            zoomed(rect.height(), percent)};
+}
+
+QFont zoomed(const QFont& font, int percent)
+{
+    QFont result = font;
+    if (font.pixelSize() > 0)
+        result.setPixelSize(zoomed(font.pixelSize(), percent));
+    else if (font.pointSizeF() > 0)
+        result.setPointSizeF(font.pointSizeF() * percent / 100.0);
+    return result;
+}
+
+void ZoomedWidgets::remember(QWidget* root)
+{
+    items_.clear();
+    items_.push_back({root, root->geometry(), true, root->font()});
+    visit(root);
+}
+
+void ZoomedWidgets::visit(QWidget* container)
+{
+    // A scroll area places its own viewport and scroll bars; a layout its widgets.
+    if (qobject_cast<QAbstractScrollArea*>(container))
+        return;
+    const bool placedByHand = container->layout() == nullptr;
+    for (QWidget* child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow())
+            continue;
+        const bool ownFont = child->testAttribute(Qt::WA_SetFont);
+        if (placedByHand || ownFont)
+            items_.push_back({child, placedByHand ? child->geometry() : QRect(), ownFont, child->font()});
+        visit(child);
+    }
+}
+
+void ZoomedWidgets::apply(int percent) const
+{
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const Item& item = items_[i];
+        if (!item.widget)
+            continue;
+        if (item.ownFont)
+            item.widget->setFont(zoomed(item.font, percent));
+        // The root is sized by its owner; the others placed at the zoom.
+        if (i > 0 && item.geometry.isValid())
+            item.widget->setGeometry(zoomed(item.geometry, percent));
+    }
+}
+
+}  // namespace platform
