@@ -16,6 +16,7 @@ int main(int argc, char* argv[])
     const app::Options options = app::parseCommandLine(QApplication::arguments()).options;
     app::applyLanguage(options.language);
     const app::Windows windows = app::createWindows();
+    windows.fMain->restoreViewChoices();
     windows.fMain->show();
     app::applyOptions(windows, options);
     QTimer::singleShot(0, &application, &QCoreApplication::quit);

@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>Nothing can be read aloud: this computer has no speech service. Install the packages speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin.</source>
-        <translation>Rien ne peut être lu à haute voix : cet ordinateur n’a pas de service de synthèse vocale. Installe les paquets speech-dispatcher, speech-dispatcher-espeak-ng et qt6-speech-speechd-plugin.</translation>
+        <translation>Rien ne peut être lu à haute voix&#xa0;: cet ordinateur n’a pas de service de synthèse vocale. Installe les paquets speech-dispatcher, speech-dispatcher-espeak-ng et qt6-speech-speechd-plugin.</translation>
     </message>
 </context>
 <context>

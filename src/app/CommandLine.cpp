@@ -71,50 +71,51 @@ void describe(QCommandLineParser& parser)
                                         translated("app", "Displays help on commandline options.")));
     parser.addOption(QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
                                         translated("app", "Displays version information.")));
-    parser.addOption(described(
-        kSeed, translated("app", "Makes the practice problems reproducible: the same seed poses the same problems.")));
-    parser.addOption(described(kLesson,
-                               translated("app", "Starts lesson N (1 to %1) on the work page.")
-                                   .arg(static_cast<int>(practice::lessons().size()))));
-    parser.addOption(
-        described(kWorksheet, translated("app", "Writes a worksheet to the PDF file FILE and ends; no window opens.")));
-    parser.addOption(
-        described(kMultipliers, translated("app", "The worksheet's multipliers, such as 7,8 or 2-9 (default 2-9).")));
-    parser.addOption(
-        described(kDigits, translated("app", "The number of multiplicand digits, such as 3 or 2-4 (default 1-4).")));
-    parser.addOption(described(kCount,
-                               translated("app", "The number of problems, 1 to %1 (default %2).")
-                                   .arg(worksheet::kMaxProblems)
-                                   .arg(worksheet::SheetRequest().count)));
-    parser.addOption(described(kNoKey, translated("app", "Leaves the answer key out of the worksheet.")));
-    parser.addOption(
-        described(kPupil, translated("app", "Chooses the pupil NAME, adding them when new: their work is recorded.")));
-    parser.addOption(described(kDatabase,
-                               translated("app",
-                                          "Keeps the records in the SQLite file FILE instead of the "
-                                          "user's data folder, or sends them to the class server "
-                                          "postgresql://USER@HOST:PORT/DATABASE.")));
-    parser.addOption(described(kExportCsv,
-                               translated("app",
-                                          "Writes every digit recorded for the pupil (--pupil) to the "
-                                          "CSV file FILE and ends; no window opens.")));
-    parser.addOption(described(kExportProblemsCsv,
-                               translated("app",
-                                          "Writes one row per problem recorded for the pupil (--pupil), or for the "
-                                          "class (--class), to the CSV file FILE and ends; no window opens.")));
-    parser.addOption(described(kReport,
-                               translated("app",
-                                          "Writes the report of the pupil (--pupil), or of the class "
-                                          "(--class), to the PDF file FILE and ends; no window opens.")));
-    parser.addOption(described(kClass,
-                               translated("app",
-                                          "Opens the teacher's view of the class whose records are on the "
-                                          "server ADDRESS (postgresql://USER@HOST:PORT/DATABASE) instead "
-                                          "of the tutor.")));
-    parser.addOption(described(kLanguage,
-                               translated("app",
-                                          "Shows the program in the language CODE, such as de, es, fr "
-                                          "or en, instead of the system's language.")));
+    // In the order --help lists them.
+    const struct {
+        const QCommandLineOption& option;
+        QString description;
+    } options[] = {
+        {kSeed, translated("app", "Makes the practice problems reproducible: the same seed poses the same problems.")},
+        {kLesson,
+         translated("app", "Starts lesson N (1 to %1) on the work page.")
+             .arg(static_cast<int>(practice::lessons().size()))},
+        {kWorksheet, translated("app", "Writes a worksheet to the PDF file FILE and ends; no window opens.")},
+        {kMultipliers, translated("app", "The worksheet's multipliers, such as 7,8 or 2-9 (default 2-9).")},
+        {kDigits, translated("app", "The number of multiplicand digits, such as 3 or 2-4 (default 1-4).")},
+        {kCount,
+         translated("app", "The number of problems, 1 to %1 (default %2).")
+             .arg(worksheet::kMaxProblems)
+             .arg(worksheet::SheetRequest().count)},
+        {kNoKey, translated("app", "Leaves the answer key out of the worksheet.")},
+        {kPupil, translated("app", "Chooses the pupil NAME, adding them when new: their work is recorded.")},
+        {kDatabase,
+         translated("app",
+                    "Keeps the records in the SQLite file FILE instead of the user's data folder, "
+                    "or sends them to the class server postgresql://USER@HOST:PORT/DATABASE.")},
+        {kExportCsv,
+         translated("app",
+                    "Writes every digit recorded for the pupil (--pupil) to the CSV file FILE and "
+                    "ends; no window opens.")},
+        {kExportProblemsCsv,
+         translated("app",
+                    "Writes one row per problem recorded for the pupil (--pupil), or for "
+                    "the class (--class), to the CSV file FILE and ends; no window opens.")},
+        {kReport,
+         translated("app",
+                    "Writes the report of the pupil (--pupil), or of the class (--class), to the PDF "
+                    "file FILE and ends; no window opens.")},
+        {kClass,
+         translated("app",
+                    "Opens the teacher's view of the class whose records are on the server ADDRESS "
+                    "(postgresql://USER@HOST:PORT/DATABASE) instead of the tutor.")},
+        {kLanguage,
+         translated("app",
+                    "Shows the program in the language CODE, such as de, es, fr or en, instead of "
+                    "the system's language.")},
+    };
+    for (const auto& [option, description] : options)
+        parser.addOption(described(option, description));
 }
 
 // The parser's help, naming the program also before the application object

@@ -20,6 +20,8 @@ public:
     // Says `text` in `language` ("de"), stopping whatever is still being
     // said; returns at once.
     virtual void say(const QString& text, const QString& language) = 0;
+    // Stops what is being said; returns at once.
+    virtual void stop() = 0;
     virtual State state() const = 0;
     // Told on the thread that made the speaker whenever its state changes.
     void setStateHandler(std::function<void(State)> handler) { stateHandler_ = std::move(handler); }

@@ -53,6 +53,12 @@ public:
         engine_->say(text);
     }
 
+    void stop()
+    {
+        if (engine_->state() != QTextToSpeech::Error)
+            engine_->stop();
+    }
+
 Q_SIGNALS:
     void stateChanged(int state);
 
@@ -100,6 +106,16 @@ public:
         if (!posted)
             QMetaObject::invokeMethod(
                 voice_, [this] { sayPending(); }, Qt::QueuedConnection);
+    }
+
+    void stop() override
+    {
+        {
+            const QMutexLocker lock(&mutex_);
+            pending_.reset();
+        }
+        QMetaObject::invokeMethod(
+            voice_, [voice = voice_] { voice->stop(); }, Qt::QueuedConnection);
     }
 
     State state() const override { return state_; }

@@ -29,6 +29,8 @@ ReadAloud::~ReadAloud()
 void ReadAloud::setOn(bool on)
 {
     on_ = on;
+    if (!on_ && speaker_)
+        speaker_->stop();
     if (!on_ || madeSpeaker_)
         return;
     madeSpeaker_ = true;
@@ -68,8 +70,12 @@ void ReadAloud::productDigitChecked(int, char, bool right)
 {
     if (right || !on_)
         return;
-    // After the explainer, which hears of the digit too, has found its hint.
-    QTimer::singleShot(0, this, [this] {
+    // After the explainer, which hears of the digit too, has found its
+    // hint; not at all when something newer was said meanwhile.
+    const std::uint64_t wrongDigit = ++said_;
+    QTimer::singleShot(0, this, [this, wrongDigit] {
+        if (said_ != wrongDigit)
+            return;
         const QString hint = hint_ ? hint_() : QString();
         speak(hint.isEmpty() ? tr("Try again.") : hint);
     });
@@ -88,6 +94,7 @@ void ReadAloud::pageCleared()
 
 void ReadAloud::speak(const QString& text)
 {
+    ++said_;
     if (!on_ || !speaker_ || text.isEmpty() || speaker_->state() == Speaker::State::Unavailable)
         return;
     speaker_->say(text, platform::uiLanguage());

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -58,6 +59,9 @@ private:
     bool madeSpeaker_ = false;
     // The problem whose rule was said last; empty after it was solved or left.
     std::string announced_;
+    // Counts what there was to say, so that a hint found after a wrong digit
+    // is dropped when the pupil has moved on before it could be said.
+    std::uint64_t said_ = 0;
 };
 
 }  // namespace practice

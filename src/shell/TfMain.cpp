@@ -116,7 +116,7 @@ TfMain::TfMain(workpage::MainFormModel& model, QWidget* parent)
     // In a scroll area (the contents larger than the screen), the cell the
     // pupil writes in is scrolled into view; not the page itself, which
     // would be scrolled to its middle.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    followFocus_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (scroller_ && now && client_->isAncestorOf(now) && now->height() < scroller_->viewport()->height() / 2)
             scroller_->ensureWidgetVisible(now);
     });
@@ -125,6 +125,8 @@ TfMain::TfMain(workpage::MainFormModel& model, QWidget* parent)
 
 TfMain::~TfMain()
 {
+    // Before the widgets go, which moves the focus while this is no longer a TfMain.
+    disconnect(followFocus_);
     // The model outlives the window: it offers nothing more through it.
     model_.setOfferGames({});
 }

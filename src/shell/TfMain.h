@@ -155,6 +155,7 @@ private:
     QWidget* client_ = nullptr;
     workpage::WorkPageView* workView_ = nullptr;
     QScrollArea* scroller_ = nullptr;
+    QMetaObject::Connection followFocus_;
     platform::ZoomedWidgets zoomedClient_;
     int zoom_ = 100;
 };

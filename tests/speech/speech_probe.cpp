@@ -48,6 +48,7 @@ public:
         said().append(text);
         real_->say(text, language);
     }
+    void stop() override { real_->stop(); }
     State state() const override { return real_->state(); }
 
 private:

@@ -25,6 +25,7 @@ public:
     static std::unique_ptr<platform::Speaker> make();
 
     void say(const QString& text, const QString& language) override;
+    void stop() override { said().append(QStringLiteral("(stop)")); }
     State state() const override { return state_; }
 
 private:

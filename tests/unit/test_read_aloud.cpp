@@ -108,10 +108,12 @@ TEST(ReadAloud, SaysTheRuleThenEachStepsAdviceThenCorrect)
     EXPECT_EQ(tutor.driver.key(QStringLiteral("Ctrl+R")), QString());
     EXPECT_EQ(RecordingSpeaker::said().last(), unitsAdvice);
 
-    // A right digit: the next step's advice alone.
-    tutor.type(QStringLiteral("1"));
+    // A wrong digit, then at once a right one: each said in its turn, the
+    // next step's advice last; nothing is left to come after it.
+    const qsizetype saidBefore = RecordingSpeaker::said().size();
+    tutor.type(QStringLiteral("91"));
     EXPECT_NE(tutor.advice(), unitsAdvice);
-    EXPECT_EQ(RecordingSpeaker::said().last(), tutor.advice());
+    EXPECT_EQ(RecordingSpeaker::said().mid(saidBefore), (QStringList{QStringLiteral("Try again."), tutor.advice()}));
 
     // With the explainer shown, a wrong digit says its hint, which names the slip.
     EXPECT_EQ(tutor.driver.menu(QStringLiteral("Practice > Explain Steps")), QString());
@@ -151,8 +153,10 @@ TEST(ReadAloud, OffItSaysNothingAndTheChoiceComesBackNextRun)
         EXPECT_TRUE(tutor.item("mnuReadAgain")->isEnabled());
         tutor.item("mnuReadAloud")->trigger();
         EXPECT_FALSE(platform::UserSettings::readAloud());
+        // Turned off, it stops at once and says nothing more.
+        EXPECT_EQ(RecordingSpeaker::said(), QStringList{QStringLiteral("(stop)")});
         tutor.type(QStringLiteral("9"));
-        EXPECT_TRUE(RecordingSpeaker::said().isEmpty());
+        EXPECT_EQ(RecordingSpeaker::said(), QStringList{QStringLiteral("(stop)")});
         tutor.item("mnuReadAloud")->trigger();
         // Left on: the next run reads aloud from the start.
         app::Windows next = app::createWindows();
