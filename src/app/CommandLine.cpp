@@ -118,8 +118,8 @@ void describe(QCommandLineParser& parser)
         parser.addOption(described(option, description));
 }
 
-// The parser's help, naming the program also before the application object
-// exists (which is when --help is answered).
+// The parser's help, naming the program also where no application object
+// names it.
 QString helpText(const QCommandLineParser& parser)
 {
     QString text = parser.helpText();

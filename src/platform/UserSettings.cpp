@@ -90,19 +90,15 @@ void setExplainerShown(bool shown)
     saveSetting(userFile(kPractice), QStringLiteral("explainer/shown"), shown);
 }
 
-bool readAloud()
+ViewChoices viewChoices()
 {
-    return read(kPractice, "interface/readAloud").toBool();
+    const std::vector<QVariant> values = readAll(kPractice, {"interface/readAloud", "interface/zoom"});
+    return {values[0].toBool(), values[1].toInt()};
 }
 
 void setReadAloud(bool on)
 {
     saveSetting(userFile(kPractice), QStringLiteral("interface/readAloud"), on);
-}
-
-int zoom()
-{
-    return read(kPractice, "interface/zoom").toInt();
 }
 
 void setZoom(int percent)

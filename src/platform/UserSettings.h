@@ -24,12 +24,15 @@ ZEMBRISK_CORE_EXPORT void setExplainerShown(bool shown);
 // The language of the texts ("de"), as written (the caller checks it);
 // empty for the environment's.
 ZEMBRISK_CORE_EXPORT QString language();
-// Whether the tutor reads its advice aloud.
-ZEMBRISK_CORE_EXPORT bool readAloud();
+// How the user left the main window: whether the tutor reads its advice
+// aloud, and its zoom in percent as written (the caller checks it; 0 when
+// none was chosen). Read together, once at start-up.
+struct ViewChoices {
+    bool readAloud = false;
+    int zoom = 0;
+};
+ZEMBRISK_CORE_EXPORT ViewChoices viewChoices();
 ZEMBRISK_CORE_EXPORT void setReadAloud(bool on);
-// The main window's zoom in percent, as written (the caller checks it); 0
-// when none was chosen.
-ZEMBRISK_CORE_EXPORT int zoom();
 ZEMBRISK_CORE_EXPORT void setZoom(int percent);
 
 // The lessons of the computer, used without a pupil: numbers as written,

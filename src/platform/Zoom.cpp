@@ -33,7 +33,8 @@ QFont zoomed(const QFont& font, int percent)
 void ZoomedWidgets::remember(QWidget* root)
 {
     items_.clear();
-    items_.push_back({root, root->geometry(), true, root->font()});
+    // The root is sized by its owner: only its font is scaled.
+    items_.push_back({root, QRect(), true, root->font()});
     visit(root);
 }
 
@@ -55,14 +56,12 @@ void ZoomedWidgets::visit(QWidget* container)
 
 void ZoomedWidgets::apply(int percent) const
 {
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        const Item& item = items_[i];
+    for (const Item& item : items_) {
         if (!item.widget)
             continue;
         if (item.ownFont)
             item.widget->setFont(zoomed(item.font, percent));
-        // The root is sized by its owner; the others placed at the zoom.
-        if (i > 0 && item.geometry.isValid())
+        if (item.geometry.isValid())
             item.widget->setGeometry(zoomed(item.geometry, percent));
     }
 }

@@ -376,7 +376,6 @@ void PracticeSession::productDigitChecked(int k, char typed, bool right)
 
 void PracticeSession::resetHints()
 {
-    hint_.clear();
     wrongInCell_ = 0;
     slipsNamed_.clear();
 }
@@ -406,7 +405,8 @@ void PracticeSession::problemSolved()
 // work page has just set to "Not right, try again", carries it too.
 QString PracticeSession::hintShown() const
 {
-    return explainer_ && explainer_->isVisible() ? hint_ : QString();
+    // The lines below the step's operations.
+    return explainer_ && explainer_->isVisible() ? explainer_->lines().mid(1).join(QLatin1Char(' ')) : QString();
 }
 
 void PracticeSession::setZoom(int percent)
@@ -422,8 +422,7 @@ void PracticeSession::explain(const QStringList& lines)
         return;
     explainer_->setLines(lines);
     // The step's operations, on the first line, were said when the cell was entered.
-    const QString hints = lines.mid(1).join(QLatin1Char(' '));
-    hint_ = hints;
+    const QString hints = hintShown();
     QWidget* cell = productCell_ ? productCell_(cell_) : nullptr;
     if (cell && !cell->accessibleDescription().isEmpty() && !hints.isEmpty())
         cell->setAccessibleDescription(cell->accessibleDescription() + QStringLiteral(". ") + hints);

@@ -113,7 +113,6 @@ private:
     int wrongDigits_ = 0;
     int answerShown_ = 0;
     bool problemClean_ = true;
-    QString hint_;
     int zoom_ = 100;
     bool problemAnswerShown_ = false;
 

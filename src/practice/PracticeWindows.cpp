@@ -7,7 +7,6 @@
 
 #include "platform/ScreenFit.h"
 #include "platform/Widgets.h"
-#include "platform/Zoom.h"
 #include "practice/Lessons.h"
 
 #include <QDate>
@@ -38,13 +37,17 @@ ExplainWindow::ExplainWindow(QWidget* mainWindow)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(MemoExplain);
     resize(kWidth, kHeight);
+    zoomed_.remember(this);
+}
+
+QStringList ExplainWindow::lines() const
+{
+    return lines_;
 }
 
 void ExplainWindow::setZoom(int percent)
 {
-    if (!baseFont_)
-        baseFont_ = MemoExplain->font();
-    MemoExplain->setFont(platform::zoomed(*baseFont_, percent));
+    zoomed_.apply(percent);
     resize(platform::zoomed(kWidth, percent), platform::zoomed(kHeight, percent));
 }
 

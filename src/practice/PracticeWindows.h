@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/Zoom.h"
 #include "practice/LessonState.h"
 
 #include <QDialog>
-#include <QFont>
 #include <QWidget>
-
-#include <optional>
 
 class QLabel;
 class QListWidget;
@@ -22,6 +20,7 @@ class ExplainWindow : public QWidget {
 public:
     explicit ExplainWindow(QWidget* mainWindow);
     void setLines(const QStringList& lines);
+    QStringList lines() const;
     // A quiet line kept under the step's lines (empty for none).
     void setNote(const QString& note);
     // Shows the window beside the main window where it fits on the screen,
@@ -36,8 +35,8 @@ private:
     static constexpr int kWidth = 320;
     static constexpr int kHeight = 220;
     QPlainTextEdit* MemoExplain;
-    // Its font as stated, once zoomed.
-    std::optional<QFont> baseFont_;
+    // Its text as stated, to show larger at a zoom.
+    platform::ZoomedWidgets zoomed_;
     QStringList lines_;
     QString note_;
 };

@@ -363,6 +363,7 @@ void TfMain::buildViewItems(QMenu* menu)
     for (int percent : platform::kZoomLevels) {
         QAction* item = zoomMenu->addAction(platform::percentText(percent));
         item->setObjectName(QStringLiteral("mnuZoom%1").arg(percent));
+        item->setData(percent);
         item->setCheckable(true);
         item->setChecked(percent == zoom_);
         levels->addAction(item);
@@ -396,22 +397,25 @@ void TfMain::setSpeakerMaker(practice::ReadAloud::SpeakerMaker maker)
 
 void TfMain::setReadAloud(bool on)
 {
+    showReadAloud(on);
+    platform::UserSettings::setReadAloud(on);
+}
+
+void TfMain::showReadAloud(bool on)
+{
     readAloudItem_->setChecked(on);
     readAgainItem_->setEnabled(on);
     if (on || readAloud_)
         readAloud().setOn(on);
-    platform::UserSettings::setReadAloud(on);
 }
 
 void TfMain::restoreViewChoices()
 {
-    if (platform::UserSettings::readAloud()) {
-        readAloudItem_->setChecked(true);
-        readAgainItem_->setEnabled(true);
-        readAloud().setOn(true);
-    }
-    if (const int percent = platform::UserSettings::zoom(); percent != zoom_ && platform::isZoomLevel(percent))
-        showZoom(percent);
+    const platform::UserSettings::ViewChoices choices = platform::UserSettings::viewChoices();
+    if (choices.readAloud)
+        showReadAloud(true);
+    if (choices.zoom != zoom_ && platform::isZoomLevel(choices.zoom))
+        showZoom(choices.zoom);
 }
 
 void TfMain::setZoom(int percent)
@@ -427,7 +431,7 @@ void TfMain::showZoom(int percent)
 {
     zoom_ = percent;
     for (QAction* item : zoomItems_)
-        item->setChecked(item->objectName() == QStringLiteral("mnuZoom%1").arg(percent));
+        item->setChecked(item->data().toInt() == percent);
     zoomedClient_.apply(percent);
     client_->setFixedSize(platform::zoomed(kClientWidth, percent), platform::zoomed(kClientHeight, percent));
     const int margin = platform::zoomed(kPageMargin, percent);

@@ -119,6 +119,8 @@ private:
     void loadStory();
     void buildViewItems(QMenu* menu);
     practice::ReadAloud& readAloud();
+    // Shows the choice without keeping it (setReadAloud, setZoom keep it).
+    void showReadAloud(bool on);
     void showZoom(int percent);
     // The contents as large as they are, or in a scroll area the size of
     // the screen when they do not fit on it; the window then stays on screen.

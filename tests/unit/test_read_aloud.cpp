@@ -92,7 +92,7 @@ TEST(ReadAloud, SaysTheRuleThenEachStepsAdviceThenCorrect)
     Tutor tutor;
     tutor.item("mnuReadAloud")->trigger();
     EXPECT_TRUE(tutor.item("mnuReadAloud")->isChecked());
-    EXPECT_TRUE(platform::UserSettings::readAloud());
+    EXPECT_TRUE(platform::UserSettings::viewChoices().readAloud);
     EXPECT_TRUE(RecordingSpeaker::said().isEmpty());
 
     tutor.pose();
@@ -152,7 +152,7 @@ TEST(ReadAloud, OffItSaysNothingAndTheChoiceComesBackNextRun)
         tutor.item("mnuReadAloud")->trigger();
         EXPECT_TRUE(tutor.item("mnuReadAgain")->isEnabled());
         tutor.item("mnuReadAloud")->trigger();
-        EXPECT_FALSE(platform::UserSettings::readAloud());
+        EXPECT_FALSE(platform::UserSettings::viewChoices().readAloud);
         // Turned off, it stops at once and says nothing more.
         EXPECT_EQ(RecordingSpeaker::said(), QStringList{QStringLiteral("(stop)")});
         tutor.type(QStringLiteral("9"));
@@ -164,7 +164,7 @@ TEST(ReadAloud, OffItSaysNothingAndTheChoiceComesBackNextRun)
         next.fMain->restoreViewChoices();
         EXPECT_TRUE(next.fMain->findChild<QAction*>(QStringLiteral("mnuReadAloud"))->isChecked());
     }
-    EXPECT_FALSE(platform::UserSettings::readAloud());
+    EXPECT_FALSE(platform::UserSettings::viewChoices().readAloud);
 }
 
 TEST(ReadAloud, WithoutASpeechServiceTheItemStaysCheckedAndSaysWhatToInstall)

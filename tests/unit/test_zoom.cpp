@@ -138,12 +138,14 @@ TEST(Zoom, TheKeysStepThroughTheLevelsAndTheChoiceComesBackNextRun)
             EXPECT_TRUE(
                 tutor.windows.fMain->findChild<QAction*>(QStringLiteral("mnuZoom%1").arg(step.percent))->isChecked());
         }
-        EXPECT_EQ(platform::UserSettings::zoom(), 125);
+        EXPECT_EQ(platform::UserSettings::viewChoices().zoom, 125);
         // The explainer follows the zoom.
         tutor.windows.fMain->findChild<QAction*>(QStringLiteral("mnuExplainSteps"))->trigger();
         auto* explainer = tutor.windows.fMain->findChild<practice::ExplainWindow*>();
         ASSERT_NE(explainer, nullptr);
         EXPECT_EQ(explainer->size(), QSize(zoomed(320, 125), zoomed(220, 125)));
+        EXPECT_EQ(explainer->findChild<QWidget*>(QStringLiteral("MemoExplain"))->font(),
+                  zoomed(QApplication::font(), 125));
         tutor.windows.fMain->findChild<QAction*>(QStringLiteral("mnuExplainSteps"))->trigger();
         platform::UserSettings::setExplainerShown(false);
 
