@@ -96,6 +96,45 @@ QString digitCheck()
                      .arg(kinds.join(QStringLiteral(", ")), slips.join(QStringLiteral(", "))));
 }
 
+// A trigger function of the schema's owner. One that runs with the owner's
+// rights (`definer`) can be reached by any computer that writes to the
+// table, so nothing in it may be found through the computer's own objects:
+// its search path ends with the temporary schema (which PostgreSQL would
+// otherwise search first), every table it names carries its schema, and no
+// one but the owner may call it (a trigger runs it all the same).
+QStringList ownerTrigger(const char* name, bool definer, const QString& body)
+{
+    return {QStringLiteral("CREATE OR REPLACE FUNCTION public.%1() RETURNS trigger LANGUAGE plpgsql%2"
+                           " SET search_path = pg_catalog, public, pg_temp AS $$ BEGIN %3 END $$")
+                .arg(QLatin1String(name), definer ? QStringLiteral(" SECURITY DEFINER") : QString(), body),
+            QStringLiteral("REVOKE ALL ON FUNCTION public.%1() FROM PUBLIC").arg(QLatin1String(name))};
+}
+
+// A new row's key drawn by the server, whatever the insert gave.
+QStringList newIdFunction()
+{
+    return ownerTrigger("zembrisk_new_id", true,
+                        QStringLiteral("NEW.id := nextval(pg_get_serial_sequence(quote_ident(TG_TABLE_SCHEMA) || '.'"
+                                       " || quote_ident(TG_TABLE_NAME), 'id')); RETURN NEW;"));
+}
+
+// The digits a statement added, counted by the owner's right (the
+// computers only read the counts).
+QStringList countCellsFunction()
+{
+    return ownerTrigger("zembrisk_count_cells", true,
+                        addToCellCounts(QStringLiteral("added"), QStringLiteral("public."))
+                            + QStringLiteral("; RETURN NULL;"));
+}
+
+// A row timed by the server's clock, whatever the computer sent.
+QStringList serverTimeFunction()
+{
+    return ownerTrigger(
+        "zembrisk_server_time", false,
+        QStringLiteral("NEW.at_ms := (extract(epoch FROM clock_timestamp()) * 1000)::bigint; RETURN NEW;"));
+}
+
 // A class server. The computers of a class (members of the role
 // zembrisk_computers, when there is one) may add records and read their
 // own, never change or remove any: row-level security, and no grant of
@@ -170,6 +209,7 @@ public:
         case 8: return keepActivity();
         case 9: return keepAssignments();
         case 10: return countCells();
+        case 11: return newIdFunction() + countCellsFunction() + serverTimeFunction();
         default: return {};
         }
     }
@@ -204,12 +244,8 @@ private:
     static QStringList trustNoComputer()
     {
         QStringList statements{
-            QStringLiteral("CREATE FUNCTION zembrisk_new_id() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER"
-                           " SET search_path = pg_catalog, public AS $$ BEGIN"
-                           " NEW.id := nextval(pg_get_serial_sequence(quote_ident(TG_TABLE_SCHEMA) || '.'"
-                           " || quote_ident(TG_TABLE_NAME), 'id')); RETURN NEW; END $$"),
-            QStringLiteral("REVOKE ALL ON FUNCTION zembrisk_new_id() FROM PUBLIC"),
         };
+        statements += newIdFunction();
         for (const char* table : {"pupils", "problems", "digits"}) {
             statements
                 << QStringLiteral("ALTER TABLE %1 ALTER COLUMN id SET GENERATED ALWAYS").arg(QLatin1String(table))
@@ -250,11 +286,7 @@ private:
     // the owner's right (the computers only read the counts).
     static QStringList countCells()
     {
-        return {
-            QStringLiteral("CREATE FUNCTION zembrisk_count_cells() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER"
-                           " SET search_path = pg_catalog, public AS $$ BEGIN ")
-                + addToCellCounts(QStringLiteral("added")) + QStringLiteral("; RETURN NULL; END $$"),
-            QStringLiteral("REVOKE ALL ON FUNCTION zembrisk_count_cells() FROM PUBLIC"),
+        return countCellsFunction() + QStringList{
             QStringLiteral("CREATE TRIGGER count_cells AFTER INSERT ON digits REFERENCING NEW TABLE AS added"
                            " FOR EACH STATEMENT EXECUTE FUNCTION zembrisk_count_cells()"),
             QStringLiteral("DO $$ BEGIN"
@@ -292,9 +324,7 @@ private:
     // under its own role.
     static QStringList keepActivity()
     {
-        return {
-            QStringLiteral("CREATE FUNCTION zembrisk_server_time() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
-                           " NEW.at_ms := (extract(epoch FROM clock_timestamp()) * 1000)::bigint; RETURN NEW; END $$"),
+        return serverTimeFunction() + QStringList{
             QStringLiteral("CREATE TRIGGER server_time BEFORE INSERT ON activity FOR EACH ROW"
                            " EXECUTE FUNCTION zembrisk_server_time()"),
             QStringLiteral("ALTER TABLE activity ALTER COLUMN id SET GENERATED ALWAYS"),
@@ -365,14 +395,14 @@ private:
 
 }  // namespace
 
-QString addToCellCounts(const QString& digits)
+QString addToCellCounts(const QString& digits, const QString& schema)
 {
     // The latest first try is kept; a count without first tries has none.
     return QStringLiteral(
-               "INSERT INTO cell_counts (pupil_id, multiplier, kind, slip, first_right, first_count, first_last_ms,"
+               "INSERT INTO %2cell_counts (pupil_id, multiplier, kind, slip, first_right, first_count, first_last_ms,"
                " slipped) SELECT p.pupil_id, p.multiplier, d.kind, d.slip, SUM(d.is_right * d.first_try),"
                " SUM(d.first_try), MAX(CASE WHEN d.first_try = 1 THEN d.time_ms END),"
-               " SUM(CASE WHEN d.slip <> '' THEN 1 ELSE 0 END) FROM %1 d JOIN problems p ON p.id = d.problem_id"
+               " SUM(CASE WHEN d.slip <> '' THEN 1 ELSE 0 END) FROM %1 d JOIN %2problems p ON p.id = d.problem_id"
                " WHERE true GROUP BY p.pupil_id, p.multiplier, d.kind, d.slip"
                " ON CONFLICT (pupil_id, multiplier, kind, slip) DO UPDATE SET"
                " first_right = cell_counts.first_right + excluded.first_right,"
@@ -381,7 +411,7 @@ QString addToCellCounts(const QString& digits)
                " OR cell_counts.first_last_ms > excluded.first_last_ms THEN cell_counts.first_last_ms"
                " ELSE excluded.first_last_ms END,"
                " slipped = cell_counts.slipped + excluded.slipped")
-        .arg(digits);
+        .arg(digits, schema);
 }
 
 const Dialect& Dialect::of(const QSqlDatabase& database)

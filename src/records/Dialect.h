@@ -61,7 +61,9 @@ public:
 
 // Adds the first tries and slips of the digit rows `digits` (a table, or a
 // row source with the digits' columns) to the counts kept per pupil,
-// multiplier, kind of step and slip (the table cell_counts).
-QString addToCellCounts(const QString& digits);
+// multiplier, kind of step and slip (the table cell_counts). `schema`
+// ("public.") names the schema of the tables, where the statement must not
+// find anything else of that name; empty in a file.
+QString addToCellCounts(const QString& digits, const QString& schema = {});
 
 }  // namespace records

@@ -150,7 +150,7 @@ public:
 };
 
 // The newest version of the records database this program reads and writes.
-inline constexpr int kSchemaVersion = 10;
+inline constexpr int kSchemaVersion = 11;
 
 }  // namespace records
 

@@ -319,7 +319,7 @@ bool holdsRecordsTables(QSqlDatabase& database, int version)
 
 bool migrate(QSqlDatabase& database, int from, QString& error)
 {
-    static_assert(kSchemaVersion == 10, "a new schema version needs its step here");
+    static_assert(kSchemaVersion == 11, "a new schema version needs its step here");
     const Dialect& dialect = Dialect::of(database);
     for (int version = from + 1; version <= kSchemaVersion; ++version) {
         if (!run(database, dialect.stepBefore(version) + sharedStep(dialect, version), error))
