@@ -17,10 +17,39 @@
 
 namespace platform {
 
+namespace {
+
+bool isDatabase(const QString& path)
+{
+    QFile file(path);
+    static const QByteArray kHeader("SQLite format 3\0", 16);
+    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) && file.read(kHeader.size()) == kHeader;
+}
+
+// Whether `path` is a database (records, a class's queue) or one of the
+// files kept beside one while it is open: its log, its journal, its shared
+// memory or the lock that says which program writes it. Whatever asks, an
+// export, a sheet or a report never lands on them.
+bool isDatabaseOrBesideOne(const QString& path)
+{
+    if (isDatabase(path))
+        return true;
+    for (const char* suffix : {"-wal", "-shm", "-journal", ".lock"}) {
+        const QLatin1String end(suffix);
+        if (path.endsWith(end) && isDatabase(path.chopped(end.size())))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 QString whyFileCannotBeWritten(const QString& path)
 {
     if (path.isEmpty())
         return QCoreApplication::translate("files", "no file was named");
+    if (isDatabaseOrBesideOne(path))
+        return QCoreApplication::translate("files", "it is a database or a file kept beside one, and it is left as it is");
 #if defined(Q_OS_UNIX)
     const QByteArray native = QFile::encodeName(path);
     struct stat status { };

@@ -138,6 +138,16 @@ void ProgressWindow::showPupil(const QString& pupil)
     fillSlipsAndLessons();
 }
 
+QString ProgressWindow::setAsideLine()
+{
+    const int refused = store_.setAsideCount(pupil_);
+    if (refused <= 0)
+        return {};
+    return QLatin1Char('\n')
+        + tr("%n of this pupil's records were refused by the class server; they are kept on this computer.", nullptr,
+             refused);
+}
+
 void ProgressWindow::fillMastery()
 {
     QString error;
@@ -162,7 +172,8 @@ void ProgressWindow::fillMastery()
                         .arg(problems)
                         .arg(solved)
                         .arg(all.right)
-                        .arg(all.count));
+                        .arg(all.count)
+                    + setAsideLine());
     MasteryMap->showMastery(mastery);
 }
 

@@ -31,6 +31,8 @@ public:
 
 private:
     void fillMastery();
+    // A line on the records the class server refused, or nothing.
+    QString setAsideLine();
     void fillChart();
     void fillSlipsAndLessons();
     void exportCsv();

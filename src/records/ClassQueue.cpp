@@ -30,8 +30,8 @@ bool hasTable(QSqlDatabase& database, const QString& table, bool& has, QString& 
     return true;
 }
 
-// The queue's version: its own table; a queue made before it had one
-// (version 1's table alone) is of version 1; none is 0.
+}  // namespace
+
 int queueVersion(QSqlDatabase& database, QString& error)
 {
     bool versioned = false;
@@ -48,6 +48,8 @@ int queueVersion(QSqlDatabase& database, QString& error)
     }
     return query.value(0).toInt();
 }
+
+namespace {
 
 // Adds one entry to the outbox: `columns` with their `values`.
 bool addQueued(QSqlDatabase& database, const char* columns, const QVariantList& values, QString& error)
@@ -67,6 +69,42 @@ bool addQueued(QSqlDatabase& database, const char* columns, const QVariantList& 
 
 }  // namespace
 
+QStringList queueSteps(int from, int to)
+{
+    // Step i takes a queue of version i to version i + 1.
+    QStringList statements;
+    if (from < 1 && to >= 1)
+        statements << QStringLiteral("CREATE TABLE outbox ("
+                                     " seq INTEGER PRIMARY KEY,"
+                                     " kind TEXT NOT NULL,"
+                                     " uid TEXT,"
+                                     " pupil TEXT NOT NULL,"
+                                     " lesson INTEGER,"
+                                     " done_ms INTEGER)");
+    // Version 2: how far the rows of other computers have been read from
+    // the server (the key of the last problem read).
+    if (from < 2 && to >= 2)
+        statements << QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS pulled (what TEXT PRIMARY KEY, last_id INTEGER NOT NULL)");
+    // Version 3: what the pupil is doing now (the problem, the digit).
+    if (from < 3 && to >= 3)
+        statements << QStringLiteral("ALTER TABLE outbox ADD COLUMN multiplicand TEXT")
+                   << QStringLiteral("ALTER TABLE outbox ADD COLUMN multiplier INTEGER")
+                   << QStringLiteral("ALTER TABLE outbox ADD COLUMN position INTEGER");
+    // Version 4: entries the server refused, set aside with its reason by a
+    // version of the program.
+    if (from < 4 && to >= 4)
+        statements << QStringLiteral("ALTER TABLE outbox ADD COLUMN set_aside TEXT")
+                   << QStringLiteral("ALTER TABLE outbox ADD COLUMN set_aside_by TEXT");
+    static_assert(kQueueVersion == 4, "a new queue version needs its step here");
+    // The version itself, kept since version 2.
+    if (to >= 2)
+        statements << QStringLiteral("CREATE TABLE IF NOT EXISTS queue_version (version INTEGER NOT NULL)")
+                   << QStringLiteral("DELETE FROM queue_version")
+                   << QStringLiteral("INSERT INTO queue_version (version) VALUES (%1)").arg(to);
+    return statements;
+}
+
 bool prepareQueue(QSqlDatabase& database, QString& error)
 {
     const int version = queueVersion(database, error);
@@ -85,36 +123,18 @@ bool prepareQueue(QSqlDatabase& database, QString& error)
         error = database.lastError().text();
         return false;
     }
-    // Step i takes a queue of version i to version i + 1.
     bool done = true;
-    if (version < 1)
-        done = exec(query,
-                    QStringLiteral("CREATE TABLE outbox ("
-                                   " seq INTEGER PRIMARY KEY,"
-                                   " kind TEXT NOT NULL,"
-                                   " uid TEXT,"
-                                   " pupil TEXT NOT NULL,"
-                                   " lesson INTEGER,"
-                                   " done_ms INTEGER)"),
-                    error);
-    // Version 2: how far the rows of other computers have been read from
-    // the server (the key of the last problem read).
-    if (version < 2)
-        done = done
-            && exec(query,
-                    QStringLiteral(
-                        "CREATE TABLE IF NOT EXISTS pulled (what TEXT PRIMARY KEY, last_id INTEGER NOT NULL)"),
-                    error);
-    // Version 3: what the pupil is doing now (the problem, the digit).
-    if (version < 3)
-        done = done && exec(query, QStringLiteral("ALTER TABLE outbox ADD COLUMN multiplicand TEXT"), error)
-            && exec(query, QStringLiteral("ALTER TABLE outbox ADD COLUMN multiplier INTEGER"), error)
-            && exec(query, QStringLiteral("ALTER TABLE outbox ADD COLUMN position INTEGER"), error);
-    static_assert(kQueueVersion == 3, "a new queue version needs its step here");
-    done = done
-        && exec(query, QStringLiteral("CREATE TABLE IF NOT EXISTS queue_version (version INTEGER NOT NULL)"), error)
-        && exec(query, QStringLiteral("DELETE FROM queue_version"), error)
-        && exec(query, QStringLiteral("INSERT INTO queue_version (version) VALUES (%1)").arg(kQueueVersion), error);
+    for (const QString& statement : queueSteps(version, kQueueVersion))
+        done = done && exec(query, statement, error);
+    // What another version set aside is tried again: it may send it now.
+    if (done) {
+        query.prepare(QStringLiteral("UPDATE outbox SET set_aside = NULL, set_aside_by = NULL"
+                                     " WHERE set_aside IS NOT NULL AND set_aside_by IS NOT ?"));
+        query.addBindValue(QCoreApplication::applicationVersion());
+        done = query.exec();
+        if (!done)
+            error = query.lastError().text();
+    }
     if (!done) {
         database.rollback();
         return false;
@@ -158,7 +178,7 @@ std::vector<QueuedEntry> firstQueued(QSqlDatabase& database, int limit)
 {
     QSqlQuery next(database);
     next.prepare(QStringLiteral("SELECT seq, kind, uid, pupil, lesson, done_ms, multiplicand, multiplier, position"
-                                " FROM outbox ORDER BY seq LIMIT ?"));
+                                " FROM outbox WHERE set_aside IS NULL ORDER BY seq LIMIT ?"));
     next.addBindValue(limit);
     std::vector<QueuedEntry> entries;
     if (!next.exec())
@@ -171,12 +191,48 @@ std::vector<QueuedEntry> firstQueued(QSqlDatabase& database, int limit)
     return entries;
 }
 
-bool removeQueued(QSqlDatabase& database, qlonglong seq)
+bool settleQueued(QSqlDatabase& database, qlonglong seq, const std::vector<SetAside>& refused, QString& error)
 {
-    QSqlQuery remove(database);
-    remove.prepare(QStringLiteral("DELETE FROM outbox WHERE seq <= ?"));
-    remove.addBindValue(seq);
-    return remove.exec();
+    if (!database.transaction()) {
+        error = database.lastError().text();
+        return false;
+    }
+    QSqlQuery query(database);
+    query.prepare(QStringLiteral("UPDATE outbox SET set_aside = ?, set_aside_by = ? WHERE seq = ?"));
+    bool done = true;
+    for (const SetAside& entry : refused) {
+        query.addBindValue(entry.reason);
+        query.addBindValue(QCoreApplication::applicationVersion());
+        query.addBindValue(entry.seq);
+        done = done && query.exec();
+    }
+    query.prepare(QStringLiteral("DELETE FROM outbox WHERE seq <= ? AND set_aside IS NULL"));
+    query.addBindValue(seq);
+    done = done && query.exec();
+    if (!done) {
+        error = query.lastError().text();
+        database.rollback();
+        return false;
+    }
+    if (!database.commit()) {
+        error = database.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+int setAsideCount(QSqlDatabase& database, const QString& pupil, QString& error)
+{
+    QSqlQuery query(database);
+    query.prepare(QStringLiteral("SELECT count(*) FROM outbox WHERE set_aside IS NOT NULL")
+                  + (pupil.isEmpty() ? QString() : QStringLiteral(" AND pupil = ?")));
+    if (!pupil.isEmpty())
+        query.addBindValue(pupil);
+    if (!query.exec() || !query.next()) {
+        error = query.lastError().text();
+        return -1;
+    }
+    return query.value(0).toInt();
 }
 
 }  // namespace records

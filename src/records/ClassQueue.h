@@ -5,6 +5,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -18,11 +19,19 @@ namespace records {
 // up to date when the file is opened for a class.
 
 // The newest version of the queue this program reads and writes.
-inline constexpr int kQueueVersion = 3;
+inline constexpr int kQueueVersion = 4;
 
 // Makes the queue in an open records file, or brings it up to date; false
 // with the reason when it cannot be (a queue of a newer version among them).
+// Entries another version of the program set aside are queued again.
 bool prepareQueue(QSqlDatabase& database, QString& error);
+
+// The queue's version in an open file: its own table; a queue made before
+// it had one (version 1's table alone) is of version 1; none is 0; -1 with
+// the reason when it cannot be read.
+int queueVersion(QSqlDatabase& database, QString& error);
+// The statements that take a queue of version `from` to version `to`.
+QStringList queueSteps(int from, int to);
 
 // One queued entry: a problem (by its uid), or a lesson mark ("lesson" for a
 // lesson done, "lesson-started", "lesson-passed").
@@ -53,10 +62,21 @@ bool queueProblem(QSqlDatabase& database, const QString& uid, const QString& pup
 bool queueLessonMark(QSqlDatabase& database, const QString& kind, const QString& pupil, int lesson, qlonglong atMs,
                      QString& error);
 
-// The first entries in the queue, at most `limit`, oldest first; none when
-// it is empty or cannot be read.
+// The first entries in the queue, at most `limit`, oldest first, without
+// those set aside; none when it is empty or cannot be read.
 std::vector<QueuedEntry> firstQueued(QSqlDatabase& database, int limit);
-// Takes the entries the server has from the queue: every one up to `seq`.
-bool removeQueued(QSqlDatabase& database, qlonglong seq);
+
+// An entry the server refused for what it holds, with the server's reason.
+struct SetAside {
+    qlonglong seq = 0;
+    QString reason;
+};
+// After a batch up to `seq` reached the server: the entries it refused are
+// set aside (kept in the queue with the reason and this program's version,
+// and not sent again by this version), the others taken from the queue.
+// One transaction.
+bool settleQueued(QSqlDatabase& database, qlonglong seq, const std::vector<SetAside>& refused, QString& error);
+// How many of the pupil's entries are set aside (every pupil's for an empty name).
+int setAsideCount(QSqlDatabase& database, const QString& pupil, QString& error);
 
 }  // namespace records

@@ -4,7 +4,9 @@
 #include "records/ClassQueue.h"
 #include "records/ConnectionWatch.h"
 #include "records/SqlStore.h"
+#include "records/SqlSupport.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <mutex>
 #include <set>
 
@@ -60,6 +63,10 @@ constexpr auto kCopyEvery = std::chrono::seconds(30);
 // How many queued entries go to the server in one transaction.
 constexpr int kBatch = 50;
 
+// Activity that waited longer than this is no longer news for the
+// teacher: dropped on this computer, not sent.
+constexpr qlonglong kActivitySendMs = 2 * 60 * 1000;
+
 // Sends one entry to the server (the pupil first, unless among `known`, the
 // pupils the server has); false with the reason.
 bool send(SqlStore& queue, SqlStore& server, const QueuedEntry& entry, std::set<QString>& known, QString& error)
@@ -67,7 +74,7 @@ bool send(SqlStore& queue, SqlStore& server, const QueuedEntry& entry, std::set<
     Activity activity;
     if (entry.kind == QLatin1String("activity")) {
         // Stale, or of a kind this version does not know: dropped, not sent.
-        if (QDateTime::currentMSecsSinceEpoch() - entry.atMs > kActivitySeconds * 1000LL
+        if (QDateTime::currentMSecsSinceEpoch() - entry.atMs > kActivitySendMs
             || !activityKindOf(entry.uid.toStdString(), activity.kind))
             return true;
         activity.multiplicand = entry.multiplicand.toStdString();
@@ -91,28 +98,41 @@ bool send(SqlStore& queue, SqlStore& server, const QueuedEntry& entry, std::set<
     return server.writeProblem(entry.pupil, *problem, error);
 }
 
-// Sends the entries to the server in one transaction: all of them, or
-// none (then false with the reason). `known` gains the pupils added there.
+// Sends the entries to the server in one transaction: all of them but
+// those the server refuses for what they hold (in `refused`, with its
+// reason), or none (then false with the reason). `known` gains the pupils
+// added there.
 bool sendBatch(SqlStore& queue, SqlStore& server, const std::vector<QueuedEntry>& entries, std::set<QString>& known,
-               QString& error)
+               std::vector<SetAside>& refused, QString& error)
 {
+    refused.clear();
     if (!server.beginBatch(error))
         return false;
-    QStringList pupils;
-    for (const QueuedEntry& entry : entries)
-        pupils.append(entry.pupil);
-    if (!server.lockPupils(pupils, error)) {
+    const auto giveUp = [&server] {
         QString ignored;
         server.endBatch(false, ignored);
         return false;
-    }
+    };
+    QStringList pupils;
+    for (const QueuedEntry& entry : entries)
+        pupils.append(entry.pupil);
+    if (!server.lockPupils(pupils, error))
+        return giveUp();
     std::set<QString> added = known;
     for (const QueuedEntry& entry : entries) {
-        if (!send(queue, server, entry, added, error)) {
-            QString ignored;
-            server.endBatch(false, ignored);
-            return false;
-        }
+        const std::set<QString> before = added;
+        if (!server.markEntry(error))
+            return giveUp();
+        if (send(queue, server, entry, added, error))
+            continue;
+        // Refused for what it holds: this entry alone is taken back and
+        // set aside (activity, which is only news, is dropped); anything
+        // else (a connection lost, a time-out) sends the batch again later.
+        if (!refusedForContent(server.lastFailure()) || !server.takeBackEntry(error))
+            return giveUp();
+        added = before;
+        if (entry.kind != QLatin1String("activity"))
+            refused.push_back(SetAside{entry.seq, server.lastFailure().databaseText()});
     }
     if (!server.endBatch(true, error))
         return false;
@@ -169,6 +189,8 @@ void run(const std::shared_ptr<ClassSender::State>& state)
     std::set<QString> knownPupils;
     auto retry = kFirstRetry;
     bool troubleTold = false;
+    // Whether entries set aside were reported on standard error (once a run).
+    bool setAsideTold = false;
     std::optional<bool> teacherTold;
     // When the others' rows were last copied, and whether a copy is due
     // before that wait is over (at the start, or while batches remain).
@@ -229,11 +251,22 @@ void run(const std::shared_ptr<ClassSender::State>& state)
             } else {
                 connect();
             }
-            const bool delivered = server && sendBatch(*queue, *server, entries, knownPupils, error);
+            std::vector<SetAside> refused;
+            const bool delivered = server && sendBatch(*queue, *server, entries, knownPupils, refused, error);
             watchConnection(nullptr);
             if (delivered) {
                 QSqlDatabase database = queue->database();
-                sent = removeQueued(database, entries.back().seq);
+                QString settleError;
+                sent = settleQueued(database, entries.back().seq, refused, settleError);
+                if (!refused.empty() && !setAsideTold) {
+                    setAsideTold = true;
+                    std::fprintf(stderr, "%s\n",
+                                 qPrintable(QCoreApplication::translate(
+                                                "records", "zembrisk: the class server refused %n entries, which are "
+                                                           "kept on this computer (%1).",
+                                                nullptr, static_cast<int>(refused.size()))
+                                                .arg(refused.front().reason)));
+                }
                 retry = kFirstRetry;
                 // Copying waits until sending has been quiet a while,
                 // unless batches of a copy under way remain.

@@ -85,6 +85,15 @@ std::unique_ptr<SqlStore> SqlStore::openServer(const ServerAddress& address, boo
     return store;
 }
 
+int SqlStore::setAsideCount(const QString& pupil)
+{
+    if (!outbox_)
+        return 0;
+    QSqlDatabase db = database();
+    QString error;
+    return std::max(0, records::setAsideCount(db, pupil, error));
+}
+
 std::optional<ProblemRecord> SqlStore::problemRecord(const QString& uid, QString& error)
 {
     QSqlQuery query(database());
@@ -381,7 +390,8 @@ bool SqlStore::addActivity(const QString& pupil, const Activity& activity, QStri
     query.addBindValue(pupil);
     if (query.exec())
         return true;
-    error = query.lastError().text();
+    lastFailure_ = query.lastError();
+    error = lastFailure_.text();
     return false;
 }
 

@@ -2,6 +2,7 @@
 #include "records/Dialect.h"
 
 #include "records/ProblemRecord.h"
+#include "practice/Lessons.h"
 #include "records/PupilName.h"
 #include "rules/Steps.h"
 
@@ -102,11 +103,13 @@ QString digitCheck()
 // its search path ends with the temporary schema (which PostgreSQL would
 // otherwise search first), every table it names carries its schema, and no
 // one but the owner may call it (a trigger runs it all the same).
-QStringList ownerTrigger(const char* name, bool definer, const QString& body)
+QStringList ownerTrigger(const char* name, bool definer, const QString& body, const QString& declarations = {})
 {
     return {QStringLiteral("CREATE OR REPLACE FUNCTION public.%1() RETURNS trigger LANGUAGE plpgsql%2"
-                           " SET search_path = pg_catalog, public, pg_temp AS $$ BEGIN %3 END $$")
-                .arg(QLatin1String(name), definer ? QStringLiteral(" SECURITY DEFINER") : QString(), body),
+                           " SET search_path = pg_catalog, public, pg_temp AS $$ %3BEGIN %4 END $$")
+                .arg(QLatin1String(name), definer ? QStringLiteral(" SECURITY DEFINER") : QString(),
+                     declarations.isEmpty() ? QString() : QStringLiteral("DECLARE ") + declarations + QLatin1Char(' '),
+                     body),
             QStringLiteral("REVOKE ALL ON FUNCTION public.%1() FROM PUBLIC").arg(QLatin1String(name))};
 }
 
@@ -133,6 +136,88 @@ QStringList serverTimeFunction()
     return ownerTrigger(
         "zembrisk_server_time", false,
         QStringLiteral("NEW.at_ms := (extract(epoch FROM clock_timestamp()) * 1000)::bigint; RETURN NEW;"));
+}
+
+// The code points of `ranges` as a bracket expression of the server's
+// regular expressions.
+QString bracketOf(const std::vector<CodePoints>& ranges)
+{
+    const auto escaped = [](char32_t c) {
+        return c > 0xFFFF ? QStringLiteral("\\U%1").arg(static_cast<uint>(c), 8, 16, QLatin1Char('0'))
+                          : QStringLiteral("\\u%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0'));
+    };
+    QString bracket = QStringLiteral("[");
+    for (const CodePoints& range : ranges) {
+        bracket += escaped(range.first);
+        if (range.last != range.first)
+            bracket += QLatin1Char('-') + escaped(range.last);
+    }
+    return bracket + QLatin1Char(']');
+}
+
+// The pupil dialog's rules for names, as the server checks them.
+QString nameCheck()
+{
+    return check("pupils", "pupil_name_rules",
+                 QStringLiteral("char_length(name) BETWEEN 1 AND %1"
+                                " AND char_length(regexp_replace(name COLLATE \"C\", '%2', '', 'g')) <= %3"
+                                " AND name COLLATE \"C\" !~ '%4'")
+                     .arg(kMaxPupilNameCodePoints)
+                     .arg(bracketOf(uncountedCodePoints()))
+                     .arg(kMaxPupilNameLength)
+                     .arg(bracketOf(refusedCodePoints())));
+}
+
+// A time a computer sends is never ahead of the server's clock by more
+// than this: a computer's clock may be a little off, never by days.
+constexpr int kClockSlackMs = 5 * 60 * 1000;
+
+// The server's clock, in milliseconds since 1970, as plpgsql.
+const char* const kServerNow = "(extract(epoch FROM clock_timestamp()) * 1000)::bigint";
+
+// Rows of work sent by computers: the time they carry is checked against
+// the server's clock, and the time the row arrived is stamped beside it
+// (work kept offline for days arrives with its own time). A finished
+// assignment is one set for that pupil, done after it was set.
+QStringList arrivalFunction()
+{
+    return ownerTrigger(
+        "zembrisk_arrival", false,
+        QStringLiteral(
+            "sent := (to_jsonb(NEW) ->> TG_ARGV[0])::bigint;"
+            " IF sent > now_ms + %1 THEN RAISE EXCEPTION 'the time % is ahead of the server''s clock', sent"
+            " USING ERRCODE = 'check_violation'; END IF;"
+            " NEW.arrived_ms := now_ms;"
+            " IF TG_TABLE_NAME = 'assignments_done' THEN IF NOT EXISTS (SELECT 1 FROM public.assignments a"
+            " WHERE a.id = NEW.assignment_id AND NEW.done_ms >= a.made_ms - %1 AND (a.whole_class = 1"
+            " OR EXISTS (SELECT 1 FROM public.assignment_pupils s WHERE s.assignment_id = a.id"
+            " AND s.pupil_id = NEW.pupil_id))) THEN RAISE EXCEPTION 'the assignment % is not for this pupil',"
+            " NEW.assignment_id USING ERRCODE = 'check_violation'; END IF; END IF;"
+            " RETURN NEW;")
+            .arg(kClockSlackMs),
+        QStringLiteral("now_ms bigint := %1; sent bigint;").arg(QLatin1String(kServerNow)));
+}
+
+// An assignment is timed by the server's clock, which the times of work
+// done on it are compared with.
+QStringList assignmentTimeFunction()
+{
+    return ownerTrigger("zembrisk_assignment_time", false,
+                        QStringLiteral("NEW.made_ms := %1; RETURN NEW;").arg(QLatin1String(kServerNow)));
+}
+
+// More activity rows than a pupil could type in a minute from one computer
+// are dropped without a word: the teacher's view is news, not a record.
+constexpr int kActivityRowsPerMinute = 600;
+
+QStringList activityLimitFunction()
+{
+    return ownerTrigger(
+        "zembrisk_activity_limit", false,
+        QStringLiteral("IF (SELECT count(*) FROM public.activity WHERE computer = session_user"
+                       " AND at_ms > %1 - 60000) >= %2 THEN RETURN NULL; END IF; RETURN NEW;")
+            .arg(QLatin1String(kServerNow))
+            .arg(kActivityRowsPerMinute));
 }
 
 // A class server. The computers of a class (members of the role
@@ -210,6 +295,7 @@ public:
         case 9: return keepAssignments();
         case 10: return countCells();
         case 11: return newIdFunction() + countCellsFunction() + serverTimeFunction();
+        case 12: return checkWhatComputersSend();
         default: return {};
         }
     }
@@ -279,6 +365,48 @@ private:
                                     " AND uid ~ '^[0-9a-f-]{32,36}$'"))
             << digitCheck()
             << check("lessons_done", "lesson_values", QStringLiteral("lesson BETWEEN 1 AND 99 AND done_ms >= 0"));
+        return statements;
+    }
+
+    // Version 12: the server checks what the program would write: names
+    // by the pupil dialog's rules, the twelve lessons, times not ahead of
+    // its clock (and stamps when each row arrived), finished assignments
+    // only of the pupils they were set for; and it drops activity beyond
+    // what a pupil can type.
+    static QStringList checkWhatComputersSend()
+    {
+        const int lessons = static_cast<int>(practice::lessons().size());
+        QStringList statements{
+            nameCheck(),
+            check("problems", "problem_lesson", QStringLiteral("lesson IS NULL OR lesson BETWEEN 1 AND %1").arg(lessons)),
+            check("lessons_done", "done_lesson", QStringLiteral("lesson BETWEEN 1 AND %1").arg(lessons)),
+            check("lesson_marks", "mark_lesson", QStringLiteral("lesson BETWEEN 1 AND %1").arg(lessons)),
+            check("assignments", "assignment_lesson", QStringLiteral("lesson BETWEEN 0 AND %1").arg(lessons)),
+            check("assignments_done", "done_time", QStringLiteral("done_ms >= 0")),
+        };
+        statements += arrivalFunction();
+        const struct {
+            const char* table;
+            const char* time;
+        } sent[] = {{"problems", "started_ms"},
+                    {"lessons_done", "done_ms"},
+                    {"lesson_marks", "at_ms"},
+                    {"assignments_done", "done_ms"}};
+        for (const auto& table : sent) {
+            // Rows from before have no arrival time.
+            statements << QStringLiteral("ALTER TABLE public.%1 ADD COLUMN arrived_ms BIGINT")
+                              .arg(QLatin1String(table.table))
+                       << QStringLiteral("CREATE TRIGGER arrival BEFORE INSERT ON public.%1 FOR EACH ROW"
+                                         " EXECUTE FUNCTION public.zembrisk_arrival('%2')")
+                              .arg(QLatin1String(table.table), QLatin1String(table.time));
+        }
+        statements += assignmentTimeFunction();
+        statements << QStringLiteral("CREATE TRIGGER made_time BEFORE INSERT ON public.assignments FOR EACH ROW"
+                                     " EXECUTE FUNCTION public.zembrisk_assignment_time()");
+        statements += activityLimitFunction();
+        statements << QStringLiteral("CREATE INDEX activity_by_computer ON public.activity(computer, at_ms)")
+                   << QStringLiteral("CREATE TRIGGER limit_rate BEFORE INSERT ON public.activity FOR EACH ROW"
+                                     " EXECUTE FUNCTION public.zembrisk_activity_limit()");
         return statements;
     }
 

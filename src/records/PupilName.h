@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace records {
 
 // The characters of a name as a reader counts them (grapheme clusters).
@@ -12,6 +14,27 @@ inline constexpr int kMaxPupilNameLength = 40;
 // The UTF-16 code units a name may take to spell them: room for 40
 // characters of several code points each (emoji, letters with accents).
 inline constexpr int kMaxPupilNameUnits = 400;
+
+// The rules below are also the class server's checks of the names
+// computers write (written into its schema from these same tables), so
+// that the server takes every name the program takes.
+
+// A range of code points, both ends included.
+struct CodePoints {
+    char32_t first;
+    char32_t last;
+};
+// Code points that are no character of their own to a reader: combining
+// marks, joiners, variation selectors and emoji skin tones. A name has at
+// most kMaxPupilNameLength code points besides these, and at most
+// kMaxPupilNameCodePoints in all.
+ZEMBRISK_CORE_EXPORT const std::vector<CodePoints>& uncountedCodePoints();
+inline constexpr int kMaxPupilNameCodePoints = 400;
+// Code points no name holds: control characters, line and paragraph
+// separators, direction overrides and isolates, the byte-order mark, the
+// zero-width space and the other invisible format characters (the joiners
+// and direction marks aside).
+ZEMBRISK_CORE_EXPORT const std::vector<CodePoints>& refusedCodePoints();
 
 // The name as it is kept: spaces trimmed at both ends and runs of white
 // space made one space.

@@ -11,8 +11,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QDateTime>
+#include <QLocale>
 #include <QLockFile>
+#include <QSysInfo>
 #include <QUrl>
+
+#if defined(Q_OS_UNIX)
+#include <sys/time.h>
+#endif
 
 #include <atomic>
 
@@ -106,21 +113,78 @@ QString inspectReadOnly(const QString& file)
 
 }  // namespace
 
+namespace {
+
+// A lock another computer's tutor has not touched for this long is taken
+// to be left over: that tutor touches its lock while it writes.
+constexpr qint64 kForeignLockSeconds = 24 * 60 * 60;
+// A lock without the holder's name is taken to be left over once it is this
+// old (the holder writes its name at once).
+constexpr qint64 kGarbledLockSeconds = 2;
+
+}  // namespace
+
 bool SqlStore::claim(QString& error)
 {
     if (claim_)
         return true;
-    auto lock = std::make_unique<QLockFile>(file_ + QStringLiteral(".lock"));
-    // Held for as long as the tutor runs: never stale by its age, only when
-    // the program that holds it on this computer is gone.
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) {
-        error = QCoreApplication::translate("records", "%1 is in use by another program. Close it and try again.")
-                    .arg(shown(file_));
+    const QString path = file_ + QStringLiteral(".lock");
+    // Only a regular file is taken for the lock: opening a FIFO would wait
+    // for ever, and a device, a folder or a link is left as it is.
+    const QFileInfo info(path);
+    if (info.isSymLink() || (info.exists() && !info.isFile())) {
+        error = QCoreApplication::translate("records", "%1 cannot be used (%2).")
+                    .arg(shown(file_), QCoreApplication::translate(
+                                           "files", "it is not an ordinary file, and it is left as it is"));
         return false;
     }
-    claim_ = std::move(lock);
-    return true;
+    auto lock = std::make_unique<QLockFile>(path);
+    // Held for as long as the tutor runs: never stale by its age alone, but
+    // when the program that holds it on this computer is gone (Qt's own
+    // check), when it names no holder, or when it is another computer's and
+    // that computer's tutor has not touched it for a day.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) {
+        claim_ = std::move(lock);
+        touchedMs_ = QDateTime::currentMSecsSinceEpoch();
+        return true;
+    }
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    const bool named = lock->getLockInfo(&pid, &host, &application);
+    const QDateTime touched = QFileInfo(path).lastModified();
+    const qint64 age = touched.secsTo(QDateTime::currentDateTime());
+    const bool elsewhere = named && !host.isEmpty() && host != QSysInfo::machineHostName();
+    if (lock->error() == QLockFile::LockFailedError
+        && ((!named && age > kGarbledLockSeconds) || (elsewhere && age > kForeignLockSeconds))
+        && lock->removeStaleLockFile() && lock->tryLock(0)) {
+        claim_ = std::move(lock);
+        touchedMs_ = QDateTime::currentMSecsSinceEpoch();
+        return true;
+    }
+    if (elsewhere) {
+        error = QCoreApplication::translate("records",
+                                            "%1 is in use on %2 since %3. Close the tutor there and try again.")
+                    .arg(shown(file_), host, QLocale().toString(touched, QLocale::ShortFormat));
+    } else {
+        error = QCoreApplication::translate("records", "%1 is in use by another program. Close it and try again.")
+                    .arg(shown(file_));
+    }
+    return false;
+}
+
+void SqlStore::keepClaim()
+{
+    // Touched at most once an hour, so that another computer sharing the
+    // folder sees this tutor is still here.
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (!claim_ || now - touchedMs_ < 60 * 60 * 1000)
+        return;
+    touchedMs_ = now;
+#if defined(Q_OS_UNIX)
+    ::utimes(QFile::encodeName(file_ + QStringLiteral(".lock")).constData(), nullptr);
+#endif
 }
 
 std::unique_ptr<SqlStore> SqlStore::open(const QString& file, QString& error)

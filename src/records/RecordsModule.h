@@ -99,6 +99,13 @@ public:
     // Told, on the thread of the user interface, whether the role this
     // computer connects to the class server as is the teacher's.
     virtual void setRoleHandler(std::function<void(bool teacher)> handler) { (void)handler; }
+    // How many of the pupil's entries the class server refused for what
+    // they hold, kept on this computer; 0 where there is no class server.
+    virtual int setAsideCount(const QString& pupil)
+    {
+        (void)pupil;
+        return 0;
+    }
 };
 
 // What the pupil dialog ended with.
@@ -150,9 +157,9 @@ public:
 };
 
 // The newest version of the records database this program reads and writes.
-inline constexpr int kSchemaVersion = 11;
+inline constexpr int kSchemaVersion = 12;
 
 }  // namespace records
 
-#define ZembriskRecordsModule_iid "org.example.Zembrisk.RecordsModule/2"
+#define ZembriskRecordsModule_iid "org.example.Zembrisk.RecordsModule/3"
 Q_DECLARE_INTERFACE(records::Module, ZembriskRecordsModule_iid)

@@ -4,9 +4,11 @@
 #include "platform/ScreenFit.h"
 #include "platform/UserSettings.h"
 #include "records/ModuleLoader.h"
+#include "records/PupilName.h"
 #include "records/Recorder.h"
 #include "records/ServerAddress.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDateTime>
 #include <QMessageBox>
@@ -147,10 +149,18 @@ void RecordsSession::choosePupil(const QString& name)
         rememberPupil(QString());
         return;
     }
+    // A name from anywhere (the command line, the dialog, the settings file
+    // or an administrator's preset) passes the rules a typed name does: one
+    // that fails names no pupil, so that it never reaches the records.
+    const QString normal = normalPupilName(name);
+    if (const QString problem = whyNameIsRefused(normal); !problem.isEmpty()) {
+        tell(QCoreApplication::translate("records", "No pupil is chosen: %1").arg(problem));
+        return;
+    }
     if (!openStore())
         return;
     QString error;
-    const std::optional<QString> spelt = store_->addPupil(name, error);
+    const std::optional<QString> spelt = store_->addPupil(normal, error);
     if (!spelt) {
         tell(error);
         return;

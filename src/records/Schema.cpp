@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/Schema.h"
 
+#include "records/ClassQueue.h"
 #include "records/Dialect.h"
 
 #include "records/ProblemRecord.h"
@@ -11,7 +12,13 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include <functional>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <atomic>
+#include <optional>
+#include <set>
+#include <tuple>
 #include <vector>
 
 namespace records {
@@ -223,6 +230,8 @@ QStringList version10(const Dialect& dialect)
     };
 }
 
+bool migrateTo(QSqlDatabase& database, int from, int to, QString& error);
+
 // The statements both databases share in the step to `version` (version 4
 // changes only a server).
 QStringList sharedStep(const Dialect& dialect, int version)
@@ -240,88 +249,85 @@ QStringList sharedStep(const Dialect& dialect, int version)
     }
 }
 
-// The columns each table has from a version on: {table, first version, columns}.
-struct TableColumns {
-    const char* table;
-    int since;
-    std::vector<const char*> columns;
-};
+// What a database's schema holds, as SQLite keeps it: each table, index,
+// view and trigger with the statement that made it. The statements are
+// compared without the white space around words and brackets, so that a
+// file made by an earlier release, whose statements were laid out
+// differently, is the same.
+using SchemaObjects = std::set<std::tuple<QString, QString, QString, QString>>;
 
-const std::vector<TableColumns>& recordsColumns()
+std::optional<SchemaObjects> schemaObjects(QSqlDatabase& database, const QStringList& leaveOut)
 {
-    static const std::vector<TableColumns> columns{
-        {"pupils", 1, {"id", "name"}},
-        {"problems",
-         1,
-         {"id", "pupil_id", "multiplicand", "multiplier", "started_ms", "lesson", "answer_shown", "seconds", "solved"}},
-        {"digits", 1, {"id", "problem_id", "position", "kind", "typed", "expected", "is_right", "time_ms"}},
-        {"digits", 2, {"slip", "first_try"}},
-        {"lessons_done", 2, {"pupil_id", "lesson", "done_ms"}},
-        {"problems", 3, {"uid", "computer"}},
-        {"lessons_done", 3, {"computer"}},
-        {"lesson_marks", 5, {"pupil_id", "lesson", "mark", "at_ms", "computer"}},
-        {"problems", 6, {"practice"}},
-        {"activity", 8, {"id", "pupil_id", "kind", "multiplicand", "multiplier", "position", "at_ms", "computer"}},
-        {"assignments",
-         9,
-         {"id", "kind", "lesson", "multipliers", "min_digits", "max_digits", "problems", "due_day", "made_ms",
-          "whole_class"}},
-        {"assignment_pupils", 9, {"assignment_id", "pupil_id"}},
-        {"assignments_done", 9, {"assignment_id", "pupil_id", "done_ms", "computer"}},
-        {"cell_counts",
-         10,
-         {"pupil_id", "multiplier", "kind", "slip", "first_right", "first_count", "first_last_ms", "slipped"}},
-    };
-    return columns;
+    QSqlQuery query(database);
+    if (!query.exec(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master"
+                                   " WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'")))
+        return std::nullopt;
+    static const QRegularExpression kSpaces(QStringLiteral("\\s+"));
+    static const QRegularExpression kAroundPunctuation(QStringLiteral(" ?([(),]) ?"));
+    SchemaObjects objects;
+    while (query.next()) {
+        if (leaveOut.contains(query.value(2).toString()))
+            continue;
+        QString sql = query.value(3).toString().replace(kSpaces, QStringLiteral(" ")).trimmed();
+        sql.replace(kAroundPunctuation, QStringLiteral("\\1"));
+        objects.insert({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(), sql});
+    }
+    return objects;
+}
+
+// The schema this program makes for records of `version`, with a class's
+// queue of `queue` (none for 0).
+std::optional<SchemaObjects> expectedSchema(int version, int queue)
+{
+    static std::atomic<int> made{0};
+    const QString connection = QStringLiteral("zembrisk-expected-%1").arg(++made);
+    std::optional<SchemaObjects> objects;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(QStringLiteral(":memory:"));
+        QString error;
+        QSqlQuery query(database);
+        bool ready = database.open() && migrateTo(database, 0, version, error);
+        for (const QString& statement : queueSteps(0, queue))
+            ready = ready && query.exec(statement);
+        if (ready)
+            objects = schemaObjects(database, {});
+        query.finish();
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return objects;
 }
 
 }  // namespace
 
 bool holdsRecordsTables(QSqlDatabase& database, int version)
 {
-    QSqlQuery query(database);
-    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
+    // A class's queue beside the records: its own version; one newer than
+    // this program knows is told apart when the queue is prepared.
+    QString error;
+    const int queue = queueVersion(database, error);
+    if (queue < 0)
         return false;
-    // A class's queue file has its outbox besides the records.
-    static const QStringList kKnown{QStringLiteral("pupils"),
-                                    QStringLiteral("problems"),
-                                    QStringLiteral("digits"),
-                                    QStringLiteral("lessons_done"),
-                                    QStringLiteral("lesson_marks"),
-                                    QStringLiteral("outbox"),
-                                    QStringLiteral("queue_version"),
-                                    QStringLiteral("pulled"),
-                                    QStringLiteral("activity"),
-                                    QStringLiteral("assignments"),
-                                    QStringLiteral("assignment_pupils"),
-                                    QStringLiteral("assignments_done"),
-                                    QStringLiteral("cell_counts"),
-                                    QStringLiteral("sqlite_sequence")};
-    while (query.next()) {
-        if (!kKnown.contains(query.value(0).toString()))
-            return false;
-    }
-    for (const TableColumns& table : recordsColumns()) {
-        if (table.since > version)
-            continue;
-        QStringList present;
-        if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(QLatin1String(table.table))))
-            return false;
-        while (query.next())
-            present.append(query.value(1).toString());
-        for (const char* column : table.columns) {
-            if (!present.contains(QLatin1String(column)))
-                return false;
-        }
-    }
-    return true;
+    const QStringList queueTables{QStringLiteral("outbox"), QStringLiteral("pulled"), QStringLiteral("queue_version")};
+    const std::optional<SchemaObjects> present
+        = schemaObjects(database, queue > kQueueVersion ? queueTables : QStringList());
+    const std::optional<SchemaObjects> expected = expectedSchema(version, std::min(queue, kQueueVersion));
+    return present && expected && *present == *expected;
 }
 
 bool migrate(QSqlDatabase& database, int from, QString& error)
 {
-    static_assert(kSchemaVersion == 11, "a new schema version needs its step here");
+    return migrateTo(database, from, kSchemaVersion, error);
+}
+
+namespace {
+
+bool migrateTo(QSqlDatabase& database, int from, int to, QString& error)
+{
+    static_assert(kSchemaVersion == 12, "a new schema version needs its step here");
     const Dialect& dialect = Dialect::of(database);
-    for (int version = from + 1; version <= kSchemaVersion; ++version) {
+    for (int version = from + 1; version <= to; ++version) {
         if (!run(database, dialect.stepBefore(version) + sharedStep(dialect, version), error))
             return false;
         // The slips of digits written before slips were kept.
@@ -330,8 +336,10 @@ bool migrate(QSqlDatabase& database, int from, QString& error)
         if (!run(database, dialect.stepAfter(version), error))
             return false;
     }
-    return run(database, dialect.setSchemaVersion(kSchemaVersion), error);
+    return run(database, dialect.setSchemaVersion(to), error);
 }
+
+}  // namespace
 
 int schemaVersion(QSqlDatabase& database, QString& error)
 {

@@ -17,9 +17,12 @@ bool migrate(QSqlDatabase& database, int from, QString& error);
 int schemaVersion(QSqlDatabase& database, QString& error);
 
 // Whether an SQLite file that says it is of schema `version` (1 up to
-// kSchemaVersion) holds the records tables of that version and nothing
-// else of its own, as opposed to another program's file that happens to
-// carry such a version number. Only reads.
+// kSchemaVersion) holds exactly the schema this program makes for that
+// version (with a class's queue, of the version the file says): the same
+// tables, indexes, views and triggers, made by the same statements. Another
+// program's file that happens to carry such a version number, or one of
+// ours given a view, a trigger or a table of someone else's, is not. Only
+// reads.
 bool holdsRecordsTables(QSqlDatabase& database, int version);
 
 }  // namespace records

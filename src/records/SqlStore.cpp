@@ -5,6 +5,7 @@
 #include "practice/Lessons.h"
 #include "records/ClassQueue.h"
 #include "records/ClassSender.h"
+#include "records/PupilName.h"
 #include "records/SqlSupport.h"
 
 #include <QCoreApplication>
@@ -59,8 +60,15 @@ bool SqlStore::hasPupil(const QString& name, QString& error)
     return query.next();
 }
 
-std::optional<QString> SqlStore::addPupil(const QString& name, QString& error)
+std::optional<QString> SqlStore::addPupil(const QString& given, QString& error)
 {
+    // The records take no name the pupil dialog would refuse, whoever asks.
+    const QString name = normalPupilName(given);
+    if (const QString problem = whyNameIsRefused(name); !problem.isEmpty()) {
+        error = QCoreApplication::translate("records", "The pupil %1 could not be added (%2).").arg(given, problem);
+        lastFailure_ = contentRefusal(error);
+        return std::nullopt;
+    }
     QSqlQuery query(database());
     query.prepare(QStringLiteral("INSERT INTO pupils (name) VALUES (?) ON CONFLICT DO NOTHING"));
     query.addBindValue(name);
@@ -70,6 +78,7 @@ std::optional<QString> SqlStore::addPupil(const QString& name, QString& error)
     kept.addBindValue(name);
     if (!query.exec() || !kept.exec() || !kept.next()) {
         const QSqlError sqlError = query.lastError().isValid() ? query.lastError() : kept.lastError();
+        lastFailure_ = sqlError;
         error = QCoreApplication::translate("records", "The pupil %1 could not be added (%2).")
                     .arg(name, sqlError.text());
         return std::nullopt;
@@ -146,9 +155,28 @@ bool SqlStore::lockPupils(QStringList pupils, QString& error)
     return true;
 }
 
+bool SqlStore::markEntry(QString& error)
+{
+    QSqlQuery query(database());
+    if (query.exec(QStringLiteral("SAVEPOINT entry")))
+        return true;
+    error = query.lastError().text();
+    return false;
+}
+
+bool SqlStore::takeBackEntry(QString& error)
+{
+    QSqlQuery query(database());
+    if (query.exec(QStringLiteral("ROLLBACK TO SAVEPOINT entry")))
+        return true;
+    error = query.lastError().text();
+    return false;
+}
+
 bool SqlStore::writeProblem(const QString& pupil, const ProblemRecord& problem, QString& error)
 {
     const auto failed = [&](const QSqlError& sqlError) {
+        lastFailure_ = sqlError;
         error = QCoreApplication::translate("records", "A problem could not be recorded in %1 (%2).")
                     .arg(shown(file_), sqlError.text());
         return false;
@@ -193,6 +221,7 @@ bool SqlStore::writeProblem(const QString& pupil, const ProblemRecord& problem, 
         error = QCoreApplication::translate("records",
                                             "A problem could not be recorded in %1: there is no pupil called %2.")
                     .arg(shown(file_), pupil);
+        lastFailure_ = contentRefusal(error);
         return false;
     }
     const QVariant problemId = query.value(0);
@@ -231,6 +260,7 @@ bool SqlStore::writeProblem(const QString& pupil, const ProblemRecord& problem, 
     }
     if (!transaction.commit())
         return failed(transaction.commitError());
+    keepClaim();
     if (sender_)
         sender_->wake();
     return true;
@@ -285,6 +315,7 @@ bool SqlStore::writeQueued(const std::function<bool(QSqlQuery&)>& write,
             : query.lastError().isValid()               ? query.lastError()
                                                         : transaction.commitError();
         error = failure.arg(shown(file_), sqlError.text());
+        lastFailure_ = sqlError;
         return false;
     }
     if (sender_)

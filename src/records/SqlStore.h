@@ -41,6 +41,7 @@ public:
     static std::unique_ptr<SqlStore> openClass(const ServerAddress& address, const QString& queueFile, QString& error);
     void setTroubleHandler(std::function<void(const QString&)> handler) override;
     void setRoleHandler(std::function<void(bool teacher)> handler) override;
+    int setAsideCount(const QString& pupil) override;
     void noteActivity(const QString& pupil, const Activity& activity) override;
     std::optional<std::vector<practice::Assignment>> assignments(QString& error) override;
     bool addAssignment(practice::Assignment& assignment, QString& error) override;
@@ -63,6 +64,15 @@ public:
     // Within a transaction: waits until no other one writes the records of
     // these pupils. A batch that writes for several takes them all first.
     bool lockPupils(QStringList pupils, QString& error);
+    // Within a batch: marks where the next entry begins, and takes back
+    // what was written since the mark (the entry the server refused),
+    // leaving the rest of the batch as it was.
+    bool markEntry(QString& error);
+    bool takeBackEntry(QString& error);
+    // The database's error behind the last write that failed (see
+    // refusedForContent); a refusal of the program's own carries the code
+    // of a failed check.
+    QSqlError lastFailure() const { return lastFailure_; }
 
     // A problem as written, by its uid; nothing when it is not there (and
     // `error` empty) or cannot be read (the reason in `error`).
@@ -143,6 +153,9 @@ private:
     // A class's computer: `read` runs against the server, which has every
     // computer's records, on a thread of its own while this one's events go on.
     bool readOnServer(const std::function<bool(SqlStore& server, QString& error)>& read, QString& error);
+    // Touches the lock now and then while writing: a lock another computer
+    // has not touched for a day is taken over.
+    void keepClaim();
     // Whether the pupil is in the records (if not, `error` says so).
     bool knowsPupil(const QString& pupil, QString& error);
 
@@ -157,8 +170,11 @@ private:
     std::shared_ptr<std::function<void(bool)>> roleHandler_;
     std::unique_ptr<class ClassSender> sender_;
     std::unique_ptr<class WriteTransaction> batch_;
-    // The lock beside the file that says which program writes it.
+    QSqlError lastFailure_;
+    // The lock beside the file that says which program writes it, and when
+    // this program last touched it.
     std::unique_ptr<QLockFile> claim_;
+    qint64 touchedMs_ = 0;
 };
 
 }  // namespace records

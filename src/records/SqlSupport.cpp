@@ -55,6 +55,21 @@ bool damaged(const QSqlError& error)
     return code == kCorrupt || code == kNotADatabase;
 }
 
+bool refusedForContent(const QSqlError& error)
+{
+    // SQLSTATE classes 22 (data exception) and 23 (integrity constraint
+    // violation); every other class may pass when tried again.
+    if (error.type() == QSqlError::ConnectionError)
+        return false;
+    const QString code = error.nativeErrorCode();
+    return code.size() == 5 && (code.startsWith(QLatin1String("22")) || code.startsWith(QLatin1String("23")));
+}
+
+QSqlError contentRefusal(const QString& reason)
+{
+    return QSqlError(QString(), reason, QSqlError::StatementError, QStringLiteral("23514"));
+}
+
 QString postgresDriverMissing()
 {
     return QCoreApplication::translate("records",

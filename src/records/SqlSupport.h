@@ -24,6 +24,13 @@ int sqliteCode(const QSqlError& error);
 // or out of reach.
 bool damaged(const QSqlError& error);
 
+// A write the database refused for what it holds (a check, a constraint,
+// a value out of range), as opposed to a connection lost, a time-out or a
+// lock: sending it again would be refused again.
+bool refusedForContent(const QSqlError& error);
+// Such a refusal made by this program before the database was asked.
+QSqlError contentRefusal(const QString& reason);
+
 // That the class server's driver is missing, and the package that brings it.
 QString postgresDriverMissing();
 

@@ -287,6 +287,75 @@ TEST_F(ClassServer, ProblemsWrittenWhileTheServerIsAwayArriveOnceWhenItIsBack)
     EXPECT_EQ(onServer(), 4);
 }
 
+// One entry the server refuses for what it holds (a name or a lesson its
+// checks refuse, whatever put it in the queue) never holds back the others:
+// it is set aside in the queue with the server's reason, the rest is sent,
+// and another version of the program tries it again.
+TEST_F(ClassServer, AnEntryTheServerRefusesIsSetAsideAndTheRestIsSent)
+{
+    QString error;
+    auto teacher = openTeacher();
+    ASSERT_NE(teacher, nullptr);
+    QTemporaryDir dir;
+    const QString queue = dir.filePath(QStringLiteral("queue.sqlite"));
+    auto computer = records::SqlStore::openClass(computerAddresses[0], queue, error);
+    ASSERT_NE(computer, nullptr) << qPrintable(error);
+    ASSERT_TRUE(computer->addPupil(QStringLiteral("Flo"), error)) << qPrintable(error);
+    // Queued ahead of Flo's work, as a hand-edited settings file or an older
+    // program could have queued them.
+    {
+        QSqlQuery poison(computer->database());
+        for (const char* entry : {"('lesson', '=Poison', 1, 5)", "('lesson', 'Flo', 100, 5)",
+                                  "('lesson', 'Flo', 1, 9223372036854775807)"}) {
+            ASSERT_TRUE(poison.exec(QStringLiteral("INSERT INTO outbox (kind, pupil, lesson, done_ms) VALUES ")
+                                    + QLatin1String(entry)))
+                << qPrintable(poison.lastError().text());
+        }
+    }
+    records::ProblemRecord problem;
+    problem.multiplicand = "21";
+    problem.multiplier = 4;
+    problem.solved = true;
+    problem.startedMs = QDateTime::currentMSecsSinceEpoch();
+    problem.digits = {{1, "firstNumber", 4, 4, true, true, "", 1}, {2, "lastNumber", 8, 8, true, true, "", 2}};
+    for (int n = 0; n < 3; ++n)
+        ASSERT_TRUE(computer->writeProblem(QStringLiteral("Flo"), problem, error)) << qPrintable(error);
+    ASSERT_TRUE(computer->markLessonDone(QStringLiteral("Flo"), 2, problem.startedMs, error)) << qPrintable(error);
+    EXPECT_TRUE(eventually(
+        [&] {
+            return support::ProblemsAndSolved(*teacher, QStringLiteral("Flo")).first == 3
+                && support::LessonsDone(*teacher, QStringLiteral("Flo")) == std::vector<int>{2};
+        },
+        20));
+    EXPECT_TRUE(eventually([&] { return computer->setAsideCount(QString()) == 3; }, 10));
+    EXPECT_EQ(computer->setAsideCount(QStringLiteral("Flo")), 2);
+    EXPECT_FALSE(teacher->hasPupil(QStringLiteral("=Poison"), error));
+    computer.reset();
+
+    // Kept with the reasons, and queued again by another version.
+    const QString connection = QStringLiteral("set-aside-check");
+    {
+        QSqlDatabase file = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        file.setDatabaseName(queue);
+        ASSERT_TRUE(file.open());
+        QSqlQuery query(file);
+        ASSERT_TRUE(query.exec(QStringLiteral("SELECT set_aside FROM outbox ORDER BY seq")));
+        int kept = 0;
+        while (query.next()) {
+            EXPECT_FALSE(query.value(0).toString().isEmpty());
+            ++kept;
+        }
+        EXPECT_EQ(kept, 3);
+        EXPECT_TRUE(records::firstQueued(file, 50).empty());
+        const QString version = QCoreApplication::applicationVersion();
+        QCoreApplication::setApplicationVersion(version + QStringLiteral(".1"));
+        EXPECT_TRUE(records::prepareQueue(file, error)) << qPrintable(error);
+        QCoreApplication::setApplicationVersion(version);
+        EXPECT_EQ(records::firstQueued(file, 50).size(), 3u);
+    }
+    QSqlDatabase::removeDatabase(connection);
+}
+
 // The computers of a class add records under their own roles and read every
 // pupil's, from whichever computer; neither they nor anyone else but the
 // teacher change or remove any.
@@ -574,7 +643,7 @@ TEST_F(ClassServer, AssignmentsReachThePupilsAndComeBackDone)
     EXPECT_EQ(find(here, custom.id).custom.multipliers, (std::vector<int>{7, 8}));
 
     // Done online.
-    ASSERT_TRUE(computer->markAssignmentDone(QStringLiteral("Nia"), lesson.id, 10, error)) << qPrintable(error);
+    ASSERT_TRUE(computer->markAssignmentDone(QStringLiteral("Nia"), lesson.id, QDateTime::currentMSecsSinceEpoch(), error)) << qPrintable(error);
     EXPECT_FALSE(practice::isOpenFor(find(computer->assignments(error).value(), lesson.id), "Nia"));
     const auto doneOnServer = [&](std::int64_t id, const char* pupil) {
         const auto list = teacher->assignments(error);
@@ -588,7 +657,7 @@ TEST_F(ClassServer, AssignmentsReachThePupilsAndComeBackDone)
     // Done offline: kept, and sent once the server is back.
     teacher.reset();
     ASSERT_TRUE(cluster("stop"));
-    ASSERT_TRUE(computer->markAssignmentDone(QStringLiteral("Oz"), custom.id, 11, error)) << qPrintable(error);
+    ASSERT_TRUE(computer->markAssignmentDone(QStringLiteral("Oz"), custom.id, QDateTime::currentMSecsSinceEpoch(), error)) << qPrintable(error);
     EXPECT_FALSE(practice::isOpenFor(find(computer->assignments(error).value(), custom.id), "Oz"));
     ASSERT_TRUE(cluster("start"));
     teacher = records::SqlStore::openServer(*teacherAddress, false, error);
@@ -1024,10 +1093,11 @@ TEST_F(ClassServer, AComputerCannotChooseKeysActAsTheGroupOrWriteWhatTheProgramW
     records::SqlStore& honest = *stores[0];
     records::SqlStore& hostile = *stores[1];
     ASSERT_TRUE(honest.addPupil(QStringLiteral("Eve"), error)) << qPrintable(error);
+    // Nothing when done, else the SQLSTATE and the server's words.
     const auto exec = [](records::SqlStore& store, const QString& statement) {
         QSqlQuery query(store.database());
         const bool ok = query.exec(statement);
-        return ok ? QString() : query.lastError().text();
+        return ok ? QString() : query.lastError().nativeErrorCode() + QLatin1Char(' ') + query.lastError().text();
     };
 
     // Keys just ahead of the sequence, and the sequence itself.
@@ -1068,7 +1138,25 @@ TEST_F(ClassServer, AComputerCannotChooseKeysActAsTheGroupOrWriteWhatTheProgramW
     EXPECT_EQ(exec(hostile, QStringLiteral("RESET ROLE")), QString());
 
     // What the program never writes: formulas, markup, control characters,
-    // names of 100,000 characters, slips and kinds it does not know.
+    // names longer than it takes, slips and kinds it does not know, lessons
+    // it does not have, times ahead of the server's clock, assignments done
+    // that were not set for the pupil.
+    practice::Assignment forOthers;
+    forOthers.kind = practice::Assignment::Kind::Lesson;
+    forOthers.lesson = 3;
+    forOthers.wholeClass = false;
+    ASSERT_TRUE(teacher->addPupil(QStringLiteral("Ola"), error));
+    forOthers.pupils = {"Ola"};
+    ASSERT_TRUE(teacher->addAssignment(forOthers, error)) << qPrintable(error);
+    practice::Assignment forAll;
+    forAll.kind = practice::Assignment::Kind::Lesson;
+    forAll.lesson = 4;
+    ASSERT_TRUE(teacher->addAssignment(forAll, error)) << qPrintable(error);
+    const QString assignmentDone
+        = QStringLiteral("INSERT INTO assignments_done (assignment_id, pupil_id, done_ms) SELECT %1, id, %2"
+                         " FROM pupils WHERE name = 'Eve'");
+    const QString now = QString::number(QDateTime::currentMSecsSinceEpoch());
+    const QString aDayAhead = QString::number(QDateTime::currentMSecsSinceEpoch() + 86'400'000);
     const QString insertProblem
         = QStringLiteral("INSERT INTO problems (pupil_id, multiplicand, multiplier, started_ms, answer_shown, seconds,"
                          " solved, uid) SELECT id, %1, %2, 0, 0, 0, 1, md5(random()::text) FROM pupils"
@@ -1095,10 +1183,39 @@ TEST_F(ClassServer, AComputerCannotChooseKeysActAsTheGroupOrWriteWhatTheProgramW
         {"a lesson mark the program does not know",
          QStringLiteral("INSERT INTO lesson_marks (pupil_id, lesson, mark, at_ms)"
                         " SELECT id, 1, '<script>', 0 FROM pupils WHERE name = 'Eve'")},
+        {"a name of 41 characters", QStringLiteral("INSERT INTO pupils (name) VALUES (repeat('a', 41))")},
+        {"a name of 401 code points",
+         QStringLiteral("INSERT INTO pupils (name) VALUES (repeat('a', 40) || repeat(E'\\u0301', 361))")},
+        {"a zero-width space in a name", QStringLiteral("INSERT INTO pupils (name) VALUES (E'Ada\\u200Bx')")},
+        {"a line separator in a name", QStringLiteral("INSERT INTO pupils (name) VALUES (E'Ada\\u2028Bo')")},
+        {"a byte-order mark in a name", QStringLiteral("INSERT INTO pupils (name) VALUES (E'\\uFEFFAda')")},
+        {"lesson 13 done",
+         QStringLiteral("INSERT INTO lessons_done (pupil_id, lesson, done_ms) SELECT id, 13, 0 FROM pupils"
+                        " WHERE name = 'Eve'")},
+        {"a problem of lesson 99", insertProblem.arg(QStringLiteral("'12'"), QStringLiteral("3")).replace(
+                                       QStringLiteral("answer_shown, seconds,"), QStringLiteral("lesson, answer_shown, seconds,")).replace(
+                                       QStringLiteral("SELECT id, "), QStringLiteral("SELECT id, 99, "))},
+        {"a lesson mark a day ahead",
+         QStringLiteral("INSERT INTO lesson_marks (pupil_id, lesson, mark, at_ms) SELECT id, 1, 'started', %1"
+                        " FROM pupils WHERE name = 'Eve'")
+             .arg(aDayAhead)},
+        {"an assignment done at the end of time",
+         assignmentDone.arg(forAll.id).arg(QStringLiteral("9223372036854775807"))},
+        {"an assignment done before 1970", assignmentDone.arg(forAll.id).arg(-5)},
+        {"an assignment done before it was set", assignmentDone.arg(forAll.id).arg(1'000'000)},
+        {"an assignment for another pupil done", assignmentDone.arg(forOthers.id).arg(now)},
     };
     for (const auto& c : refused) {
         const QString said = exec(honest, c.statement);
-        EXPECT_TRUE(said.contains(QLatin1String("check constraint"))) << c.what << ": " << qPrintable(said);
+        EXPECT_TRUE(said.startsWith(QLatin1String("23514 "))) << c.what << ": " << qPrintable(said);
+    }
+    // Done now, for the whole class: taken, stamped with the server's arrival.
+    EXPECT_EQ(exec(honest, assignmentDone.arg(forAll.id).arg(now)), QString());
+    {
+        QSqlQuery arrived(honest.database());
+        ASSERT_TRUE(arrived.exec(QStringLiteral("SELECT arrived_ms FROM assignments_done WHERE computer = session_user")));
+        ASSERT_TRUE(arrived.next());
+        EXPECT_NEAR(arrived.value(0).toDouble(), now.toDouble(), 60'000);
     }
     EXPECT_EQ(exec(honest, QStringLiteral("INSERT INTO pupils (name) VALUES ('\u05D3\u05E0\u05D4\u200F')")), QString());
     // The slips of this version are all taken.

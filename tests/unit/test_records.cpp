@@ -184,8 +184,15 @@ TEST(PupilName, CharactersAreCountedAsAReaderSeesThem)
         {QStringLiteral("\U0001F600").repeated(21), true},
         {QStringLiteral("\U0001F600").repeated(40), true},
         {QStringLiteral("\U0001F600").repeated(41), false},
-        {family.repeated(40), true},
-        {family.repeated(41), false},
+        // Each person of it is counted, as a class server counts them.
+        {family.repeated(13), true},
+        {family.repeated(14), false},
+        {QStringLiteral("a").repeated(40) + QStringLiteral("\u0301").repeated(359), true},
+        {QStringLiteral("a").repeated(40) + QStringLiteral("\u0301").repeated(361), false},  // 401 code points
+        {QStringLiteral("Ada\u200Bx"), false},  // a zero-width space
+        {QStringLiteral("Ada\u2028Bo"), false},  // a line separator
+        {QStringLiteral("Ada\u2029Bo"), false},  // a paragraph separator
+        {QStringLiteral("Ana\u200DLee"), true},  // a joiner is no character
         {QStringLiteral("Zoe\u0308").repeated(10), true},  // e and a combining diaeresis: one character
         {QStringLiteral("\u05D3\u05E0\u05D4\u200F"), true},  // a right-to-left name with its mark
         {QStringLiteral("Ada\u202Eevil"), false},  // a right-to-left override
@@ -640,6 +647,18 @@ TEST_F(RecordsFile, AFileThatCannotBeUsedIsToldAndLeftAlone)
         ASSERT_TRUE(QFileInfo(file_ + QStringLiteral("-wal")).size() > 0);
     };
     const auto folder = [this] { QDir().mkpath(file_); };
+    // Our own file, changed by someone else: `statements` run on it.
+    const auto changed = [this](QStringList statements) {
+        return [this, statements] {
+            {
+                openWell();
+            }
+            RawConnection raw(file_);
+            for (const QString& statement : statements)
+                raw.exec(statement);
+        };
+    };
+    const std::string newerVersion = "records version " + std::to_string(kSchemaVersion + 1);
     const struct {
         const char* name;
         std::function<void()> make;
@@ -647,8 +666,8 @@ TEST_F(RecordsFile, AFileThatCannotBeUsedIsToldAndLeftAlone)
     } cases[] = {
         {"bytes that are not SQLite", garbage, "is not a records file"},
         {"damaged pages", damaged, "is damaged"},
-        {"a newer version", newer, "newer version of this program (records version 11"},
-        {"a newer version with its last change in the log", newerWithLog, "records version 11"},
+        {"a newer version", newer, newerVersion.c_str()},
+        {"a newer version with its last change in the log", newerWithLog, newerVersion.c_str()},
         {"another program's database", foreign, "is not a records file"},
         {"another program's database of version 1", notes(1, false), "is not a records file"},
         {"another program's database of version 2", notes(2, false), "is not a records file"},
@@ -656,6 +675,23 @@ TEST_F(RecordsFile, AFileThatCannotBeUsedIsToldAndLeftAlone)
         {"another program's database with a log", notes(3, true), "is not a records file"},
         {"tables named as ours without our columns", lookalike, "is not a records file"},
         {"a folder", folder, "is not a file"},
+        {"a trigger that deletes every pupil after each problem",
+         changed({QStringLiteral("CREATE TRIGGER forget AFTER INSERT ON problems BEGIN DELETE FROM digits;"
+                                 " DELETE FROM problems; DELETE FROM pupils; END")}),
+         "is not a records file"},
+        {"a view that never ends where the digits belong",
+         changed({QStringLiteral("DROP TRIGGER count_cells"), QStringLiteral("DROP TABLE digits"),
+                  QStringLiteral("CREATE VIEW digits AS WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1"
+                                 " FROM n) SELECT x AS id, x AS problem_id, 1 AS position, 'firstNumber' AS kind,"
+                                 " 1 AS typed, 1 AS expected, 1 AS is_right, 0 AS time_ms, '' AS slip,"
+                                 " 1 AS first_try FROM n")}),
+         "is not a records file"},
+        {"a view besides our tables", changed({QStringLiteral("CREATE VIEW everyone AS SELECT * FROM pupils")}),
+         "is not a records file"},
+        {"a table of someone else's besides ours", changed({QStringLiteral("CREATE TABLE notes (text TEXT)")}),
+         "is not a records file"},
+        {"an index of someone else's", changed({QStringLiteral("CREATE INDEX by_name ON pupils(name)")}),
+         "is not a records file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
