@@ -169,6 +169,7 @@ void run(const std::shared_ptr<ClassSender::State>& state)
                        QStringLiteral("-c statement_timeout=%1 -c idle_in_transaction_session_timeout=%2")
                            .arg(budget - 2000)
                            .arg(budget));
+    address.settingNames.append(QStringLiteral("options"));
     address = quickToConnect(address);
     // From the moment a connection is made until its send is over, it is
     // watched; it is forgotten before the connection closes.

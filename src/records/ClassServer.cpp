@@ -18,6 +18,13 @@
 
 namespace records {
 
+namespace {
+
+// The time a statement may take on a class server.
+constexpr int kServerStatementMs = 60'000;
+
+}  // namespace
+
 std::unique_ptr<SqlStore> SqlStore::openServer(const ServerAddress& address, bool setUp, QString& error,
                                                const std::function<void(const QSqlDatabase&)>& connected)
 {
@@ -47,6 +54,10 @@ std::unique_ptr<SqlStore> SqlStore::openServer(const ServerAddress& address, boo
             << libpqSetting(QStringLiteral("keepalives_interval"), QStringLiteral("5"))
             << libpqSetting(QStringLiteral("keepalives_count"), QStringLiteral("3"))
             << libpqSetting(QStringLiteral("tcp_user_timeout"), QStringLiteral("20000"));
+    // Every statement has its time on the server: a read that would run for
+    // ever (a lock held, a query far too large) ends with an error instead.
+    if (!address.settingNames.contains(QLatin1String("options")))
+        options << libpqSetting(QStringLiteral("options"), QStringLiteral("-c statement_timeout=%1").arg(kServerStatementMs));
     database.setConnectOptions(options.join(QLatin1Char(';')));
     if (!database.open()) {
         error = QCoreApplication::translate("records", "The class server %1 cannot be reached (%2).")
@@ -76,7 +87,10 @@ std::unique_ptr<SqlStore> SqlStore::openServer(const ServerAddress& address, boo
         }
         WriteTransaction transaction(database);
         QString migrateError;
-        if (!transaction.begun() || !migrate(database, version, migrateError) || !transaction.commit()) {
+        // Bringing a school year's records up to date may take its time.
+        QSqlQuery unlimited(database);
+        if (!transaction.begun() || !unlimited.exec(QStringLiteral("SET LOCAL statement_timeout = 0"))
+            || !migrate(database, version, migrateError) || !transaction.commit()) {
             error = QCoreApplication::translate("records", "The class server %1 cannot be used (%2).")
                         .arg(address.shown(), migrateError.isEmpty() ? transaction.commitError().text() : migrateError);
             return nullptr;

@@ -4,6 +4,7 @@
 #include "records/SqlStore.h"
 
 #include "records/FileSystem.h"
+#include "records/ReadBudget.h"
 #include "records/Schema.h"
 #include "records/SqlSupport.h"
 
@@ -103,6 +104,7 @@ QString inspectReadOnly(const QString& file)
             error = QCoreApplication::translate("records", "%1 cannot be opened (%2).")
                         .arg(shown(file), database.lastError().text());
         } else {
+            limitStatementTime(database);
             error = recordsFileProblem(database, file);
             database.close();
         }
@@ -256,6 +258,7 @@ std::unique_ptr<SqlStore> SqlStore::openFile(const QString& file, QString& error
                     .arg(shown(file), database.lastError().text());
         return nullptr;
     }
+    limitStatementTime(database);
 
     QSqlQuery query(database);
     const auto failed = [&](const QSqlError& sqlError) {

@@ -57,7 +57,9 @@ QString queueFileFor(const ServerAddress& address)
 
 bool isServerAddress(const QString& text)
 {
-    return text.startsWith(QLatin1String("postgresql://")) || text.startsWith(QLatin1String("postgres://"));
+    // A URL's scheme is the same in any case.
+    return text.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive)
+        || text.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive);
 }
 
 QString libpqSetting(const QString& key, const QString& value)

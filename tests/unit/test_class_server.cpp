@@ -57,6 +57,8 @@ TEST(ServerAddress, ReadsWhatLibpqNeedsAndRefusesThePassword)
     const std::vector<Case> cases = {
         {"postgresql://ada@school.example.org:5433/class4b", true, "ada@school.example.org:5433/class4b", ""},
         {"postgresql://ada@localhost/class", true, "ada@localhost:5432/class", ""},
+        {"POSTGRESQL://ada@localhost/class", true, "ada@localhost:5432/class", ""},
+        {"Postgres://ada@localhost/class", true, "ada@localhost:5432/class", ""},
         {"postgres://pc07@10.0.0.5:5432/class?sslmode=verify-full&connect_timeout=5", true, "pc07@10.0.0.5:5432/class",
          "sslmode='verify-full';connect_timeout='5'"},
         // A value is one value, whatever it holds: it cannot add a setting.

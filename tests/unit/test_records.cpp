@@ -14,6 +14,7 @@
 #include "records/Csv.h"
 #include "records/FileSystem.h"
 #include "records/PupilName.h"
+#include "records/ReadBudget.h"
 #include "records/Recorder.h"
 #include "records/RecordsSession.h"
 #include "records/SqlStore.h"
@@ -41,6 +42,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSysInfo>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -440,6 +442,87 @@ TEST_F(RecordsFile, ARecordsFileOnANetworkFileSystemUsesTheRollbackJournal)
         EXPECT_EQ(support::ProblemsAndSolved(*again, QStringLiteral("Ada")), std::make_pair(problems, problems));
     }
     records::setFileSystemProbe(nullptr);
+}
+
+// A statement that would run for ever on a records file is stopped when its
+// time is up, and the file is left with nothing beside it.
+TEST_F(RecordsFile, AReadThatWouldRunForEverIsStopped)
+{
+    records::setStatementBudget(std::chrono::milliseconds(300));
+    {
+        auto store = openWell();
+        ASSERT_TRUE(store);
+        QSqlQuery endless(store->database());
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_FALSE(endless.exec(QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n)"
+                                                 " SELECT count(*) FROM n")));
+        EXPECT_TRUE(endless.lastError().text().contains(QLatin1String("interrupt"))) << qPrintable(endless.lastError().text());
+        EXPECT_LT(timer.elapsed(), 20'000);
+        // The next statement has its own time.
+        QString error;
+        EXPECT_TRUE(store->addPupil(QStringLiteral("Ada"), error)) << qPrintable(error);
+    }
+    records::setStatementBudget(std::chrono::minutes(1));
+    for (const char* beside : {"-wal", "-shm", "-journal"})
+        EXPECT_FALSE(QFile::exists(file_ + QLatin1String(beside))) << beside;
+}
+
+// What lies where the lock belongs: anything but a regular file is refused
+// at once (a FIFO would hold the open for ever) and left as it is; a lock
+// that names no holder, or another computer's that nobody touched for a
+// day, is taken over; another computer's fresh lock names that computer.
+TEST_F(RecordsFile, TheLockIsARegularFileAndOnlyALiveHoldersLockHolds)
+{
+    const QString lock = file_ + QStringLiteral(".lock");
+    const QString elsewhere = QStringLiteral("pc07-") + QSysInfo::machineHostName();
+    const auto write = [&lock](const QByteArray& bytes, qint64 secondsAgo) {
+        QFile file(lock);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.flush();
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-secondsAgo), QFileDevice::FileModificationTime);
+    };
+    // QLockFile's own layout: the process, the program, the computer.
+    const auto held = [&](const QString& host, qint64 secondsAgo) {
+        return [&write, host, secondsAgo] { write("1\nzembrisk\n" + host.toUtf8() + "\n", secondsAgo); };
+    };
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        bool claimed;
+        const char* message;
+    } cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(QFile::encodeName(lock).constData(), 0600), 0); }, false,
+         "not an ordinary file"},
+        {"a folder", [&] { QDir().mkpath(lock); }, false, "not an ordinary file"},
+        {"a link to a file", [&] { QFile::link(file_, lock); }, false, "not an ordinary file"},
+        {"a link to nothing", [&] { QFile::link(file_ + QStringLiteral(".gone"), lock); }, false,
+         "not an ordinary file"},
+        {"an empty lock", [&] { write({}, 60); }, true, ""},
+        {"a garbled lock", [&] { write("\xff\xfe garbage", 60); }, true, ""},
+        {"another computer's lock of two days ago", held(elsewhere, 2 * 86400), true, ""},
+        {"another computer's lock of an hour ago", held(elsewhere, 3600), false, "is in use on pc07-"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(lock);
+        QDir(lock).removeRecursively();
+        auto store = openWell();
+        ASSERT_TRUE(store);
+        c.make();
+        const bool regular = QFileInfo(lock).isFile() && !QFileInfo(lock).isSymLink();
+        const QByteArray before = regular ? digest(lock) : QByteArray();
+        QString error;
+        EXPECT_EQ(store->claim(error), c.claimed) << error.toStdString();
+        EXPECT_TRUE(error.contains(QLatin1String(c.message))) << error.toStdString();
+        if (!c.claimed) {
+            // Left as it was.
+            EXPECT_EQ(QFileInfo(lock).isFile() && !QFileInfo(lock).isSymLink(), regular);
+            EXPECT_EQ(regular ? digest(lock) : QByteArray(), before);
+        }
+    }
+    QFile::remove(lock);
 }
 
 // A pupil logged in on two computers at once, one home folder: the tutor
