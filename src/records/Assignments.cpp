@@ -128,8 +128,9 @@ bool SqlStore::addAssignment(practice::Assignment& assignment, QString& error)
     return true;
 }
 
-bool SqlStore::markAssignmentDone(const QString& pupil, std::int64_t assignment, std::int64_t whenMs, QString& error)
+bool SqlStore::markAssignmentDone(const QString& given, std::int64_t assignment, std::int64_t whenMs, QString& error)
 {
+    const QString pupil = spelling(given);
     const auto write = [&](QSqlQuery& query) {
         // Done once: a second time (a resend) changes nothing.
         query.prepare(QStringLiteral("INSERT INTO assignments_done (assignment_id, pupil_id, done_ms)"

@@ -392,8 +392,9 @@ void SqlStore::noteActivity(const QString& pupil, const Activity& activity)
         sender_->wake();
 }
 
-bool SqlStore::addActivity(const QString& pupil, const Activity& activity, QString& error)
+bool SqlStore::addActivity(const QString& given, const Activity& activity, QString& error)
 {
+    const QString pupil = spelling(given);
     QSqlQuery query(database());
     query.prepare(QStringLiteral("INSERT INTO activity (pupil_id, kind, multiplicand, multiplier, position)"
                                  " SELECT id, ?, ?, ?, ? FROM pupils WHERE name = ?"));

@@ -71,8 +71,9 @@ bool SqlStore::knowsPupil(const QString& pupil, QString& error)
     return false;
 }
 
-bool SqlStore::exportCsv(const QString& pupil, const QString& file, QString& error)
+bool SqlStore::exportCsv(const QString& given, const QString& file, QString& error)
 {
+    const QString pupil = spelling(given);
     if (refuseExportTarget(file, error))
         return false;
     // A class's records are exported from the server, which has them all.
@@ -88,8 +89,9 @@ bool SqlStore::exportClassCsv(const QString& file, QString& error)
     return !refuseExportTarget(file, error) && writeDigitsCsv(QString(), file, error);
 }
 
-bool SqlStore::exportProblemsCsv(const QString& pupil, const QString& file, QString& error)
+bool SqlStore::exportProblemsCsv(const QString& given, const QString& file, QString& error)
 {
+    const QString pupil = spelling(given);
     if (refuseExportTarget(file, error))
         return false;
     if (serverAddress_) {

@@ -40,6 +40,15 @@ public:
     {
         return QStringLiteral("CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER)");
     }
+    bool keyKeptByProgram() const override { return true; }
+    QString nameKeyOf() const override { return QStringLiteral("?"); }
+    QVariant nameKeyValue(const QString& name) const override { return pupilNameKey(name); }
+    QStringList stepBefore(int version) const override
+    {
+        if (version != 13)
+            return {};
+        return {QStringLiteral("ALTER TABLE pupils ADD COLUMN name_key TEXT")};
+    }
     int schemaVersion(QSqlDatabase& database, QString& error) const override
     {
         QSqlQuery query(database);
@@ -55,6 +64,8 @@ public:
     }
     QStringList stepAfter(int version) const override
     {
+        if (version == 13)
+            return {QStringLiteral("CREATE UNIQUE INDEX pupils_by_key ON pupils(name_key)")};
         if (version != 10)
             return {};
         // Each digit added is counted as it comes.
@@ -242,6 +253,9 @@ public:
         return QStringLiteral("to_char(to_timestamp(%1 / 1000.0), 'YYYY-MM-DD')").arg(column);
     }
     QString nowMs() const override { return QStringLiteral("(extract(epoch FROM clock_timestamp()) * 1000)::bigint"); }
+    bool keyKeptByProgram() const override { return false; }
+    QString nameKeyOf() const override { return QStringLiteral("public.zembrisk_name_key(?)"); }
+    QVariant nameKeyValue(const QString& name) const override { return name; }
     // Two computers writing for one pupil at once would update the same
     // counts in different orders, which the server ends as a deadlock: the
     // pupil is taken first (a lock held until the transaction ends; the
@@ -296,6 +310,7 @@ public:
         case 10: return countCells();
         case 11: return newIdFunction() + countCellsFunction() + serverTimeFunction();
         case 12: return checkWhatComputersSend();
+        case 13: return keyPupilNames();
         default: return {};
         }
     }
@@ -366,6 +381,29 @@ private:
             << digitCheck()
             << check("lessons_done", "lesson_values", QStringLiteral("lesson BETWEEN 1 AND 99 AND done_ms >= 0"));
         return statements;
+    }
+
+    // Version 13: pupils told apart by the key of their names, which the
+    // server makes itself from each name, by the program's steps. Pupils the
+    // key would make one are named, and the step is refused: the teacher
+    // renames one of them (nothing is merged here).
+    static QStringList keyPupilNames()
+    {
+        return {
+            QStringLiteral("CREATE OR REPLACE FUNCTION public.zembrisk_name_key(name text) RETURNS text"
+                           " LANGUAGE sql IMMUTABLE PARALLEL SAFE RETURN"
+                           " normalize(translate(lower(regexp_replace("
+                           "normalize(name COLLATE \"C\", NFKC), '[\\u200c-\\u200f\\ufe00-\\ufe0f]', '',"
+                           " 'g') COLLATE \"und-x-icu\"), '\u03c2', '\u03c3'), NFKC)"),
+            QStringLiteral("ALTER TABLE public.pupils ADD COLUMN name_key TEXT"
+                           " GENERATED ALWAYS AS (public.zembrisk_name_key(name)) STORED"),
+            QStringLiteral("DO $$ DECLARE one text; BEGIN"
+                           " SELECT string_agg(names, '; ') INTO one FROM (SELECT string_agg(name, ' = ' ORDER BY id)"
+                           " AS names FROM public.pupils GROUP BY name_key HAVING count(*) > 1) AS same;"
+                           " IF one IS NOT NULL THEN RAISE EXCEPTION 'these pupils would be one pupil: %; rename one"
+                           " of each so that they differ', one; END IF; END $$"),
+            QStringLiteral("CREATE UNIQUE INDEX pupils_by_key ON public.pupils(name_key)"),
+        };
     }
 
     // Version 12: the server checks what the program would write: names

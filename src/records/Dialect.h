@@ -4,6 +4,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 namespace records {
 
@@ -43,6 +44,14 @@ public:
     virtual QString localDay(const QString& column) const = 0;
     // The database's clock, in milliseconds since 1970.
     virtual QString nowMs() const = 0;
+
+    // Pupils are told apart by the key of their names (pupilNameKey): kept by
+    // the program in a file, by the server itself (the same steps in SQL)
+    // on a class server. The key of a name bound as one value, as SQL, and
+    // that value.
+    virtual bool keyKeptByProgram() const = 0;
+    virtual QString nameKeyOf() const = 0;
+    virtual QVariant nameKeyValue(const QString& name) const = 0;
 
     // A statement that waits until no other transaction writes the counts
     // of the pupil bound to it, or nothing where only one program writes.

@@ -40,6 +40,13 @@ ZEMBRISK_CORE_EXPORT const std::vector<CodePoints>& refusedCodePoints();
 // space made one space.
 ZEMBRISK_CORE_EXPORT QString normalPupilName(const QString& name);
 
+// The key that tells pupils apart: two names of one key are one pupil,
+// whatever their case, width (full-width letters) or invisible joiners and
+// variation selectors. Compatibility forms are made plain (NFKC), letters
+// lowercase (a final sigma as any other), then made plain again. A class
+// server keeps the same key, by the same steps in SQL.
+ZEMBRISK_CORE_EXPORT QString pupilNameKey(const QString& name);
+
 // Why `name` (already normal) cannot name a pupil, or an empty text when it
 // can. A name is 1 to 40 characters (as a reader sees them) without control
 // characters or format characters other than joiners and direction marks, and does not

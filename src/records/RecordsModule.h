@@ -157,7 +157,7 @@ public:
 };
 
 // The newest version of the records database this program reads and writes.
-inline constexpr int kSchemaVersion = 12;
+inline constexpr int kSchemaVersion = 13;
 
 }  // namespace records
 

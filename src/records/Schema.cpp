@@ -5,6 +5,7 @@
 #include "records/Dialect.h"
 
 #include "records/ProblemRecord.h"
+#include "records/PupilName.h"
 #include "records/RecordsModule.h"
 #include "rules/Steps.h"
 
@@ -88,6 +89,34 @@ bool findOldSlips(QSqlDatabase& database, QString& error)
             continue;
         update.addBindValue(QString::fromLatin1(slip.data(), static_cast<qsizetype>(slip.size())));
         update.addBindValue(wrong.value(0));
+        if (!update.exec()) {
+            error = update.lastError().text();
+            return false;
+        }
+    }
+    return true;
+}
+
+// The key of each pupil's name (version 13). A file kept by the program
+// of before may hold two pupils the key makes one ("Émile" and "émile"):
+// the later one keeps its records under a key no name has, and is found by
+// its exact name; nothing is merged.
+bool keyOldNames(QSqlDatabase& database, QString& error)
+{
+    QSqlQuery pupils(database);
+    if (!pupils.exec(QStringLiteral("SELECT id, name FROM pupils ORDER BY id"))) {
+        error = pupils.lastError().text();
+        return false;
+    }
+    QSqlQuery update(database);
+    update.prepare(QStringLiteral("UPDATE pupils SET name_key = ? WHERE id = ?"));
+    std::set<QString> taken;
+    while (pupils.next()) {
+        QString key = pupilNameKey(pupils.value(1).toString());
+        if (!taken.insert(key).second)
+            key += QChar(1) + pupils.value(0).toString();
+        update.addBindValue(key);
+        update.addBindValue(pupils.value(0));
         if (!update.exec()) {
             error = update.lastError().text();
             return false;
@@ -325,13 +354,15 @@ namespace {
 
 bool migrateTo(QSqlDatabase& database, int from, int to, QString& error)
 {
-    static_assert(kSchemaVersion == 12, "a new schema version needs its step here");
+    static_assert(kSchemaVersion == 13, "a new schema version needs its step here");
     const Dialect& dialect = Dialect::of(database);
     for (int version = from + 1; version <= to; ++version) {
         if (!run(database, dialect.stepBefore(version) + sharedStep(dialect, version), error))
             return false;
         // The slips of digits written before slips were kept.
         if (version == 2 && !findOldSlips(database, error))
+            return false;
+        if (version == 13 && dialect.keyKeptByProgram() && !keyOldNames(database, error))
             return false;
         if (!run(database, dialect.stepAfter(version), error))
             return false;

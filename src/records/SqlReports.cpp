@@ -18,8 +18,9 @@ QString SqlStore::cannotRead(const QSqlError& sqlError) const
     return QStringLiteral("%1 (%2)").arg(sqlError.text(), shown(file_));
 }
 
-std::optional<Mastery> SqlStore::mastery(const QString& pupil, QString& error)
+std::optional<Mastery> SqlStore::mastery(const QString& given, QString& error)
 {
+    const QString pupil = spelling(given);
     Mastery result{};
     QSqlQuery query(database());
     const bool prepared = query.prepare(
@@ -41,8 +42,9 @@ std::optional<Mastery> SqlStore::mastery(const QString& pupil, QString& error)
     return result;
 }
 
-std::optional<practice::StepFigures> SqlStore::stepFigures(const QString& pupil, QString& error)
+std::optional<practice::StepFigures> SqlStore::stepFigures(const QString& given, QString& error)
 {
+    const QString pupil = spelling(given);
     QSqlQuery query(database());
     const bool prepared = query.prepare(
         QStringLiteral("SELECT c.multiplier, c.kind, c.slip, c.first_right, c.first_count, c.first_last_ms")
@@ -73,9 +75,10 @@ std::optional<practice::StepFigures> SqlStore::stepFigures(const QString& pupil,
     return figures;
 }
 
-std::optional<std::vector<std::pair<QVariant, Share>>> SqlStore::firstTryShares(const QString& pupil,
+std::optional<std::vector<std::pair<QVariant, Share>>> SqlStore::firstTryShares(const QString& given,
                                                                                 ShareGrouping grouping, QString& error)
 {
+    const QString pupil = spelling(given);
     const QString group = grouping == ShareGrouping::ByDay
         ? Dialect::of(database()).localDay(QStringLiteral("d.time_ms"))
         : QStringLiteral("p.lesson");
@@ -118,9 +121,10 @@ std::optional<std::vector<std::pair<int, Share>>> SqlStore::shareByLesson(const 
     return lessons;
 }
 
-std::optional<std::vector<std::pair<QString, int>>> SqlStore::slipsMostOften(const QString& pupil, int limit,
+std::optional<std::vector<std::pair<QString, int>>> SqlStore::slipsMostOften(const QString& given, int limit,
                                                                              QString& error)
 {
+    const QString pupil = spelling(given);
     QSqlQuery query(database());
     const bool prepared = query.prepare(
         QStringLiteral("SELECT c.slip, SUM(c.slipped) AS times") + fromCellCounts()
@@ -138,8 +142,9 @@ std::optional<std::vector<std::pair<QString, int>>> SqlStore::slipsMostOften(con
     return slips;
 }
 
-std::optional<std::pair<int, int>> SqlStore::problemsAndSolved(const QString& pupil, QString& error)
+std::optional<std::pair<int, int>> SqlStore::problemsAndSolved(const QString& given, QString& error)
 {
+    const QString pupil = spelling(given);
     QSqlQuery query(database());
     const bool prepared = query.prepare(QStringLiteral("SELECT COUNT(*), COALESCE(SUM(p.solved), 0) FROM problems p"
                                                        " JOIN pupils u ON u.id = p.pupil_id")
@@ -152,8 +157,9 @@ std::optional<std::pair<int, int>> SqlStore::problemsAndSolved(const QString& pu
     return std::make_pair(query.value(0).toInt(), query.value(1).toInt());
 }
 
-std::optional<double> SqlStore::timeSpent(const QString& pupil, QString& error)
+std::optional<double> SqlStore::timeSpent(const QString& given, QString& error)
 {
+    const QString pupil = spelling(given);
     QSqlQuery query(database());
     const bool prepared = query.prepare(
         QStringLiteral("SELECT COALESCE(SUM(p.seconds), 0) FROM problems p JOIN pupils u ON u.id = p.pupil_id")

@@ -48,8 +48,9 @@ QStringList SqlStore::pupils(QString& error)
     return names;
 }
 
-bool SqlStore::hasPupil(const QString& name, QString& error)
+bool SqlStore::hasPupil(const QString& given, QString& error)
 {
+    const QString name = spelling(given);
     QSqlQuery query(database());
     query.prepare(QStringLiteral("SELECT 1 FROM pupils WHERE name = ?"));
     query.addBindValue(name);
@@ -58,6 +59,29 @@ bool SqlStore::hasPupil(const QString& name, QString& error)
         return false;
     }
     return query.next();
+}
+
+QString SqlStore::spelling(const QString& pupil)
+{
+    if (const auto known = spellings_.find(pupil); known != spellings_.end())
+        return known->second;
+    // The name itself first (a file of before may hold two names of one
+    // key), then any name of its key.
+    const Dialect& dialect = Dialect::of(database());
+    QSqlQuery query(database());
+    query.prepare(QStringLiteral("SELECT name FROM pupils WHERE name = ?"));
+    query.addBindValue(pupil);
+    if (!query.exec())
+        return pupil;
+    if (!query.next()) {
+        query.prepare(QStringLiteral("SELECT name FROM pupils WHERE name_key = ") + dialect.nameKeyOf());
+        query.addBindValue(dialect.nameKeyValue(pupil));
+        if (!query.exec() || !query.next())
+            return pupil;  // no such pupil (yet)
+    }
+    const QString spelt = query.value(0).toString();
+    spellings_[pupil] = spelt;
+    return spelt;
 }
 
 std::optional<QString> SqlStore::addPupil(const QString& given, QString& error)
@@ -69,21 +93,30 @@ std::optional<QString> SqlStore::addPupil(const QString& given, QString& error)
         lastFailure_ = contentRefusal(error);
         return std::nullopt;
     }
+    // One pupil a key: a name of a pupil there already adds nothing.
+    const Dialect& dialect = Dialect::of(database());
     QSqlQuery query(database());
-    query.prepare(QStringLiteral("INSERT INTO pupils (name) VALUES (?) ON CONFLICT DO NOTHING"));
+    query.prepare(dialect.keyKeptByProgram()
+                      ? QStringLiteral("INSERT INTO pupils (name, name_key) VALUES (?, ?) ON CONFLICT DO NOTHING")
+                      : QStringLiteral("INSERT INTO pupils (name) VALUES (?) ON CONFLICT DO NOTHING"));
     query.addBindValue(name);
-    // Names compare without regard to case: this finds the spelling kept.
-    QSqlQuery kept(database());
-    kept.prepare(QStringLiteral("SELECT name FROM pupils WHERE name = ?"));
-    kept.addBindValue(name);
-    if (!query.exec() || !kept.exec() || !kept.next()) {
-        const QSqlError sqlError = query.lastError().isValid() ? query.lastError() : kept.lastError();
-        lastFailure_ = sqlError;
+    if (dialect.keyKeptByProgram())
+        query.addBindValue(pupilNameKey(name));
+    if (!query.exec()) {
+        lastFailure_ = query.lastError();
         error = QCoreApplication::translate("records", "The pupil %1 could not be added (%2).")
-                    .arg(name, sqlError.text());
+                    .arg(name, lastFailure_.text());
         return std::nullopt;
     }
-    return kept.value(0).toString();
+    // The spelling kept.
+    QString ignored;
+    if (!hasPupil(name, ignored)) {
+        error = QCoreApplication::translate("records", "The pupil %1 could not be added (%2).")
+                    .arg(name, ignored.isEmpty() ? query.lastError().text() : ignored);
+        lastFailure_ = contentRefusal(error);
+        return std::nullopt;
+    }
+    return spelling(name);
 }
 
 bool SqlStore::renamePupil(const QString& from, const QString& to, QString& error)
@@ -95,14 +128,20 @@ bool SqlStore::renamePupil(const QString& from, const QString& to, QString& erro
                                             "Pupils whose records go to a class server cannot be renamed here.");
         return false;
     }
-    // Only a change of case may keep the name of another pupil.
-    if (QString::compare(from, to, Qt::CaseInsensitive) != 0 && hasPupil(to, error)) {
+    // Only a change that keeps the key (of case, say) may keep the name of
+    // another pupil.
+    if (pupilNameKey(from) != pupilNameKey(to) && hasPupil(to, error)) {
         error = QCoreApplication::translate("records", "There is already a pupil called %1.").arg(to);
         return false;
     }
+    spellings_.clear();
+    const bool keyed = Dialect::of(database()).keyKeptByProgram();
     QSqlQuery query(database());
-    query.prepare(QStringLiteral("UPDATE pupils SET name = ? WHERE name = ?"));
+    query.prepare(keyed ? QStringLiteral("UPDATE pupils SET name = ?, name_key = ? WHERE name = ?")
+                        : QStringLiteral("UPDATE pupils SET name = ? WHERE name = ?"));
     query.addBindValue(to);
+    if (keyed)
+        query.addBindValue(pupilNameKey(to));
     query.addBindValue(from);
     if (!query.exec() || query.numRowsAffected() != 1) {
         error = QCoreApplication::translate("records", "The pupil %1 could not be renamed (%2).")
@@ -173,8 +212,9 @@ bool SqlStore::takeBackEntry(QString& error)
     return false;
 }
 
-bool SqlStore::writeProblem(const QString& pupil, const ProblemRecord& problem, QString& error)
+bool SqlStore::writeProblem(const QString& given, const ProblemRecord& problem, QString& error)
 {
+    const QString pupil = spelling(given);
     const auto failed = [&](const QSqlError& sqlError) {
         lastFailure_ = sqlError;
         error = QCoreApplication::translate("records", "A problem could not be recorded in %1 (%2).")
@@ -323,9 +363,10 @@ bool SqlStore::writeQueued(const std::function<bool(QSqlQuery&)>& write,
     return true;
 }
 
-bool SqlStore::markLesson(const QString& pupil, int lesson, practice::LessonMark mark, std::int64_t whenMs,
+bool SqlStore::markLesson(const QString& given, int lesson, practice::LessonMark mark, std::int64_t whenMs,
                           QString& error)
 {
+    const QString pupil = spelling(given);
     const auto write = [&](QSqlQuery& query) {
         // A lesson passed is done too. A mark kept once stays: a second time
         // (a resend) changes nothing.
@@ -357,8 +398,9 @@ bool SqlStore::markLesson(const QString& pupil, int lesson, practice::LessonMark
                        QCoreApplication::translate("records", "A lesson could not be recorded in %1 (%2)."), error);
 }
 
-std::optional<practice::LessonState> SqlStore::lessonState(const QString& pupil, QString& error)
+std::optional<practice::LessonState> SqlStore::lessonState(const QString& given, QString& error)
 {
+    const QString pupil = spelling(given);
     QSqlQuery query(database());
     const bool prepared = query.prepare(QStringLiteral("SELECT 'done', l.lesson, l.done_ms FROM lessons_done l"
                                                        " JOIN pupils u ON u.id = l.pupil_id WHERE u.name = ?"

@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -156,6 +157,9 @@ private:
     // Touches the lock now and then while writing: a lock another computer
     // has not touched for a day is taken over.
     void keepClaim();
+    // The pupil as the records spell the name: the same name, or a name of
+    // the same key (pupilNameKey); the name itself when there is none.
+    QString spelling(const QString& pupil);
     // Whether the pupil is in the records (if not, `error` says so).
     bool knowsPupil(const QString& pupil, QString& error);
 
@@ -171,6 +175,8 @@ private:
     std::unique_ptr<class ClassSender> sender_;
     std::unique_ptr<class WriteTransaction> batch_;
     QSqlError lastFailure_;
+    // Names asked for, and how the records spell them.
+    std::map<QString, QString> spellings_;
     // The lock beside the file that says which program writes it, and when
     // this program last touched it.
     std::unique_ptr<QLockFile> claim_;

@@ -289,6 +289,52 @@ TEST_F(ClassServer, ProblemsWrittenWhileTheServerIsAwayArriveOnceWhenItIsBack)
     EXPECT_EQ(onServer(), 4);
 }
 
+// One pupil is one pupil on the computer and on the server: names that
+// differ in case, width or invisible joiners are one, by the same key on
+// both; the key is the server's own, whatever a computer writes.
+TEST_F(ClassServer, NamesOfOneKeyAreOnePupilOnTheComputerAndTheServer)
+{
+    QString error;
+    auto teacher = openTeacher();
+    ASSERT_NE(teacher, nullptr);
+    QTemporaryDir dir;
+    auto computer = records::SqlStore::openClass(computerAddresses[0], dir.filePath(QStringLiteral("q.sqlite")), error);
+    ASSERT_NE(computer, nullptr) << qPrintable(error);
+    records::ProblemRecord problem;
+    problem.multiplicand = "3";
+    problem.multiplier = 2;
+    problem.solved = true;
+    problem.startedMs = QDateTime::currentMSecsSinceEpoch();
+    problem.digits = {{1, "firstNumber", 6, 6, true, true, "", 1}};
+    const struct {
+        QString first;
+        QStringList same;
+    } cases[] = {
+        {QStringLiteral("\u00C9milie"), {QStringLiteral("\u00E9milie"), QStringLiteral("\u00C9MILIE")}},
+        {QStringLiteral("Adele"), {QStringLiteral("\uFF21\uFF44\uFF45\uFF4C\uFF45"), QStringLiteral("A\u200Ddele")}},
+    };
+    for (const auto& c : cases) {
+        for (const QString& name : QStringList{c.first} + c.same) {
+            EXPECT_EQ(computer->addPupil(name, error), c.first) << qPrintable(name) << qPrintable(error);
+            EXPECT_EQ(teacher->addPupil(name, error), c.first) << qPrintable(name) << qPrintable(error);
+            ASSERT_TRUE(computer->writeProblem(name, problem, error)) << qPrintable(error);
+            problem.uid.clear();
+        }
+        const int problems = static_cast<int>(c.same.size()) + 1;
+        EXPECT_TRUE(eventually([&] { return support::ProblemsAndSolved(*teacher, c.first).first == problems; }, 20))
+            << qPrintable(c.first);
+        EXPECT_EQ(support::ProblemsAndSolved(*computer, c.same.back()).first, problems);
+    }
+    // The server keys a name itself.
+    QSqlQuery key(teacher->database());
+    ASSERT_TRUE(key.exec(QStringLiteral("SELECT count(*) FROM pupils WHERE name_key = 'adele'")) && key.next());
+    EXPECT_EQ(key.value(0).toInt(), 1);
+    const auto direct = records::SqlStore::openServer(computerAddresses[0], false, error);
+    ASSERT_NE(direct, nullptr) << qPrintable(error);
+    QSqlQuery forged(direct->database());
+    EXPECT_FALSE(forged.exec(QStringLiteral("INSERT INTO pupils (name, name_key) VALUES ('Zed', 'adele')")));
+}
+
 // One entry the server refuses for what it holds (a name or a lesson its
 // checks refuse, whatever put it in the queue) never holds back the others:
 // it is set aside in the queue with the server's reason, the rest is sent,

@@ -444,6 +444,64 @@ TEST_F(RecordsFile, ARecordsFileOnANetworkFileSystemUsesTheRollbackJournal)
     records::setFileSystemProbe(nullptr);
 }
 
+// Names that differ only in case, width or invisible joiners are one pupil:
+// the second adds nothing, and each finds the first's records.
+TEST_F(RecordsFile, NamesOfOneKeyAreOnePupil)
+{
+    const struct {
+        QString first;
+        QStringList same;
+        QStringList other;
+    } cases[] = {
+        {QStringLiteral("\u00C9mile"), {QStringLiteral("\u00E9mile"), QStringLiteral("E\u0301mile")}, {QStringLiteral("Emile")}},
+        {QStringLiteral("Ada"),
+         {QStringLiteral("\uFF21\uFF44\uFF41"), QStringLiteral("A\u200Dda"), QStringLiteral("ADA")},
+         {QStringLiteral("Adda")}},
+        {QStringLiteral("\u039F\u0394\u03A5\u03A3\u03A3\u0395\u03A5\u03A3"),
+         {QStringLiteral("\u03BF\u03B4\u03C5\u03C3\u03C3\u03B5\u03C5\u03C2")},
+         {}},
+    };
+    auto store = openWell();
+    ASSERT_TRUE(store);
+    QString error;
+    for (const auto& c : cases) {
+        ASSERT_EQ(store->addPupil(c.first, error), c.first) << qPrintable(error);
+        ASSERT_TRUE(store->writeProblem(c.first, sampleProblem(), error)) << qPrintable(error);
+        for (const QString& name : c.same) {
+            EXPECT_EQ(store->addPupil(name, error), c.first) << qPrintable(name);
+            EXPECT_TRUE(store->writeProblem(name, sampleProblem(), error)) << qPrintable(error);
+            EXPECT_EQ(support::ProblemsAndSolved(*store, name).first, 2 + (&name - c.same.data())) << qPrintable(name);
+        }
+        for (const QString& name : c.other)
+            EXPECT_EQ(store->addPupil(name, error), name);
+    }
+    EXPECT_EQ(store->pupils(error).size(), 5);
+}
+
+// A file of before may hold two pupils whose names have one key: both keep
+// their records, each found by its own name.
+TEST_F(RecordsFile, TwoPupilsOfOneKeyFromBeforeStayTwo)
+{
+    {
+        auto store = openWell();
+        ASSERT_TRUE(store);
+    }
+    {
+        RawConnection raw(file_);
+        raw.exec(QStringLiteral("DROP INDEX pupils_by_key"));
+        raw.exec(QStringLiteral("INSERT INTO pupils (name) VALUES ('\u00C9mile'), ('\u00E9mile')"));
+        raw.exec(QStringLiteral("PRAGMA user_version = 12"));
+    }
+    RawConnection(file_).exec(QStringLiteral("ALTER TABLE pupils DROP COLUMN name_key"));
+    auto store = openWell();
+    ASSERT_TRUE(store);
+    QString error;
+    EXPECT_EQ(store->pupils(error).size(), 2);
+    ASSERT_TRUE(store->writeProblem(QStringLiteral("\u00E9mile"), sampleProblem(), error)) << qPrintable(error);
+    EXPECT_EQ(support::ProblemsAndSolved(*store, QStringLiteral("\u00E9mile")).first, 1);
+    EXPECT_EQ(support::ProblemsAndSolved(*store, QStringLiteral("\u00C9mile")).first, 0);
+}
+
 // A statement that would run for ever on a records file is stopped when its
 // time is up, and the file is left with nothing beside it.
 TEST_F(RecordsFile, AReadThatWouldRunForEverIsStopped)
