@@ -341,7 +341,7 @@ bool holdsRecordsTables(QSqlDatabase& database, int version)
     const QStringList queueTables{QStringLiteral("outbox"), QStringLiteral("pulled"), QStringLiteral("queue_version")};
     const std::optional<SchemaObjects> present
         = schemaObjects(database, queue > kQueueVersion ? queueTables : QStringList());
-    const std::optional<SchemaObjects> expected = expectedSchema(version, std::min(queue, kQueueVersion));
+    const std::optional<SchemaObjects> expected = expectedSchema(version, queue > kQueueVersion ? 0 : queue);
     return present && expected && *present == *expected;
 }
 

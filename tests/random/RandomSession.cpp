@@ -58,12 +58,46 @@ void RandomSession::ReadCounter::linesChanged(forms::ControlId id)
     next_->linesChanged(id);
 }
 
-RandomSession::RandomSession()
+RandomSession::SolveCounter::SolveCounter(workpage::MainFormModel& page)
+    : page_(page)
+{
+    page_.addListener(this);
+}
+
+RandomSession::SolveCounter::~SolveCounter()
+{
+    page_.removeListener(this);
+}
+
+void RandomSession::SolveCounter::productCellEntered(int)
+{
+    // The problem solved last is worked again as a new problem once another
+    // is on the page, or its product was emptied (a wrong digit is wiped
+    // before it is heard of).
+    const auto& cells = page_.controls().ep;
+    const bool empty = std::all_of(cells.begin() + 1, cells.end(),
+                                   [this](workpage::ControlId cell) { return page_.form().text(cell).empty(); });
+    if (lastSolved_ && (*lastSolved_ != practice::problemOnPage(page_) || empty))
+        lastSolved_.reset();
+}
+
+void RandomSession::SolveCounter::problemSolved()
+{
+    if (lastSolved_)
+        return;  // its product was only edited again
+    ++solved;
+    lastSolved_ = practice::problemOnPage(page_);
+}
+
+RandomSession::RandomSession(const app::Options* records)
     : windows_(app::createWindows())
     , readCounter_(windows_.fMain->model().form(), windows_.fMain->model().controls().memoAlgorithm)
+    , solveCounter_(windows_.fMain->model())
 {
     driver_.setMainWindow(windows_.fMain.get());
     windows_.fMain->show();
+    if (records)
+        app::applyOptions(windows_, *records);
     driver_.activateInputWindow();
 }
 

@@ -5,9 +5,12 @@
 
 #include "app/Startup.h"
 #include "forms/Form.h"
+#include "practice/Poser.h"
+#include "workpage/MainFormModel.h"
 
 #include <QString>
 
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -24,7 +27,9 @@ struct Action {
 // every step.
 class RandomSession {
 public:
-    RandomSession();
+    // With `records`, the pupil and the records are chosen as the command
+    // line's options do.
+    explicit RandomSession(const app::Options* records = nullptr);
     ~RandomSession();
 
     Action randomAction(std::mt19937& random) const;
@@ -32,6 +37,8 @@ public:
     QString perform(const Action& action);
     // Whether the last action opened a modal dialog (which it then closed).
     bool openedDialog() const { return openedDialog_; }
+    // How many problems were solved (Correct! shown) so far, each once.
+    int solved() const { return solveCounter_.solved; }
 
 private:
     QString checkInvariants();
@@ -61,6 +68,27 @@ private:
     app::Windows windows_;
     scenario::Driver driver_;
     ReadCounter readCounter_;
+    // Counts the problems solved as the records count them: a problem solved
+    // again, its product only edited, is the same problem.
+    class SolveCounter : public workpage::WorkPageListener {
+    public:
+        explicit SolveCounter(workpage::MainFormModel& page);
+        ~SolveCounter() override;
+        SolveCounter(const SolveCounter&) = delete;
+        SolveCounter& operator=(const SolveCounter&) = delete;
+        int solved = 0;
+
+    private:
+        void productCellEntered(int k) override;
+        // A digit typed without entering the cell again is looked at alike.
+        void productDigitChecked(int k, char, bool) override { productCellEntered(k); }
+        void problemSolved() override;
+        void pageCleared() override { lastSolved_.reset(); }
+
+        workpage::MainFormModel& page_;
+        std::optional<practice::TypedProblem> lastSolved_;
+    };
+    SolveCounter solveCounter_;
     int problemsRead_ = 0;
     bool solvedInStep_ = false;
     bool firstPass_ = false;
