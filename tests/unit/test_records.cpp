@@ -35,6 +35,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -1024,6 +1025,29 @@ TEST(RecordsMenu, ThePupilItemNamesThePupilAndIsRemembered)
     EXPECT_EQ(windows.fMain->pupil(), QStringLiteral("Ada & Bea"));
     windows.fMain->choosePupil(QString());
     EXPECT_EQ(item(*windows.fMain, "mnuPupil")->text(), QStringLiteral("P&upil..."));
+}
+
+// A name in the settings (the user's own file, or an administrator's preset)
+// passes the same rules as a typed one: one that fails chooses no pupil,
+// says why once, and never reaches the records.
+TEST(RecordsMenu, ARememberedNameThatFailsTheRulesChoosesNoPupil)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("records.sqlite"));
+    for (const QString& name : {QStringLiteral("=Poison"), QStringLiteral("=HYPERLINK(1)"), QStringLiteral("a").repeated(5000),
+                                QStringLiteral("Ada\u202Eevil"), QStringLiteral("Ada\u200Bx")}) {
+        SCOPED_TRACE(name.left(20).toStdString());
+        records::rememberPupil(name);
+        app::Windows windows = app::createWindows();
+        windows.fMain->setRecordsLocation(file);
+        windows.fMain->restorePupil();
+        EXPECT_EQ(windows.fMain->pupil(), QString());
+        const auto boxes = windows.fMain->findChildren<QMessageBox*>(QStringLiteral("error"));
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes.front()->text().startsWith(QLatin1String("No pupil is chosen: "))) << qPrintable(boxes.front()->text());
+        EXPECT_FALSE(QFile::exists(file));
+    }
+    records::rememberPupil(QString());
 }
 
 TEST(RecordsMenu, TheClassItemShowsOnlyWhereTheTeachersRoleConnectedLast)
