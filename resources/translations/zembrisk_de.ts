@@ -497,6 +497,10 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
         <source>it is not an ordinary file, and it is left as it is</source>
         <translation>es ist keine gewöhnliche Datei und bleibt, wie es ist</translation>
     </message>
+    <message>
+        <source>it is a database or a file kept beside one, and it is left as it is</source>
+        <translation>es ist eine Datenbank oder eine Datei, die neben einer liegt, und bleibt, wie es ist</translation>
+    </message>
 </context>
 <context>
     <name>maker</name>
@@ -1268,6 +1272,13 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
             <numerusform>%1 (%Ln-mal)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n of this pupil&apos;s records were refused by the class server; they are kept on this computer.</source>
+        <translation>
+            <numerusform>%n Eintrag dieses Schülers wurde vom Klassenserver abgelehnt; er bleibt auf diesem Computer.</numerusform>
+            <numerusform>%n Einträge dieses Schülers wurden vom Klassenserver abgelehnt; sie bleiben auf diesem Computer.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>progress::PupilDialog</name>
@@ -1548,6 +1559,21 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
     <message>
         <source>Qt&apos;s PostgreSQL driver is not installed, so the class server cannot be reached: install the package libqt6sql6-psql.</source>
         <translation>Der PostgreSQL-Treiber von Qt ist nicht installiert, deshalb ist der Klassenserver nicht erreichbar: Installiere das Paket libqt6sql6-psql.</translation>
+    </message>
+    <message>
+        <source>%1 is in use on %2 since %3. Close the tutor there and try again.</source>
+        <translation>%1 wird seit %3 auf %2 benutzt. Schließe das Programm dort und versuche es noch einmal.</translation>
+    </message>
+    <message>
+        <source>No pupil is chosen: %1</source>
+        <translation>Kein Schüler ist gewählt: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The class server refused %n entries; they are kept on this computer (%1).</source>
+        <translation>
+            <numerusform>Der Klassenserver hat %n Eintrag abgelehnt; er bleibt auf diesem Computer (%1).</numerusform>
+            <numerusform>Der Klassenserver hat %n Einträge abgelehnt; sie bleiben auf diesem Computer (%1).</numerusform>
+        </translation>
     </message>
 </context>
 <context>

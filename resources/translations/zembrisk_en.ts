@@ -54,5 +54,22 @@
             <numerusform>%1 (%Ln times)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n of this pupil&apos;s records were refused by the class server; they are kept on this computer.</source>
+        <translation>
+            <numerusform>%n of this pupil&apos;s records was refused by the class server; it is kept on this computer.</numerusform>
+            <numerusform>%n of this pupil&apos;s records were refused by the class server; they are kept on this computer.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>records</name>
+    <message numerus="yes">
+        <source>The class server refused %n entries; they are kept on this computer (%1).</source>
+        <translation>
+            <numerusform>The class server refused %n entry; it is kept on this computer (%1).</numerusform>
+            <numerusform>The class server refused %n entries; they are kept on this computer (%1).</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -497,6 +497,10 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
         <source>it is not an ordinary file, and it is left as it is</source>
         <translation>no es un archivo normal, y se deja como está</translation>
     </message>
+    <message>
+        <source>it is a database or a file kept beside one, and it is left as it is</source>
+        <translation>es una base de datos o un archivo guardado junto a una, y se deja como está</translation>
+    </message>
 </context>
 <context>
     <name>maker</name>
@@ -1268,6 +1272,13 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
             <numerusform>%1 (%Ln veces)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n of this pupil&apos;s records were refused by the class server; they are kept on this computer.</source>
+        <translation>
+            <numerusform>El servidor de la clase rechazó %n registro de este alumno; se guarda en este ordenador.</numerusform>
+            <numerusform>El servidor de la clase rechazó %n registros de este alumno; se guardan en este ordenador.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>progress::PupilDialog</name>
@@ -1548,6 +1559,21 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
     <message>
         <source>Qt&apos;s PostgreSQL driver is not installed, so the class server cannot be reached: install the package libqt6sql6-psql.</source>
         <translation>El controlador PostgreSQL de Qt no está instalado, así que no se puede llegar al servidor de la clase: instala el paquete libqt6sql6-psql.</translation>
+    </message>
+    <message>
+        <source>%1 is in use on %2 since %3. Close the tutor there and try again.</source>
+        <translation>%1 está en uso en %2 desde las %3. Cierra el programa allí y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>No pupil is chosen: %1</source>
+        <translation>No hay ningún alumno elegido: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The class server refused %n entries; they are kept on this computer (%1).</source>
+        <translation>
+            <numerusform>El servidor de la clase rechazó %n envío; se guarda en este ordenador (%1).</numerusform>
+            <numerusform>El servidor de la clase rechazó %n envíos; se guardan en este ordenador (%1).</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -497,6 +497,10 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
         <source>it is not an ordinary file, and it is left as it is</source>
         <translation>ce n’est pas un fichier ordinaire, et il reste tel quel</translation>
     </message>
+    <message>
+        <source>it is a database or a file kept beside one, and it is left as it is</source>
+        <translation>c’est une base de données ou un fichier tenu à côté d’une base, et il est laissé tel quel</translation>
+    </message>
 </context>
 <context>
     <name>maker</name>
@@ -1268,6 +1272,13 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
             <numerusform>%1 (%Ln fois)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n of this pupil&apos;s records were refused by the class server; they are kept on this computer.</source>
+        <translation>
+            <numerusform>%n enregistrement de cet élève a été refusé par le serveur de la classe&#xa0;; il est gardé sur cet ordinateur.</numerusform>
+            <numerusform>%n enregistrements de cet élève ont été refusés par le serveur de la classe&#xa0;; ils sont gardés sur cet ordinateur.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>progress::PupilDialog</name>
@@ -1548,6 +1559,21 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
     <message>
         <source>Qt&apos;s PostgreSQL driver is not installed, so the class server cannot be reached: install the package libqt6sql6-psql.</source>
         <translation>Le pilote PostgreSQL de Qt n’est pas installé, donc le serveur de la classe ne peut pas être joint&#xa0;: installe le paquet libqt6sql6-psql.</translation>
+    </message>
+    <message>
+        <source>%1 is in use on %2 since %3. Close the tutor there and try again.</source>
+        <translation>%1 est utilisé sur %2 depuis %3. Ferme le programme là-bas et réessaie.</translation>
+    </message>
+    <message>
+        <source>No pupil is chosen: %1</source>
+        <translation>Aucun élève n’est choisi&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The class server refused %n entries; they are kept on this computer (%1).</source>
+        <translation>
+            <numerusform>Le serveur de la classe a refusé %n envoi&#xa0;; il est gardé sur cet ordinateur (%1).</numerusform>
+            <numerusform>Le serveur de la classe a refusé %n envois&#xa0;; ils sont gardés sur cet ordinateur (%1).</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -261,12 +261,11 @@ void run(const std::shared_ptr<ClassSender::State>& state)
                 sent = settleQueued(database, entries.back().seq, refused, settleError);
                 if (!refused.empty() && !setAsideTold) {
                     setAsideTold = true;
-                    std::fprintf(stderr, "%s\n",
-                                 qPrintable(QCoreApplication::translate(
-                                                "records", "zembrisk: the class server refused %n entries, which are "
-                                                           "kept on this computer (%1).",
-                                                nullptr, static_cast<int>(refused.size()))
-                                                .arg(refused.front().reason)));
+                    const int count = static_cast<int>(refused.size());
+                    const QString told = QCoreApplication::translate(
+                        "records", "The class server refused %n entries; they are kept on this computer (%1).",
+                        nullptr, count);
+                    std::fprintf(stderr, "zembrisk: %s\n", qPrintable(told.arg(refused.front().reason)));
                 }
                 retry = kFirstRetry;
                 // Copying waits until sending has been quiet a while,
