@@ -154,7 +154,7 @@ void ProgressWindow::fillMastery()
     const std::optional<records::Mastery> read = store_.mastery(pupil_, error);
     const std::optional<std::pair<int, int>> counts = store_.problemsAndSolved(pupil_, error);
     if (!read || !counts) {
-        Totals->setText(tr("The records cannot be read: %1").arg(error));
+        Totals->setText(tr("The records cannot be read: %1").arg(error) + setAsideLine());
         MasteryMap->showMastery({});
         cannotRead(error);
         return;

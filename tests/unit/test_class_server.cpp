@@ -5,6 +5,7 @@
 #include "app/Startup.h"
 #include "progress/ClassServerDialog.h"
 #include "progress/ClassWindow.h"
+#include "progress/ProgressWindow.h"
 #include "progress/PupilDialog.h"
 #include "records/ClassQueue.h"
 #include "records/ConnectionWatch.h"
@@ -1056,6 +1057,30 @@ TEST_F(ClassServer, AQueueOfTheEarlierLayoutIsMigratedAndANewerOneRefused)
     EXPECT_EQ(read(QStringLiteral("SELECT count(*) FROM outbox")).toInt(), 1);
 }
 
+// The Progress window of a class's computer says how many of the pupil's
+// entries the server refused, kept on this computer.
+TEST(ClassQueue, ProgressCountsThePupilsEntriesSetAside)
+{
+    QString error;
+    const auto address = records::parseServerAddress(QStringLiteral("postgresql://pc_a@127.0.0.1:1/class"), error);
+    ASSERT_TRUE(address);
+    QTemporaryDir dir;
+    auto computer = records::SqlStore::openClass(*address, dir.filePath(QStringLiteral("queue.sqlite")), error);
+    ASSERT_NE(computer, nullptr) << qPrintable(error);
+    ASSERT_TRUE(computer->addPupil(QStringLiteral("Ada"), error));
+    {
+        QSqlQuery aside(computer->database());
+        ASSERT_TRUE(aside.exec(QStringLiteral("INSERT INTO outbox (kind, pupil, lesson, done_ms, set_aside, set_aside_by)"
+                                              " VALUES ('lesson', 'Ada', 13, 5, 'violates check constraint', 'x'),"
+                                              " ('lesson', 'Bo', 13, 5, 'violates check constraint', 'x')")));
+    }
+    progress::ProgressWindow window(*computer, nullptr);
+    window.showPupil(QStringLiteral("Ada"));
+    const QString totals = window.findChild<QLabel*>(QStringLiteral("Totals"))->text();
+    EXPECT_TRUE(totals.contains(QLatin1String("1 of this pupil's records was refused by the class server")))
+        << qPrintable(totals);
+}
+
 // The address typed for a class server is checked before it is taken; no
 // password is ever kept.
 TEST(ClassServerDialog, TakesOnlyAnAddressItCanUse)
@@ -1256,6 +1281,18 @@ TEST_F(ClassServer, AComputerCannotChooseKeysActAsTheGroupOrWriteWhatTheProgramW
     for (const auto& c : refused) {
         const QString said = exec(honest, c.statement);
         EXPECT_TRUE(said.startsWith(QLatin1String("23514 "))) << c.what << ": " << qPrintable(said);
+    }
+    // More activity than a pupil can type is dropped without a word.
+    EXPECT_EQ(exec(honest, QStringLiteral("INSERT INTO activity (pupil_id, kind, multiplicand, multiplier, position)"
+                                          " SELECT id, 'right', '12', 3, 1 FROM pupils, generate_series(1, 700)"
+                                          " WHERE name = 'Eve'")),
+              QString());
+    {
+        QSqlQuery kept(honest.database());
+        ASSERT_TRUE(kept.exec(QStringLiteral("SELECT count(*) FROM activity WHERE computer = session_user"
+                                             " AND at_ms > (extract(epoch FROM now()) * 1000)::bigint - 60000"))
+                    && kept.next());
+        EXPECT_EQ(kept.value(0).toInt(), 600);
     }
     // Done now, for the whole class: taken, stamped with the server's arrival.
     EXPECT_EQ(exec(honest, assignmentDone.arg(forAll.id).arg(now)), QString());
