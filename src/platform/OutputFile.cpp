@@ -49,7 +49,8 @@ QString whyFileCannotBeWritten(const QString& path)
     if (path.isEmpty())
         return QCoreApplication::translate("files", "no file was named");
     if (isDatabaseOrBesideOne(path))
-        return QCoreApplication::translate("files", "it is a database or a file kept beside one, and it is left as it is");
+        return QCoreApplication::translate("files",
+                                           "it is a database or a file kept beside one, and it is left as it is");
 #if defined(Q_OS_UNIX)
     const QByteArray native = QFile::encodeName(path);
     struct stat status { };

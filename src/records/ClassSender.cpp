@@ -263,8 +263,8 @@ void run(const std::shared_ptr<ClassSender::State>& state)
                     setAsideTold = true;
                     const int count = static_cast<int>(refused.size());
                     const QString told = QCoreApplication::translate(
-                        "records", "The class server refused %n entries; they are kept on this computer (%1).",
-                        nullptr, count);
+                        "records", "The class server refused %n entries; they are kept on this computer (%1).", nullptr,
+                        count);
                     std::fprintf(stderr, "zembrisk: %s\n", qPrintable(told.arg(refused.front().reason)));
                 }
                 retry = kFirstRetry;

@@ -57,7 +57,8 @@ std::unique_ptr<SqlStore> SqlStore::openServer(const ServerAddress& address, boo
     // Every statement has its time on the server: a read that would run for
     // ever (a lock held, a query far too large) ends with an error instead.
     if (!address.settingNames.contains(QLatin1String("options")))
-        options << libpqSetting(QStringLiteral("options"), QStringLiteral("-c statement_timeout=%1").arg(kServerStatementMs));
+        options << libpqSetting(QStringLiteral("options"),
+                                QStringLiteral("-c statement_timeout=%1").arg(kServerStatementMs));
     database.setConnectOptions(options.join(QLatin1Char(';')));
     if (!database.open()) {
         error = QCoreApplication::translate("records", "The class server %1 cannot be reached (%2).")

@@ -26,9 +26,8 @@ bool SqlStore::refuseExportTarget(const QString& file, QString& error) const
     };
     const QString target = resolved(QFileInfo(file).isSymLink() ? QFileInfo(file).symLinkTarget() : file);
     const QString own = resolved(file_);
-    for (const QString& suffix :
-         {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal"),
-          QStringLiteral(".lock")}) {
+    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal"),
+                                  QStringLiteral(".lock")}) {
         if (target == own + suffix) {
             error = QCoreApplication::translate("records",
                                                 "%1 is the records file itself; choose another file for the export.")

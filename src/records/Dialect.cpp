@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/Dialect.h"
 
-#include "records/ProblemRecord.h"
 #include "practice/Lessons.h"
+#include "records/ProblemRecord.h"
 #include "records/PupilName.h"
 #include "rules/Steps.h"
 
@@ -223,12 +223,11 @@ constexpr int kActivityRowsPerMinute = 600;
 
 QStringList activityLimitFunction()
 {
-    return ownerTrigger(
-        "zembrisk_activity_limit", false,
-        QStringLiteral("IF (SELECT count(*) FROM public.activity WHERE computer = session_user"
-                       " AND at_ms > %1 - 60000) >= %2 THEN RETURN NULL; END IF; RETURN NEW;")
-            .arg(QLatin1String(kServerNow))
-            .arg(kActivityRowsPerMinute));
+    return ownerTrigger("zembrisk_activity_limit", false,
+                        QStringLiteral("IF (SELECT count(*) FROM public.activity WHERE computer = session_user"
+                                       " AND at_ms > %1 - 60000) >= %2 THEN RETURN NULL; END IF; RETURN NEW;")
+                            .arg(QLatin1String(kServerNow))
+                            .arg(kActivityRowsPerMinute));
 }
 
 // A class server. The computers of a class (members of the role
@@ -344,8 +343,7 @@ private:
     // SET ROLE does not change), and what it writes is checked.
     static QStringList trustNoComputer()
     {
-        QStringList statements{
-        };
+        QStringList statements{};
         statements += newIdFunction();
         for (const char* table : {"pupils", "problems", "digits"}) {
             statements
@@ -416,7 +414,8 @@ private:
         const int lessons = static_cast<int>(practice::lessons().size());
         QStringList statements{
             nameCheck(),
-            check("problems", "problem_lesson", QStringLiteral("lesson IS NULL OR lesson BETWEEN 1 AND %1").arg(lessons)),
+            check("problems", "problem_lesson",
+                  QStringLiteral("lesson IS NULL OR lesson BETWEEN 1 AND %1").arg(lessons)),
             check("lessons_done", "done_lesson", QStringLiteral("lesson BETWEEN 1 AND %1").arg(lessons)),
             check("lesson_marks", "mark_lesson", QStringLiteral("lesson BETWEEN 1 AND %1").arg(lessons)),
             check("assignments", "assignment_lesson", QStringLiteral("lesson BETWEEN 0 AND %1").arg(lessons)),
@@ -432,11 +431,11 @@ private:
                     {"assignments_done", "done_ms"}};
         for (const auto& table : sent) {
             // Rows from before have no arrival time.
-            statements << QStringLiteral("ALTER TABLE public.%1 ADD COLUMN arrived_ms BIGINT")
-                              .arg(QLatin1String(table.table))
-                       << QStringLiteral("CREATE TRIGGER arrival BEFORE INSERT ON public.%1 FOR EACH ROW"
-                                         " EXECUTE FUNCTION public.zembrisk_arrival('%2')")
-                              .arg(QLatin1String(table.table), QLatin1String(table.time));
+            statements
+                << QStringLiteral("ALTER TABLE public.%1 ADD COLUMN arrived_ms BIGINT").arg(QLatin1String(table.table))
+                << QStringLiteral("CREATE TRIGGER arrival BEFORE INSERT ON public.%1 FOR EACH ROW"
+                                  " EXECUTE FUNCTION public.zembrisk_arrival('%2')")
+                       .arg(QLatin1String(table.table), QLatin1String(table.time));
         }
         statements += assignmentTimeFunction();
         statements << QStringLiteral("CREATE TRIGGER made_time BEFORE INSERT ON public.assignments FOR EACH ROW"
@@ -452,14 +451,15 @@ private:
     // the owner's right (the computers only read the counts).
     static QStringList countCells()
     {
-        return countCellsFunction() + QStringList{
-            QStringLiteral("CREATE TRIGGER count_cells AFTER INSERT ON digits REFERENCING NEW TABLE AS added"
-                           " FOR EACH STATEMENT EXECUTE FUNCTION zembrisk_count_cells()"),
-            QStringLiteral("DO $$ BEGIN"
-                           " IF EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'zembrisk_computers') THEN"
-                           " GRANT SELECT ON cell_counts TO zembrisk_computers;"
-                           " END IF; END $$"),
-        };
+        return countCellsFunction()
+            + QStringList{
+                QStringLiteral("CREATE TRIGGER count_cells AFTER INSERT ON digits REFERENCING NEW TABLE AS added"
+                               " FOR EACH STATEMENT EXECUTE FUNCTION zembrisk_count_cells()"),
+                QStringLiteral("DO $$ BEGIN"
+                               " IF EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'zembrisk_computers') THEN"
+                               " GRANT SELECT ON cell_counts TO zembrisk_computers;"
+                               " END IF; END $$"),
+            };
     }
 
     // Version 9: assignments, made by the teacher's role only, read by all;
@@ -490,25 +490,27 @@ private:
     // under its own role.
     static QStringList keepActivity()
     {
-        return serverTimeFunction() + QStringList{
-            QStringLiteral("CREATE TRIGGER server_time BEFORE INSERT ON activity FOR EACH ROW"
-                           " EXECUTE FUNCTION zembrisk_server_time()"),
-            QStringLiteral("ALTER TABLE activity ALTER COLUMN id SET GENERATED ALWAYS"),
-            QStringLiteral("CREATE TRIGGER new_id BEFORE INSERT ON activity FOR EACH ROW"
-                           " EXECUTE FUNCTION zembrisk_new_id()"),
-            QStringLiteral("ALTER TABLE activity ALTER COLUMN computer SET DEFAULT session_user"),
-            QStringLiteral("ALTER TABLE activity ENABLE ROW LEVEL SECURITY"),
-            QStringLiteral("CREATE POLICY read_activity ON activity FOR SELECT USING (true)"),
-            QStringLiteral("CREATE POLICY add_activity ON activity FOR INSERT WITH CHECK (computer = session_user)"),
-            QStringLiteral("DO $$ BEGIN"
-                           " IF EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'zembrisk_computers') THEN"
-                           " GRANT SELECT, INSERT ON activity TO zembrisk_computers;"
-                           " END IF; END $$"),
-            check("activity", "activity_values",
-                  QStringLiteral("kind IN ('started', 'right', 'wrong', 'answer-shown', 'solved')"
-                                 " AND (multiplicand IS NULL OR multiplicand ~ '^[0-9]{1,4}$')"
-                                 " AND multiplier BETWEEN 0 AND 9 AND position BETWEEN 0 AND 5")),
-        };
+        return serverTimeFunction()
+            + QStringList{
+                QStringLiteral("CREATE TRIGGER server_time BEFORE INSERT ON activity FOR EACH ROW"
+                               " EXECUTE FUNCTION zembrisk_server_time()"),
+                QStringLiteral("ALTER TABLE activity ALTER COLUMN id SET GENERATED ALWAYS"),
+                QStringLiteral("CREATE TRIGGER new_id BEFORE INSERT ON activity FOR EACH ROW"
+                               " EXECUTE FUNCTION zembrisk_new_id()"),
+                QStringLiteral("ALTER TABLE activity ALTER COLUMN computer SET DEFAULT session_user"),
+                QStringLiteral("ALTER TABLE activity ENABLE ROW LEVEL SECURITY"),
+                QStringLiteral("CREATE POLICY read_activity ON activity FOR SELECT USING (true)"),
+                QStringLiteral(
+                    "CREATE POLICY add_activity ON activity FOR INSERT WITH CHECK (computer = session_user)"),
+                QStringLiteral("DO $$ BEGIN"
+                               " IF EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'zembrisk_computers') THEN"
+                               " GRANT SELECT, INSERT ON activity TO zembrisk_computers;"
+                               " END IF; END $$"),
+                check("activity", "activity_values",
+                      QStringLiteral("kind IN ('started', 'right', 'wrong', 'answer-shown', 'solved')"
+                                     " AND (multiplicand IS NULL OR multiplicand ~ '^[0-9]{1,4}$')"
+                                     " AND multiplier BETWEEN 0 AND 9 AND position BETWEEN 0 AND 5")),
+            };
     }
 
     // Version 7: a computer reads every pupil's rows (a pupil's records

@@ -23,8 +23,9 @@ int charactersSeen(const QString& name)
 
 bool inRanges(char32_t character, const std::vector<CodePoints>& ranges)
 {
-    return std::any_of(ranges.begin(), ranges.end(),
-                       [character](const CodePoints& range) { return character >= range.first && character <= range.last; });
+    return std::any_of(ranges.begin(), ranges.end(), [character](const CodePoints& range) {
+        return character >= range.first && character <= range.last;
+    });
 }
 
 // Invisible characters a name may hold: the joiners that emoji and some
@@ -41,12 +42,11 @@ bool allowedFormatCharacter(char32_t character)
 const std::vector<CodePoints>& uncountedCodePoints()
 {
     static const std::vector<CodePoints> ranges{
-        {0x0300, 0x036F}, {0x0483, 0x0489}, {0x0591, 0x05BD}, {0x05BF, 0x05BF}, {0x05C1, 0x05C2},
-        {0x05C4, 0x05C5}, {0x05C7, 0x05C7}, {0x0610, 0x061A}, {0x064B, 0x065F}, {0x0670, 0x0670},
-        {0x06D6, 0x06DC}, {0x06DF, 0x06E4}, {0x06E7, 0x06E8}, {0x06EA, 0x06ED}, {0x0900, 0x0903},
-        {0x093A, 0x093C}, {0x093E, 0x094F}, {0x0951, 0x0957}, {0x0962, 0x0963}, {0x0E31, 0x0E31},
-        {0x0E34, 0x0E3A}, {0x0E47, 0x0E4E}, {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF}, {0x200C, 0x200D},
-        {0x20D0, 0x20FF}, {0x3099, 0x309A}, {0xFE00, 0xFE0F}, {0xFE20, 0xFE2F}, {0x1F3FB, 0x1F3FF},
+        {0x0300, 0x036F},   {0x0483, 0x0489}, {0x0591, 0x05BD}, {0x05BF, 0x05BF}, {0x05C1, 0x05C2}, {0x05C4, 0x05C5},
+        {0x05C7, 0x05C7},   {0x0610, 0x061A}, {0x064B, 0x065F}, {0x0670, 0x0670}, {0x06D6, 0x06DC}, {0x06DF, 0x06E4},
+        {0x06E7, 0x06E8},   {0x06EA, 0x06ED}, {0x0900, 0x0903}, {0x093A, 0x093C}, {0x093E, 0x094F}, {0x0951, 0x0957},
+        {0x0962, 0x0963},   {0x0E31, 0x0E31}, {0x0E34, 0x0E3A}, {0x0E47, 0x0E4E}, {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF},
+        {0x200C, 0x200D},   {0x20D0, 0x20FF}, {0x3099, 0x309A}, {0xFE00, 0xFE0F}, {0xFE20, 0xFE2F}, {0x1F3FB, 0x1F3FF},
         {0xE0100, 0xE01EF},
     };
     return ranges;
@@ -86,9 +86,8 @@ QString whyNameIsRefused(const QString& name)
     if (name.isEmpty())
         return QCoreApplication::translate("records", "A pupil's name cannot be empty.");
     const QList<uint> codePoints = name.toUcs4();
-    const auto counted = std::count_if(codePoints.begin(), codePoints.end(), [](uint character) {
-        return !inRanges(character, uncountedCodePoints());
-    });
+    const auto counted = std::count_if(codePoints.begin(), codePoints.end(),
+                                       [](uint character) { return !inRanges(character, uncountedCodePoints()); });
     if (charactersSeen(name) > kMaxPupilNameLength || counted > kMaxPupilNameLength || name.size() > kMaxPupilNameUnits
         || codePoints.size() > kMaxPupilNameCodePoints)
         return QCoreApplication::translate("records", "A pupil's name can have at most %1 characters.")

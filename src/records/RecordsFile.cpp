@@ -9,10 +9,10 @@
 #include "records/SqlSupport.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QDateTime>
 #include <QLocale>
 #include <QLockFile>
 #include <QSysInfo>
@@ -136,8 +136,8 @@ bool SqlStore::claim(QString& error)
     const QFileInfo info(path);
     if (info.isSymLink() || (info.exists() && !info.isFile())) {
         error = QCoreApplication::translate("records", "%1 cannot be used (%2).")
-                    .arg(shown(file_), QCoreApplication::translate(
-                                           "files", "it is not an ordinary file, and it is left as it is"));
+                    .arg(shown(file_),
+                         QCoreApplication::translate("files", "it is not an ordinary file, and it is left as it is"));
         return false;
     }
     auto lock = std::make_unique<QLockFile>(path);

@@ -692,7 +692,9 @@ TEST_F(ClassServer, AssignmentsReachThePupilsAndComeBackDone)
     EXPECT_EQ(find(here, custom.id).custom.multipliers, (std::vector<int>{7, 8}));
 
     // Done online.
-    ASSERT_TRUE(computer->markAssignmentDone(QStringLiteral("Nia"), lesson.id, QDateTime::currentMSecsSinceEpoch(), error)) << qPrintable(error);
+    ASSERT_TRUE(
+        computer->markAssignmentDone(QStringLiteral("Nia"), lesson.id, QDateTime::currentMSecsSinceEpoch(), error))
+        << qPrintable(error);
     EXPECT_FALSE(practice::isOpenFor(find(computer->assignments(error).value(), lesson.id), "Nia"));
     const auto doneOnServer = [&](std::int64_t id, const char* pupil) {
         const auto list = teacher->assignments(error);
@@ -706,7 +708,9 @@ TEST_F(ClassServer, AssignmentsReachThePupilsAndComeBackDone)
     // Done offline: kept, and sent once the server is back.
     teacher.reset();
     ASSERT_TRUE(cluster("stop"));
-    ASSERT_TRUE(computer->markAssignmentDone(QStringLiteral("Oz"), custom.id, QDateTime::currentMSecsSinceEpoch(), error)) << qPrintable(error);
+    ASSERT_TRUE(
+        computer->markAssignmentDone(QStringLiteral("Oz"), custom.id, QDateTime::currentMSecsSinceEpoch(), error))
+        << qPrintable(error);
     EXPECT_FALSE(practice::isOpenFor(find(computer->assignments(error).value(), custom.id), "Oz"));
     ASSERT_TRUE(cluster("start"));
     teacher = records::SqlStore::openServer(*teacherAddress, false, error);
@@ -1070,9 +1074,10 @@ TEST(ClassQueue, ProgressCountsThePupilsEntriesSetAside)
     ASSERT_TRUE(computer->addPupil(QStringLiteral("Ada"), error));
     {
         QSqlQuery aside(computer->database());
-        ASSERT_TRUE(aside.exec(QStringLiteral("INSERT INTO outbox (kind, pupil, lesson, done_ms, set_aside, set_aside_by)"
-                                              " VALUES ('lesson', 'Ada', 13, 5, 'violates check constraint', 'x'),"
-                                              " ('lesson', 'Bo', 13, 5, 'violates check constraint', 'x')")));
+        ASSERT_TRUE(
+            aside.exec(QStringLiteral("INSERT INTO outbox (kind, pupil, lesson, done_ms, set_aside, set_aside_by)"
+                                      " VALUES ('lesson', 'Ada', 13, 5, 'violates check constraint', 'x'),"
+                                      " ('lesson', 'Bo', 13, 5, 'violates check constraint', 'x')")));
     }
     progress::ProgressWindow window(*computer, nullptr);
     window.showPupil(QStringLiteral("Ada"));
@@ -1265,9 +1270,10 @@ TEST_F(ClassServer, AComputerCannotChooseKeysActAsTheGroupOrWriteWhatTheProgramW
         {"lesson 13 done",
          QStringLiteral("INSERT INTO lessons_done (pupil_id, lesson, done_ms) SELECT id, 13, 0 FROM pupils"
                         " WHERE name = 'Eve'")},
-        {"a problem of lesson 99", insertProblem.arg(QStringLiteral("'12'"), QStringLiteral("3")).replace(
-                                       QStringLiteral("answer_shown, seconds,"), QStringLiteral("lesson, answer_shown, seconds,")).replace(
-                                       QStringLiteral("SELECT id, "), QStringLiteral("SELECT id, 99, "))},
+        {"a problem of lesson 99",
+         insertProblem.arg(QStringLiteral("'12'"), QStringLiteral("3"))
+             .replace(QStringLiteral("answer_shown, seconds,"), QStringLiteral("lesson, answer_shown, seconds,"))
+             .replace(QStringLiteral("SELECT id, "), QStringLiteral("SELECT id, 99, "))},
         {"a lesson mark a day ahead",
          QStringLiteral("INSERT INTO lesson_marks (pupil_id, lesson, mark, at_ms) SELECT id, 1, 'started', %1"
                         " FROM pupils WHERE name = 'Eve'")
@@ -1283,9 +1289,10 @@ TEST_F(ClassServer, AComputerCannotChooseKeysActAsTheGroupOrWriteWhatTheProgramW
         EXPECT_TRUE(said.startsWith(QLatin1String("23514 "))) << c.what << ": " << qPrintable(said);
     }
     // More activity than a pupil can type is dropped without a word.
-    EXPECT_EQ(exec(honest, QStringLiteral("INSERT INTO activity (pupil_id, kind, multiplicand, multiplier, position)"
-                                          " SELECT id, 'right', '12', 3, 1 FROM pupils, generate_series(1, 700)"
-                                          " WHERE name = 'Eve'")),
+    EXPECT_EQ(exec(honest,
+                   QStringLiteral("INSERT INTO activity (pupil_id, kind, multiplicand, multiplier, position)"
+                                  " SELECT id, 'right', '12', 3, 1 FROM pupils, generate_series(1, 700)"
+                                  " WHERE name = 'Eve'")),
               QString());
     {
         QSqlQuery kept(honest.database());
@@ -1298,7 +1305,8 @@ TEST_F(ClassServer, AComputerCannotChooseKeysActAsTheGroupOrWriteWhatTheProgramW
     EXPECT_EQ(exec(honest, assignmentDone.arg(forAll.id).arg(now)), QString());
     {
         QSqlQuery arrived(honest.database());
-        ASSERT_TRUE(arrived.exec(QStringLiteral("SELECT arrived_ms FROM assignments_done WHERE computer = session_user")));
+        ASSERT_TRUE(
+            arrived.exec(QStringLiteral("SELECT arrived_ms FROM assignments_done WHERE computer = session_user")));
         ASSERT_TRUE(arrived.next());
         EXPECT_NEAR(arrived.value(0).toDouble(), now.toDouble(), 60'000);
     }

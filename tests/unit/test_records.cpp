@@ -454,7 +454,9 @@ TEST_F(RecordsFile, NamesOfOneKeyAreOnePupil)
         QStringList same;
         QStringList other;
     } cases[] = {
-        {QStringLiteral("\u00C9mile"), {QStringLiteral("\u00E9mile"), QStringLiteral("E\u0301mile")}, {QStringLiteral("Emile")}},
+        {QStringLiteral("\u00C9mile"),
+         {QStringLiteral("\u00E9mile"), QStringLiteral("E\u0301mile")},
+         {QStringLiteral("Emile")}},
         {QStringLiteral("Ada"),
          {QStringLiteral("\uFF21\uFF44\uFF41"), QStringLiteral("A\u200Dda"), QStringLiteral("ADA")},
          {QStringLiteral("Adda")}},
@@ -516,7 +518,8 @@ TEST_F(RecordsFile, AReadThatWouldRunForEverIsStopped)
         timer.start();
         EXPECT_FALSE(endless.exec(QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n)"
                                                  " SELECT count(*) FROM n")));
-        EXPECT_TRUE(endless.lastError().text().contains(QLatin1String("interrupt"))) << qPrintable(endless.lastError().text());
+        EXPECT_TRUE(endless.lastError().text().contains(QLatin1String("interrupt")))
+            << qPrintable(endless.lastError().text());
         EXPECT_LT(timer.elapsed(), 20'000);
         // The next statement has its own time.
         QString error;
@@ -1034,8 +1037,9 @@ TEST(RecordsMenu, ARememberedNameThatFailsTheRulesChoosesNoPupil)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("records.sqlite"));
-    for (const QString& name : {QStringLiteral("=Poison"), QStringLiteral("=HYPERLINK(1)"), QStringLiteral("a").repeated(5000),
-                                QStringLiteral("Ada\u202Eevil"), QStringLiteral("Ada\u200Bx")}) {
+    for (const QString& name :
+         {QStringLiteral("=Poison"), QStringLiteral("=HYPERLINK(1)"), QStringLiteral("a").repeated(5000),
+          QStringLiteral("Ada\u202Eevil"), QStringLiteral("Ada\u200Bx")}) {
         SCOPED_TRACE(name.left(20).toStdString());
         records::rememberPupil(name);
         app::Windows windows = app::createWindows();
@@ -1044,7 +1048,8 @@ TEST(RecordsMenu, ARememberedNameThatFailsTheRulesChoosesNoPupil)
         EXPECT_EQ(windows.fMain->pupil(), QString());
         const auto boxes = windows.fMain->findChildren<QMessageBox*>(QStringLiteral("error"));
         ASSERT_EQ(boxes.size(), 1);
-        EXPECT_TRUE(boxes.front()->text().startsWith(QLatin1String("No pupil is chosen: "))) << qPrintable(boxes.front()->text());
+        EXPECT_TRUE(boxes.front()->text().startsWith(QLatin1String("No pupil is chosen: ")))
+            << qPrintable(boxes.front()->text());
         EXPECT_FALSE(QFile::exists(file));
     }
     records::rememberPupil(QString());
