@@ -123,6 +123,9 @@ bool sendBatch(SqlStore& queue, SqlStore& server, const std::vector<QueuedEntry>
         const std::set<QString> before = added;
         if (!server.markEntry(error))
             return giveUp();
+        // Only what the server says of this entry tells why it failed (the
+        // queue file may fail to be read too).
+        server.forgetFailure();
         if (send(queue, server, entry, added, error))
             continue;
         // Refused for what it holds: this entry alone is taken back and

@@ -74,6 +74,7 @@ public:
     // refusedForContent); a refusal of the program's own carries the code
     // of a failed check.
     QSqlError lastFailure() const { return lastFailure_; }
+    void forgetFailure() { lastFailure_ = QSqlError(); }
 
     // A problem as written, by its uid; nothing when it is not there (and
     // `error` empty) or cannot be read (the reason in `error`).
