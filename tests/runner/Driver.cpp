@@ -218,9 +218,9 @@ QString Driver::menu(const QString& path)
     if (!top)
         return QStringLiteral("no menu item \"%1\" on the menu bar").arg(parts.front());
     clickAt(bar, bar->actionGeometry(top).center());
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     for (qsizetype level = 1; level < parts.size(); ++level) {
-        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!popup)
+        if (!popup || !popup->isVisible())
             return QStringLiteral("the menu \"%1\" did not open").arg(parts[level - 1]);
         QAction* item = actionWithText(popup->actions(), parts[level]);
         if (!item) {
@@ -229,6 +229,19 @@ QString Driver::menu(const QString& path)
         }
         // A popup takes the click itself: it holds the mouse while it is open.
         QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, popup->actionGeometry(item).center());
+        // A submenu opens on the click, or a moment later; the arrow key
+        // opens it where the click did not.
+        if (QMenu* submenu = item->menu()) {
+            if (!QTest::qWaitFor([submenu] { return submenu->isVisible(); }, 500)) {
+                popup->setActiveAction(item);
+                QTest::keyClick(popup, Qt::Key_Right);
+                if (!QTest::qWaitFor([submenu] { return submenu->isVisible(); }, 500))
+                    return QStringLiteral("the menu \"%1\" did not open").arg(parts[level]);
+            }
+            popup = submenu;
+        } else {
+            popup = nullptr;
+        }
     }
     return {};
 }
