@@ -107,6 +107,12 @@ void PracticeSession::pose(const TypedProblem& problem)
     cell_ = 0;
     resetHints();
     problemClean_ = true;
+    // Each problem of a lesson (or of the teacher's work) starts with the
+    // answer hidden, through the menu item's own handler, so that one
+    // problem's Show Answer does not quietly spoil the rest; free practice
+    // keeps the item as the pupil left it.
+    if (inLesson() && page_.form().isChecked(page_.controls().mnuShowAnswer))
+        page_.mnuShowAnswerClick();
     problemAnswerShown_ = page_.form().isChecked(page_.controls().mnuShowAnswer);
     poseProblem(page_, problem);
 }
