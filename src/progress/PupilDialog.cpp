@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
 namespace progress {
 
@@ -177,6 +178,9 @@ void PupilDialog::add()
     PupilName->clear();
     reload(*spelt);
     say(tr("%1 is in the list.").arg(*spelt));
+    // The new pupil is selected, and a second Return chooses them: the list
+    // takes the keys once this Return is over.
+    QTimer::singleShot(0, PupilList, [list = PupilList] { list->setFocus(); });
 }
 
 void PupilDialog::rename()
