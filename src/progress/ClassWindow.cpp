@@ -33,7 +33,9 @@
 namespace progress {
 namespace {
 
-enum Column { kPupil, kLastSeen, kLessons, kFirstDigits, kSlip, kNow, kProblem, kWrongDigits, kStuck, kColumns };
+// The columns that say who needs help now stand next to the pupil's name,
+// in view without scrolling on a small screen.
+enum Column { kPupil, kNow, kProblem, kWrongDigits, kStuck, kLastSeen, kLessons, kFirstDigits, kSlip, kColumns };
 
 // The window reads the class again by itself this often while it is open.
 constexpr int kRefreshSeconds = 15;
@@ -114,9 +116,9 @@ ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
     PupilTable = new QTableWidget(0, kColumns, this);
     PupilTable->setObjectName(QStringLiteral("PupilTable"));
     PupilTable->setAccessibleName(tr("Pupils of the class"));
-    PupilTable->setHorizontalHeaderLabels({tr("Pupil"), tr("Last seen"), tr("Lessons done"), tr("Right first digits"),
-                                           tr("Slip found most often"), tr("Now"), tr("Problem"), tr("Wrong digits"),
-                                           tr("Stuck")});
+    PupilTable->setHorizontalHeaderLabels({tr("Pupil"), tr("Now"), tr("Problem"), tr("Wrong digits"), tr("Stuck"),
+                                           tr("Last seen"), tr("Lessons done"), tr("Right first digits"),
+                                           tr("Slip found most often")});
     // Any column sorts the lines, by a click on its heading.
     PupilTable->setSortingEnabled(true);
     PupilTable->sortByColumn(kPupil, Qt::AscendingOrder);

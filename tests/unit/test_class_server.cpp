@@ -218,6 +218,16 @@ bool cluster(const char* action)
 }
 
 // Waits up to `seconds` for the condition, handling the events posted meanwhile.
+// The column of the class window's table under `heading`, -1 for none.
+int columnHeaded(const QTableWidget& table, const char* heading)
+{
+    for (int column = 0; column < table.columnCount(); ++column) {
+        if (table.horizontalHeaderItem(column)->text() == QLatin1String(heading))
+            return column;
+    }
+    return -1;
+}
+
 bool eventually(const std::function<bool()>& condition, int seconds)
 {
     QElapsedTimer timer;
@@ -463,8 +473,9 @@ TEST_F(ClassServer, ComputersAddTheirOwnRecordsReadEveryOneAndChangeNone)
     const auto* pupils = window->findChild<QTableWidget*>(QStringLiteral("PupilTable"));
     const auto deeRow = pupils->findItems(QStringLiteral("Dee"), Qt::MatchExactly);
     ASSERT_EQ(deeRow.size(), 1);
-    EXPECT_EQ(pupils->item(deeRow.front()->row(), 2)->text(), QStringLiteral("1"));
-    EXPECT_EQ(pupils->item(deeRow.front()->row(), 3)->text(), QStringLiteral("100% of 2"));
+    EXPECT_EQ(pupils->item(deeRow.front()->row(), columnHeaded(*pupils, "Lessons done"))->text(), QStringLiteral("1"));
+    EXPECT_EQ(pupils->item(deeRow.front()->row(), columnHeaded(*pupils, "Right first digits"))->text(),
+              QStringLiteral("100% of 2"));
     EXPECT_EQ(pupils->rowCount(), static_cast<int>(summary.size()));
     auto* mapOf = window->findChild<QComboBox*>(QStringLiteral("MapOf"));
     mapOf->setCurrentIndex(mapOf->findText(QStringLiteral("Dee")));
@@ -628,8 +639,8 @@ TEST_F(ClassServer, ActivityShowsWhoIsWorkingAndWhoIsStuck)
     const auto kitRow = pupils->findItems(QStringLiteral("Kit"), Qt::MatchExactly);
     ASSERT_EQ(kitRow.size(), 1);
     QStringList cells;
-    for (int column = 5; column < pupils->columnCount(); ++column)
-        cells.append(pupils->item(kitRow.front()->row(), column)->text());
+    for (const char* heading : {"Now", "Problem", "Wrong digits", "Stuck"})
+        cells.append(pupils->item(kitRow.front()->row(), columnHeaded(*pupils, heading))->text());
     EXPECT_EQ(cells,
               (QStringList{QStringLiteral("working"), QStringLiteral("47 x 7"), QStringLiteral("3"),
                            QStringLiteral("stuck")}));

@@ -1311,10 +1311,19 @@ TEST_F(RecordsFile, TheClassWindowShowsALinePerPupilAndTheMapOfTheOneChosen)
     EXPECT_EQ(opened, 2);
     EXPECT_TRUE(exportButton->isEnabled());
 
-    const auto line = [pupils](int row) {
+    // A line's cells by their headings, in this order whatever the columns'.
+    const auto column = [pupils](const QString& heading) {
+        for (int n = 0; n < pupils->columnCount(); ++n) {
+            if (pupils->horizontalHeaderItem(n)->text() == heading)
+                return n;
+        }
+        return -1;
+    };
+    const auto line = [pupils, column](int row) {
         QStringList cells;
-        for (int column = 0; column < pupils->columnCount(); ++column)
-            cells.append(pupils->item(row, column)->text());
+        for (const char* heading : {"Pupil", "Last seen", "Lessons done", "Right first digits", "Slip found most often",
+                                    "Now", "Problem", "Wrong digits", "Stuck"})
+            cells.append(pupils->item(row, column(QLatin1String(heading)))->text());
         return cells;
     };
     ASSERT_EQ(pupils->rowCount(), 2);
@@ -1344,9 +1353,9 @@ TEST_F(RecordsFile, TheClassWindowShowsALinePerPupilAndTheMapOfTheOneChosen)
 
     // Lines sort by any column, by its share rather than its words; a line
     // chosen still shows its own pupil's map.
-    pupils->sortByColumn(3, Qt::DescendingOrder);
+    pupils->sortByColumn(column(QStringLiteral("Right first digits")), Qt::DescendingOrder);
     EXPECT_EQ(line(0)[0], QStringLiteral("Ada"));
-    pupils->sortByColumn(3, Qt::AscendingOrder);
+    pupils->sortByColumn(column(QStringLiteral("Right first digits")), Qt::AscendingOrder);
     EXPECT_EQ(line(0)[0], QStringLiteral("Bo"));
     pupils->setCurrentCell(1, 0);
     EXPECT_EQ(mapOf->currentText(), QStringLiteral("Ada"));

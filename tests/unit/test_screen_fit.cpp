@@ -13,8 +13,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -151,6 +153,23 @@ TEST(SmallScreen, EveryWindowOpensOnTheScreen)
     }
     ASSERT_NE(classWindow, nullptr);
     expectOnScreen(classWindow);
+    // Who needs help now is in view beside the names, on a screen as small
+    // as 1024 x 768, without scrolling.
+    const auto* table = classWindow->findChild<QTableWidget*>(QStringLiteral("PupilTable"));
+    ASSERT_NE(table, nullptr);
+    if (classWindow->screen()->availableGeometry().width() >= 1024) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QString heading = table->horizontalHeaderItem(column)->text();
+            if (!QStringList{QStringLiteral("Now"), QStringLiteral("Problem"), QStringLiteral("Wrong digits"),
+                             QStringLiteral("Stuck")}
+                     .contains(heading))
+                continue;
+            EXPECT_LE(table->horizontalHeader()->sectionViewportPosition(column)
+                          + table->horizontalHeader()->sectionSize(column),
+                      table->viewport()->width())
+                << qPrintable(heading);
+        }
+    }
     auto* assign = classWindow->findChild<QPushButton*>(QStringLiteral("AssignButton"));
     ASSERT_NE(assign, nullptr);
     expectDialogOnScreen([assign] { assign->click(); });
