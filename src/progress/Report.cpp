@@ -102,7 +102,10 @@ qreal paintChart(platform::PagePainter& page, qreal y, const std::vector<std::pa
     const qreal axis = 30;
     const qreal height = 90;
     const qreal width = page.width() - axis;
-    const qreal bar = width / static_cast<qreal>(shown.size());
+    // A tenth of the width at most: a day or two are bars, not a wall.
+    const qreal bar = std::min(width / static_cast<qreal>(shown.size()), width / 10);
+    // Room above for the top line's label, below the section's title.
+    y += page.lineHeight(font) / 2;
     for (int percentLine : {0, 50, 100}) {
         const qreal lineY = y + height - height * percentLine / 100;
         page.text(0, lineY - page.lineHeight(font) / 2, platform::percentText(percentLine), font);
@@ -116,12 +119,18 @@ qreal paintChart(platform::PagePainter& page, qreal y, const std::vector<std::pa
         page.fill(column, shareColour(part));
         page.box(column, 0.3);
     }
+    // The first day under the first bar, the last (when another) under the
+    // last bar's end, never over the first.
     const QDate from = QDate::fromString(shown.front().first, Qt::ISODate);
     const QDate to = QDate::fromString(shown.back().first, Qt::ISODate);
     const qreal below = y + height + 3;
-    page.text(axis, below, QLocale().toString(from, QLocale::ShortFormat), font);
-    const QString last = QLocale().toString(to, QLocale::ShortFormat);
-    page.text(axis + width - page.advance(font, last), below, last, font);
+    const QString firstDay = QLocale().toString(from, QLocale::ShortFormat);
+    page.text(axis, below, firstDay, font);
+    if (shown.size() > 1) {
+        const QString last = QLocale().toString(to, QLocale::ShortFormat);
+        const qreal end = axis + bar * static_cast<qreal>(shown.size());
+        page.text(std::max(end - page.advance(font, last), axis + page.advance(font, firstDay) + 8), below, last, font);
+    }
     return below + page.lineHeight(font) + 4;
 }
 
