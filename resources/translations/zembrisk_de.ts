@@ -775,6 +775,10 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
             <numerusform>Zum Bestehen löse %L1 der %Ln Aufgaben ohne falsche Ziffer und ohne Lösung zeigen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not quite. Look at the rule again.</source>
+        <translation>Noch nicht ganz. Sieh dir die Regel noch einmal an.</translation>
+    </message>
 </context>
 <context>
     <name>practice::ReadAloud</name>

@@ -775,6 +775,10 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
             <numerusform>Para aprobar, resuelve %L1 de las %Ln operaciones sin cifras equivocadas y sin mostrar la respuesta.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not quite. Look at the rule again.</source>
+        <translation>Casi. Mira otra vez la regla.</translation>
+    </message>
 </context>
 <context>
     <name>practice::ReadAloud</name>

@@ -775,6 +775,10 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
             <numerusform>Pour réussir, fais juste %L1 des %Ln calculs sans chiffre faux et sans montrer la réponse.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Not quite. Look at the rule again.</source>
+        <translation>Pas tout à fait. Relis la règle.</translation>
+    </message>
 </context>
 <context>
     <name>practice::ReadAloud</name>

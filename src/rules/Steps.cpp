@@ -160,9 +160,10 @@ int stepDigit(int d, TNumberPosition kind, int b, int c, int carryIn, Slip slip)
     if (slip == Slip::WroteTensDigit) {
         digit = right >= 10 ? right / 10 % 10 : -1;
     } else if (slip == Slip::WroteNeighbor) {
-        // Only where the rule works the step from a neighbor to the right.
+        // Only where the rule's step takes a neighbor to the right (not the
+        // rule for two, which only doubles).
         const bool hasNeighbor = kind == TNumberPosition::middleNumber || kind == TNumberPosition::lastNumber;
-        digit = d >= 2 && hasNeighbor ? c : -1;
+        digit = hasNeighbor && formulaFor(d, kind).neighbor != Neighbor::None ? c : -1;
     } else {
         StepFormula formula = formulaFor(d, kind);
         if (withSlip(formula, slip)) {
@@ -171,6 +172,17 @@ int stepDigit(int d, TNumberPosition kind, int b, int c, int carryIn, Slip slip)
         }
     }
     return digit == rightDigit ? -1 : digit;
+}
+
+bool ruleOfOneStep(int d)
+{
+    for (TNumberPosition kind :
+         {TNumberPosition::firstNumber, TNumberPosition::middleNumber, TNumberPosition::lastNumber}) {
+        const StepFormula f = formulaFor(d, kind);
+        if (f.doubled || f.oddFive || f.neighbor != Neighbor::None || f.minus != 0 || f.carry)
+            return false;
+    }
+    return true;
 }
 
 const std::vector<Slip>& allSlips()

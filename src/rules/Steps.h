@@ -32,6 +32,10 @@ struct StepFormula {
 // product is worked like the first step of a longer one.
 ZEMBRISK_CORE_EXPORT StepFormula formulaFor(int d, TNumberPosition kind);
 
+// Whether the rule of multiplier d is one operation at every position (zero:
+// write 0; one: copy the number), with nothing added, halved or carried.
+ZEMBRISK_CORE_EXPORT bool ruleOfOneStep(int d);
+
 // The ways a step is commonly got wrong, each a change to its formula or to
 // what is written of its result.
 enum class Slip {

@@ -75,6 +75,52 @@ TEST(Steps, TheForgottenSubtractionOfTheLastStepIsNamed)
         EXPECT_EQ(stepDigit(d, L, 0, 6, 1, Slip::ForgotSubtract), -1) << d;
 }
 
+// A slip is offered only where the step it names is part of the rule: over
+// every multiplier, kind of step and digits, a slip gives a digit only where
+// the rule's formula for that step has what the slip leaves out or changes.
+TEST(Steps, ASlipIsOfferedOnlyWhereItsStepIsInTheRule)
+{
+    using Neighbor = StepFormula::Neighbor;
+    using Own = StepFormula::Own;
+    const auto partOfRule = [](Slip slip, const StepFormula& f, TNumberPosition kind) {
+        switch (slip) {
+        case Slip::ForgotCarry: return f.carry;
+        case Slip::ForgotOddFive:
+        case Slip::FiveForEven: return f.oddFive;
+        case Slip::WholeNeighbor:
+        case Slip::HalfRoundedUp: return f.neighbor == Neighbor::Half;
+        case Slip::TenInsteadOfNine: return f.own == Own::FromNine;
+        case Slip::NineInsteadOfTen: return f.own == Own::FromTen;
+        case Slip::ForgotSubtract: return f.minus != 0;
+        case Slip::WroteNeighbor: return f.neighbor != Neighbor::None && kind != F;
+        case Slip::WroteTensDigit:
+        case Slip::None: return true;
+        }
+        return false;
+    };
+    for (int d = 0; d <= 9; ++d) {
+        for (TNumberPosition kind : {F, M, L}) {
+            const StepFormula formula = formulaFor(d, kind);
+            for (Slip slip : allSlips()) {
+                bool offered = false;
+                for (int b = 0; b <= 9; ++b)
+                    for (int c = 0; c <= 9; ++c)
+                        for (int carry = 0; carry <= 2; ++carry)
+                            offered = offered || stepDigit(d, kind, b, c, carry, slip) >= 0;
+                if (offered) {
+                    EXPECT_TRUE(partOfRule(slip, formula, kind))
+                        << "times " << d << ", kind " << static_cast<int>(kind) << ": " << slipId(slip);
+                }
+            }
+        }
+    }
+    // The rule for two has no neighbor to write instead.
+    EXPECT_EQ(slipBehind(4, 2, M, 3, 4, 0), Slip::None);
+    // Zero and one are rules of one operation; every other rule has steps.
+    for (int d = 0; d <= 9; ++d)
+        EXPECT_EQ(ruleOfOneStep(d), d <= 1) << d;
+}
+
 TEST(Steps, TwoSlipsGivingOneDigitNameNeither)
 {
     struct Case {
