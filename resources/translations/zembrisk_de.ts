@@ -501,6 +501,10 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
         <source>it is a database or a file kept beside one, and it is left as it is</source>
         <translation>es ist eine Datenbank oder eine Datei, die neben einer liegt, und bleibt, wie es ist</translation>
     </message>
+    <message>
+        <source>No printer is set up on this computer. Save as PDF instead.</source>
+        <translation>Auf diesem Computer ist kein Drucker eingerichtet. Speichere stattdessen als PDF.</translation>
+    </message>
 </context>
 <context>
     <name>maker</name>

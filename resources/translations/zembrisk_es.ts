@@ -501,6 +501,10 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
         <source>it is a database or a file kept beside one, and it is left as it is</source>
         <translation>es una base de datos o un archivo guardado junto a una, y se deja como está</translation>
     </message>
+    <message>
+        <source>No printer is set up on this computer. Save as PDF instead.</source>
+        <translation>No hay ninguna impresora configurada en este ordenador. Guarda como PDF en su lugar.</translation>
+    </message>
 </context>
 <context>
     <name>maker</name>

@@ -501,6 +501,10 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
         <source>it is a database or a file kept beside one, and it is left as it is</source>
         <translation>c’est une base de données ou un fichier tenu à côté d’une base, et il est laissé tel quel</translation>
     </message>
+    <message>
+        <source>No printer is set up on this computer. Save as PDF instead.</source>
+        <translation>Aucune imprimante n’est installée sur cet ordinateur. Enregistre plutôt en PDF.</translation>
+    </message>
 </context>
 <context>
     <name>maker</name>

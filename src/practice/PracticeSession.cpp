@@ -368,8 +368,8 @@ void PracticeSession::productDigitChecked(int k, char typed, bool right)
     QStringList lines{operations};
     if (wrongInCell_ == 1) {
         // A rule of one operation (times zero or one) has no steps to check.
-        const QString general
-            = rules::ruleOfOneStep(d) ? tr("Not quite. Look at the rule again.") : tr("Not quite. Check each step again.");
+        const QString general = rules::ruleOfOneStep(d) ? tr("Not quite. Look at the rule again.")
+                                                        : tr("Not quite. Check each step again.");
         lines << (slipLine.isEmpty() ? general : slipLine);
     } else {
         if (!slipLine.isEmpty())

@@ -4,6 +4,7 @@
 #include "progress/Report.h"
 
 #include "platform/PagePainter.h"
+#include "platform/Printers.h"
 #include "practice/AssignmentText.h"
 #include "progress/MasteryMap.h"
 #include "records/RecordsModule.h"
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrintDialog>
@@ -235,6 +237,13 @@ bool paintOn(QPagedPaintDevice& device, const Report& report, Paint paint)
 
 void print(QWidget* parent, const QString& name, const std::function<void(QPagedPaintDevice&)>& paint)
 {
+    // Without a print service the print dialog would print nowhere.
+    if (const QString why = platform::whyCannotPrint(); !why.isEmpty()) {
+        QMessageBox box(QMessageBox::Information, name, why, QMessageBox::Ok, parent);
+        box.setObjectName(QStringLiteral("NoPrinter"));
+        box.exec();
+        return;
+    }
     QPrinter printer(QPrinter::HighResolution);
     platform::setUpPage(printer);
     printer.setDocName(name);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/ScrollingWindow.h"
 
+#include "platform/Printers.h"
 #include "platform/WindowKeys.h"
 
 #include <QDir>
@@ -113,7 +114,8 @@ void ScrollingWindow::saveFile(const QString& caption, const QString& name, cons
                                const std::function<bool(const QString& file, QString& error)>& write)
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString file = QFileDialog::getSaveFileName(this, caption, QDir(folder).filePath(name), filter);
+    const QString file
+        = QFileDialog::getSaveFileName(this, caption, QDir(folder).filePath(platform::datedFileName(name)), filter);
     if (file.isEmpty())
         return;
     message->setText(tr("Reading..."));

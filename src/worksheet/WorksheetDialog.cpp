@@ -3,11 +3,13 @@
 
 #include "platform/PagePainter.h"
 #include "platform/PlainText.h"
+#include "platform/Printers.h"
 #include "worksheet/SheetPainter.h"
 
 #include <QCheckBox>
 #include <QDate>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -21,6 +23,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -176,6 +179,13 @@ void WorksheetDialog::print()
     const auto sheet = problems();
     if (!sheet)
         return;
+    // Without a print service the print dialog would print nowhere.
+    if (const QString why = platform::whyCannotPrint(); !why.isEmpty()) {
+        QMessageBox box(QMessageBox::Information, tr("Worksheet"), why, QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("NoPrinter"));
+        box.exec();
+        return;
+    }
     QPrinter printer(QPrinter::HighResolution);
     setUpPrinter(printer);
     QPrintDialog dialog(&printer, this);
@@ -202,8 +212,10 @@ void WorksheetDialog::save()
     const auto sheet = problems();
     if (!sheet)
         return;
-    const QString path
-        = QFileDialog::getSaveFileName(this, tr("Save Worksheet"), tr("worksheet.pdf"), tr("PDF files (*.pdf)"));
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Save Worksheet"), QDir(folder).filePath(platform::datedFileName(tr("worksheet.pdf"))),
+        tr("PDF files (*.pdf)"));
     if (path.isEmpty())
         return;
     QString error;

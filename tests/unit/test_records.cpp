@@ -28,6 +28,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -36,6 +37,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -503,6 +505,28 @@ TEST_F(RecordsFile, TwoPupilsOfOneKeyFromBeforeStayTwo)
     ASSERT_TRUE(store->writeProblem(QStringLiteral("\u00E9mile"), sampleProblem(), error)) << qPrintable(error);
     EXPECT_EQ(support::ProblemsAndSolved(*store, QStringLiteral("\u00E9mile")).first, 1);
     EXPECT_EQ(support::ProblemsAndSolved(*store, QStringLiteral("\u00C9mile")).first, 0);
+}
+
+// Print on a computer without a print service says so, and what to do
+// instead, rather than doing nothing.
+TEST_F(RecordsFile, PrintWithoutAPrinterSaysToSaveAPdf)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this computer has a printer";
+    auto store = openWell();
+    QString error;
+    ASSERT_TRUE(store->addPupil(QStringLiteral("Ada"), error));
+    progress::ProgressWindow window(*store, nullptr);
+    window.showPupil(QStringLiteral("Ada"));
+    QString said;
+    QTimer::singleShot(0, [&said] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        said = box->text();
+        box->accept();
+    });
+    window.findChild<QPushButton*>(QStringLiteral("PrintButton"))->click();
+    EXPECT_EQ(said, QStringLiteral("No printer is set up on this computer. Save as PDF instead."));
 }
 
 // A statement that would run for ever on a records file is stopped when its
@@ -1369,6 +1393,9 @@ TEST_F(RecordsFile, TheClassWindowShowsALinePerPupilAndTheMapOfTheOneChosen)
     QTimer::singleShot(0, [&pdf] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         ASSERT_TRUE(dialog);
+        // Offered with the day in its name.
+        EXPECT_EQ(QFileInfo(dialog->selectedFiles().value(0)).fileName(),
+                  QStringLiteral("class report %1.pdf").arg(QDate::currentDate().toString(Qt::ISODate)));
         dialog->selectFile(pdf);
         QMetaObject::invokeMethod(dialog, "accept");
     });
