@@ -135,6 +135,10 @@ int main(int argc, char* argv[])
     // A school year, by SQL: 5,000 problems a pupil over 200 school days,
     // one wrong first digit in seven, lessons done and passed, and a day of
     // activity (the server times activity itself; the fill sets the times).
+    // The fill is one long statement each; the program's limit on a
+    // statement is for reading, not for this.
+    if (!run(db, QStringLiteral("SET statement_timeout = 0")))
+        return 1;
     QElapsedTimer filling;
     filling.start();
     const bool filled = run(db,

@@ -223,11 +223,14 @@ constexpr int kActivityRowsPerMinute = 600;
 
 QStringList activityLimitFunction()
 {
+    // The minute's start is taken first, so that the index on the computer
+    // and the time reads only that minute's rows (the volatile clock in the
+    // condition itself would read every row the computer ever sent).
     return ownerTrigger("zembrisk_activity_limit", false,
                         QStringLiteral("IF (SELECT count(*) FROM public.activity WHERE computer = session_user"
-                                       " AND at_ms > %1 - 60000) >= %2 THEN RETURN NULL; END IF; RETURN NEW;")
-                            .arg(QLatin1String(kServerNow))
-                            .arg(kActivityRowsPerMinute));
+                                       " AND at_ms > since) >= %1 THEN RETURN NULL; END IF; RETURN NEW;")
+                            .arg(kActivityRowsPerMinute),
+                        QStringLiteral("since bigint := %1 - 60000;").arg(QLatin1String(kServerNow)));
 }
 
 // A class server. The computers of a class (members of the role
