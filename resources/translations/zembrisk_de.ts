@@ -27,6 +27,10 @@
         <source>Zembrisk Multiplication worksheet</source>
         <translation>Arbeitsblatt zur Zembrisk-Multiplikation</translation>
     </message>
+    <message>
+        <source>Name: %1   Date: %2</source>
+        <translation>Name: %1   Datum: %2</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

@@ -27,6 +27,10 @@
         <source>Zembrisk Multiplication worksheet</source>
         <translation>Ficha de multiplicación Zembrisk</translation>
     </message>
+    <message>
+        <source>Name: %1   Date: %2</source>
+        <translation>Nombre: %1   Fecha: %2</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

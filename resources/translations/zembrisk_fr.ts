@@ -27,6 +27,10 @@
         <source>Zembrisk Multiplication worksheet</source>
         <translation>Fiche d’exercices de multiplication Zembrisk</translation>
     </message>
+    <message>
+        <source>Name: %1   Date: %2</source>
+        <translation>Nom&#xa0;: %1   Date&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

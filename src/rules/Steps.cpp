@@ -174,6 +174,16 @@ int stepDigit(int d, TNumberPosition kind, int b, int c, int carryIn, Slip slip)
     return digit == rightDigit ? -1 : digit;
 }
 
+bool ruleCarries(int d)
+{
+    for (TNumberPosition kind :
+         {TNumberPosition::firstNumber, TNumberPosition::middleNumber, TNumberPosition::lastNumber}) {
+        if (formulaFor(d, kind).carry)
+            return true;
+    }
+    return false;
+}
+
 bool ruleOfOneStep(int d)
 {
     for (TNumberPosition kind :

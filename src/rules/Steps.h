@@ -32,6 +32,10 @@ struct StepFormula {
 // product is worked like the first step of a longer one.
 ZEMBRISK_CORE_EXPORT StepFormula formulaFor(int d, TNumberPosition kind);
 
+// Whether any step of the rule of multiplier d adds carried tens (not zero,
+// one or five, whose results never reach ten).
+ZEMBRISK_CORE_EXPORT bool ruleCarries(int d);
+
 // Whether the rule of multiplier d is one operation at every position (zero:
 // write 0; one: copy the number), with nothing added, halved or carried.
 ZEMBRISK_CORE_EXPORT bool ruleOfOneStep(int d);

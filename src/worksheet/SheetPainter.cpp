@@ -4,6 +4,7 @@
 #include "platform/PagePainter.h"
 #include "rules/Problem.h"
 #include "rules/RuleTexts.h"
+#include "rules/Steps.h"
 #include "rules/Translation.h"
 #include "worksheet/Worksheet.h"
 
@@ -22,6 +23,7 @@ namespace {
 // Everything is laid out in points (1/72 inch) on the page's printable area.
 constexpr qreal kBox = 20;  // a product box
 constexpr qreal kCarryBox = 11;  // a carried-ten box
+constexpr qreal kProblemsTop = 56;  // below the title and the name line
 constexpr int kColumns = 2;
 constexpr int kRows = 5;
 
@@ -45,9 +47,10 @@ void paintProblem(Sheet& sheet, qreal left, qreal right, qreal top, int number, 
     const QFont digits = sheetFont(14);
     sheet.text(left, top, QStringLiteral("%1.").arg(number), sheetFont(11, true));
     const int boxes = productLength(problem) + 1;
-    // The carried tens go above the product places.
+    // The carried tens go above the product places, where the rule can
+    // carry at all.
     const qreal carryTop = top + 2;
-    for (int n = 0; n < boxes; ++n) {
+    for (int n = 0; n < boxes && rules::ruleCarries(problem.multiplier); ++n) {
         const qreal x = right - (n + 1) * kBox + (kBox - kCarryBox) / 2;
         sheet.box(QRectF(x, carryTop, kCarryBox, kCarryBox), 0.5);
     }
@@ -93,9 +96,14 @@ bool paintSheet(QPagedPaintDevice& device, const std::vector<practice::TypedProb
         if (place == 0) {
             if (n > 0)
                 sheet.newPage();
-            paintTitle(sheet, text, QObject::tr("worksheet"));
+            const qreal titled = paintTitle(sheet, text, QObject::tr("worksheet"));
+            // A line for the pupil's name and the day it is done.
+            sheet.text(
+                0, titled - 6,
+                QObject::tr("Name: %1   Date: %2").arg(QString(24, QLatin1Char('_')), QString(14, QLatin1Char('_'))),
+                sheetFont(10));
         }
-        const qreal top = 40 + (place / kColumns) * ((sheet.height() - 40) / kRows);
+        const qreal top = kProblemsTop + (place / kColumns) * ((sheet.height() - kProblemsTop) / kRows);
         const qreal columnWidth = sheet.width() / kColumns;
         const qreal left = (place % kColumns) * columnWidth;
         paintProblem(sheet, left, left + columnWidth - 40, top, static_cast<int>(n) + 1, problems[n]);

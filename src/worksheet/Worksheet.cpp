@@ -65,8 +65,9 @@ std::vector<practice::TypedProblem> sheetProblems(const SheetRequest& request, s
 
 std::string answerLine(int number, const practice::TypedProblem& problem)
 {
-    return std::to_string(number) + ". " + problem.multiplicand + " x " + std::to_string(problem.multiplier) + " = "
-        + rules::AnswerText(rules::productOf(problem.multiplicand, problem.multiplier));
+    // The sheet's own times sign (U+00D7, in UTF-8).
+    return std::to_string(number) + ". " + problem.multiplicand + " \u00d7 " + std::to_string(problem.multiplier)
+        + " = " + rules::AnswerText(rules::productOf(problem.multiplicand, problem.multiplier));
 }
 
 }  // namespace worksheet

@@ -117,8 +117,11 @@ TEST(Steps, ASlipIsOfferedOnlyWhereItsStepIsInTheRule)
     // The rule for two has no neighbor to write instead.
     EXPECT_EQ(slipBehind(4, 2, M, 3, 4, 0), Slip::None);
     // Zero and one are rules of one operation; every other rule has steps.
-    for (int d = 0; d <= 9; ++d)
+    // Zero, one and five never carry (a sheet gives them no carry boxes).
+    for (int d = 0; d <= 9; ++d) {
         EXPECT_EQ(ruleOfOneStep(d), d <= 1) << d;
+        EXPECT_EQ(ruleCarries(d), d > 1 && d != 5) << d;
+    }
 }
 
 TEST(Steps, TwoSlipsGivingOneDigitNameNeither)

@@ -36,10 +36,10 @@ QString collapsed(QString text)
     return text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" ")).trimmed();
 }
 
-// The answer key's lines: "N. MULTIPLICAND x MULTIPLIER = PRODUCT".
+// The answer key's lines: "N. MULTIPLICAND × MULTIPLIER = PRODUCT".
 QStringList keyLines(const QString& text)
 {
-    static const QRegularExpression line(QStringLiteral("^\\d+\\. \\d+ x \\d = \\d+$"));
+    static const QRegularExpression line(QStringLiteral("^\\d+\\. \\d+ \u00d7 \\d = \\d+$"));
     QStringList lines;
     for (const QString& candidate : text.split(QLatin1Char('\n'))) {
         if (line.match(candidate.trimmed()).hasMatch())
@@ -74,7 +74,7 @@ TEST(Worksheet, TheAnswerKeyHoldsEveryProblemRightAndNothingElse)
     ASSERT_EQ(key.size(), 60);
     std::set<QString> problems;
     for (int n = 0; n < key.size(); ++n) {
-        static const QRegularExpression parts(QStringLiteral("^(\\d+)\\. (\\d+) x (\\d) = (\\d+)$"));
+        static const QRegularExpression parts(QStringLiteral("^(\\d+)\\. (\\d+) \u00d7 (\\d) = (\\d+)$"));
         const QRegularExpressionMatch match = parts.match(key[n]);
         ASSERT_TRUE(match.hasMatch()) << qPrintable(key[n]);
         EXPECT_EQ(match.captured(1).toInt(), n + 1);
@@ -102,7 +102,7 @@ TEST(Worksheet, TheSameSeedGivesTheSameSheet)
     EXPECT_EQ(first.size(), 20);
     EXPECT_NE(other, first);
     for (const QString& line : first)
-        EXPECT_FALSE(line.contains(QLatin1String(" x 0 =")) || line.contains(QLatin1String(" x 1 =")));
+        EXPECT_FALSE(line.contains(QStringLiteral(" \u00d7 0 =")) || line.contains(QStringLiteral(" \u00d7 1 =")));
 }
 
 TEST(Worksheet, RuleCardsHoldTheWholeRuleOfEachMultiplierOnTheSheet)
