@@ -243,8 +243,23 @@ void PracticeSession::setExplainerShown(bool shown)
         rememberExplainerShown(shown);
 }
 
+void PracticeSession::clearExplainer()
+{
+    resetHints();
+    if (!explainer_)
+        return;
+    explainer_->setLines({});
+    explainer_->setNote(QString());
+}
+
 void PracticeSession::showNote(const QString& note)
 {
+    // An empty note takes the line away, and shows nothing.
+    if (note.isEmpty()) {
+        if (explainer_)
+            explainer_->setNote(QString());
+        return;
+    }
     explainer().setNote(note);
     explainer_->showBeside(mainWindow_);
     if (explainAction_)

@@ -62,8 +62,11 @@ public:
     // Shows the explainer at `percent` of its size, as the main window.
     void setZoom(int percent);
     // Shows a quiet line in the explainer, shown (without taking the keyboard)
-    // if it was not; the pupil's choice of Explain Steps is not changed.
+    // if it was not; the pupil's choice of Explain Steps is not changed. An
+    // empty note takes the line away.
     void showNote(const QString& note);
+    // Empties the explainer, its note too (another pupil sits down).
+    void clearExplainer();
 
     // The "Correct!" dialog was closed.
     void correctDialogClosed();

@@ -193,6 +193,8 @@ void run(const std::shared_ptr<ClassSender::State>& state)
     std::set<QString> knownPupils;
     auto retry = kFirstRetry;
     bool troubleTold = false;
+    // Whether entries have waited since the server was last out of reach.
+    bool waitingSinceTrouble = false;
     // Whether entries set aside were reported on standard error (once a run).
     bool setAsideTold = false;
     std::optional<bool> teacherTold;
@@ -276,6 +278,18 @@ void run(const std::shared_ptr<ClassSender::State>& state)
                 copied = Clock::now();
                 copyDue = copyBacklog;
                 troubleTold = false;
+                // Everything waiting since the trouble is there now: said
+                // once, with an empty reason.
+                if (waitingSinceTrouble && sent && firstQueued(database, 1).empty()) {
+                    waitingSinceTrouble = false;
+                    std::function<void(const QString&)> trouble;
+                    {
+                        std::lock_guard lock(state->mutex);
+                        trouble = state->trouble;
+                    }
+                    if (trouble)
+                        trouble(QString());
+                }
             } else {
                 server.reset();  // a new connection at the next try
                 std::function<void(const QString&)> trouble;
@@ -286,6 +300,7 @@ void run(const std::shared_ptr<ClassSender::State>& state)
                 if (!troubleTold && trouble)
                     trouble(error);
                 troubleTold = true;
+                waitingSinceTrouble = true;
             }
         }
         // Nothing to send: the pupils' work from the other computers comes

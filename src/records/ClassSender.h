@@ -25,7 +25,8 @@ namespace records {
 class ClassSender {
 public:
     // `trouble` is told why the server cannot be used, once until sending
-    // works again; `role` whether the role connected is the teacher's, at
+    // works again, and with an empty reason once what waited meanwhile has
+    // all been sent; `role` whether the role connected is the teacher's, at
     // the first connection and whenever that changes. Both are called on the
     // sending thread.
     ClassSender(ServerAddress server, QString queueFile, std::function<void(const QString&)> trouble,

@@ -71,7 +71,8 @@ public:
     virtual bool refusesExportTo(const QString& file, QString& error) const = 0;
 
     // Told, on the thread of the user interface, when records kept here
-    // cannot reach where they are sent (a class server); once until they can.
+    // cannot reach where they are sent (a class server); once until they
+    // can, and then with an empty text once all that waited is sent.
     virtual void setTroubleHandler(std::function<void(const QString&)> handler) { (void)handler; }
     // What the pupil is doing now, for the teacher's view of who is stuck:
     // sent to a class server; nothing where the records stay on the computer.

@@ -127,6 +127,13 @@ bool RecordsSession::openStore()
     // child can read (no box, no driver's words: those go to standard
     // error); the records wait on this computer until it is back.
     store_->setTroubleHandler([this](const QString& trouble) {
+        // Everything that waited has been sent: the line goes.
+        if (trouble.isEmpty()) {
+            if (serverTroubleShown_ && setup_.note)
+                setup_.note(QString());
+            serverTroubleShown_ = false;
+            return;
+        }
         std::fprintf(stderr, "zembrisk: %s\n", qPrintable(trouble));
         if (serverTroubleShown_)
             return;

@@ -305,6 +305,14 @@ QString TfMain::pupil() const
 
 void TfMain::showPupil(const QString& name)
 {
+    // Another pupil starts on a clear page and an empty explainer: nothing
+    // of the one before stays in view.
+    if (!shownPupil_.isEmpty() && name != shownPupil_) {
+        binding_->dispatch([this] { model_.ClearWorkPage(); });
+        if (practice_)
+            practice_->clearExplainer();
+    }
+    shownPupil_ = name;
     // The item names the pupil whose work is recorded; an ampersand in the
     // name is shown as one, not taken for a shortcut.
     QString escaped = name;

@@ -148,6 +148,8 @@ private:
     QAction* classItem_ = nullptr;
     std::unique_ptr<records::RecordsSession> records_;
     QString recordsLocation_;
+    // The pupil the menu names now.
+    QString shownPupil_;
     // Reading aloud and the zoom.
     QAction* readAloudItem_ = nullptr;
     QAction* readAgainItem_ = nullptr;

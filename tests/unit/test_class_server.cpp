@@ -258,7 +258,8 @@ TEST_F(ClassServer, ProblemsWrittenWhileTheServerIsAwayArriveOnceWhenItIsBack)
     auto computer = records::SqlStore::openClass(*address, dir.filePath(QStringLiteral("queue.sqlite")), error);
     ASSERT_NE(computer, nullptr) << qPrintable(error);
     int troubles = 0;
-    computer->setTroubleHandler([&troubles](const QString&) { ++troubles; });
+    int allSent = 0;  // told once what waited has been sent
+    computer->setTroubleHandler([&](const QString& trouble) { ++(trouble.isEmpty() ? allSent : troubles); });
     ASSERT_TRUE(computer->addPupil(QStringLiteral("Cy"), error));
     records::ProblemRecord problem;
     problem.multiplicand = "5";
@@ -293,6 +294,7 @@ TEST_F(ClassServer, ProblemsWrittenWhileTheServerIsAwayArriveOnceWhenItIsBack)
     EXPECT_EQ(state->done, (std::vector<int>{1, 2}));
     EXPECT_EQ(state->current, 2);
     EXPECT_EQ(troubles, 1);
+    EXPECT_TRUE(eventually([&] { return allSent == 1; }, 10));
     QElapsedTimer closing;
     closing.start();
     computer.reset();
@@ -1349,7 +1351,7 @@ TEST_F(ClassServer, ADeadConnectionIsDroppedAndTheQueueSentWhenTheNetworkIsBack)
     auto computer = records::SqlStore::openClass(*proxyAddress, queue, error);
     ASSERT_NE(computer, nullptr) << qPrintable(error);
     int troubles = 0;
-    computer->setTroubleHandler([&troubles](const QString&) { ++troubles; });
+    computer->setTroubleHandler([&troubles](const QString& trouble) { troubles += trouble.isEmpty() ? 0 : 1; });
     ASSERT_TRUE(computer->addPupil(QStringLiteral("Gil"), error));
     records::ProblemRecord problem;
     problem.multiplicand = "7";
