@@ -1082,6 +1082,10 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
             <numerusform>%1: erledigt von %2 (%L3 von %Ln Schülern)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>idle</source>
+        <translation>ruht</translation>
+    </message>
 </context>
 <context>
     <name>progress::MasteryMap</name>

@@ -1082,6 +1082,10 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
             <numerusform>%1: hecha por %2 (%L3 de %Ln alumnos)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>idle</source>
+        <translation>en pausa</translation>
+    </message>
 </context>
 <context>
     <name>progress::MasteryMap</name>

@@ -1082,6 +1082,10 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
             <numerusform>%1&#xa0;: fait par %2 (%L3 sur %Ln élèves)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>idle</source>
+        <translation>en pause</translation>
+    </message>
 </context>
 <context>
     <name>progress::MasteryMap</name>

@@ -378,7 +378,13 @@ void ClassWindow::showSnapshot(const Snapshot& snapshot)
                             cell(pupil.commonestSlip.isEmpty() ? tr("none") : slipText(pupil.commonestSlip)));
         const auto found = snapshot.now.find(pupil.name);
         const records::PupilNow now = found == snapshot.now.end() ? records::PupilNow{} : found->second;
-        PupilTable->setItem(row, kNow, cell(now.working ? tr("working") : QString(), now.working ? 1 : 0));
+        PupilTable->setItem(row, kNow,
+                            cell(!now.working   ? QString()
+                                     : now.idle ? tr("idle")
+                                                : tr("working"),
+                                 !now.working   ? 0
+                                     : now.idle ? 1
+                                                : 2));
         PupilTable->setItem(
             row, kProblem,
             cell(now.multiplicand.empty()

@@ -57,25 +57,39 @@ PupilNow judgeNow(const std::vector<ActivityRow>& rows)
         now.multiplicand = start->activity.multiplicand;
         now.multiplier = start->activity.multiplier;
     }
+    // Whether the problem before this one was solved.
+    const bool afterSolved = first != recent.begin() && std::prev(first)->activity.kind == ActivityKind::Solved;
     std::map<int, int> wrongByCell;
     bool answerShown = false;
     bool solved = false;
+    bool typed = false;
     double quietSince = first->secondsAgo;  // since the start or the last right digit
     for (auto row = first; row != recent.end(); ++row) {
         switch (row->activity.kind) {
         case ActivityKind::Wrong:
             ++now.wrongDigits;
             ++wrongByCell[row->activity.position];
+            typed = true;
             break;
-        case ActivityKind::Right: quietSince = row->secondsAgo; break;
-        case ActivityKind::AnswerShown: answerShown = true; break;
+        case ActivityKind::Right:
+            quietSince = row->secondsAgo;
+            typed = true;
+            break;
+        case ActivityKind::AnswerShown:
+            answerShown = true;
+            typed = true;
+            break;
         case ActivityKind::Solved: solved = true; break;
         case ActivityKind::Started: break;
         }
     }
     const bool manyWrong = std::any_of(wrongByCell.begin(), wrongByCell.end(),
                                        [](const auto& cell) { return cell.second >= kStuckWrongInOneCell; });
-    now.stuck = !solved && (manyWrong || answerShown || quietSince >= kStuckQuietSeconds);
+    // Idle: the problem solved and nothing since, or the next one posed and
+    // not touched, for the quiet time.
+    now.idle = (solved && recent.back().secondsAgo >= kStuckQuietSeconds)
+        || (afterSolved && !typed && quietSince >= kStuckQuietSeconds);
+    now.stuck = !solved && !now.idle && (manyWrong || answerShown || quietSince >= kStuckQuietSeconds);
     return now;
 }
 

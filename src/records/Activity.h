@@ -41,10 +41,13 @@ struct PupilNow {
     int multiplier = 0;
     int wrongDigits = 0;  // in that problem
     bool stuck = false;
+    // No key for kStuckQuietSeconds after a solved problem: resting or
+    // finished, not stuck.
+    bool idle = false;
 };
 
 // `rows` oldest first. The problem is the one started last; a solved
-// problem is not stuck.
+// problem is not stuck, nor is a pupil idle since one.
 ZEMBRISK_CORE_EXPORT PupilNow judgeNow(const std::vector<ActivityRow>& rows);
 
 ZEMBRISK_CORE_EXPORT std::string_view activityName(ActivityKind kind);

@@ -25,6 +25,7 @@ TEST(Activity, WorkingAndStuckAreJudgedFromTheLastFiveMinutes)
         bool working;
         int wrongDigits;
         bool stuck;
+        bool idle = false;
     } cases[] = {
         {"nothing", {}, false, 0, false},
         {"only rows older than five minutes", {row(K::Started, 400), row(K::Wrong, 350, 1)}, false, 0, false},
@@ -43,22 +44,42 @@ TEST(Activity, WorkingAndStuckAreJudgedFromTheLastFiveMinutes)
         {"Show Answer turned on", {row(K::Started, 50), row(K::AnswerShown, 40)}, true, 0, true},
         {"no right digit for two minutes", {row(K::Started, 130)}, true, 0, true},
         {"a right digit a minute ago", {row(K::Started, 200), row(K::Right, 60, 1)}, true, 0, false},
-        {"a solved problem is not stuck",
+        {"a solved problem is not stuck (and, 140 seconds on, idle)",
          {row(K::Started, 200), row(K::AnswerShown, 150), row(K::Solved, 140)},
          true,
          0,
-         false},
+         false,
+         true},
         {"a new problem starts afresh",
          {row(K::Started, 100), row(K::Wrong, 90, 1), row(K::Wrong, 80, 1), row(K::Wrong, 70, 1), row(K::Started, 10)},
          true,
          0,
          false},
+        {"solved two minutes ago and nothing since: idle",
+         {row(K::Started, 200), row(K::Right, 195, 1), row(K::Solved, 190)},
+         true,
+         0,
+         false,
+         true},
+        {"the next problem posed and not touched for two minutes: idle",
+         {row(K::Started, 250), row(K::Right, 240, 1), row(K::Solved, 230), row(K::Started, 225)},
+         true,
+         0,
+         false,
+         true},
+        {"the next problem worked on, no right digit for two minutes: stuck",
+         {row(K::Started, 250), row(K::Solved, 230), row(K::Started, 225), row(K::Wrong, 220, 1)},
+         true,
+         1,
+         true},
+        {"solved a minute ago: neither", {row(K::Started, 100), row(K::Solved, 60)}, true, 0, false},
     };
     for (const auto& c : cases) {
         const PupilNow now = judgeNow(c.rows);
         EXPECT_EQ(now.working, c.working) << c.what;
         EXPECT_EQ(now.wrongDigits, c.wrongDigits) << c.what;
         EXPECT_EQ(now.stuck, c.stuck) << c.what;
+        EXPECT_EQ(now.idle, c.idle) << c.what;
     }
     const PupilNow now = judgeNow({row(K::Started, 10)});
     EXPECT_EQ(now.multiplicand, "47");
