@@ -444,6 +444,8 @@ private:
         statements << QStringLiteral("CREATE TRIGGER made_time BEFORE INSERT ON public.assignments FOR EACH ROW"
                                      " EXECUTE FUNCTION public.zembrisk_assignment_time()");
         statements += activityLimitFunction();
+        // The last activity of each pupil, for the class window's last seen.
+        statements << QStringLiteral("CREATE INDEX activity_by_pupil ON public.activity(pupil_id, at_ms)");
         statements << QStringLiteral("CREATE INDEX activity_by_computer ON public.activity(computer, at_ms)")
                    << QStringLiteral("CREATE TRIGGER limit_rate BEFORE INSERT ON public.activity FOR EACH ROW"
                                      " EXECUTE FUNCTION public.zembrisk_activity_limit()");

@@ -28,7 +28,7 @@ using Mastery = std::array<std::array<Share, 4>, 10>;
 // One pupil's line in the teacher's view of a class.
 struct PupilSummary {
     QString name;
-    std::int64_t lastSeenMs = 0;  // the start of the last problem; 0 for none
+    std::int64_t lastSeenMs = 0;  // the last activity or problem started; 0 for none
     int lessonsDone = 0;
     std::vector<int> lessons;  // the lessons done, ascending
     std::vector<int> passed;  // the lessons passed, ascending

@@ -185,7 +185,8 @@ std::optional<std::vector<PupilSummary>> SqlStore::classSummary(QString& error)
             "  row_number() OVER (PARTITION BY pupil_id ORDER BY sum(slipped) DESC, slip) AS rank"
             "  FROM cell_counts WHERE slipped > 0 GROUP BY pupil_id, slip)"
             " SELECT u.name, (SELECT max(p.started_ms) FROM problems p WHERE p.pupil_id = u.id), lessons.n,"
-            " firsts.r, firsts.c, slips.slip FROM pupils u LEFT JOIN lessons ON lessons.pupil_id = u.id"
+            " firsts.r, firsts.c, slips.slip, (SELECT max(a.at_ms) FROM activity a WHERE a.pupil_id = u.id)"
+            " FROM pupils u LEFT JOIN lessons ON lessons.pupil_id = u.id"
             " LEFT JOIN firsts ON firsts.pupil_id = u.id"
             " LEFT JOIN slips ON slips.pupil_id = u.id AND slips.rank = 1"
             " ORDER BY u.name"))) {
@@ -195,7 +196,9 @@ std::optional<std::vector<PupilSummary>> SqlStore::classSummary(QString& error)
     while (query.next()) {
         PupilSummary row;
         row.name = query.value(0).toString();
-        row.lastSeenMs = query.value(1).toLongLong();
+        // The last sign of the pupil: a problem started, or anything the
+        // pupil did since (a digit, a problem solved).
+        row.lastSeenMs = std::max(query.value(1).toLongLong(), query.value(6).toLongLong());
         row.lessonsDone = query.value(2).toInt();
         row.firstDigits = Share{query.value(3).toInt(), query.value(4).toInt()};
         row.commonestSlip = query.value(5).toString();

@@ -630,6 +630,16 @@ TEST_F(ClassServer, ActivityShowsWhoIsWorkingAndWhoIsStuck)
     EXPECT_TRUE(lu.working);
     EXPECT_EQ(lu.multiplicand, "12");
     EXPECT_FALSE(lu.stuck);
+    // Last seen is the last thing done, not the last problem recorded
+    // (Kit has recorded none).
+    const auto summary = teacher->classSummary(error);
+    ASSERT_TRUE(summary) << qPrintable(error);
+    const auto kitLine = std::find_if(summary->begin(), summary->end(), [](const records::PupilSummary& row) {
+        return row.name == QLatin1String("Kit");
+    });
+    ASSERT_NE(kitLine, summary->end());
+    EXPECT_NEAR(static_cast<double>(kitLine->lastSeenMs), static_cast<double>(QDateTime::currentMSecsSinceEpoch()),
+                120'000);
     QSqlQuery stale(teacher->database());
     ASSERT_TRUE(stale.exec(QStringLiteral("SELECT count(*) FROM activity WHERE multiplicand = '99'")) && stale.next());
     EXPECT_EQ(stale.value(0).toInt(), 0);
