@@ -51,6 +51,21 @@ int queueVersion(QSqlDatabase& database, QString& error)
 
 namespace {
 
+// Ends the transaction under way: commits it when `done`, else rolls it
+// back; false with the reason (`error` already holds it when not done).
+bool endTransaction(QSqlDatabase& database, bool done, QString& error)
+{
+    if (!done) {
+        database.rollback();
+        return false;
+    }
+    if (!database.commit()) {
+        error = database.lastError().text();
+        return false;
+    }
+    return true;
+}
+
 // Adds one entry to the outbox: `columns` with their `values`.
 bool addQueued(QSqlDatabase& database, const char* columns, const QVariantList& values, QString& error)
 {
@@ -135,15 +150,7 @@ bool prepareQueue(QSqlDatabase& database, QString& error)
         if (!done)
             error = query.lastError().text();
     }
-    if (!done) {
-        database.rollback();
-        return false;
-    }
-    if (!database.commit()) {
-        error = database.lastError().text();
-        return false;
-    }
-    return true;
+    return endTransaction(database, done, error);
 }
 
 bool queueProblem(QSqlDatabase& database, const QString& uid, const QString& pupil, QString& error)
@@ -209,16 +216,9 @@ bool settleQueued(QSqlDatabase& database, qlonglong seq, const std::vector<SetAs
     query.prepare(QStringLiteral("DELETE FROM outbox WHERE seq <= ? AND set_aside IS NULL"));
     query.addBindValue(seq);
     done = done && query.exec();
-    if (!done) {
+    if (!done)
         error = query.lastError().text();
-        database.rollback();
-        return false;
-    }
-    if (!database.commit()) {
-        error = database.lastError().text();
-        return false;
-    }
-    return true;
+    return endTransaction(database, done, error);
 }
 
 int setAsideCount(QSqlDatabase& database, const QString& pupil, QString& error)

@@ -196,17 +196,18 @@ bool SqlStore::lockPupils(QStringList pupils, QString& error)
 
 bool SqlStore::markEntry(QString& error)
 {
-    QSqlQuery query(database());
-    if (query.exec(QStringLiteral("SAVEPOINT entry")))
-        return true;
-    error = query.lastError().text();
-    return false;
+    return execute(QStringLiteral("SAVEPOINT entry"), error);
 }
 
 bool SqlStore::takeBackEntry(QString& error)
 {
+    return execute(QStringLiteral("ROLLBACK TO SAVEPOINT entry"), error);
+}
+
+bool SqlStore::execute(const QString& statement, QString& error)
+{
     QSqlQuery query(database());
-    if (query.exec(QStringLiteral("ROLLBACK TO SAVEPOINT entry")))
+    if (query.exec(statement))
         return true;
     error = query.lastError().text();
     return false;

@@ -158,6 +158,8 @@ private:
     // Touches the lock now and then while writing: a lock another computer
     // has not touched for a day is taken over.
     void keepClaim();
+    // Runs one statement; false with the reason.
+    bool execute(const QString& statement, QString& error);
     // The pupil as the records spell the name: the same name, or a name of
     // the same key (pupilNameKey); the name itself when there is none.
     QString spelling(const QString& pupil);
