@@ -1086,6 +1086,10 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
         <source>idle</source>
         <translation>ruht</translation>
     </message>
+    <message>
+        <source>No longer in the class, so no longer chosen: %1.</source>
+        <translation>Nicht mehr in der Klasse, daher nicht mehr gewählt: %1.</translation>
+    </message>
 </context>
 <context>
     <name>progress::MasteryMap</name>

@@ -1086,6 +1086,10 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
         <source>idle</source>
         <translation>en pausa</translation>
     </message>
+    <message>
+        <source>No longer in the class, so no longer chosen: %1.</source>
+        <translation>Ya no está en la clase, así que ya no está elegido: %1.</translation>
+    </message>
 </context>
 <context>
     <name>progress::MasteryMap</name>

@@ -1086,6 +1086,10 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
         <source>idle</source>
         <translation>en pause</translation>
     </message>
+    <message>
+        <source>No longer in the class, so no longer chosen: %1.</source>
+        <translation>N’est plus dans la classe, donc plus choisi&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>progress::MasteryMap</name>

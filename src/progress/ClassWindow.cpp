@@ -341,6 +341,14 @@ void ClassWindow::showSnapshot(const Snapshot& snapshot)
     maps_ = snapshot.maps;
     const QString shownMap = MapOf->currentData().toString();
 
+    // The pupils chosen stay chosen, by name, whichever rows they land on.
+    QStringList chosen;
+    for (const QModelIndex& row : PupilTable->selectionModel()->selectedRows(kPupil))
+        chosen.append(row.data().toString());
+    const QTableWidgetItem* currentItem
+        = PupilTable->currentRow() >= 0 ? PupilTable->item(PupilTable->currentRow(), kPupil) : nullptr;
+    const QString current = currentItem ? currentItem->text() : QString();
+
     const QSignalBlocker blockTable(PupilTable);
     const QSignalBlocker blockChooser(MapOf);
     // Filled unsorted, then sorted as the reader chose.
@@ -404,6 +412,7 @@ void ClassWindow::showSnapshot(const Snapshot& snapshot)
     PupilTable->setSortingEnabled(true);
     PupilTable->resizeColumnsToContents();
     MapOf->setCurrentIndex(std::max(0, MapOf->findData(shownMap)));
+    const QStringList gone = choosePupils(chosen, current);
 
     const auto [problems, solved] = snapshot.problemsAndSolved;
     ClassTotals->setText(tr("Pupils: %L1. Problems: %L2, solved: %L3. Digits right the first time: %L4 of %L5.")
@@ -432,7 +441,12 @@ void ClassWindow::showSnapshot(const Snapshot& snapshot)
                                       .arg(doneBy.size());
         AssignmentList->addItem(line);
     }
-    MessageLabel->setText(tr("Read at %1.").arg(locale.toString(QTime::currentTime(), QLocale::ShortFormat)));
+    QString read = tr("Read at %1.").arg(locale.toString(QTime::currentTime(), QLocale::ShortFormat));
+    // A pupil chosen who is no longer in the class is no longer chosen.
+    if (!gone.isEmpty())
+        read += QLatin1Char(' ')
+            + tr("No longer in the class, so no longer chosen: %1.").arg(gone.join(QStringLiteral(", ")));
+    MessageLabel->setText(read);
     exportable_ = true;
     setOutputEnabled(true);
     fillMap();
@@ -475,6 +489,28 @@ void ClassWindow::assign()
             }
             QTimer::singleShot(0, this, &ClassWindow::refresh);
         });
+}
+
+QStringList ClassWindow::choosePupils(const QStringList& names, const QString& current)
+{
+    QItemSelectionModel* selection = PupilTable->selectionModel();
+    selection->clearSelection();
+    QStringList gone;
+    for (const QString& name : names) {
+        const QList<QTableWidgetItem*> found = PupilTable->findItems(name, Qt::MatchExactly);
+        const auto line = std::find_if(found.begin(), found.end(),
+                                       [](const QTableWidgetItem* item) { return item->column() == kPupil; });
+        if (line == found.end()) {
+            gone.append(name);
+            continue;
+        }
+        selection->select(PupilTable->model()->index((*line)->row(), kPupil),
+                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        if (name == current)
+            selection->setCurrentIndex(PupilTable->model()->index((*line)->row(), kPupil),
+                                       QItemSelectionModel::NoUpdate);
+    }
+    return gone;
 }
 
 void ClassWindow::fillMap()

@@ -65,6 +65,9 @@ private:
     // Runs `work` on the window's thread, then `done` with its result here.
     void inBackground(std::function<std::shared_ptr<Snapshot>()> work, std::function<void(const Snapshot&)> done);
     void showSnapshot(const Snapshot& snapshot);
+    // Chooses the lines of the pupils named, `current` the current one;
+    // returns the names no line has any more.
+    QStringList choosePupils(const QStringList& names, const QString& current);
     // Waits, the window's events going on, until no read is under way (one
     // the window started by itself, say), so that what comes next is done.
     void waitUntilIdle();

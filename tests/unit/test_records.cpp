@@ -1386,6 +1386,32 @@ TEST_F(RecordsFile, TheClassWindowShowsALinePerPupilAndTheMapOfTheOneChosen)
     ASSERT_TRUE(readAgain());
     EXPECT_EQ(line(0)[0], QStringLiteral("Bo"));  // the order chosen stays
     EXPECT_EQ(opened, 4);
+    // The pupils chosen stay chosen by name when a read sorts the lines anew.
+    const auto chosen = [pupils] {
+        QStringList names;
+        for (const QModelIndex& row : pupils->selectionModel()->selectedRows(0))
+            names.append(row.data().toString());
+        return names;
+    };
+    pupils->selectRow(line(0)[0] == QLatin1String("Bo") ? 0 : 1);
+    ASSERT_EQ(chosen(), QStringList{QStringLiteral("Bo")});
+    pupils->sortByColumn(column(QStringLiteral("Pupil")), Qt::AscendingOrder);  // Ada, Bo
+    {
+        RawConnection raw(file_);
+        raw.exec(QStringLiteral("INSERT INTO pupils (name, name_key) VALUES ('Aaron', 'aaron')"));
+    }
+    ASSERT_TRUE(readAgain());  // Aaron, Ada, Bo: Bo's line moves down
+    EXPECT_EQ(chosen(), QStringList{QStringLiteral("Bo")});
+    // A pupil chosen who left the class is no longer chosen, and that is said.
+    RawConnection(file_).exec(QStringLiteral("DELETE FROM pupils WHERE name = 'Bo'"));
+    ASSERT_TRUE(readAgain());
+    EXPECT_TRUE(chosen().isEmpty());
+    EXPECT_TRUE(message->text().contains(QLatin1String("No longer in the class, so no longer chosen: Bo.")))
+        << qPrintable(message->text());
+    RawConnection(file_).exec(QStringLiteral("INSERT INTO pupils (name, name_key) VALUES ('Bo', 'bo')"));
+    RawConnection(file_).exec(QStringLiteral("DELETE FROM pupils WHERE name = 'Aaron'"));
+    ASSERT_TRUE(readAgain());
+    EXPECT_EQ(opened, 7);
 
     // The class's report, saved from the window: a page for the class,
     // then one for each pupil, read back as text.
@@ -1400,7 +1426,7 @@ TEST_F(RecordsFile, TheClassWindowShowsALinePerPupilAndTheMapOfTheOneChosen)
         QMetaObject::invokeMethod(dialog, "accept");
     });
     window.findChild<QPushButton*>(QStringLiteral("PdfButton"))->click();
-    EXPECT_EQ(opened, 5);
+    EXPECT_EQ(opened, 8);
     EXPECT_TRUE(message->text().startsWith(QStringLiteral("Saved in"))) << message->text().toStdString();
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
@@ -1424,19 +1450,20 @@ TEST_F(RecordsFile, TheClassWindowShowsALinePerPupilAndTheMapOfTheOneChosen)
     EXPECT_FALSE(exportButton->isEnabled());
     EXPECT_EQ(pupils->rowCount(), 2);
     ASSERT_TRUE(readAgain());
-    EXPECT_EQ(opened, 7);
+    EXPECT_EQ(opened, 10);
 
     // Refresh by its underlined letter and by F5; Escape closes the window.
     window.show();
     QApplication::setActiveWindow(&window);
     auto* refreshButton = window.findChild<QPushButton*>(QStringLiteral("RefreshButton"));
     QSignalSpy refreshed(refreshButton, &QPushButton::clicked);
+    const qsizetype readsSoFar = read.count();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
     EXPECT_TRUE(refreshed.wait(2000));  // a button pressed by its letter shows itself pressed first
-    EXPECT_TRUE(read.count() > 7 || read.wait(5000));
+    EXPECT_TRUE(read.count() > readsSoFar || read.wait(5000));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
     EXPECT_EQ(refreshed.count(), 2);
-    EXPECT_TRUE(read.count() > 8 || read.wait(5000));
+    EXPECT_TRUE(read.count() > readsSoFar + 1 || read.wait(5000));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
 }
