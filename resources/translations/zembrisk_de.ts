@@ -1090,6 +1090,14 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
         <source>No longer in the class, so no longer chosen: %1.</source>
         <translation>Nicht mehr in der Klasse, daher nicht mehr gewählt: %1.</translation>
     </message>
+    <message>
+        <source>The work was not set: %1</source>
+        <translation>Die Aufgabe wurde nicht gestellt: %1</translation>
+    </message>
+    <message>
+        <source>The work was not set: the class server cannot be reached.</source>
+        <translation>Die Aufgabe wurde nicht gestellt: Der Klassenserver ist nicht erreichbar.</translation>
+    </message>
 </context>
 <context>
     <name>progress::MasteryMap</name>

@@ -1090,6 +1090,14 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
         <source>No longer in the class, so no longer chosen: %1.</source>
         <translation>Ya no está en la clase, así que ya no está elegido: %1.</translation>
     </message>
+    <message>
+        <source>The work was not set: %1</source>
+        <translation>La tarea no se ha puesto: %1</translation>
+    </message>
+    <message>
+        <source>The work was not set: the class server cannot be reached.</source>
+        <translation>La tarea no se ha puesto: no se puede conectar con el servidor de la clase.</translation>
+    </message>
 </context>
 <context>
     <name>progress::MasteryMap</name>

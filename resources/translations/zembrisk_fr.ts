@@ -1090,6 +1090,14 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
         <source>No longer in the class, so no longer chosen: %1.</source>
         <translation>N’est plus dans la classe, donc plus choisi&#xa0;: %1.</translation>
     </message>
+    <message>
+        <source>The work was not set: %1</source>
+        <translation>Le travail n’a pas été donné&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The work was not set: the class server cannot be reached.</source>
+        <translation>Le travail n’a pas été donné&#xa0;: le serveur de la classe est injoignable.</translation>
+    </message>
 </context>
 <context>
     <name>progress::MasteryMap</name>

@@ -28,6 +28,7 @@ AssignDialog::AssignDialog(const QStringList& pupils, QWidget* parent)
     , AssignProblems(new QSpinBox(this))
     , AssignDueCheck(new QCheckBox(tr("&Due by:"), this))
     , AssignDue(new QDateEdit(QDate::currentDate().addDays(1), this))
+    , AssignMessage(new QLabel(this))
 {
     setObjectName(QStringLiteral("fAssign"));
     setWindowTitle(tr("Assign"));
@@ -83,12 +84,22 @@ AssignDialog::AssignDialog(const QStringList& pupils, QWidget* parent)
     assign->setDefault(true);
     QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
     cancel->setObjectName(QStringLiteral("CancelButton"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    // The dialog closes only once the work is set; until then it says why not.
+    connect(buttons, &QDialogButtonBox::accepted, this, [this, assign] {
+        assign->setEnabled(false);
+        AssignMessage->clear();
+        Q_EMIT setRequested(assignment());
+    });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    AssignMessage->setObjectName(QStringLiteral("AssignMessage"));
+    AssignMessage->setWordWrap(true);
+    AssignMessage->setTextFormat(Qt::PlainText);
+    okButton_ = assign;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(forWhom);
     layout->addLayout(form);
+    layout->addWidget(AssignMessage);
     layout->addWidget(buttons);
 
     const auto update = [this, assign] {
@@ -121,6 +132,12 @@ void AssignDialog::updateControls()
     AssignMaxDigits->setEnabled(set);
     AssignProblems->setEnabled(set);
     AssignDue->setEnabled(AssignDueCheck->isChecked());
+}
+
+void AssignDialog::notSet(const QString& why)
+{
+    AssignMessage->setText(why);
+    okButton_->setEnabled(true);
 }
 
 practice::Assignment AssignDialog::assignment() const

@@ -12,6 +12,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLabel;
+class QPushButton;
 class QSpinBox;
 
 namespace progress {
@@ -28,6 +29,13 @@ public:
 
     // The assignment as set in the dialog.
     practice::Assignment assignment() const;
+    // The work asked for (setRequested) could not be set: the dialog stays
+    // open and says why.
+    void notSet(const QString& why);
+
+Q_SIGNALS:
+    // Assign was pressed: the dialog is accepted once the work is set.
+    void setRequested(const practice::Assignment& assignment);
 
 private:
     void updateControls();
@@ -41,6 +49,8 @@ private:
     QSpinBox* AssignProblems;
     QCheckBox* AssignDueCheck;
     QDateEdit* AssignDue;
+    QLabel* AssignMessage;
+    QPushButton* okButton_ = nullptr;
 };
 
 }  // namespace progress

@@ -94,6 +94,8 @@ struct ClassWindow::Snapshot {
     std::vector<practice::Assignment> assignments;
     // For an export instead of a read: whether the file was written.
     bool exported = false;
+    // Whether the records could be opened at all.
+    bool reached = false;
 };
 
 ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
@@ -467,28 +469,37 @@ void ClassWindow::assign()
     for (const QModelIndex& row : PupilTable->selectionModel()->selectedRows(kPupil))
         chosen.append(row.data().toString());
     chosen.sort(Qt::CaseInsensitive);
-    AssignDialog dialog(chosen, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const practice::Assignment assignment = dialog.assignment();
-    // Set on the window's thread, then the class read again.
-    waitUntilIdle();
-    inBackground(
-        [open = open_, watch = watch_, assignment] {
-            auto snapshot = std::make_shared<Snapshot>();
-            const ForgetConnection forget{*watch};
-            const std::unique_ptr<records::Store> store = open(snapshot->error, *watch);
-            practice::Assignment set = assignment;
-            snapshot->exported = store && store->addAssignment(set, snapshot->error);
-            return snapshot;
-        },
-        [this](const Snapshot& snapshot) {
-            if (!snapshot.exported) {
-                MessageLabel->setText(snapshot.error);
-                return;
-            }
-            QTimer::singleShot(0, this, &ClassWindow::refresh);
-        });
+    auto* dialog = new AssignDialog(chosen, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Set on the window's thread while the dialog waits; it closes only once
+    // the work is on the server, and otherwise says why it is not.
+    connect(dialog, &AssignDialog::setRequested, this, [this, dialog](const practice::Assignment& assignment) {
+        waitUntilIdle();
+        inBackground(
+            [open = open_, watch = watch_, assignment] {
+                auto snapshot = std::make_shared<Snapshot>();
+                const ForgetConnection forget{*watch};
+                const std::unique_ptr<records::Store> store = open(snapshot->error, *watch);
+                snapshot->reached = store != nullptr;
+                practice::Assignment set = assignment;
+                snapshot->exported = store && store->addAssignment(set, snapshot->error);
+                return snapshot;
+            },
+            [this, dialog = QPointer<AssignDialog>(dialog)](const Snapshot& snapshot) {
+                if (!snapshot.exported) {
+                    if (dialog) {
+                        dialog->notSet(snapshot.reached
+                                           ? tr("The work was not set: %1").arg(snapshot.error)
+                                           : tr("The work was not set: the class server cannot be reached."));
+                    }
+                    return;
+                }
+                if (dialog)
+                    dialog->accept();
+                QTimer::singleShot(0, this, &ClassWindow::refresh);
+            });
+    });
+    dialog->open();
 }
 
 QStringList ClassWindow::choosePupils(const QStringList& names, const QString& current)

@@ -757,9 +757,9 @@ TEST_F(ClassServer, AssignmentsReachThePupilsAndComeBackDone)
         dialog->findChild<QPushButton*>(QStringLiteral("AssignOkButton"))->click();
     });
     window->findChild<QPushButton*>(QStringLiteral("AssignButton"))->click();
-    EXPECT_TRUE(read.wait(10000));  // set
-    EXPECT_TRUE(read.wait(10000));  // read again
+    // Set, then the class read again with it.
     const auto* list = window->findChild<QListWidget*>(QStringLiteral("AssignmentList"));
+    EXPECT_TRUE(QTest::qWaitFor([list] { return list->count() == 3; }, 20000));
     QStringList lines;
     for (int row = 0; row < list->count(); ++row)
         lines.append(list->item(row)->text());
@@ -777,6 +777,33 @@ TEST_F(ClassServer, AssignmentsReachThePupilsAndComeBackDone)
     practice::Assignment forged;
     EXPECT_FALSE(pupilsComputer->addAssignment(forged, error));
     EXPECT_TRUE(error.contains(QLatin1String("permission denied"))) << qPrintable(error);
+
+    // With the server away the work is not lost without a word: the dialog
+    // stays open and says so, and Assign works once the server is back.
+    const std::size_t setBefore = teacher->assignments(error).value_or(std::vector<practice::Assignment>{}).size();
+    teacher.reset();
+    ASSERT_TRUE(cluster("stop"));
+    QTimer::singleShot(0, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_TRUE(dialog && dialog->objectName() == QLatin1String("fAssign"));
+        dialog->findChild<QPushButton*>(QStringLiteral("AssignOkButton"))->click();
+    });
+    window->findChild<QPushButton*>(QStringLiteral("AssignButton"))->click();
+    QWidget* dialog = nullptr;
+    const auto said = [&dialog] {
+        dialog = QApplication::activeModalWidget();
+        return dialog && !dialog->findChild<QLabel*>(QStringLiteral("AssignMessage"))->text().isEmpty();
+    };
+    EXPECT_TRUE(QTest::qWaitFor(said, 20000));
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("AssignMessage"))->text(),
+              QStringLiteral("The work was not set: the class server cannot be reached."));
+    ASSERT_TRUE(cluster("start"));
+    dialog->findChild<QPushButton*>(QStringLiteral("AssignOkButton"))->click();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 20000));
+    teacher = records::SqlStore::openServer(*teacherAddress, false, error);
+    ASSERT_NE(teacher, nullptr) << qPrintable(error);
+    EXPECT_EQ(teacher->assignments(error).value_or(std::vector<practice::Assignment>{}).size(), setBefore + 1);
 }
 
 // The pupil does the teacher's work at the computer as any lesson, from the
@@ -808,7 +835,8 @@ TEST_F(ClassServer, AnAssignmentIsDoneAtThePupilsComputerOnlineAndOffline)
             dialog->findChild<QPushButton*>(QStringLiteral("AssignOkButton"))->click();
         });
         window->findChild<QPushButton*>(QStringLiteral("AssignButton"))->click();
-        EXPECT_TRUE(read.wait(10000));
+        // The dialog closes once the work is set.
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 20000));
         const auto made = teacher->assignments(error).value_or(std::vector<practice::Assignment>{});
         const auto found = std::find_if(made.begin(), made.end(), [multiplier](const practice::Assignment& a) {
             return a.pupils == std::vector<std::string>{"Ike"} && a.custom.multipliers == std::vector<int>{multiplier};

@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -103,7 +104,9 @@ void expectDialogOnScreen(const std::function<void()>& open)
         dialog->close();
     });
     open();
-    EXPECT_TRUE(seen);
+    // A dialog opened without waiting for it (window-modal) is looked at
+    // once the events run.
+    EXPECT_TRUE(seen || QTest::qWaitFor([&seen] { return seen; }, 2000));
 }
 
 }  // namespace
