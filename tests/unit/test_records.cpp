@@ -61,6 +61,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -582,6 +583,14 @@ TEST_F(RecordsFile, TheLockIsARegularFileAndOnlyALiveHoldersLockHolds)
         {"a FIFO", [&] { ASSERT_EQ(mkfifo(QFile::encodeName(lock).constData(), 0600), 0); }, false,
          "not an ordinary file"},
         {"a folder", [&] { QDir().mkpath(lock); }, false, "not an ordinary file"},
+        // A device node needs root (as CI runs); elsewhere a FIFO stands in.
+        {"a device node",
+         [&] {
+             if (mknod(QFile::encodeName(lock).constData(), S_IFCHR | 0600, makedev(1, 3)) != 0) {
+                 ASSERT_EQ(mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+             }
+         },
+         false, "not an ordinary file"},
         {"a link to a file", [&] { QFile::link(file_, lock); }, false, "not an ordinary file"},
         {"a link to nothing", [&] { QFile::link(file_ + QStringLiteral(".gone"), lock); }, false,
          "not an ordinary file"},
