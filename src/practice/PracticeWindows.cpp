@@ -104,8 +104,9 @@ LessonsDialog::LessonsDialog(QWidget* parent, const LessonState& state, const st
             text += tr(" (done)");
         LessonList->addItem(text);
     }
-    // The lesson to go on with is chosen already.
-    LessonList->setCurrentRow(firstLessonRow_ + suggestedLesson(state) - 1);
+    // The teacher's oldest open work is chosen already, or else the lesson
+    // to go on with.
+    LessonList->setCurrentRow(assignments_ > 0 ? 0 : firstLessonRow_ + suggestedLesson(state) - 1);
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* start = buttons->addButton(tr("&Start"), QDialogButtonBox::AcceptRole);
     start->setObjectName(QStringLiteral("StartButton"));

@@ -873,6 +873,7 @@ TEST_F(ClassServer, AnAssignmentIsDoneAtThePupilsComputerOnlineAndOffline)
         app::applyOptions(windows, options);
         QStringList lines;
         QString summary;
+        QString preselected;  // the line chosen as the dialog opens
         int solved = 0;
         QTimer dialogs;
         QObject::connect(&dialogs, &QTimer::timeout, [&] {
@@ -881,6 +882,8 @@ TEST_F(ClassServer, AnAssignmentIsDoneAtThePupilsComputerOnlineAndOffline)
                 return;
             if (dialog->objectName() == QLatin1String("fLessons")) {
                 auto* list = dialog->findChild<QListWidget*>(QStringLiteral("LessonList"));
+                if (lines.isEmpty())
+                    preselected = list->currentItem()->text();
                 for (int row = 0; row < list->count(); ++row) {
                     lines.append(list->item(row)->text());
                     if (list->item(row)->text() == line)
@@ -915,6 +918,8 @@ TEST_F(ClassServer, AnAssignmentIsDoneAtThePupilsComputerOnlineAndOffline)
             eventually([&] { return solved > problem; }, 5);
         }
         EXPECT_TRUE(eventually([&] { return !summary.isEmpty(); }, 5)) << qPrintable(lines.join(QLatin1Char('\n')));
+        // The oldest open work is chosen as the dialog opens.
+        EXPECT_TRUE(preselected.startsWith(line)) << qPrintable(preselected);
         return summary;
     };
 
