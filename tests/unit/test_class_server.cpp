@@ -918,8 +918,9 @@ TEST_F(ClassServer, AnAssignmentIsDoneAtThePupilsComputerOnlineAndOffline)
             eventually([&] { return solved > problem; }, 5);
         }
         EXPECT_TRUE(eventually([&] { return !summary.isEmpty(); }, 5)) << qPrintable(lines.join(QLatin1Char('\n')));
-        // The oldest open work is chosen as the dialog opens.
-        EXPECT_TRUE(preselected.startsWith(line)) << qPrintable(preselected);
+        // The oldest open work (listed first) is chosen as the dialog opens.
+        EXPECT_EQ(preselected, lines.value(0));
+        EXPECT_TRUE(preselected.startsWith(QLatin1String("From your teacher: "))) << qPrintable(preselected);
         return summary;
     };
 

@@ -349,7 +349,7 @@ TEST(Windows, TheLessonsDialogListsAssignmentsThenWeakStepsThenLessons)
     EXPECT_EQ(list->item(1)->text(), QStringLiteral("From your teacher: 12 problems times 7, 8"));
     EXPECT_EQ(list->item(2)->text(), QStringLiteral("Your weak steps"));
     EXPECT_EQ(list->item(3)->text(), QStringLiteral("1. Zero and one"));
-    EXPECT_EQ(list->currentRow(), 3);  // the suggested lesson is chosen already
+    EXPECT_EQ(list->currentRow(), 0);  // the teacher's oldest open work is chosen already
     const struct {
         int row;
         int chosen;
