@@ -1622,6 +1622,10 @@ Du kannst trotzdem weiterrechnen, nur ohne Aufzeichnungen.</translation>
         <source>Your work is saved on this computer and will be sent later.</source>
         <translation>Deine Arbeit ist auf diesem Computer gespeichert und wird später gesendet.</translation>
     </message>
+    <message>
+        <source>Your teacher has set you new work: %1.</source>
+        <translation>Deine Lehrkraft hat dir neue Aufgaben gestellt: %1.</translation>
+    </message>
 </context>
 <context>
     <name>rules</name>

@@ -1622,6 +1622,10 @@ Puedes seguir calculando, pero sin registro.</translation>
         <source>The class cannot be shown: %1</source>
         <translation>No se puede mostrar la clase: %1</translation>
     </message>
+    <message>
+        <source>Your teacher has set you new work: %1.</source>
+        <translation>Tu profe te ha puesto tarea nueva: %1.</translation>
+    </message>
 </context>
 <context>
     <name>rules</name>

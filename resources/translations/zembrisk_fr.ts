@@ -1622,6 +1622,10 @@ Tu peux continuer à calculer, mais sans suivi.</translation>
         <source>The class cannot be shown: %1</source>
         <translation>La classe ne peut pas être affichée&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Your teacher has set you new work: %1.</source>
+        <translation>Ton professeur t’a donné du nouveau travail&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>rules</name>

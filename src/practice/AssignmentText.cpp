@@ -10,6 +10,11 @@ namespace practice {
 
 QString assignmentLine(const Assignment& assignment)
 {
+    return QCoreApplication::translate("practice", "From your teacher: %1").arg(assignmentWork(assignment));
+}
+
+QString assignmentWork(const Assignment& assignment)
+{
     QString work;
     switch (assignment.kind) {
     case Assignment::Kind::Lesson:
@@ -32,7 +37,7 @@ QString assignmentLine(const Assignment& assignment)
                         QLocale().toString(due,
                                            //: How a due day is written: QDate format, "Friday 18 December".
                                            QCoreApplication::translate("practice", "dddd d MMMM")));
-    return QCoreApplication::translate("practice", "From your teacher: %1").arg(work);
+    return work;
 }
 
 }  // namespace practice

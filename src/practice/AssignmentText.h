@@ -12,5 +12,7 @@ namespace practice {
 // An assignment as the pupil and the teacher read it: "From your teacher:
 // Lesson 5, by Friday 18 December", the day in the interface language.
 ZEMBRISK_CORE_EXPORT QString assignmentLine(const Assignment& assignment);
+// The work alone: "Lesson 5, by Friday 18 December".
+ZEMBRISK_CORE_EXPORT QString assignmentWork(const Assignment& assignment);
 
 }  // namespace practice

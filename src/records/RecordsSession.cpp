@@ -3,6 +3,7 @@
 
 #include "platform/ScreenFit.h"
 #include "platform/UserSettings.h"
+#include "practice/AssignmentText.h"
 #include "records/ModuleLoader.h"
 #include "records/PupilName.h"
 #include "records/Recorder.h"
@@ -12,6 +13,7 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QMessageBox>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
@@ -371,7 +373,32 @@ void RecordsSession::setPupil(const QString& name)
     }
     if (progress_ && progress_->isVisible() && module_ && !pupil_.isEmpty())
         module_->showProgress(progress_, pupil_);
+    // New work from the teacher is told when the pupil sits down, and as it
+    // arrives (the queue copies it from the server every half minute).
+    workTold_.clear();
+    if (!pupil_.isEmpty() && store_ && !store_->classServer().isEmpty()) {
+        if (!workWatch_) {
+            workWatch_ = new QTimer(this);
+            workWatch_->setInterval(30'000);
+            connect(workWatch_, &QTimer::timeout, this, &RecordsSession::tellNewWork);
+        }
+        workWatch_->start();
+        QTimer::singleShot(0, this, &RecordsSession::tellNewWork);
+    } else if (workWatch_) {
+        workWatch_->stop();
+    }
     Q_EMIT pupilChanged(pupil_);
+}
+
+void RecordsSession::tellNewWork()
+{
+    QStringList work;
+    for (const practice::Assignment& assignment : lessonBook_.openAssignments()) {
+        if (workTold_.insert(assignment.id).second)
+            work.append(practice::assignmentWork(assignment));
+    }
+    if (!work.isEmpty() && setup_.note)
+        setup_.note(tr("Your teacher has set you new work: %1.").arg(work.join(QStringLiteral("; "))));
 }
 
 void RecordsSession::write(const ProblemRecord& problem)

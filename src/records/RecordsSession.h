@@ -5,9 +5,11 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
+#include <set>
 
 class QMessageBox;
 class QWidget;
@@ -84,6 +86,9 @@ private:
     // `window` beside the main window, never larger than the screen.
     void placeBesideMainWindow(QWidget* window);
     void write(const ProblemRecord& problem);
+    // Tells the pupil, in the quiet line, of work the teacher set that this
+    // run has not told of yet (on a class's computer).
+    void tellNewWork();
     // Shows `message` in a box that does not hold up the event that
     // called for it (a key press, or the start-up).
     void tell(const QString& message);
@@ -116,6 +121,9 @@ private:
     QString pupil_;
     bool writeFailureShown_ = false;
     bool serverTroubleShown_ = false;
+    // The work told of to the pupil chosen, and the look for new work.
+    std::set<std::int64_t> workTold_;
+    QTimer* workWatch_ = nullptr;
 };
 
 // The pupil chosen last, kept in the user's settings folder.

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -871,6 +872,16 @@ TEST_F(ClassServer, AnAssignmentIsDoneAtThePupilsComputerOnlineAndOffline)
         options.pupil = QStringLiteral("Ike");
         options.seed = 5;
         app::applyOptions(windows, options);
+        // The pupil is told of the work in the explainer's quiet line.
+        const auto told = [] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                const auto* memo = top->findChild<QPlainTextEdit*>(QStringLiteral("MemoExplain"));
+                if (memo && memo->toPlainText().contains(QLatin1String("Your teacher has set you new work: ")))
+                    return true;
+            }
+            return false;
+        };
+        EXPECT_TRUE(eventually(told, 5));
         QStringList lines;
         QString summary;
         QString preselected;  // the line chosen as the dialog opens
