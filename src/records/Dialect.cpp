@@ -108,6 +108,9 @@ QString digitCheck()
                      .arg(kinds.join(QStringLiteral(", ")), slips.join(QStringLiteral(", "))));
 }
 
+// The server's clock, in milliseconds since 1970, as SQL.
+const char* const kServerNow = "(extract(epoch FROM clock_timestamp()) * 1000)::bigint";
+
 // A trigger function of the schema's owner. One that runs with the owner's
 // rights (`definer`) can be reached by any computer that writes to the
 // table, so nothing in it may be found through the computer's own objects:
@@ -144,9 +147,8 @@ QStringList countCellsFunction()
 // A row timed by the server's clock, whatever the computer sent.
 QStringList serverTimeFunction()
 {
-    return ownerTrigger(
-        "zembrisk_server_time", false,
-        QStringLiteral("NEW.at_ms := (extract(epoch FROM clock_timestamp()) * 1000)::bigint; RETURN NEW;"));
+    return ownerTrigger("zembrisk_server_time", false,
+                        QStringLiteral("NEW.at_ms := %1; RETURN NEW;").arg(QLatin1String(kServerNow)));
 }
 
 // The code points of `ranges` as a bracket expression of the server's
@@ -182,9 +184,6 @@ QString nameCheck()
 // A time a computer sends is never ahead of the server's clock by more
 // than this: a computer's clock may be a little off, never by days.
 constexpr int kClockSlackMs = 5 * 60 * 1000;
-
-// The server's clock, in milliseconds since 1970, as plpgsql.
-const char* const kServerNow = "(extract(epoch FROM clock_timestamp()) * 1000)::bigint";
 
 // Rows of work sent by computers: the time they carry is checked against
 // the server's clock, and the time the row arrived is stamped beside it
@@ -254,7 +253,7 @@ public:
     {
         return QStringLiteral("to_char(to_timestamp(%1 / 1000.0), 'YYYY-MM-DD')").arg(column);
     }
-    QString nowMs() const override { return QStringLiteral("(extract(epoch FROM clock_timestamp()) * 1000)::bigint"); }
+    QString nowMs() const override { return QLatin1String(kServerNow); }
     bool keyKeptByProgram() const override { return false; }
     QString nameKeyOf() const override { return QStringLiteral("public.zembrisk_name_key(?)"); }
     QVariant nameKeyValue(const QString& name) const override { return name; }
@@ -346,8 +345,7 @@ private:
     // SET ROLE does not change), and what it writes is checked.
     static QStringList trustNoComputer()
     {
-        QStringList statements{};
-        statements += newIdFunction();
+        QStringList statements = newIdFunction();
         for (const char* table : {"pupils", "problems", "digits"}) {
             statements
                 << QStringLiteral("ALTER TABLE %1 ALTER COLUMN id SET GENERATED ALWAYS").arg(QLatin1String(table))
@@ -394,8 +392,9 @@ private:
             QStringLiteral("CREATE OR REPLACE FUNCTION public.zembrisk_name_key(name text) RETURNS text"
                            " LANGUAGE sql IMMUTABLE PARALLEL SAFE RETURN"
                            " normalize(translate(lower(regexp_replace("
-                           "normalize(name COLLATE \"C\", NFKC), '[\\u200c-\\u200f\\ufe00-\\ufe0f]', '',"
-                           " 'g') COLLATE \"und-x-icu\"), '\u03c2', '\u03c3'), NFKC)"),
+                           "normalize(name COLLATE \"C\", NFKC), '%1', '', 'g') COLLATE \"und-x-icu\"),"
+                           " '\u03c2', '\u03c3'), NFKC)")
+                .arg(bracketOf(keyIgnoredCodePoints())),
             QStringLiteral("ALTER TABLE public.pupils ADD COLUMN name_key TEXT"
                            " GENERATED ALWAYS AS (public.zembrisk_name_key(name)) STORED"),
             QStringLiteral("DO $$ DECLARE one text; BEGIN"

@@ -64,13 +64,16 @@ const std::vector<CodePoints>& refusedCodePoints()
     return ranges;
 }
 
+const std::vector<CodePoints>& keyIgnoredCodePoints()
+{
+    static const std::vector<CodePoints> ranges{{0x200C, 0x200F}, {0xFE00, 0xFE0F}};
+    return ranges;
+}
+
 QString pupilNameKey(const QString& name)
 {
     QString key = name.normalized(QString::NormalizationForm_KC);
-    key.removeIf([](QChar c) {
-        const char16_t u = c.unicode();
-        return (u >= 0x200C && u <= 0x200F) || (u >= 0xFE00 && u <= 0xFE0F);
-    });
+    key.removeIf([](QChar c) { return inRanges(c.unicode(), keyIgnoredCodePoints()); });
     key = key.toLower();
     key.replace(QChar(0x03C2), QChar(0x03C3));  // a final sigma
     return key.normalized(QString::NormalizationForm_KC);

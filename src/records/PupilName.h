@@ -40,6 +40,10 @@ ZEMBRISK_CORE_EXPORT const std::vector<CodePoints>& refusedCodePoints();
 // space made one space.
 ZEMBRISK_CORE_EXPORT QString normalPupilName(const QString& name);
 
+// Code points a name's key leaves out: the joiners, direction marks and
+// variation selectors that change nothing a reader tells apart.
+ZEMBRISK_CORE_EXPORT const std::vector<CodePoints>& keyIgnoredCodePoints();
+
 // The key that tells pupils apart: two names of one key are one pupil,
 // whatever their case, width (full-width letters) or invisible joiners and
 // variation selectors. Compatibility forms are made plain (NFKC), letters

@@ -146,11 +146,13 @@ bool SqlStore::claim(QString& error)
     // check), when it names no holder, or when it is another computer's and
     // that computer's tutor has not touched it for a day.
     lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
+    const auto take = [&] {
         claim_ = std::move(lock);
         touchedMs_ = QDateTime::currentMSecsSinceEpoch();
         return true;
-    }
+    };
+    if (lock->tryLock(0))
+        return take();
     qint64 pid = 0;
     QString host;
     QString application;
@@ -160,11 +162,8 @@ bool SqlStore::claim(QString& error)
     const bool elsewhere = named && !host.isEmpty() && host != QSysInfo::machineHostName();
     if (lock->error() == QLockFile::LockFailedError
         && ((!named && age > kGarbledLockSeconds) || (elsewhere && age > kForeignLockSeconds))
-        && lock->removeStaleLockFile() && lock->tryLock(0)) {
-        claim_ = std::move(lock);
-        touchedMs_ = QDateTime::currentMSecsSinceEpoch();
-        return true;
-    }
+        && lock->removeStaleLockFile() && lock->tryLock(0))
+        return take();
     if (elsewhere) {
         error = QCoreApplication::translate("records",
                                             "%1 is in use on %2 since %3. Close the tutor there and try again.")

@@ -63,6 +63,12 @@ bool SqlStore::hasPupil(const QString& given, QString& error)
 
 QString SqlStore::spelling(const QString& pupil)
 {
+    QString ignored;
+    return spellingOf(pupil, ignored).value_or(pupil);
+}
+
+std::optional<QString> SqlStore::spellingOf(const QString& pupil, QString& error)
+{
     if (const auto known = spellings_.find(pupil); known != spellings_.end())
         return known->second;
     // The name itself first (a file of before may hold two names of one
@@ -71,13 +77,19 @@ QString SqlStore::spelling(const QString& pupil)
     QSqlQuery query(database());
     query.prepare(QStringLiteral("SELECT name FROM pupils WHERE name = ?"));
     query.addBindValue(pupil);
-    if (!query.exec())
-        return pupil;
+    if (!query.exec()) {
+        error = query.lastError().text();
+        return std::nullopt;
+    }
     if (!query.next()) {
         query.prepare(QStringLiteral("SELECT name FROM pupils WHERE name_key = ") + dialect.nameKeyOf());
         query.addBindValue(dialect.nameKeyValue(pupil));
-        if (!query.exec() || !query.next())
-            return pupil;  // no such pupil (yet)
+        if (!query.exec()) {
+            error = query.lastError().text();
+            return std::nullopt;
+        }
+        if (!query.next())
+            return std::nullopt;  // no such pupil (yet)
     }
     const QString spelt = query.value(0).toString();
     spellings_[pupil] = spelt;
@@ -109,14 +121,14 @@ std::optional<QString> SqlStore::addPupil(const QString& given, QString& error)
         return std::nullopt;
     }
     // The spelling kept.
-    QString ignored;
-    if (!hasPupil(name, ignored)) {
+    QString readError;
+    const std::optional<QString> spelt = spellingOf(name, readError);
+    if (!spelt) {
         error = QCoreApplication::translate("records", "The pupil %1 could not be added (%2).")
-                    .arg(name, ignored.isEmpty() ? query.lastError().text() : ignored);
+                    .arg(name, readError.isEmpty() ? query.lastError().text() : readError);
         lastFailure_ = contentRefusal(error);
-        return std::nullopt;
     }
-    return spelling(name);
+    return spelt;
 }
 
 bool SqlStore::renamePupil(const QString& from, const QString& to, QString& error)

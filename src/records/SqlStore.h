@@ -163,6 +163,9 @@ private:
     // The pupil as the records spell the name: the same name, or a name of
     // the same key (pupilNameKey); the name itself when there is none.
     QString spelling(const QString& pupil);
+    // The same, nothing when there is no such pupil or the records cannot
+    // be read (then the reason in `error`).
+    std::optional<QString> spellingOf(const QString& pupil, QString& error);
     // Whether the pupil is in the records (if not, `error` says so).
     bool knowsPupil(const QString& pupil, QString& error);
 
