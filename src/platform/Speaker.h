@@ -14,7 +14,10 @@ namespace platform {
 // a test can listen in its place.
 class Speaker {
 public:
-    enum class State { Starting, Ready, Speaking, Unavailable };
+    // NotInstalled: no speech service on this computer (or no module to
+    // reach one); NotRunning: the service is installed but does not answer.
+    enum class State { Starting, Ready, Speaking, NotInstalled, NotRunning };
+    static bool canSpeak(State state) { return state != State::NotInstalled && state != State::NotRunning; }
 
     virtual ~Speaker() = default;
     // Says `text` in `language` ("de"), stopping whatever is still being
@@ -48,5 +51,5 @@ public:
 
 }  // namespace platform
 
-#define ZEMBRISK_SPEECH_MODULE_IID "org.example.Zembrisk.SpeechModule/1"
+#define ZEMBRISK_SPEECH_MODULE_IID "org.example.Zembrisk.SpeechModule/2"
 Q_DECLARE_INTERFACE(platform::SpeechModule, ZEMBRISK_SPEECH_MODULE_IID)

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QMutex>
 #include <QObject>
+#include <QStandardPaths>
 #include <QTextToSpeech>
 #include <QThread>
 
@@ -18,15 +19,24 @@ namespace {
 
 using platform::Speaker;
 
-Speaker::State stateOf(QTextToSpeech::State state)
+// Why an engine in error cannot speak: the system's speech service
+// installed (its daemon found) but not answering, or not installed.
+Speaker::State troubleOf(const QTextToSpeech& engine)
 {
-    switch (state) {
+    const bool serviceInstalled = engine.engine() == QLatin1String("speechd")
+        && !QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher")).isEmpty();
+    return serviceInstalled ? Speaker::State::NotRunning : Speaker::State::NotInstalled;
+}
+
+Speaker::State stateOf(const QTextToSpeech& engine)
+{
+    switch (engine.state()) {
     case QTextToSpeech::Ready: return Speaker::State::Ready;
     case QTextToSpeech::Speaking: return Speaker::State::Speaking;
     case QTextToSpeech::Paused: return Speaker::State::Ready;
-    case QTextToSpeech::Error: return Speaker::State::Unavailable;
+    case QTextToSpeech::Error: return troubleOf(engine);
     }
-    return Speaker::State::Unavailable;
+    return Speaker::State::NotInstalled;
 }
 
 // Lives on the speech thread: makes the engine there and speaks through it.
@@ -36,15 +46,20 @@ class Voice : public QObject {
 public:
     void start()
     {
+        // No engine at all: Qt's speech plugins are not installed.
+        if (QTextToSpeech::availableEngines().isEmpty()) {
+            Q_EMIT stateChanged(static_cast<int>(Speaker::State::NotInstalled));
+            return;
+        }
         engine_ = new QTextToSpeech(this);
         connect(engine_, &QTextToSpeech::stateChanged, this,
-                [this](QTextToSpeech::State state) { Q_EMIT stateChanged(static_cast<int>(stateOf(state))); });
-        Q_EMIT stateChanged(static_cast<int>(stateOf(engine_->state())));
+                [this] { Q_EMIT stateChanged(static_cast<int>(stateOf(*engine_))); });
+        Q_EMIT stateChanged(static_cast<int>(stateOf(*engine_)));
     }
 
     void say(const QString& text, const QString& language)
     {
-        if (engine_->state() == QTextToSpeech::Error)
+        if (!engine_ || engine_->state() == QTextToSpeech::Error)
             return;
         const QLocale locale(language);
         if (engine_->locale().language() != locale.language())
@@ -55,7 +70,7 @@ public:
 
     void stop()
     {
-        if (engine_->state() != QTextToSpeech::Error)
+        if (engine_ && engine_->state() != QTextToSpeech::Error)
             engine_->stop();
     }
 

@@ -31,20 +31,39 @@ void ReadAloud::setOn(bool on)
     on_ = on;
     if (!on_ && speaker_)
         speaker_->stop();
-    if (!on_ || madeSpeaker_)
+    if (!on_)
         return;
+    troubleTold_ = false;
+    if (madeSpeaker_) {
+        tellState(speaker_ ? speaker_->state() : Speaker::State::NotInstalled);
+        return;
+    }
     madeSpeaker_ = true;
     speaker_ = makeSpeaker_ ? makeSpeaker_() : nullptr;
     if (!speaker_) {
-        Q_EMIT availabilityChanged(false);
+        tellState(Speaker::State::NotInstalled);
         return;
     }
-    speaker_->setStateHandler([this](Speaker::State state) {
-        if (state != Speaker::State::Starting)
-            Q_EMIT availabilityChanged(state != Speaker::State::Unavailable);
-    });
-    if (speaker_->state() == Speaker::State::Unavailable)
-        Q_EMIT availabilityChanged(false);
+    speaker_->setStateHandler([this](Speaker::State state) { tellState(state); });
+    tellState(speaker_->state());
+}
+
+void ReadAloud::tellState(Speaker::State state)
+{
+    if (state == Speaker::State::Starting)
+        return;
+    if (Speaker::canSpeak(state)) {
+        troubleTold_ = false;
+        Q_EMIT speechTrouble(QString());
+        return;
+    }
+    // Said once while reading is on, not at each thing there was to say.
+    if (!on_ || troubleTold_)
+        return;
+    troubleTold_ = true;
+    Q_EMIT speechTrouble(state == Speaker::State::NotRunning
+                             ? tr("Read Aloud cannot speak: the speech service is not running on this computer.")
+                             : tr("Read Aloud cannot speak: the speech service is not installed on this computer."));
 }
 
 void ReadAloud::repeat()
@@ -95,7 +114,7 @@ void ReadAloud::pageCleared()
 void ReadAloud::speak(const QString& text)
 {
     ++said_;
-    if (!on_ || !speaker_ || text.isEmpty() || speaker_->state() == Speaker::State::Unavailable)
+    if (!on_ || !speaker_ || text.isEmpty() || !Speaker::canSpeak(speaker_->state()))
         return;
     speaker_->say(text, platform::uiLanguage());
 }

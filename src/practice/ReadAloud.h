@@ -37,9 +37,10 @@ public:
     void repeat();
 
 Q_SIGNALS:
-    // Whether anything can be spoken: false when there is no speech service
-    // (or no speech module), true once it answers.
-    void availabilityChanged(bool available);
+    // Why nothing can be spoken ("the speech service is not running"), once
+    // each time reading is turned on and cannot speak; empty once the
+    // service answers.
+    void speechTrouble(const QString& why);
 
 private:
     void productCellEntered(int k) override;
@@ -57,6 +58,9 @@ private:
     std::unique_ptr<platform::Speaker> speaker_;
     bool on_ = false;
     bool madeSpeaker_ = false;
+    // Whether the trouble was told since reading was last turned on.
+    bool troubleTold_ = false;
+    void tellState(platform::Speaker::State state);
     // The problem whose rule was said last; empty after it was solved or left.
     std::string announced_;
     // Counts what there was to say, so that a hint found after a wrong digit

@@ -387,12 +387,12 @@ practice::ReadAloud& TfMain::readAloud()
     if (!readAloud_) {
         readAloud_ = new practice::ReadAloud(
             model_, speakerMaker_, [this] { return practice_ ? practice_->hintShown() : QString(); }, this);
-        connect(readAloud_, &practice::ReadAloud::availabilityChanged, this, [this](bool available) {
-            // The item stays checked: the choice is kept for when speech is installed.
-            readAloudItem_->setToolTip(available ? QString()
-                                                 : tr("Nothing can be read aloud: this computer has no speech "
-                                                      "service. Install the packages speech-dispatcher, "
-                                                      "speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin."));
+        connect(readAloud_, &practice::ReadAloud::speechTrouble, this, [this](const QString& why) {
+            // The item stays checked: the choice is kept for when speech
+            // works. The pupil reads why in the explainer, once.
+            readAloudItem_->setToolTip(why);
+            if (!why.isEmpty())
+                practice().showNote(why);
         });
     }
     return *readAloud_;

@@ -85,6 +85,22 @@ int main(int argc, char* argv[])
 
     windows.fMain->findChild<QAction*>(QStringLiteral("mnuReadAloud"))->trigger();
     using State = Speaker::State;
+    // --not-running: the service is installed but does not answer; the
+    // pupil is told so, in the explainer.
+    if (application.arguments().contains(QStringLiteral("--not-running"))) {
+        const QString told
+            = QStringLiteral("Read Aloud cannot speak: the speech service is not running on this computer.");
+        const auto explained = [&windows] {
+            const auto* text = windows.fMain->findChild<QPlainTextEdit*>(QStringLiteral("MemoExplain"));
+            return text ? text->toPlainText() : QString();
+        };
+        if (!waitFor([&] { return explained().contains(told); }, 30)) {
+            std::printf("FAIL: the explainer says \"%s\"\n", qPrintable(explained()));
+            return 1;
+        }
+        std::printf("ok: said \"%s\"\n", qPrintable(told));
+        return 0;
+    }
     if (!waitFor([] { return !ListeningSpeaker::states().isEmpty(); }, 30)
         || ListeningSpeaker::states().last() != State::Ready) {
         std::printf("FAIL: the speech engine did not become ready (%lld states)\n",

@@ -5,9 +5,9 @@ namespace support {
 
 namespace {
 
-bool& available()
+platform::Speaker::State& madeState()
 {
-    static bool value = true;
+    static platform::Speaker::State value = platform::Speaker::State::Ready;
     return value;
 }
 
@@ -25,15 +25,15 @@ QStringList& RecordingSpeaker::languages()
     return codes;
 }
 
-void RecordingSpeaker::setAvailable(bool value)
+void RecordingSpeaker::setState(State state)
 {
-    available() = value;
+    madeState() = state;
 }
 
 std::unique_ptr<platform::Speaker> RecordingSpeaker::make()
 {
     auto speaker = std::make_unique<RecordingSpeaker>();
-    speaker->state_ = available() ? State::Ready : State::Unavailable;
+    speaker->state_ = madeState();
     return speaker;
 }
 

@@ -18,8 +18,9 @@ public:
     // order, and in which language.
     static QStringList& said();
     static QStringList& languages();
-    // Whether the speakers made from now on have a speech service.
-    static void setAvailable(bool available);
+    // The state of the speakers made from now on (whether they have a
+    // speech service).
+    static void setState(State state);
 
     // A maker for TfMain::setSpeakerMaker.
     static std::unique_ptr<platform::Speaker> make();

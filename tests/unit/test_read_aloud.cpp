@@ -167,18 +167,6 @@ TEST(ReadAloud, OffItSaysNothingAndTheChoiceComesBackNextRun)
     EXPECT_FALSE(platform::UserSettings::viewChoices().readAloud);
 }
 
-TEST(ReadAloud, WithoutASpeechServiceTheItemStaysCheckedAndSaysWhatToInstall)
-{
-    RecordingSpeaker::setAvailable(false);
-    Tutor tutor;
-    tutor.item("mnuReadAloud")->trigger();
-    EXPECT_TRUE(tutor.item("mnuReadAloud")->isChecked());
-    EXPECT_TRUE(tutor.item("mnuReadAloud")->toolTip().contains(QStringLiteral("speech-dispatcher")));
-    tutor.pose();
-    EXPECT_TRUE(RecordingSpeaker::said().isEmpty());
-    RecordingSpeaker::setAvailable(true);
-}
-
 TEST(ReadAloud, ReadsInThePupilsLanguage)
 {
     platform::useLanguage(QStringLiteral("fr"));
@@ -194,4 +182,38 @@ TEST(ReadAloud, ReadsInThePupilsLanguage)
             << qPrintable(RecordingSpeaker::said().last());
         EXPECT_EQ(RecordingSpeaker::languages().last(), QStringLiteral("fr"));
     }
+}
+
+// A speech service that is missing and one that does not answer are told
+// apart, once, in the explainer's quiet line where the pupil reads.
+TEST(ReadAloud, SaysOnceWhyItCannotSpeak)
+{
+    const struct {
+        platform::Speaker::State state;
+        const char* said;
+    } cases[] = {
+        {platform::Speaker::State::NotRunning,
+         "Read Aloud cannot speak: the speech service is not running on this computer."},
+        {platform::Speaker::State::NotInstalled,
+         "Read Aloud cannot speak: the speech service is not installed on this computer."},
+    };
+    for (const auto& c : cases) {
+        RecordingSpeaker::setState(c.state);
+        Tutor tutor;
+        tutor.item("mnuReadAloud")->trigger();
+        QCoreApplication::processEvents();
+        // The choice stays, for when speech works.
+        EXPECT_TRUE(tutor.item("mnuReadAloud")->isChecked());
+        auto* explainer = tutor.windows.fMain->findChild<QWidget*>(QStringLiteral("fExplain"));
+        ASSERT_NE(explainer, nullptr);
+        EXPECT_TRUE(explainer->isVisible());
+        const auto* text = explainer->findChild<QPlainTextEdit*>(QStringLiteral("MemoExplain"));
+        EXPECT_TRUE(text->toPlainText().endsWith(QLatin1String(c.said))) << qPrintable(text->toPlainText());
+        EXPECT_EQ(tutor.item("mnuReadAloud")->toolTip(), QLatin1String(c.said));
+        // Working on does not say it again, nor anything aloud.
+        tutor.pose();
+        EXPECT_EQ(text->toPlainText().count(QLatin1String(c.said)), 1);
+        EXPECT_TRUE(RecordingSpeaker::said().isEmpty()) << qPrintable(RecordingSpeaker::said().join(QLatin1Char('|')));
+    }
+    RecordingSpeaker::setState(platform::Speaker::State::Ready);
 }
