@@ -29,7 +29,7 @@ QString slipText(const QString& id)
 {
     for (rules::Slip slip : rules::allSlips()) {
         if (id == QLatin1String(rules::slipId(slip).data(), static_cast<qsizetype>(rules::slipId(slip).size())))
-            return QString::fromStdString(rules::slipLine(slip));
+            return QString::fromStdString(rules::slipName(slip));
     }
     return id;
 }

@@ -237,7 +237,30 @@ std::string_view englishSlipLine(Slip slip)
     return {};
 }
 
+std::string_view englishSlipName(Slip slip)
+{
+    switch (slip) {
+    case Slip::None: return {};
+    case Slip::ForgotCarry: return ZK_TRANSLATABLE("rules", "Forgot the carried ten");
+    case Slip::ForgotOddFive: return ZK_TRANSLATABLE("rules", "Forgot to add five for an odd digit");
+    case Slip::WholeNeighbor: return ZK_TRANSLATABLE("rules", "Took the whole neighbor, not half of it");
+    case Slip::HalfRoundedUp: return ZK_TRANSLATABLE("rules", "Kept the fraction when halving");
+    case Slip::TenInsteadOfNine: return ZK_TRANSLATABLE("rules", "Subtracted from ten where nine was due");
+    case Slip::NineInsteadOfTen: return ZK_TRANSLATABLE("rules", "Subtracted from nine where ten was due");
+    case Slip::WroteTensDigit: return ZK_TRANSLATABLE("rules", "Wrote more than the last digit of the result");
+    case Slip::FiveForEven: return ZK_TRANSLATABLE("rules", "Added five for an even digit");
+    case Slip::ForgotSubtract: return ZK_TRANSLATABLE("rules", "Forgot to subtract in the last step");
+    case Slip::WroteNeighbor: return ZK_TRANSLATABLE("rules", "Wrote the neighbor instead of working the step");
+    }
+    return {};
+}
+
 }  // namespace
+
+std::string slipName(Slip slip)
+{
+    return translated("rules", englishSlipName(slip));
+}
 
 std::string slipLine(Slip slip)
 {

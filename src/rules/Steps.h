@@ -107,6 +107,9 @@ ZEMBRISK_CORE_EXPORT std::string writeDigitLine(int digit);
 // in the pupil's language), and a fixed identifier for records
 // ("forgot-carry"); empty for Slip::None.
 ZEMBRISK_CORE_EXPORT std::string slipLine(Slip slip);
+// The slip as a teacher or a parent reads it of the pupil ("Forgot the
+// carried ten"), in the interface language; empty for Slip::None.
+ZEMBRISK_CORE_EXPORT std::string slipName(Slip slip);
 ZEMBRISK_CORE_EXPORT std::string_view slipId(Slip slip);
 
 }  // namespace rules

@@ -1365,7 +1365,7 @@ TEST_F(RecordsFile, TheClassWindowShowsALinePerPupilAndTheMapOfTheOneChosen)
     EXPECT_NE(ada[1], QStringLiteral("never"));
     EXPECT_EQ(ada.mid(2),
               (QStringList{QStringLiteral("1, 2 (passed: 2)"), QStringLiteral("50% of 2"),
-                           QString::fromStdString(rules::slipLine(rules::Slip::ForgotCarry)), QString(), QString(),
+                           QString::fromStdString(rules::slipName(rules::Slip::ForgotCarry)), QString(), QString(),
                            QString(), QString()}));  // nothing now: a file keeps no activity
     EXPECT_EQ(line(1).mid(0, 5),
               (QStringList{QStringLiteral("Bo"), QStringLiteral("never"), QStringLiteral("0"), QStringLiteral("–"),

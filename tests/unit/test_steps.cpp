@@ -63,6 +63,26 @@ TEST(Steps, SlipsNamedForTheTensOf47Times3)
     EXPECT_EQ(slipLine(Slip::None), "");
 }
 
+// The teacher's window and the reports name a slip of the pupil, not to
+// the pupil: each slip has such a name of its own.
+TEST(Steps, EachSlipHasANameForTheTeacher)
+{
+    std::set<std::string> names;
+    for (Slip slip : allSlips()) {
+        const std::string name = slipName(slip);
+        EXPECT_FALSE(name.empty()) << slipId(slip);
+        EXPECT_NE(name, slipLine(slip));
+        // Not a word said to the pupil first.
+        const std::string first = name.substr(0, name.find(' '));
+        for (const char* toThePupil : {"You", "Remember", "Take", "Drop", "Subtract", "Write", "Add", "Work"})
+            EXPECT_NE(first, toThePupil) << name;
+        names.insert(name);
+    }
+    EXPECT_EQ(names.size(), allSlips().size());
+    EXPECT_EQ(slipName(Slip::ForgotCarry), "Forgot the carried ten");
+    EXPECT_EQ(slipName(Slip::None), "");
+}
+
 TEST(Steps, TheForgottenSubtractionOfTheLastStepIsNamed)
 {
     // The hundreds of 68 x 9: 6 - 1 + the carried ten = 6; without the
