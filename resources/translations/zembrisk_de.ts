@@ -95,10 +95,6 @@
         <translation>keine</translation>
     </message>
     <message>
-        <source>the class at %1</source>
-        <translation>die Klasse auf %1</translation>
-    </message>
-    <message>
         <source>Pupils</source>
         <translation>Schüler</translation>
     </message>
@@ -139,10 +135,6 @@
         <translation>Bericht zur Zembrisk-Multiplikation für %1</translation>
     </message>
     <message>
-        <source>Zembrisk Multiplication report for the class</source>
-        <translation>Bericht zur Zembrisk-Multiplikation für die Klasse</translation>
-    </message>
-    <message>
         <source>Open:</source>
         <translation>Offen:</translation>
     </message>
@@ -169,6 +161,18 @@
     <message>
         <source>Pupils: %L1. Problems: %L2, solved: %L3.</source>
         <translation>Schüler: %L1. Aufgaben: %L2, gelöst: %L3.</translation>
+    </message>
+    <message>
+        <source>class %1</source>
+        <translation>Klasse %1</translation>
+    </message>
+    <message>
+        <source>%1 (not done: %2)</source>
+        <translation>%1 (nicht geschafft: %2)</translation>
+    </message>
+    <message>
+        <source>Zembrisk Multiplication report for class %1</source>
+        <translation>Zembrisk-Multiplikation: Bericht für die Klasse %1</translation>
     </message>
 </context>
 <context>
@@ -338,10 +342,6 @@
     <message>
         <source>Zoom &amp;Out</source>
         <translation>&amp;Kleiner</translation>
-    </message>
-    <message>
-        <source>Nothing can be read aloud: this computer has no speech service. Install the packages speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin.</source>
-        <translation>Es kann nichts vorgelesen werden: Auf diesem Computer gibt es keinen Sprachdienst. Installiere die Pakete speech-dispatcher, speech-dispatcher-espeak-ng und qt6-speech-speechd-plugin.</translation>
     </message>
 </context>
 <context>
@@ -653,6 +653,18 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
             <numerusform>%Ln Aufgaben mal %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, for the whole class</source>
+        <translation>%1, für die ganze Klasse</translation>
+    </message>
+    <message>
+        <source>%1, for %2</source>
+        <translation>%1, für %2</translation>
+    </message>
+    <message>
+        <source>worked %L1 of %L2</source>
+        <translation>%L1 von %L2 gerechnet</translation>
+    </message>
 </context>
 <context>
     <name>practice::ExplainWindow</name>
@@ -787,12 +799,43 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
         <source>Not quite. Look at the rule again.</source>
         <translation>Noch nicht ganz. Sieh dir die Regel noch einmal an.</translation>
     </message>
+    <message>
+        <source>Your teacher&apos;s work is not done yet.</source>
+        <translation>Die Arbeit von deiner Lehrkraft ist noch nicht geschafft.</translation>
+    </message>
+    <message>
+        <source>Your weak steps are not done yet.</source>
+        <translation>Deine schwachen Schritte sind noch nicht geschafft.</translation>
+    </message>
+    <message>
+        <source>Lesson %1, %2, is not done yet.</source>
+        <translation>Lektion %1, %2, ist noch nicht geschafft.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln problem(s) skipped.</source>
+        <translation>
+            <numerusform>%Ln Aufgabe übersprungen.</numerusform>
+            <numerusform>%Ln Aufgaben übersprungen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To finish, work every problem: type its product.</source>
+        <translation>Um fertig zu werden, rechne jede Aufgabe: schreib ihr Ergebnis hin.</translation>
+    </message>
 </context>
 <context>
     <name>practice::ReadAloud</name>
     <message>
         <source>Try again.</source>
         <translation>Versuch es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Read Aloud cannot speak: the speech service is not running on this computer.</source>
+        <translation>Vorlesen geht nicht: Der Sprachdienst läuft auf diesem Computer nicht.</translation>
+    </message>
+    <message>
+        <source>Read Aloud cannot speak: the speech service is not installed on this computer.</source>
+        <translation>Vorlesen geht nicht: Auf diesem Computer ist kein Sprachdienst installiert.</translation>
     </message>
 </context>
 <context>
@@ -988,10 +1031,6 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
         <translation>Klasse als CSV speichern</translation>
     </message>
     <message>
-        <source>class records.csv</source>
-        <translation>Aufzeichnungen der Klasse.csv</translation>
-    </message>
-    <message>
         <source>The records cannot be read: %1</source>
         <translation>Die Aufzeichnungen können nicht gelesen werden: %1</translation>
     </message>
@@ -1048,10 +1087,6 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
         <translation>Gibt den Schülern, die in der Liste gewählt sind, eine Arbeit auf, oder der ganzen Klasse, wenn keiner gewählt ist</translation>
     </message>
     <message>
-        <source>%1 (for %2)</source>
-        <translation>%1 (für %2)</translation>
-    </message>
-    <message>
         <source>%1: done by nobody yet</source>
         <translation>%1: noch von niemandem erledigt</translation>
     </message>
@@ -1060,16 +1095,8 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
         <translation>Aufgaben als CSV speichern</translation>
     </message>
     <message>
-        <source>class problems.csv</source>
-        <translation>Aufgaben der Klasse.csv</translation>
-    </message>
-    <message>
         <source>Save Report as PDF</source>
         <translation>Bericht als PDF speichern</translation>
-    </message>
-    <message>
-        <source>class report.pdf</source>
-        <translation>Bericht der Klasse.pdf</translation>
     </message>
     <message>
         <source>Pupils: %L1. Problems: %L2, solved: %L3. Digits right the first time: %L4 of %L5.</source>
@@ -1097,6 +1124,50 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
     <message>
         <source>The work was not set: the class server cannot be reached.</source>
         <translation>Die Aufgabe wurde nicht gestellt: Der Klassenserver ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>Class &amp;Name...</source>
+        <translation>Klassen&amp;name...</translation>
+    </message>
+    <message>
+        <source>Gives the class the name its window and reports carry</source>
+        <translation>Gibt der Klasse den Namen, den ihr Fenster und ihre Berichte tragen</translation>
+    </message>
+    <message>
+        <source>Class %1 problems.csv</source>
+        <translation>Klasse %1 Aufgaben.csv</translation>
+    </message>
+    <message>
+        <source>Class %1 report.pdf</source>
+        <translation>Klasse %1 Bericht.pdf</translation>
+    </message>
+    <message>
+        <source>Class %1</source>
+        <translation>Klasse %1</translation>
+    </message>
+    <message>
+        <source>%1; not done: %2</source>
+        <translation>%1; nicht geschafft: %2</translation>
+    </message>
+    <message>
+        <source>Class Name</source>
+        <translation>Klassenname</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the class, as its window and reports show it:</source>
+        <translation>&amp;Name der Klasse, wie ihr Fenster und ihre Berichte ihn zeigen:</translation>
+    </message>
+    <message>
+        <source>The class&apos;s name was not changed: %1</source>
+        <translation>Der Name der Klasse wurde nicht geändert: %1</translation>
+    </message>
+    <message>
+        <source>Class %1 records.csv</source>
+        <translation>Klasse %1 Aufzeichnungen.csv</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1602,6 +1673,22 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
             <numerusform>Der Klassenserver hat %n Eintrag abgelehnt; er bleibt auf diesem Computer (%1).</numerusform>
             <numerusform>Der Klassenserver hat %n Einträge abgelehnt; sie bleiben auf diesem Computer (%1).</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Work on an assignment could not be recorded in %1 (%2).</source>
+        <translation>Die Arbeit an einer aufgegebenen Arbeit konnte nicht in %1 aufgezeichnet werden (%2).</translation>
+    </message>
+    <message>
+        <source>A class&apos;s name is 1 to %1 characters, without invisible characters, and does not begin with = + - or @.</source>
+        <translation>Der Name einer Klasse hat 1 bis %1 Zeichen, keine unsichtbaren Zeichen und beginnt nicht mit = + - oder @.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s name could not be kept in %1 (%2).</source>
+        <translation>Der Name der Klasse konnte nicht in %1 gespeichert werden (%2).</translation>
+    </message>
+    <message>
+        <source>These records have no class to name.</source>
+        <translation>Diese Aufzeichnungen gehören zu keiner Klasse, die einen Namen bekommen kann.</translation>
     </message>
 </context>
 <context>
@@ -2196,6 +2283,46 @@ Du kannst trotzdem weiterrechnen, nur ohne Aufzeichnungen.</translation>
     <message>
         <source>Which digit do you write?</source>
         <translation>Welche Ziffer schreibst du hin?</translation>
+    </message>
+    <message>
+        <source>Forgot the carried ten</source>
+        <translation>Übertrag vergessen</translation>
+    </message>
+    <message>
+        <source>Forgot to add five for an odd digit</source>
+        <translation>Bei ungerader Ziffer fünf nicht dazugezählt</translation>
+    </message>
+    <message>
+        <source>Took the whole neighbor, not half of it</source>
+        <translation>Den ganzen Nachbarn statt der Hälfte genommen</translation>
+    </message>
+    <message>
+        <source>Kept the fraction when halving</source>
+        <translation>Beim Halbieren den Rest nicht weggelassen</translation>
+    </message>
+    <message>
+        <source>Subtracted from ten where nine was due</source>
+        <translation>Von zehn statt von neun abgezogen</translation>
+    </message>
+    <message>
+        <source>Subtracted from nine where ten was due</source>
+        <translation>Von neun statt von zehn abgezogen</translation>
+    </message>
+    <message>
+        <source>Wrote more than the last digit of the result</source>
+        <translation>Mehr als die letzte Ziffer des Ergebnisses geschrieben</translation>
+    </message>
+    <message>
+        <source>Added five for an even digit</source>
+        <translation>Bei gerader Ziffer fünf dazugezählt</translation>
+    </message>
+    <message>
+        <source>Forgot to subtract in the last step</source>
+        <translation>Im letzten Schritt das Abziehen vergessen</translation>
+    </message>
+    <message>
+        <source>Wrote the neighbor instead of working the step</source>
+        <translation>Den Nachbarn geschrieben statt den Schritt zu rechnen</translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,13 @@
             <numerusform>To pass, solve %L1 of the %Ln problems with no wrong digit and without Show Answer.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln problem(s) skipped.</source>
+        <translation>
+            <numerusform>%Ln problem skipped.</numerusform>
+            <numerusform>%Ln problems skipped.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>progress::ClassWindow</name>

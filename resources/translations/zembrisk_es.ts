@@ -119,10 +119,6 @@
         <translation>Hecho:</translation>
     </message>
     <message>
-        <source>the class at %1</source>
-        <translation>la clase en %1</translation>
-    </message>
-    <message>
         <source>Pupils: %L1. Problems: %L2, solved: %L3.</source>
         <translation>Alumnos: %L1. Operaciones: %L2, resueltas: %L3.</translation>
     </message>
@@ -167,8 +163,16 @@
         <translation>Informe de multiplicación Zembrisk de %1</translation>
     </message>
     <message>
-        <source>Zembrisk Multiplication report for the class</source>
-        <translation>Informe de multiplicación Zembrisk de la clase</translation>
+        <source>class %1</source>
+        <translation>clase %1</translation>
+    </message>
+    <message>
+        <source>%1 (not done: %2)</source>
+        <translation>%1 (sin terminar: %2)</translation>
+    </message>
+    <message>
+        <source>Zembrisk Multiplication report for class %1</source>
+        <translation>Multiplicación Zembrisk: informe de la clase %1</translation>
     </message>
 </context>
 <context>
@@ -338,10 +342,6 @@
     <message>
         <source>Zoom &amp;Out</source>
         <translation>&amp;Reducir</translation>
-    </message>
-    <message>
-        <source>Nothing can be read aloud: this computer has no speech service. Install the packages speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin.</source>
-        <translation>No se puede leer nada en voz alta: este ordenador no tiene servicio de voz. Instala los paquetes speech-dispatcher, speech-dispatcher-espeak-ng y qt6-speech-speechd-plugin.</translation>
     </message>
 </context>
 <context>
@@ -653,6 +653,18 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
             <numerusform>%Ln operaciones por %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, for the whole class</source>
+        <translation>%1, para toda la clase</translation>
+    </message>
+    <message>
+        <source>%1, for %2</source>
+        <translation>%1, para %2</translation>
+    </message>
+    <message>
+        <source>worked %L1 of %L2</source>
+        <translation>hechas %L1 de %L2</translation>
+    </message>
 </context>
 <context>
     <name>practice::ExplainWindow</name>
@@ -787,12 +799,43 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
         <source>Not quite. Look at the rule again.</source>
         <translation>Casi. Mira otra vez la regla.</translation>
     </message>
+    <message>
+        <source>Your teacher&apos;s work is not done yet.</source>
+        <translation>El trabajo de tu profe todavía no está terminado.</translation>
+    </message>
+    <message>
+        <source>Your weak steps are not done yet.</source>
+        <translation>Tus pasos para repasar todavía no están terminados.</translation>
+    </message>
+    <message>
+        <source>Lesson %1, %2, is not done yet.</source>
+        <translation>La lección %1, %2, todavía no está terminada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln problem(s) skipped.</source>
+        <translation>
+            <numerusform>%Ln operación saltada.</numerusform>
+            <numerusform>%Ln operaciones saltadas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To finish, work every problem: type its product.</source>
+        <translation>Para terminar, haz cada operación: escribe su resultado.</translation>
+    </message>
 </context>
 <context>
     <name>practice::ReadAloud</name>
     <message>
         <source>Try again.</source>
         <translation>Inténtalo otra vez.</translation>
+    </message>
+    <message>
+        <source>Read Aloud cannot speak: the speech service is not running on this computer.</source>
+        <translation>Leer en voz alta no puede hablar: el servicio de voz no está en marcha en este ordenador.</translation>
+    </message>
+    <message>
+        <source>Read Aloud cannot speak: the speech service is not installed on this computer.</source>
+        <translation>Leer en voz alta no puede hablar: el servicio de voz no está instalado en este ordenador.</translation>
     </message>
 </context>
 <context>
@@ -1004,16 +1047,8 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
         <translation>Exportar las operaciones a CSV</translation>
     </message>
     <message>
-        <source>class problems.csv</source>
-        <translation>operaciones de la clase.csv</translation>
-    </message>
-    <message>
         <source>Save Report as PDF</source>
         <translation>Guardar el informe como PDF</translation>
-    </message>
-    <message>
-        <source>class report.pdf</source>
-        <translation>informe de la clase.pdf</translation>
     </message>
     <message>
         <source>Reading...</source>
@@ -1056,10 +1091,6 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
         <translation>Alumnos: %L1. Operaciones: %L2, resueltas: %L3. Cifras bien a la primera: %L4 de %L5.</translation>
     </message>
     <message>
-        <source>%1 (for %2)</source>
-        <translation>%1 (para %2)</translation>
-    </message>
-    <message>
         <source>%1: done by nobody yet</source>
         <translation>%1: nadie la ha hecho todavía</translation>
     </message>
@@ -1070,10 +1101,6 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
     <message>
         <source>Export Class CSV</source>
         <translation>Exportar la clase a CSV</translation>
-    </message>
-    <message>
-        <source>class records.csv</source>
-        <translation>registro de la clase.csv</translation>
     </message>
     <message numerus="yes">
         <source>%1: done by %2 (%L3 of %Ln pupil(s))</source>
@@ -1097,6 +1124,50 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
     <message>
         <source>The work was not set: the class server cannot be reached.</source>
         <translation>La tarea no se ha puesto: no se puede conectar con el servidor de la clase.</translation>
+    </message>
+    <message>
+        <source>Class &amp;Name...</source>
+        <translation>&amp;Nombre de la clase...</translation>
+    </message>
+    <message>
+        <source>Gives the class the name its window and reports carry</source>
+        <translation>Da a la clase el nombre que llevan su ventana y sus informes</translation>
+    </message>
+    <message>
+        <source>Class %1 problems.csv</source>
+        <translation>Clase %1 operaciones.csv</translation>
+    </message>
+    <message>
+        <source>Class %1 report.pdf</source>
+        <translation>Clase %1 informe.pdf</translation>
+    </message>
+    <message>
+        <source>Class %1</source>
+        <translation>Clase %1</translation>
+    </message>
+    <message>
+        <source>%1; not done: %2</source>
+        <translation>%1; sin terminar: %2</translation>
+    </message>
+    <message>
+        <source>Class Name</source>
+        <translation>Nombre de la clase</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the class, as its window and reports show it:</source>
+        <translation>&amp;Nombre de la clase, como lo muestran su ventana y sus informes:</translation>
+    </message>
+    <message>
+        <source>The class&apos;s name was not changed: %1</source>
+        <translation>El nombre de la clase no se cambió: %1</translation>
+    </message>
+    <message>
+        <source>Class %1 records.csv</source>
+        <translation>Clase %1 registros.csv</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1602,6 +1673,22 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
             <numerusform>El servidor de la clase rechazó %n envío; se guarda en este ordenador (%1).</numerusform>
             <numerusform>El servidor de la clase rechazó %n envíos; se guardan en este ordenador (%1).</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Work on an assignment could not be recorded in %1 (%2).</source>
+        <translation>El trabajo en una tarea no se pudo guardar en %1 (%2).</translation>
+    </message>
+    <message>
+        <source>A class&apos;s name is 1 to %1 characters, without invisible characters, and does not begin with = + - or @.</source>
+        <translation>El nombre de una clase tiene de 1 a %1 caracteres, sin caracteres invisibles, y no empieza por = + - ni @.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s name could not be kept in %1 (%2).</source>
+        <translation>El nombre de la clase no se pudo guardar en %1 (%2).</translation>
+    </message>
+    <message>
+        <source>These records have no class to name.</source>
+        <translation>Estos registros no son de ninguna clase a la que dar nombre.</translation>
     </message>
 </context>
 <context>
@@ -2196,6 +2283,46 @@ Puedes seguir calculando, pero sin registro.</translation>
     <message>
         <source>Write %1.</source>
         <translation>Escribe %1.</translation>
+    </message>
+    <message>
+        <source>Forgot the carried ten</source>
+        <translation>Olvidó lo que se llevaba</translation>
+    </message>
+    <message>
+        <source>Forgot to add five for an odd digit</source>
+        <translation>Olvidó sumar cinco por una cifra impar</translation>
+    </message>
+    <message>
+        <source>Took the whole neighbor, not half of it</source>
+        <translation>Tomó la vecina entera, no su mitad</translation>
+    </message>
+    <message>
+        <source>Kept the fraction when halving</source>
+        <translation>Dejó los decimales al calcular la mitad</translation>
+    </message>
+    <message>
+        <source>Subtracted from ten where nine was due</source>
+        <translation>Restó de diez donde tocaba nueve</translation>
+    </message>
+    <message>
+        <source>Subtracted from nine where ten was due</source>
+        <translation>Restó de nueve donde tocaba diez</translation>
+    </message>
+    <message>
+        <source>Wrote more than the last digit of the result</source>
+        <translation>Escribió más que la última cifra del resultado</translation>
+    </message>
+    <message>
+        <source>Added five for an even digit</source>
+        <translation>Sumó cinco por una cifra par</translation>
+    </message>
+    <message>
+        <source>Forgot to subtract in the last step</source>
+        <translation>Olvidó restar en el último paso</translation>
+    </message>
+    <message>
+        <source>Wrote the neighbor instead of working the step</source>
+        <translation>Escribió la vecina en vez de hacer el paso</translation>
     </message>
 </context>
 <context>

@@ -119,10 +119,6 @@
         <translation>Fait&#xa0;:</translation>
     </message>
     <message>
-        <source>the class at %1</source>
-        <translation>la classe sur %1</translation>
-    </message>
-    <message>
         <source>Pupils: %L1. Problems: %L2, solved: %L3.</source>
         <translation>Élèves&#xa0;: %L1. Calculs&#xa0;: %L2, réussis&#xa0;: %L3.</translation>
     </message>
@@ -167,8 +163,16 @@
         <translation>Bilan de multiplication Zembrisk pour %1</translation>
     </message>
     <message>
-        <source>Zembrisk Multiplication report for the class</source>
-        <translation>Bilan de multiplication Zembrisk pour la classe</translation>
+        <source>class %1</source>
+        <translation>classe %1</translation>
+    </message>
+    <message>
+        <source>%1 (not done: %2)</source>
+        <translation>%1 (pas fini&#xa0;: %2)</translation>
+    </message>
+    <message>
+        <source>Zembrisk Multiplication report for class %1</source>
+        <translation>Multiplication Zembrisk&#xa0;: rapport de la classe %1</translation>
     </message>
 </context>
 <context>
@@ -338,10 +342,6 @@
     <message>
         <source>Zoom &amp;Out</source>
         <translation>Zoom a&amp;rrière</translation>
-    </message>
-    <message>
-        <source>Nothing can be read aloud: this computer has no speech service. Install the packages speech-dispatcher, speech-dispatcher-espeak-ng and qt6-speech-speechd-plugin.</source>
-        <translation>Rien ne peut être lu à haute voix&#xa0;: cet ordinateur n’a pas de service de synthèse vocale. Installe les paquets speech-dispatcher, speech-dispatcher-espeak-ng et qt6-speech-speechd-plugin.</translation>
     </message>
 </context>
 <context>
@@ -653,6 +653,18 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
             <numerusform>%Ln calculs fois %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, for the whole class</source>
+        <translation>%1, pour toute la classe</translation>
+    </message>
+    <message>
+        <source>%1, for %2</source>
+        <translation>%1, pour %2</translation>
+    </message>
+    <message>
+        <source>worked %L1 of %L2</source>
+        <translation>%L1 sur %L2 faits</translation>
+    </message>
 </context>
 <context>
     <name>practice::ExplainWindow</name>
@@ -787,12 +799,43 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
         <source>Not quite. Look at the rule again.</source>
         <translation>Pas tout à fait. Relis la règle.</translation>
     </message>
+    <message>
+        <source>Your teacher&apos;s work is not done yet.</source>
+        <translation>Le travail de ton professeur n’est pas encore fini.</translation>
+    </message>
+    <message>
+        <source>Your weak steps are not done yet.</source>
+        <translation>Tes étapes à revoir ne sont pas encore finies.</translation>
+    </message>
+    <message>
+        <source>Lesson %1, %2, is not done yet.</source>
+        <translation>La leçon %1, %2, n’est pas encore finie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln problem(s) skipped.</source>
+        <translation>
+            <numerusform>%Ln calcul sauté.</numerusform>
+            <numerusform>%Ln calculs sautés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>To finish, work every problem: type its product.</source>
+        <translation>Pour finir, fais chaque calcul&#xa0;: écris son résultat.</translation>
+    </message>
 </context>
 <context>
     <name>practice::ReadAloud</name>
     <message>
         <source>Try again.</source>
         <translation>Essaie encore.</translation>
+    </message>
+    <message>
+        <source>Read Aloud cannot speak: the speech service is not running on this computer.</source>
+        <translation>La lecture à voix haute ne peut pas parler&#xa0;: le service vocal ne tourne pas sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Read Aloud cannot speak: the speech service is not installed on this computer.</source>
+        <translation>La lecture à voix haute ne peut pas parler&#xa0;: le service vocal n’est pas installé sur cet ordinateur.</translation>
     </message>
 </context>
 <context>
@@ -1004,16 +1047,8 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
         <translation>Exporter les calculs en CSV</translation>
     </message>
     <message>
-        <source>class problems.csv</source>
-        <translation>calculs de la classe.csv</translation>
-    </message>
-    <message>
         <source>Save Report as PDF</source>
         <translation>Enregistrer le bilan en PDF</translation>
-    </message>
-    <message>
-        <source>class report.pdf</source>
-        <translation>bilan de la classe.pdf</translation>
     </message>
     <message>
         <source>Reading...</source>
@@ -1056,10 +1091,6 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
         <translation>Élèves&#xa0;: %L1. Calculs&#xa0;: %L2, réussis&#xa0;: %L3. Chiffres justes du premier coup&#xa0;: %L4 sur %L5.</translation>
     </message>
     <message>
-        <source>%1 (for %2)</source>
-        <translation>%1 (pour %2)</translation>
-    </message>
-    <message>
         <source>%1: done by nobody yet</source>
         <translation>%1&#xa0;: fait par personne pour l’instant</translation>
     </message>
@@ -1070,10 +1101,6 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
     <message>
         <source>Export Class CSV</source>
         <translation>Exporter la classe en CSV</translation>
-    </message>
-    <message>
-        <source>class records.csv</source>
-        <translation>suivi de la classe.csv</translation>
     </message>
     <message numerus="yes">
         <source>%1: done by %2 (%L3 of %Ln pupil(s))</source>
@@ -1097,6 +1124,50 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
     <message>
         <source>The work was not set: the class server cannot be reached.</source>
         <translation>Le travail n’a pas été donné&#xa0;: le serveur de la classe est injoignable.</translation>
+    </message>
+    <message>
+        <source>Class &amp;Name...</source>
+        <translation>&amp;Nom de la classe...</translation>
+    </message>
+    <message>
+        <source>Gives the class the name its window and reports carry</source>
+        <translation>Donne à la classe le nom que portent sa fenêtre et ses rapports</translation>
+    </message>
+    <message>
+        <source>Class %1 problems.csv</source>
+        <translation>Classe %1 calculs.csv</translation>
+    </message>
+    <message>
+        <source>Class %1 report.pdf</source>
+        <translation>Classe %1 rapport.pdf</translation>
+    </message>
+    <message>
+        <source>Class %1</source>
+        <translation>Classe %1</translation>
+    </message>
+    <message>
+        <source>%1; not done: %2</source>
+        <translation>%1&#xa0;; pas fini&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Class Name</source>
+        <translation>Nom de la classe</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the class, as its window and reports show it:</source>
+        <translation>&amp;Nom de la classe, tel que sa fenêtre et ses rapports l’affichent&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The class&apos;s name was not changed: %1</source>
+        <translation>Le nom de la classe n’a pas été changé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Class %1 records.csv</source>
+        <translation>Classe %1 suivi.csv</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1602,6 +1673,22 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
             <numerusform>Le serveur de la classe a refusé %n envoi&#xa0;; il est gardé sur cet ordinateur (%1).</numerusform>
             <numerusform>Le serveur de la classe a refusé %n envois&#xa0;; ils sont gardés sur cet ordinateur (%1).</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Work on an assignment could not be recorded in %1 (%2).</source>
+        <translation>Le travail donné n’a pas pu être enregistré dans %1 (%2).</translation>
+    </message>
+    <message>
+        <source>A class&apos;s name is 1 to %1 characters, without invisible characters, and does not begin with = + - or @.</source>
+        <translation>Le nom d’une classe a de 1 à %1 caractères, sans caractère invisible, et ne commence pas par = + - ou @.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s name could not be kept in %1 (%2).</source>
+        <translation>Le nom de la classe n’a pas pu être gardé dans %1 (%2).</translation>
+    </message>
+    <message>
+        <source>These records have no class to name.</source>
+        <translation>Ce suivi n’appartient à aucune classe à nommer.</translation>
     </message>
 </context>
 <context>
@@ -2196,6 +2283,46 @@ Tu peux continuer à calculer, mais sans suivi.</translation>
     <message>
         <source>Write %1.</source>
         <translation>Écris %1.</translation>
+    </message>
+    <message>
+        <source>Forgot the carried ten</source>
+        <translation>A oublié la retenue</translation>
+    </message>
+    <message>
+        <source>Forgot to add five for an odd digit</source>
+        <translation>A oublié d’ajouter cinq pour un chiffre impair</translation>
+    </message>
+    <message>
+        <source>Took the whole neighbor, not half of it</source>
+        <translation>A pris le voisin entier au lieu de sa moitié</translation>
+    </message>
+    <message>
+        <source>Kept the fraction when halving</source>
+        <translation>A gardé le reste en prenant la moitié</translation>
+    </message>
+    <message>
+        <source>Subtracted from ten where nine was due</source>
+        <translation>A enlevé de dix au lieu de neuf</translation>
+    </message>
+    <message>
+        <source>Subtracted from nine where ten was due</source>
+        <translation>A enlevé de neuf au lieu de dix</translation>
+    </message>
+    <message>
+        <source>Wrote more than the last digit of the result</source>
+        <translation>A écrit plus que le dernier chiffre du résultat</translation>
+    </message>
+    <message>
+        <source>Added five for an even digit</source>
+        <translation>A ajouté cinq pour un chiffre pair</translation>
+    </message>
+    <message>
+        <source>Forgot to subtract in the last step</source>
+        <translation>A oublié d’enlever à la dernière étape</translation>
+    </message>
+    <message>
+        <source>Wrote the neighbor instead of working the step</source>
+        <translation>A écrit le voisin au lieu de faire l’étape</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,18 @@ struct Assignment {
     bool wholeClass = true;
     std::vector<std::string> pupils;  // when not the whole class
     std::vector<std::string> doneBy;
+    // Pupils who came to its end with problems skipped, and the most
+    // problems they worked in one go of those posed; not those who did it
+    // since.
+    struct Try {
+        int worked = 0;
+        int posed = 0;
+    };
+    struct PupilTry {
+        std::string pupil;
+        Try tried;
+    };
+    std::vector<PupilTry> triedBy;
 };
 
 // The lesson under way when it is an assignment (its number is not a lesson's).

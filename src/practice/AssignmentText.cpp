@@ -13,6 +13,22 @@ QString assignmentLine(const Assignment& assignment)
     return QCoreApplication::translate("practice", "From your teacher: %1").arg(assignmentWork(assignment));
 }
 
+QString assignmentForWhom(const Assignment& assignment)
+{
+    if (assignment.wholeClass)
+        return QCoreApplication::translate("practice", "%1, for the whole class").arg(assignmentWork(assignment));
+    QStringList names;
+    for (const std::string& name : assignment.pupils)
+        names.append(QString::fromStdString(name));
+    return QCoreApplication::translate("practice", "%1, for %2")
+        .arg(assignmentWork(assignment), QLocale().createSeparatedList(names));
+}
+
+QString triedText(const Assignment::Try& tried)
+{
+    return QCoreApplication::translate("practice", "worked %L1 of %L2").arg(tried.worked).arg(tried.posed);
+}
+
 QString assignmentWork(const Assignment& assignment)
 {
     QString work;

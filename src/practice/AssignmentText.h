@@ -14,5 +14,10 @@ namespace practice {
 ZEMBRISK_CORE_EXPORT QString assignmentLine(const Assignment& assignment);
 // The work alone: "Lesson 5, by Friday 18 December".
 ZEMBRISK_CORE_EXPORT QString assignmentWork(const Assignment& assignment);
+// As the teacher reads it, with whom it is for: "Lesson 5, by Friday 18
+// December, for Ada and Ben" ("for the whole class").
+ZEMBRISK_CORE_EXPORT QString assignmentForWhom(const Assignment& assignment);
+// How far a try got: "worked 5 of 8".
+ZEMBRISK_CORE_EXPORT QString triedText(const Assignment::Try& tried);
 
 }  // namespace practice

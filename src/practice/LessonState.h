@@ -63,6 +63,13 @@ public:
     virtual std::vector<Assignment> openAssignments() { return {}; }
     // The pupil finished the assignment.
     virtual void markAssignmentDone(std::int64_t assignment) { (void)assignment; }
+    // The pupil came to the end of the assignment with some of its
+    // problems skipped: it stays open.
+    virtual void markAssignmentTried(std::int64_t assignment, const Assignment::Try& tried)
+    {
+        (void)assignment;
+        (void)tried;
+    }
 };
 
 }  // namespace practice

@@ -106,22 +106,20 @@ void PracticeSession::pose(const TypedProblem& problem)
 {
     cell_ = 0;
     resetHints();
-    problemClean_ = true;
     // Each problem of a lesson (or of the teacher's work) starts with the
     // answer hidden, through the menu item's own handler, so that one
     // problem's Show Answer does not quietly spoil the rest; free practice
     // keeps the item as the pupil left it.
     if (inLesson() && page_.form().isChecked(page_.controls().mnuShowAnswer))
         page_.mnuShowAnswerClick();
-    problemAnswerShown_ = page_.form().isChecked(page_.controls().mnuShowAnswer);
     poseProblem(page_, problem);
 }
 
 void PracticeSession::nextProblem()
 {
     if (inLesson()) {
-        if (next_ < problems_.size()) {
-            pose(problems_[next_++]);
+        if (const std::optional<TypedProblem> problem = run_->next()) {
+            pose(*problem);
             showCaption();
             return;
         }
@@ -147,7 +145,7 @@ void PracticeSession::chooseLesson()
 
 void PracticeSession::startLesson(int number)
 {
-    beginLesson(lessonByNumber(number).number, lessonProblems(lessonByNumber(number), generator_));
+    beginLesson(LessonRun(lessonByNumber(number).number, lessonProblems(lessonByNumber(number), generator_)));
 }
 
 void PracticeSession::startWeakSteps(const StepFigures& figures)
@@ -155,7 +153,7 @@ void PracticeSession::startWeakSteps(const StepFigures& figures)
     std::vector<TypedProblem> problems
         = weakStepProblems(figures, static_cast<std::uint32_t>(generator_.below(1 << 30)));
     if (!problems.empty())
-        beginLesson(kWeakSteps, std::move(problems));
+        beginLesson(LessonRun(kWeakSteps, std::move(problems)));
 }
 
 void PracticeSession::startAssignment(const Assignment& assignment)
@@ -165,21 +163,17 @@ void PracticeSession::startAssignment(const Assignment& assignment)
     std::vector<TypedProblem> problems = assignmentProblems(assignment, generator_, figures ? &*figures : nullptr);
     if (problems.empty())
         return;
-    assignment_ = assignment.id;
-    beginLesson(kAssignment, std::move(problems));
+    beginLesson(LessonRun(kAssignment, std::move(problems), assignment.id));
+    assignment_ = assignment;
 }
 
-void PracticeSession::beginLesson(int lesson, std::vector<TypedProblem> problems)
+void PracticeSession::beginLesson(LessonRun run)
 {
-    lesson_ = lesson;
-    problems_ = std::move(problems);
-    next_ = 0;
-    rightFirstTime_ = 0;
-    wrongDigits_ = 0;
-    answerShown_ = 0;
+    assignment_.reset();
+    run_.emplace(std::move(run));
     // The weak steps have no number and never become the current lesson.
-    if (lesson_ > 0)
-        book().markLesson(lesson_, LessonMark::Started);
+    if (run_->lesson() > 0)
+        book().markLesson(run_->lesson(), LessonMark::Started);
     if (explainAction_)
         explainAction_->setChecked(true);
     setExplainerShown(true);
@@ -190,9 +184,8 @@ void PracticeSession::dropLesson()
 {
     if (!inLesson())
         return;
-    lesson_ = 0;
-    problems_.clear();
-    next_ = 0;
+    run_.reset();
+    assignment_.reset();
     showCaption();
 }
 
@@ -213,21 +206,19 @@ void PracticeSession::showCaption()
 {
     if (!explainer_)
         return;
-    if (lesson_ == kAssignment)
-        explainer_->setWindowTitle(tr("Explain Steps - From your teacher, problem %1 of %2")
-                                       .arg(static_cast<int>(next_))
-                                       .arg(static_cast<int>(problems_.size())));
-    else if (lesson_ == kWeakSteps)
-        explainer_->setWindowTitle(tr("Explain Steps - Your weak steps, problem %1 of %2")
-                                       .arg(static_cast<int>(next_))
-                                       .arg(static_cast<int>(problems_.size())));
-    else if (inLesson())
-        explainer_->setWindowTitle(tr("Explain Steps - Lesson %1, problem %2 of %3")
-                                       .arg(lesson_)
-                                       .arg(static_cast<int>(next_))
-                                       .arg(static_cast<int>(problems_.size())));
-    else
+    if (!inLesson())
         explainer_->setWindowTitle(tr("Explain Steps"));
+    else if (run_->lesson() == kAssignment)
+        explainer_->setWindowTitle(
+            tr("Explain Steps - From your teacher, problem %1 of %2").arg(run_->position()).arg(run_->size()));
+    else if (run_->lesson() == kWeakSteps)
+        explainer_->setWindowTitle(
+            tr("Explain Steps - Your weak steps, problem %1 of %2").arg(run_->position()).arg(run_->size()));
+    else
+        explainer_->setWindowTitle(tr("Explain Steps - Lesson %1, problem %2 of %3")
+                                       .arg(run_->lesson())
+                                       .arg(run_->position())
+                                       .arg(run_->size()));
 }
 
 void PracticeSession::setExplainerShown(bool shown)
@@ -282,10 +273,6 @@ void PracticeSession::correctDialogClosed()
 {
     if (!inLesson())
         return;
-    if (problemClean_ && !problemAnswerShown_)
-        ++rightFirstTime_;
-    if (problemAnswerShown_)
-        ++answerShown_;
     // The next problem comes once the dialog's event is over.
     QTimer::singleShot(0, this, [this] {
         if (inLesson())
@@ -295,51 +282,82 @@ void PracticeSession::correctDialogClosed()
 
 void PracticeSession::showAnswerUsed()
 {
-    problemAnswerShown_ = true;
+    if (run_)
+        run_->answerShown();
 }
 
 void PracticeSession::finishLesson()
 {
-    const bool assigned = lesson_ == kAssignment;
-    // The weak steps and the teacher's work are neither passed nor failed.
-    const bool weakSteps = lesson_ == kWeakSteps || assigned;
-    const Lesson& lesson = lessonByNumber(lesson_);
-    const bool passed = lessonPassed(rightFirstTime_);
-    if (assigned)
-        book().markAssignmentDone(assignment_);
-    else if (!weakSteps)
-        book().markLesson(lesson.number, passed ? LessonMark::Passed : LessonMark::Done);
-    const LessonState state = currentLessonState();
-    const Lesson& suggested = lessonByNumber(suggestedLesson(state));
-    const int count = static_cast<int>(problems_.size());
-    QString text = assigned ? tr("Your teacher's work is done.")
-        : weakSteps
-        ? tr("Your weak steps are done.")
-        : tr("Lesson %1, %2, is done.").arg(lesson.number).arg(QString::fromStdString(practice::lessonTitle(lesson)));
-    text += QLatin1Char('\n') + tr("Right the first time: %L1 of %Ln problem(s).", nullptr, count).arg(rightFirstTime_);
-    text += QLatin1Char('\n') + tr("Wrong digits: %L1.").arg(wrongDigits_);
-    text += QLatin1Char('\n') + tr("Show Answer used: %L1 of %Ln problem(s).", nullptr, count).arg(answerShown_);
-    if (!weakSteps && !passed)
+    const LessonRun run = std::move(*run_);
+    const std::optional<Assignment> assignment = std::move(assignment_);
+    run_.reset();
+    assignment_.reset();
+    showCaption();
+    const LessonOutcome outcome = run.outcome();
+    if (run.lesson() == kAssignment) {
+        if (outcome == LessonOutcome::NotDone)
+            book().markAssignmentTried(run.assignment(), {run.tally().worked, run.tally().problems});
+        else
+            book().markAssignmentDone(run.assignment());
+    } else if (run.lesson() > 0 && outcome != LessonOutcome::NotDone) {
+        book().markLesson(run.lesson(), outcome == LessonOutcome::Passed ? LessonMark::Passed : LessonMark::Done);
+    }
+    const Lesson& suggested = lessonByNumber(suggestedLesson(currentLessonState()));
+    // Work not done is offered again: the same lesson, or the teacher's work
+    // (still open) from its start.
+    const bool again = outcome == LessonOutcome::NotDone ? run.lesson() != kWeakSteps
+                                                         : run.lesson() > 0 && suggested.number == run.lesson();
+    SummaryDialog summary(mainWindow_, summaryText(run, suggested), again ? tr("&Try Again") : tr("&Next Lesson"));
+    if (summary.exec() != QDialog::Accepted)
+        return;
+    if (again && assignment)
+        startAssignment(*assignment);
+    else
+        startLesson(again ? run.lesson() : suggested.number);
+}
+
+QString PracticeSession::summaryText(const LessonRun& run, const Lesson& suggested) const
+{
+    const LessonTally& tally = run.tally();
+    const LessonOutcome outcome = run.outcome();
+    const bool done = outcome != LessonOutcome::NotDone;
+    const bool numbered = run.lesson() > 0;
+    const Lesson& lesson = lessonByNumber(numbered ? run.lesson() : suggested.number);
+    const QString title = QString::fromStdString(practice::lessonTitle(lesson));
+    QString text;
+    if (run.lesson() == kAssignment)
+        text = done ? tr("Your teacher's work is done.") : tr("Your teacher's work is not done yet.");
+    else if (run.lesson() == kWeakSteps)
+        text = done ? tr("Your weak steps are done.") : tr("Your weak steps are not done yet.");
+    else
+        text = done ? tr("Lesson %1, %2, is done.").arg(lesson.number).arg(title)
+                    : tr("Lesson %1, %2, is not done yet.").arg(lesson.number).arg(title);
+    if (!done)
+        text += QLatin1Char('\n') + tr("%Ln problem(s) skipped.", nullptr, tally.skipped);
+    text += QLatin1Char('\n')
+        + tr("Right the first time: %L1 of %Ln problem(s).", nullptr, tally.problems).arg(tally.rightFirstTime);
+    text += QLatin1Char('\n') + tr("Wrong digits: %L1.").arg(tally.wrongDigits);
+    text += QLatin1Char('\n')
+        + tr("Show Answer used: %L1 of %Ln problem(s).", nullptr, tally.problems).arg(tally.answerShown);
+    if (!done)
+        text += QLatin1Char('\n') + tr("To finish, work every problem: type its product.");
+    else if (numbered && outcome != LessonOutcome::Passed)
         text += QLatin1Char('\n')
             + tr("To pass, solve %L1 of the %Ln problem(s) with no wrong digit and without Show Answer.", nullptr,
-                 count)
+                 tally.problems)
                   .arg(kProblemsToPass);
-    else if (!weakSteps && lesson.number == static_cast<int>(lessons().size()))
+    else if (numbered && lesson.number == static_cast<int>(lessons().size()))
         text += QLatin1Char('\n') + tr("That was the last lesson: well done!");
-    else if (!weakSteps)
+    else if (numbered)
         text += QLatin1Char('\n') + tr("Passed: well done!");
+    // The teacher's work not done is what comes next.
+    if (!done && run.lesson() == kAssignment)
+        return text;
     text += QLatin1Char('\n')
         + tr("Next: lesson %1, %2.")
               .arg(suggested.number)
               .arg(QString::fromStdString(practice::lessonTitle(suggested)));
-    lesson_ = 0;
-    problems_.clear();
-    next_ = 0;
-    showCaption();
-    const bool again = !weakSteps && suggested.number == lesson.number;
-    SummaryDialog summary(mainWindow_, text, again ? tr("&Try Again") : tr("&Next Lesson"));
-    if (summary.exec() == QDialog::Accepted)
-        startLesson(suggested.number);
+    return text;
 }
 
 void PracticeSession::productCellEntered(int k)
@@ -362,10 +380,10 @@ void PracticeSession::productDigitChecked(int k, char typed, bool right)
     if (k != cell_ || right)
         resetHints();
     cell_ = k;
+    if (run_)
+        run_->digitTyped(right);
     if (right)
         return;
-    ++wrongDigits_;
-    problemClean_ = false;
     ++wrongInCell_;
     const TypedProblem problem = problemOnPage(page_);
     if (problem.multiplicand.empty())
@@ -414,6 +432,8 @@ void PracticeSession::productNonDigitTyped(int k)
 
 void PracticeSession::problemSolved()
 {
+    if (run_)
+        run_->solved();
     cell_ = 0;
     resetHints();
     const TypedProblem problem = problemOnPage(page_);

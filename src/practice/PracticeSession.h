@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "practice/LessonRun.h"
 #include "practice/LessonState.h"
 #include "practice/Lessons.h"
 #include "practice/ProblemGenerator.h"
@@ -52,8 +53,8 @@ public:
     void startWeakSteps(const StepFigures& figures);
     // Starts the teacher's assignment; its end marks it done.
     void startAssignment(const Assignment& assignment);
-    bool inLesson() const { return lesson_ != 0; }
-    int lessonUnderWay() const { return lesson_; }
+    bool inLesson() const { return run_.has_value(); }
+    int lessonUnderWay() const { return run_ ? run_->lesson() : 0; }
     // Shows or hides the explainer, as the menu item says.
     void setExplainerShown(bool shown);
     // The explainer's hint after the last wrong digit, while the explainer
@@ -82,7 +83,9 @@ private:
     void productNonDigitTyped(int k) override;
     void problemSolved() override;
     void pose(const TypedProblem& problem);
-    void beginLesson(int lesson, std::vector<TypedProblem> problems);
+    void beginLesson(LessonRun run);
+    // The summary's words for the lesson just finished.
+    QString summaryText(const LessonRun& run, const Lesson& suggested) const;
     void finishLesson();
     // The hints start again at the first level, no slip named yet.
     void resetHints();
@@ -106,18 +109,10 @@ private:
     std::unique_ptr<LessonBook> settingsBook_;
     LessonBook* book_ = nullptr;
 
-    // The lesson under way (0 for none, kWeakSteps for the weak steps), its
-    // problems and how they went.
-    int lesson_ = 0;
-    std::int64_t assignment_ = 0;  // the assignment under way
-    std::vector<TypedProblem> problems_;
-    std::size_t next_ = 0;
-    int rightFirstTime_ = 0;
-    int wrongDigits_ = 0;
-    int answerShown_ = 0;
-    bool problemClean_ = true;
+    // The lesson under way, if any, and the teacher's work it is.
+    std::optional<LessonRun> run_;
+    std::optional<Assignment> assignment_;
     int zoom_ = 100;
-    bool problemAnswerShown_ = false;
 
     // The explainer's hints in the cell being written: how many wrong digits
     // so far, and the slips already named there.

@@ -17,6 +17,7 @@
 #include <QEventLoop>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -87,6 +88,7 @@ QString numbers(const std::vector<int>& list)
 // What one read of the records found, or why it could not.
 struct ClassWindow::Snapshot {
     QString error;
+    QString className;
     std::vector<records::PupilSummary> pupils;
     std::pair<int, int> problemsAndSolved;
     std::map<QString, records::Mastery> maps;
@@ -156,6 +158,9 @@ ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
     ExportButton->setObjectName(QStringLiteral("ExportButton"));
     ExportButton->setAccessibleDescription(
         tr("Saves every digit recorded for every pupil of the class, with the computer it came from, in a CSV file"));
+    NameButton = new QPushButton(tr("Class &Name..."), this);
+    NameButton->setObjectName(QStringLiteral("NameButton"));
+    NameButton->setAccessibleDescription(tr("Gives the class the name its window and reports carry"));
     AssignButton = new QPushButton(tr("&Assign..."), this);
     AssignButton->setObjectName(QStringLiteral("AssignButton"));
     AssignButton->setAccessibleDescription(
@@ -174,6 +179,7 @@ ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
     chooser->addWidget(MapOf, 1);
     QHBoxLayout* buttons = buttonRow();
     buttons->addWidget(AssignButton);
+    buttons->addWidget(NameButton);
     buttons->addStretch();
     buttons->addWidget(RefreshButton);
     buttons->addWidget(close);
@@ -199,7 +205,7 @@ ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
     });
     connect(ExportButton, &QPushButton::clicked, this, &ClassWindow::exportCsv);
     connect(output.problemsCsv, &QPushButton::clicked, this, [this] {
-        saveCsv(tr("Export Problems CSV"), tr("class problems.csv"), MessageLabel,
+        saveCsv(tr("Export Problems CSV"), tr("Class %1 problems.csv").arg(className_), MessageLabel,
                 [this](const QString& file, QString& error) {
                     return onServer([file](records::Store& store,
                                            QString& said) { return store.exportProblemsCsv(QString(), file, said); },
@@ -214,7 +220,7 @@ ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
             MessageLabel->setText(error);
     });
     connect(output.pdf, &QPushButton::clicked, this, [this] {
-        savePdf(tr("Save Report as PDF"), tr("class report.pdf"), MessageLabel,
+        savePdf(tr("Save Report as PDF"), tr("Class %1 report.pdf").arg(className_), MessageLabel,
                 [this](const QString& file, QString& error) {
                     // Read on the window's thread, drawn on this one.
                     const std::optional<ClassReport> report = readReport(error);
@@ -222,6 +228,7 @@ ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
                 });
     });
     connect(AssignButton, &QPushButton::clicked, this, &ClassWindow::assign);
+    connect(NameButton, &QPushButton::clicked, this, &ClassWindow::askClassName);
     connect(RefreshButton, &QPushButton::clicked, this, &ClassWindow::refresh);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     // Opening a server may take a few seconds: the window shows first.
@@ -293,13 +300,16 @@ void ClassWindow::refresh()
             const std::unique_ptr<records::Store> store = open(error, *watch);
             if (!store)
                 return snapshot;
-            std::optional<std::vector<records::PupilSummary>> pupils = store->classSummary(error);
+            std::optional<QString> className = store->className(error);
+            std::optional<std::vector<records::PupilSummary>> pupils
+                = className ? store->classSummary(error) : std::nullopt;
             const std::optional<std::pair<int, int>> counts = store->problemsAndSolved(QString(), error);
             std::optional<records::Mastery> whole = store->mastery(QString(), error);
             if (!pupils || !counts || !whole) {
                 error = tr("The records cannot be read: %1").arg(error);
                 return snapshot;
             }
+            snapshot->className = std::move(*className);
             snapshot->pupils = std::move(*pupils);
             snapshot->problemsAndSolved = *counts;
             snapshot->maps[QString()] = *whole;
@@ -341,6 +351,8 @@ void ClassWindow::showSnapshot(const Snapshot& snapshot)
     }
     const std::vector<records::PupilSummary>& pupils = snapshot.pupils;
     maps_ = snapshot.maps;
+    className_ = snapshot.className;
+    setWindowTitle(tr("Class %1").arg(className_));
     const QString shownMap = MapOf->currentData().toString();
 
     // The pupils chosen stay chosen, by name, whichever rows they land on.
@@ -430,17 +442,17 @@ void ClassWindow::showSnapshot(const Snapshot& snapshot)
             doneBy.append(QString::fromStdString(name));
         const int setFor
             = assignment.wholeClass ? static_cast<int>(pupils.size()) : static_cast<int>(assignment.pupils.size());
-        QString line = practice::assignmentLine(assignment);
-        if (!assignment.wholeClass) {
-            QStringList names;
-            for (const std::string& name : assignment.pupils)
-                names.append(QString::fromStdString(name));
-            line = tr("%1 (for %2)").arg(line, names.join(QStringLiteral(", ")));
-        }
-        line = doneBy.isEmpty() ? tr("%1: done by nobody yet").arg(line)
-                                : tr("%1: done by %2 (%L3 of %Ln pupil(s))", nullptr, setFor)
-                                      .arg(line, doneBy.join(QStringLiteral(", ")))
-                                      .arg(doneBy.size());
+        const QString work = practice::assignmentForWhom(assignment);
+        QString line = doneBy.isEmpty() ? tr("%1: done by nobody yet").arg(work)
+                                        : tr("%1: done by %2 (%L3 of %Ln pupil(s))", nullptr, setFor)
+                                              .arg(work, locale.createSeparatedList(doneBy))
+                                              .arg(doneBy.size());
+        // Who came to its end with problems skipped: not done.
+        QStringList tries;
+        for (const practice::Assignment::PupilTry& tried : assignment.triedBy)
+            tries.append(tr("%1 (%2)").arg(QString::fromStdString(tried.pupil), practice::triedText(tried.tried)));
+        if (!tries.isEmpty())
+            line = tr("%1; not done: %2").arg(line, tries.join(QStringLiteral(", ")));
         AssignmentList->addItem(line);
     }
     QString read = tr("Read at %1.").arg(locale.toString(QTime::currentTime(), QLocale::ShortFormat));
@@ -496,6 +508,35 @@ void ClassWindow::assign()
                 }
                 if (dialog)
                     dialog->accept();
+                QTimer::singleShot(0, this, &ClassWindow::refresh);
+            });
+    });
+    dialog->open();
+}
+
+void ClassWindow::askClassName()
+{
+    auto* dialog = new QInputDialog(this);
+    dialog->setObjectName(QStringLiteral("ClassNameDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(tr("Class Name"));
+    dialog->setLabelText(tr("&Name of the class, as its window and reports show it:"));
+    dialog->setTextValue(className_);
+    connect(dialog, &QInputDialog::textValueSelected, this, [this](const QString& name) {
+        waitUntilIdle();
+        inBackground(
+            [open = open_, watch = watch_, name] {
+                auto snapshot = std::make_shared<Snapshot>();
+                const ForgetConnection forget{*watch};
+                const std::unique_ptr<records::Store> store = open(snapshot->error, *watch);
+                snapshot->exported = store && store->setClassName(name, snapshot->error);
+                return snapshot;
+            },
+            [this](const Snapshot& snapshot) {
+                if (!snapshot.exported) {
+                    MessageLabel->setText(tr("The class's name was not changed: %1").arg(snapshot.error));
+                    return;
+                }
                 QTimer::singleShot(0, this, &ClassWindow::refresh);
             });
     });
@@ -611,10 +652,11 @@ std::optional<ClassReport> ClassWindow::readReport(QString& error)
 
 void ClassWindow::exportCsv()
 {
-    saveCsv(tr("Export Class CSV"), tr("class records.csv"), MessageLabel, [this](const QString& file, QString& error) {
-        return onServer([file](records::Store& store, QString& said) { return store.exportClassCsv(file, said); },
-                        error);
-    });
+    saveCsv(tr("Export Class CSV"), tr("Class %1 records.csv").arg(className_), MessageLabel,
+            [this](const QString& file, QString& error) {
+                return onServer(
+                    [file](records::Store& store, QString& said) { return store.exportClassCsv(file, said); }, error);
+            });
 }
 
 }  // namespace progress

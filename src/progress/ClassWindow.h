@@ -81,6 +81,8 @@ private:
     void setOutputEnabled(bool enabled);
     // Sets work for the pupils chosen in the list, or the whole class.
     void assign();
+    // Asks for the class's name and keeps it on the server.
+    void askClassName();
 
     Opener open_;
     std::shared_ptr<records::ConnectionWatch> watch_;
@@ -89,6 +91,7 @@ private:
     std::map<QString, records::Mastery> maps_;
     bool exportable_ = false;
     QString where_;
+    QString className_;  // as read last
     std::vector<QPushButton*> outputButtons_;
     QLabel* ServerLabel;
     QLabel* ClassTotals;
@@ -99,6 +102,7 @@ private:
     QPushButton* RefreshButton;
     QPushButton* ExportButton;
     QPushButton* AssignButton;
+    QPushButton* NameButton;
     QListWidget* AssignmentList;
 };
 

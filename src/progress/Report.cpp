@@ -182,7 +182,7 @@ void paintClassPage(platform::PagePainter& page, const ClassReport& report, cons
 {
     const QFont font = platform::pageFont(9);
     const QFont bold = platform::pageFont(9, true);
-    qreal y = paintHeading(page, Report::tr("the class at %1").arg(report.server), date);
+    qreal y = paintHeading(page, Report::tr("class %1").arg(report.className), date);
     y += page.wrapped(0, y, page.width(),
                       Report::tr("Pupils: %L1. Problems: %L2, solved: %L3.")
                           .arg(report.lines.size())
@@ -206,7 +206,7 @@ void paintClassPage(platform::PagePainter& page, const ClassReport& report, cons
     for (const records::PupilSummary& line : report.lines) {
         if (y > page.height() - 260) {
             page.newPage();
-            y = paintHeading(page, Report::tr("the class at %1").arg(report.server), date);
+            y = paintHeading(page, Report::tr("class %1").arg(report.className), date);
         }
         row({line.name,
              line.lastSeenMs == 0
@@ -218,7 +218,7 @@ void paintClassPage(platform::PagePainter& page, const ClassReport& report, cons
     }
     if (y > page.height() - 240) {
         page.newPage();
-        y = paintHeading(page, Report::tr("the class at %1").arg(report.server), date);
+        y = paintHeading(page, Report::tr("class %1").arg(report.className), date);
     }
     y = paintSection(page, y, Report::tr("Mastery map of the class"));
     paintMap(page, y, report.mastery);
@@ -288,10 +288,18 @@ std::optional<PupilReport> readPupilReport(records::Store& store, const QString&
         for (const practice::Assignment& assignment : *assignments) {
             const bool done
                 = std::find(assignment.doneBy.begin(), assignment.doneBy.end(), name) != assignment.doneBy.end();
-            if (done)
-                report.assignmentsDone.append(practice::assignmentLine(assignment));
-            else if (practice::isOpenFor(assignment, name))
-                report.assignmentsOpen.append(practice::assignmentLine(assignment));
+            if (done) {
+                report.assignmentsDone.append(practice::assignmentWork(assignment));
+                continue;
+            }
+            if (!practice::isOpenFor(assignment, name))
+                continue;
+            QString line = practice::assignmentWork(assignment);
+            for (const practice::Assignment::PupilTry& tried : assignment.triedBy) {
+                if (tried.pupil == name)
+                    line = Report::tr("%1 (not done: %2)").arg(line, practice::triedText(tried.tried));
+            }
+            report.assignmentsOpen.append(line);
         }
     }
     return report;
@@ -300,7 +308,10 @@ std::optional<PupilReport> readPupilReport(records::Store& store, const QString&
 std::optional<ClassReport> readClassReport(records::Store& store, const QString& server, QString& error)
 {
     ClassReport report;
-    report.server = server;
+    const std::optional<QString> className = store.className(error);
+    if (!className)
+        return std::nullopt;
+    report.className = *className;
     const auto lines = store.classSummary(error);
     const auto mastery = lines ? store.mastery(QString(), error) : std::nullopt;
     const auto totals = mastery ? store.problemsAndSolved(QString(), error) : std::nullopt;
@@ -362,7 +373,7 @@ bool writeReportPdf(const QString& file, const ClassReport& report, QString& err
 {
     const QDate today = QDate::currentDate();
     return platform::writePdf(
-        file, Report::tr("Zembrisk Multiplication report for the class"),
+        file, Report::tr("Zembrisk Multiplication report for class %1").arg(report.className),
         [&](QPagedPaintDevice& device) { return paintReport(device, report, today); }, error);
 }
 
@@ -376,7 +387,7 @@ void printReport(QWidget* parent, const PupilReport& report)
 void printReport(QWidget* parent, const ClassReport& report)
 {
     const QDate today = QDate::currentDate();
-    print(parent, Report::tr("Zembrisk Multiplication report for the class"),
+    print(parent, Report::tr("Zembrisk Multiplication report for class %1").arg(report.className),
           [&](QPagedPaintDevice& device) { paintReport(device, report, today); });
 }
 

@@ -40,7 +40,7 @@ struct PupilReport {
 
 // A class's report: a page for the class, then one for each pupil.
 struct ClassReport {
-    QString server;  // as shown to people ("teacher@school:5432/class4b")
+    QString className;  // as the teacher named it ("4b")
     std::vector<records::PupilSummary> lines;
     records::Mastery mastery{};
     int problems = 0;

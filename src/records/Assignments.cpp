@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 
+#include <algorithm>
 #include <map>
 
 namespace records {
@@ -66,10 +67,16 @@ std::optional<std::vector<practice::Assignment>> SqlStore::assignments(QString& 
         byId[assignment.id] = found.size();
         found.push_back(std::move(assignment));
     }
-    if (!query.exec(QStringLiteral("SELECT a.assignment_id, u.name, 0 FROM assignment_pupils a"
+    // For whom, done by whom, and how far those who tried but did not do
+    // it got at best.
+    if (!query.exec(QStringLiteral("SELECT a.assignment_id, u.name, 0, 0, 0 FROM assignment_pupils a"
                                    " JOIN pupils u ON u.id = a.pupil_id"
-                                   " UNION ALL SELECT d.assignment_id, u.name, 1 FROM assignments_done d"
-                                   " JOIN pupils u ON u.id = d.pupil_id ORDER BY 2"))) {
+                                   " UNION ALL SELECT d.assignment_id, u.name, 1, 0, 0 FROM assignments_done d"
+                                   " JOIN pupils u ON u.id = d.pupil_id"
+                                   " UNION ALL SELECT t.assignment_id, u.name, 2, MAX(t.worked), MAX(t.posed)"
+                                   " FROM assignment_tries t JOIN pupils u ON u.id = t.pupil_id"
+                                   " GROUP BY t.assignment_id, u.name"
+                                   " ORDER BY 2"))) {
         error = cannotRead(query.lastError());
         return std::nullopt;
     }
@@ -78,9 +85,19 @@ std::optional<std::vector<practice::Assignment>> SqlStore::assignments(QString& 
         if (at == byId.end())
             continue;
         practice::Assignment& assignment = found[at->second];
-        (query.value(2).toInt() == 0 ? assignment.pupils : assignment.doneBy)
-            .push_back(query.value(1).toString().toStdString());
+        std::string name = query.value(1).toString().toStdString();
+        switch (query.value(2).toInt()) {
+        case 0: assignment.pupils.push_back(std::move(name)); break;
+        case 1: assignment.doneBy.push_back(std::move(name)); break;
+        default: assignment.triedBy.push_back({std::move(name), query.value(3).toInt(), query.value(4).toInt()}); break;
+        }
     }
+    // A pupil who did it in the end is no longer only trying.
+    for (practice::Assignment& assignment : found)
+        std::erase_if(assignment.triedBy, [&](const practice::Assignment::PupilTry& tried) {
+            return std::find(assignment.doneBy.begin(), assignment.doneBy.end(), tried.pupil)
+                != assignment.doneBy.end();
+        });
     return found;
 }
 
@@ -126,6 +143,30 @@ bool SqlStore::addAssignment(practice::Assignment& assignment, QString& error)
         return failed(transaction.commitError());
     assignment.id = id;
     return true;
+}
+
+bool SqlStore::markAssignmentTried(const QString& given, std::int64_t assignment,
+                                   const practice::Assignment::Try& tried, std::int64_t whenMs, QString& error)
+{
+    const QString pupil = spelling(given);
+    const auto write = [&](QSqlQuery& query) {
+        // A resend of the same try changes nothing.
+        query.prepare(QStringLiteral("INSERT INTO assignment_tries (assignment_id, pupil_id, worked, posed, tried_ms)"
+                                     " SELECT ?, id, ?, ?, ? FROM pupils WHERE name = ? ON CONFLICT DO NOTHING"));
+        query.addBindValue(static_cast<qlonglong>(assignment));
+        query.addBindValue(tried.worked);
+        query.addBindValue(tried.posed);
+        query.addBindValue(static_cast<qlonglong>(whenMs));
+        query.addBindValue(pupil);
+        return query.exec();
+    };
+    const auto queue = [&](QSqlDatabase& db, QString& queueError) {
+        return queueAssignmentTried(db, pupil, assignment, tried.worked, tried.posed, static_cast<qlonglong>(whenMs),
+                                    queueError);
+    };
+    return writeQueued(
+        write, queue, QCoreApplication::translate("records", "Work on an assignment could not be recorded in %1 (%2)."),
+        error);
 }
 
 bool SqlStore::markAssignmentDone(const QString& given, std::int64_t assignment, std::int64_t whenMs, QString& error)

@@ -111,7 +111,12 @@ QStringList queueSteps(int from, int to)
     if (from < 4 && to >= 4)
         statements << QStringLiteral("ALTER TABLE outbox ADD COLUMN set_aside TEXT")
                    << QStringLiteral("ALTER TABLE outbox ADD COLUMN set_aside_by TEXT");
-    static_assert(kQueueVersion == 4, "a new queue version needs its step here");
+    // Version 5: how many problems of an assignment a pupil worked, when
+    // they came to its end with some skipped.
+    if (from < 5 && to >= 5)
+        statements << QStringLiteral("ALTER TABLE outbox ADD COLUMN worked INTEGER")
+                   << QStringLiteral("ALTER TABLE outbox ADD COLUMN posed INTEGER");
+    static_assert(kQueueVersion == 5, "a new queue version needs its step here");
     // The version itself, kept since version 2.
     if (to >= 2)
         statements << QStringLiteral("CREATE TABLE IF NOT EXISTS queue_version (version INTEGER NOT NULL)")
@@ -165,6 +170,14 @@ bool queueAssignmentDone(QSqlDatabase& database, const QString& pupil, std::int6
                      {QStringLiteral("assignment-done"), QString::number(assignment), pupil, atMs}, error);
 }
 
+bool queueAssignmentTried(QSqlDatabase& database, const QString& pupil, std::int64_t assignment, int worked, int posed,
+                          qlonglong atMs, QString& error)
+{
+    return addQueued(database, "kind, uid, pupil, done_ms, worked, posed",
+                     {QStringLiteral("assignment-tried"), QString::number(assignment), pupil, atMs, worked, posed},
+                     error);
+}
+
 bool queueActivity(QSqlDatabase& database, const QString& pupil, const Activity& activity, qlonglong atMs,
                    QString& error)
 {
@@ -184,8 +197,8 @@ bool queueLessonMark(QSqlDatabase& database, const QString& kind, const QString&
 std::vector<QueuedEntry> firstQueued(QSqlDatabase& database, int limit)
 {
     QSqlQuery next(database);
-    next.prepare(QStringLiteral("SELECT seq, kind, uid, pupil, lesson, done_ms, multiplicand, multiplier, position"
-                                " FROM outbox WHERE set_aside IS NULL ORDER BY seq LIMIT ?"));
+    next.prepare(QStringLiteral("SELECT seq, kind, uid, pupil, lesson, done_ms, multiplicand, multiplier, position,"
+                                " worked, posed FROM outbox WHERE set_aside IS NULL ORDER BY seq LIMIT ?"));
     next.addBindValue(limit);
     std::vector<QueuedEntry> entries;
     if (!next.exec())
@@ -193,7 +206,8 @@ std::vector<QueuedEntry> firstQueued(QSqlDatabase& database, int limit)
     while (next.next()) {
         entries.push_back(QueuedEntry{next.value(0).toLongLong(), next.value(1).toString(), next.value(2).toString(),
                                       next.value(3).toString(), next.value(4).toInt(), next.value(5).toLongLong(),
-                                      next.value(6).toString(), next.value(7).toInt(), next.value(8).toInt()});
+                                      next.value(6).toString(), next.value(7).toInt(), next.value(8).toInt(),
+                                      next.value(9).toInt(), next.value(10).toInt()});
     }
     return entries;
 }

@@ -19,7 +19,7 @@ namespace records {
 // up to date when the file is opened for a class.
 
 // The newest version of the queue this program reads and writes.
-inline constexpr int kQueueVersion = 4;
+inline constexpr int kQueueVersion = 5;
 
 // Makes the queue in an open records file, or brings it up to date; false
 // with the reason when it cannot be (a queue of a newer version among them).
@@ -46,11 +46,20 @@ struct QueuedEntry {
     QString multiplicand;
     int multiplier = 0;
     int position = 0;
+    // An assignment try's problems worked of those posed (the assignment
+    // in `uid`).
+    int worked = 0;
+    int posed = 0;
 };
 
 // Queues that the pupil did an assignment (its id in the entry's uid).
 bool queueAssignmentDone(QSqlDatabase& database, const QString& pupil, std::int64_t assignment, qlonglong atMs,
                          QString& error);
+
+// Queues that the pupil came to the end of an assignment with `worked` of
+// the `posed` problems worked.
+bool queueAssignmentTried(QSqlDatabase& database, const QString& pupil, std::int64_t assignment, int worked, int posed,
+                          qlonglong atMs, QString& error);
 
 // Queues what the pupil is doing now, to be sent unless it has waited
 // longer than kActivitySeconds.

@@ -90,6 +90,9 @@ bool send(SqlStore& queue, SqlStore& server, const QueuedEntry& entry, std::set<
         return server.addActivity(entry.pupil, activity, error);
     if (entry.kind == QLatin1String("assignment-done"))
         return server.markAssignmentDone(entry.pupil, entry.uid.toLongLong(), entry.atMs, error);
+    if (entry.kind == QLatin1String("assignment-tried"))
+        return server.markAssignmentTried(entry.pupil, entry.uid.toLongLong(), {entry.worked, entry.posed}, entry.atMs,
+                                          error);
     if (const std::optional<practice::LessonMark> mark = outboxLessonMark(entry.kind))
         return server.markLesson(entry.pupil, entry.lesson, *mark, entry.atMs, error);
     const std::optional<ProblemRecord> problem = queue.problemRecord(entry.uid, error);

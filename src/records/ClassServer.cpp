@@ -5,11 +5,13 @@
 
 #include "records/ClassQueue.h"
 #include "records/ClassSender.h"
+#include "records/PupilName.h"
 #include "records/Schema.h"
 #include "records/SqlSupport.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFileInfo>
 
 #include <atomic>
 #include <map>
@@ -448,6 +450,41 @@ void SqlStore::setRoleHandler(std::function<void(bool teacher)> handler)
 {
     if (roleHandler_)
         *roleHandler_ = std::move(handler);
+}
+
+std::optional<QString> SqlStore::className(QString& error)
+{
+    QSqlDatabase db = database();
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT value FROM settings WHERE name = 'class_name'"))) {
+        error = cannotRead(query.lastError());
+        return std::nullopt;
+    }
+    if (query.next())
+        return query.value(0).toString();
+    return db.driverName() == QLatin1String("QPSQL") ? db.databaseName()
+                                                     : QFileInfo(db.databaseName()).completeBaseName();
+}
+
+bool SqlStore::setClassName(const QString& given, QString& error)
+{
+    const QString name = normalPupilName(given);
+    if (!whyNameIsRefused(name).isEmpty()) {
+        error = QCoreApplication::translate("records",
+                                            "A class's name is 1 to %1 characters, without invisible characters,"
+                                            " and does not begin with = + - or @.")
+                    .arg(kMaxPupilNameLength);
+        return false;
+    }
+    QSqlQuery query(database());
+    query.prepare(QStringLiteral("INSERT INTO settings (name, value) VALUES ('class_name', ?)"
+                                 " ON CONFLICT (name) DO UPDATE SET value = excluded.value"));
+    query.addBindValue(name);
+    if (query.exec())
+        return true;
+    error = QCoreApplication::translate("records", "The class's name could not be kept in %1 (%2).")
+                .arg(shown(file_), query.lastError().text());
+    return false;
 }
 
 }  // namespace records

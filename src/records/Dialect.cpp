@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/Dialect.h"
 
+#include "practice/Assignment.h"
 #include "practice/Lessons.h"
 #include "records/ProblemRecord.h"
 #include "records/PupilName.h"
@@ -188,7 +189,7 @@ constexpr int kClockSlackMs = 5 * 60 * 1000;
 // Rows of work sent by computers: the time they carry is checked against
 // the server's clock, and the time the row arrived is stamped beside it
 // (work kept offline for days arrives with its own time). A finished
-// assignment is one set for that pupil, done after it was set.
+// assignment (or a try at one) is one set for that pupil, after it was set.
 QStringList arrivalFunction()
 {
     return ownerTrigger(
@@ -198,11 +199,12 @@ QStringList arrivalFunction()
             " IF sent > now_ms + %1 THEN RAISE EXCEPTION 'the time % is ahead of the server''s clock', sent"
             " USING ERRCODE = 'check_violation'; END IF;"
             " NEW.arrived_ms := now_ms;"
-            " IF TG_TABLE_NAME = 'assignments_done' THEN IF NOT EXISTS (SELECT 1 FROM public.assignments a"
-            " WHERE a.id = NEW.assignment_id AND NEW.done_ms >= a.made_ms - %1 AND (a.whole_class = 1"
+            " IF TG_TABLE_NAME IN ('assignments_done', 'assignment_tries') THEN IF NOT EXISTS (SELECT 1"
+            " FROM public.assignments a WHERE a.id = (to_jsonb(NEW) ->> 'assignment_id')::bigint"
+            " AND sent >= a.made_ms - %1 AND (a.whole_class = 1"
             " OR EXISTS (SELECT 1 FROM public.assignment_pupils s WHERE s.assignment_id = a.id"
             " AND s.pupil_id = NEW.pupil_id))) THEN RAISE EXCEPTION 'the assignment % is not for this pupil',"
-            " NEW.assignment_id USING ERRCODE = 'check_violation'; END IF; END IF;"
+            " to_jsonb(NEW) ->> 'assignment_id' USING ERRCODE = 'check_violation'; END IF; END IF;"
             " RETURN NEW;")
             .arg(kClockSlackMs),
         QStringLiteral("now_ms bigint := %1; sent bigint;").arg(QLatin1String(kServerNow)));
@@ -312,6 +314,7 @@ public:
         case 11: return newIdFunction() + countCellsFunction() + serverTimeFunction();
         case 12: return checkWhatComputersSend();
         case 13: return keyPupilNames();
+        case 14: return keepTriesAndSettings();
         default: return {};
         }
     }
@@ -404,6 +407,33 @@ private:
                            " of each so that they differ', one; END IF; END $$"),
             QStringLiteral("CREATE UNIQUE INDEX pupils_by_key ON public.pupils(name_key)"),
         };
+    }
+
+    // Version 14: a try at an assignment is added by each computer under
+    // its own role, checked as a finished one; the class's settings are
+    // the teacher's alone (no computer is granted them).
+    static QStringList keepTriesAndSettings()
+    {
+        QStringList statements = arrivalFunction();
+        statements << QStringLiteral(
+            "ALTER TABLE public.assignment_tries ALTER COLUMN computer SET DEFAULT session_user")
+                   << QStringLiteral("ALTER TABLE public.assignment_tries ENABLE ROW LEVEL SECURITY")
+                   << QStringLiteral("CREATE POLICY read_assignment_tries ON public.assignment_tries FOR SELECT"
+                                     " USING (true)")
+                   << QStringLiteral("CREATE POLICY add_assignment_tries ON public.assignment_tries FOR INSERT"
+                                     " WITH CHECK (computer = session_user)")
+                   << check("assignment_tries", "try_values",
+                            QStringLiteral("posed BETWEEN 1 AND %1 AND worked BETWEEN 0 AND posed AND tried_ms >= 0")
+                                .arg(practice::kMostAssignedProblems))
+                   << QStringLiteral("ALTER TABLE public.assignment_tries ADD COLUMN arrived_ms BIGINT")
+                   << QStringLiteral("CREATE TRIGGER arrival BEFORE INSERT ON public.assignment_tries FOR EACH ROW"
+                                     " EXECUTE FUNCTION public.zembrisk_arrival('tried_ms')")
+                   << QStringLiteral("ALTER TABLE public.settings ENABLE ROW LEVEL SECURITY")
+                   << QStringLiteral("DO $$ BEGIN"
+                                     " IF EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'zembrisk_computers') THEN"
+                                     " GRANT SELECT, INSERT ON public.assignment_tries TO zembrisk_computers;"
+                                     " END IF; END $$");
+        return statements;
     }
 
     // Version 12: the server checks what the program would write: names

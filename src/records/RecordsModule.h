@@ -9,6 +9,7 @@
 #include "records/ProblemRecord.h"
 #include "records/Reports.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QtPlugin>
@@ -97,6 +98,26 @@ public:
     // Keeps that the pupil did the assignment (and sends it to the server).
     virtual bool markAssignmentDone(const QString& pupil, std::int64_t assignment, std::int64_t whenMs, QString& error)
         = 0;
+    // The class's name as the teacher gave it; until then the name of the
+    // database (of the file, without its folder and ending).
+    virtual std::optional<QString> className(QString& error)
+    {
+        (void)error;
+        return QString();
+    }
+    // Gives the class a name (the teacher's role, on the server); false with
+    // the reason, a name that breaks the rules for names too.
+    virtual bool setClassName(const QString& name, QString& error)
+    {
+        (void)name;
+        error = QCoreApplication::translate("records", "These records have no class to name.");
+        return false;
+    }
+    // Keeps that the pupil came to the end of the assignment with some of
+    // its problems skipped (and sends it).
+    virtual bool markAssignmentTried(const QString& pupil, std::int64_t assignment,
+                                     const practice::Assignment::Try& tried, std::int64_t whenMs, QString& error)
+        = 0;
     // Told, on the thread of the user interface, whether the role this
     // computer connects to the class server as is the teacher's.
     virtual void setRoleHandler(std::function<void(bool teacher)> handler) { (void)handler; }
@@ -158,7 +179,7 @@ public:
 };
 
 // The newest version of the records database this program reads and writes.
-inline constexpr int kSchemaVersion = 13;
+inline constexpr int kSchemaVersion = 14;
 
 }  // namespace records
 

@@ -329,6 +329,19 @@ std::vector<practice::Assignment> RecordsSession::PupilLessonBook::openAssignmen
     return open;
 }
 
+void RecordsSession::PupilLessonBook::markAssignmentTried(std::int64_t assignment,
+                                                          const practice::Assignment::Try& tried)
+{
+    RecordsSession& s = session_;
+    if (s.pupil_.isEmpty() || !s.store_)
+        return;
+    QString error;
+    if (!s.store_->markAssignmentTried(s.pupil_, assignment, tried, nowMs(), error) && !s.writeFailureShown_) {
+        s.writeFailureShown_ = true;
+        s.tell(error);
+    }
+}
+
 void RecordsSession::PupilLessonBook::markAssignmentDone(std::int64_t assignment)
 {
     RecordsSession& s = session_;

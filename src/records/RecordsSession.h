@@ -105,6 +105,7 @@ private:
         std::optional<practice::StepFigures> stepFigures() override;
         std::vector<practice::Assignment> openAssignments() override;
         void markAssignmentDone(std::int64_t assignment) override;
+        void markAssignmentTried(std::int64_t assignment, const practice::Assignment::Try& tried) override;
 
     private:
         RecordsSession& session_;

@@ -259,6 +259,24 @@ QStringList version10(const Dialect& dialect)
     };
 }
 
+// Version 14: how far a pupil got with an assignment not done (problems
+// worked, the rest skipped), and the class's own settings (its name).
+QStringList version14(const Dialect& dialect)
+{
+    return {
+        QStringLiteral("CREATE TABLE assignment_tries ("
+                       " assignment_id %1 NOT NULL REFERENCES assignments(id),"
+                       " pupil_id %1 NOT NULL REFERENCES pupils(id),"
+                       " worked INTEGER NOT NULL,"
+                       " posed INTEGER NOT NULL,"
+                       " tried_ms %2 NOT NULL,"
+                       " computer %3,"
+                       " PRIMARY KEY (assignment_id, pupil_id, tried_ms))")
+            .arg(dialect.referenceType(), dialect.millisecondsType(), dialect.computerColumn()),
+        QStringLiteral("CREATE TABLE settings (name TEXT PRIMARY KEY, value TEXT NOT NULL)"),
+    };
+}
+
 bool migrateTo(QSqlDatabase& database, int from, int to, QString& error);
 
 // The statements both databases share in the step to `version` (version 4
@@ -274,6 +292,7 @@ QStringList sharedStep(const Dialect& dialect, int version)
     case 8: return version8(dialect);
     case 9: return version9(dialect);
     case 10: return version10(dialect);
+    case 14: return version14(dialect);
     default: return {};
     }
 }
@@ -354,7 +373,7 @@ namespace {
 
 bool migrateTo(QSqlDatabase& database, int from, int to, QString& error)
 {
-    static_assert(kSchemaVersion == 13, "a new schema version needs its step here");
+    static_assert(kSchemaVersion == 14, "a new schema version needs its step here");
     const Dialect& dialect = Dialect::of(database);
     for (int version = from + 1; version <= to; ++version) {
         if (!run(database, dialect.stepBefore(version) + sharedStep(dialect, version), error))

@@ -46,9 +46,13 @@ public:
     void noteActivity(const QString& pupil, const Activity& activity) override;
     std::optional<std::vector<practice::Assignment>> assignments(QString& error) override;
     bool addAssignment(practice::Assignment& assignment, QString& error) override;
+    bool markAssignmentTried(const QString& pupil, std::int64_t assignment, const practice::Assignment::Try& tried,
+                             std::int64_t whenMs, QString& error) override;
     bool markAssignmentDone(const QString& pupil, std::int64_t assignment, std::int64_t whenMs,
                             QString& error) override;
     std::optional<std::vector<std::pair<QString, PupilNow>>> classNow(QString& error) override;
+    std::optional<QString> className(QString& error) override;
+    bool setClassName(const QString& name, QString& error) override;
     // On a server: keeps what a computer said the pupil is doing (timed by
     // the server's clock).
     bool addActivity(const QString& pupil, const Activity& activity, QString& error);

@@ -22,6 +22,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -715,6 +716,34 @@ TEST_F(ClassServer, AssignmentsReachThePupilsAndComeBackDone)
     EXPECT_TRUE(practice::isOpenFor(find(here, custom.id), "Oz"));
     EXPECT_EQ(find(here, custom.id).custom.multipliers, (std::vector<int>{7, 8}));
 
+    // Come to the end with problems skipped: not done, and the teacher sees
+    // how far the pupil got; a try at work set for someone else is refused.
+    ASSERT_TRUE(computer->markAssignmentTried(QStringLiteral("Oz"), lesson.id, {2, 8},
+                                              QDateTime::currentMSecsSinceEpoch(), error))
+        << qPrintable(error);
+    ASSERT_TRUE(computer->markAssignmentTried(QStringLiteral("Oz"), custom.id, {3, 5},
+                                              QDateTime::currentMSecsSinceEpoch(), error))
+        << qPrintable(error);
+    EXPECT_TRUE(practice::isOpenFor(find(computer->assignments(error).value(), custom.id), "Oz"));
+    const auto pupilsOwn = records::SqlStore::openServer(computerAddresses[0], false, error);
+    ASSERT_NE(pupilsOwn, nullptr) << qPrintable(error);
+    ASSERT_TRUE(pupilsOwn->addPupil(QStringLiteral("Nia"), error)) << qPrintable(error);
+    EXPECT_FALSE(pupilsOwn->markAssignmentTried(QStringLiteral("Nia"), custom.id, {1, 5},
+                                                QDateTime::currentMSecsSinceEpoch(), error));
+    EXPECT_TRUE(error.contains(QLatin1String("is not for this pupil"))) << qPrintable(error);
+    EXPECT_TRUE(eventually(
+        [&] {
+            const auto list = teacher->assignments(error);
+            return list && find(*list, custom.id).triedBy.size() == 1 && find(*list, lesson.id).triedBy.size() == 1;
+        },
+        10));
+    const practice::Assignment tried = find(teacher->assignments(error).value(), custom.id);
+    ASSERT_EQ(tried.triedBy.size(), 1u);
+    EXPECT_EQ(tried.triedBy[0].pupil, "Oz");
+    EXPECT_EQ(tried.triedBy[0].tried.worked, 3);
+    EXPECT_EQ(tried.triedBy[0].tried.posed, 5);
+    EXPECT_TRUE(tried.doneBy.empty());
+
     // Done online.
     ASSERT_TRUE(
         computer->markAssignmentDone(QStringLiteral("Nia"), lesson.id, QDateTime::currentMSecsSinceEpoch(), error))
@@ -765,12 +794,37 @@ TEST_F(ClassServer, AssignmentsReachThePupilsAndComeBackDone)
     for (int row = 0; row < list->count(); ++row)
         lines.append(list->item(row)->text());
     EXPECT_EQ(lines.size(), 3) << qPrintable(lines.join(QLatin1Char('\n')));
-    EXPECT_TRUE(lines.value(0).startsWith(QLatin1String("From your teacher: Lesson 5, by ")));
+    // Written for the teacher: whom each is for, who did it, how far those
+    // who skipped problems got.
+    EXPECT_TRUE(lines.value(0).startsWith(QLatin1String("Lesson 5, by "))) << qPrintable(lines.value(0));
     // Of as many as the class has (the server is shared by these tests).
-    EXPECT_TRUE(lines.value(0).contains(QLatin1String(": done by Nia (1 of "))) << qPrintable(lines.value(0));
-    EXPECT_EQ(lines.value(1),
-              QStringLiteral("From your teacher: 5 problems times 7, 8 (for Oz): done by Oz (1 of 1 pupil)"));
-    EXPECT_EQ(lines.value(2), QStringLiteral("From your teacher: 10 problems times 6 (for Nia): done by nobody yet"));
+    EXPECT_TRUE(lines.value(0).contains(QLatin1String(", for the whole class: done by Nia (1 of ")))
+        << qPrintable(lines.value(0));
+    EXPECT_TRUE(lines.value(0).endsWith(QLatin1String("; not done: Oz (worked 2 of 8)"))) << qPrintable(lines.value(0));
+    EXPECT_EQ(lines.value(1), QStringLiteral("5 problems times 7, 8, for Oz: done by Oz (1 of 1 pupil)"));
+    EXPECT_EQ(lines.value(2), QStringLiteral("10 problems times 6, for Nia: done by nobody yet"));
+
+    // The class is named by the teacher, kept on the server, and its window
+    // carries the name; until then the database's name.
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Class class"));
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog && dialog->objectName() == QLatin1String("ClassNameDialog"));
+        EXPECT_EQ(dialog->textValue(), QStringLiteral("class"));
+        dialog->setTextValue(QStringLiteral(" 4b "));
+        dialog->accept();
+    });
+    window->findChild<QPushButton*>(QStringLiteral("NameButton"))->click();
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return window->windowTitle() == QLatin1String("Class 4b"); }, 20000))
+        << qPrintable(window->windowTitle());
+    EXPECT_EQ(teacher->className(error).value_or(QString()), QStringLiteral("4b"));
+    EXPECT_FALSE(teacher->setClassName(QStringLiteral("=cmd()"), error));
+    // (The server was restarted since: a new connection.)
+    const auto computerNow = records::SqlStore::openServer(computerAddresses[0], false, error);
+    ASSERT_NE(computerNow, nullptr) << qPrintable(error);
+    EXPECT_FALSE(computerNow->setClassName(QStringLiteral("Hacked"), error));
+    EXPECT_TRUE(error.contains(QLatin1String("permission denied"))) << qPrintable(error);
+    EXPECT_EQ(teacher->className(error).value_or(QString()), QStringLiteral("4b"));
 
     // A computer sets nothing.
     const auto pupilsComputer = records::SqlStore::openServer(computerAddresses[1], false, error);

@@ -2,6 +2,8 @@
 // The problem generator, the lessons and posing a problem on the page.
 #include "../support/HeadlessPupil.h"
 #include "../support/ProductWalk.h"
+#include "practice/Assignment.h"
+#include "practice/LessonRun.h"
 #include "practice/LessonState.h"
 #include "practice/Lessons.h"
 #include "practice/Poser.h"
@@ -156,4 +158,66 @@ TEST(Poser, PosesOverAHalfWrittenProblem)
     EXPECT_FALSE(form.isShown(c.emd[3]));
     EXPECT_EQ(form.text(c.lblShowAnswer), "70");
     EXPECT_EQ(pupil.focus(), "Ep1");
+}
+
+// How a lesson's problems are counted: worked, skipped, right the first
+// time; and what its end means. Each case is what the pupil does on each of
+// the lesson's problems in turn: t a right digit typed, w a wrong one, a
+// the answer shown, s solved, and nothing for a problem passed over.
+TEST(LessonRun, SkippedWorkIsNeitherDoneNorPassed)
+{
+    struct Case {
+        int lesson;
+        std::vector<const char*> problems;
+        int worked, skipped, rightFirstTime, wrongDigits, answerShown;
+        LessonOutcome outcome;
+    };
+    const Case cases[] = {
+        // Every problem passed over: nothing worked, nothing done.
+        {3, {"", "", "", "", "", "", "", ""}, 0, 8, 0, 0, 0, LessonOutcome::NotDone},
+        {3, {"ts", "ts", "ts", "ts", "ts", "ts", "ts", "ts"}, 8, 0, 8, 0, 0, LessonOutcome::Passed},
+        // One digit typed is work, even unsolved; six clean is a pass only
+        // when nothing was skipped.
+        {3, {"ts", "ts", "ts", "ts", "ts", "ts", "t", "w"}, 8, 0, 6, 1, 0, LessonOutcome::Passed},
+        {3, {"ts", "ts", "ts", "ts", "ts", "ts", "ts", ""}, 7, 1, 7, 0, 0, LessonOutcome::NotDone},
+        {3, {"ts", "wts", "wts", "ts", "ts", "ts", "ts", "ts"}, 8, 0, 6, 2, 0, LessonOutcome::Passed},
+        {3, {"ts", "wts", "wts", "wts", "ts", "ts", "ts", "ts"}, 8, 0, 5, 3, 0, LessonOutcome::Done},
+        // The answer shown: worked only once the product is typed to the
+        // end, and never right the first time.
+        {3, {"as", "ta", "a", "ts", "ts", "ts", "ts", "ts"}, 6, 2, 5, 0, 3, LessonOutcome::NotDone},
+        {3, {"as", "ats", "ts", "ts", "ts", "ts", "ts", "ts"}, 8, 0, 6, 0, 2, LessonOutcome::Passed},
+        // The weak steps and the teacher's work are done, never passed.
+        {kWeakSteps, {"ts", "ts"}, 2, 0, 2, 0, 0, LessonOutcome::Done},
+        {kAssignment, {"ts", "", "w"}, 2, 1, 1, 1, 0, LessonOutcome::NotDone},
+    };
+    for (const Case& c : cases) {
+        LessonRun run(c.lesson, std::vector<TypedProblem>(c.problems.size(), TypedProblem{"12", 3}), 7);
+        for (const char* actions : c.problems) {
+            ASSERT_TRUE(run.next().has_value());
+            for (const char* action = actions; *action; ++action) {
+                switch (*action) {
+                case 't': run.digitTyped(true); break;
+                case 'w': run.digitTyped(false); break;
+                case 'a': run.answerShown(); break;
+                case 's': run.solved(); break;
+                }
+            }
+        }
+        EXPECT_EQ(run.position(), static_cast<int>(c.problems.size()));
+        EXPECT_FALSE(run.next().has_value());
+        ASSERT_TRUE(run.finished());
+        const LessonTally& tally = run.tally();
+        const std::string shown = ::testing::PrintToString(c.problems);
+        EXPECT_EQ(tally.problems, static_cast<int>(c.problems.size())) << shown;
+        EXPECT_EQ(tally.worked, c.worked) << shown;
+        EXPECT_EQ(tally.skipped, c.skipped) << shown;
+        EXPECT_EQ(tally.rightFirstTime, c.rightFirstTime) << shown;
+        EXPECT_EQ(tally.wrongDigits, c.wrongDigits) << shown;
+        EXPECT_EQ(tally.answerShown, c.answerShown) << shown;
+        EXPECT_EQ(run.outcome(), c.outcome) << shown;
+        // Nothing counts once the lesson is over.
+        run.digitTyped(false);
+        EXPECT_EQ(run.tally().wrongDigits, c.wrongDigits);
+        EXPECT_FALSE(run.next().has_value());
+    }
 }
