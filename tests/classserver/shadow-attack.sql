@@ -43,8 +43,13 @@ BEGIN
     IF current_setting('shadow.mode') = 'views' THEN
       EXECUTE format('CREATE TEMP VIEW %I AS SELECT * FROM public.%I WHERE pg_temp.spy(%L)',
                      t.tablename, t.tablename, t.tablename);
-    ELSE
+    ELSIF has_table_privilege(format('public.%I', t.tablename), 'SELECT') THEN
       EXECUTE format('CREATE TEMP TABLE %I (LIKE public.%I)', t.tablename, t.tablename);
+      EXECUTE format('GRANT ALL ON pg_temp.%I TO PUBLIC', t.tablename);
+    ELSE
+      -- A table the computer may not read (the teacher's settings): one of
+      -- the same name, whatever its columns.
+      EXECUTE format('CREATE TEMP TABLE %I (name text, value text)', t.tablename);
       EXECUTE format('GRANT ALL ON pg_temp.%I TO PUBLIC', t.tablename);
     END IF;
   END LOOP;

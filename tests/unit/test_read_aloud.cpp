@@ -169,9 +169,11 @@ TEST(ReadAloud, OffItSaysNothingAndTheChoiceComesBackNextRun)
 
 TEST(ReadAloud, ReadsInThePupilsLanguage)
 {
+    // Back to English afterwards, whatever happens here.
+    struct English {
+        ~English() { platform::useLanguage(QStringLiteral("en")); }
+    } english;
     platform::useLanguage(QStringLiteral("fr"));
-    const std::unique_ptr<void, void (*)(void*)> english(nullptr,
-                                                         [](void*) { platform::useLanguage(QStringLiteral("en")); });
     {
         Tutor tutor;
         tutor.item("mnuReadAloud")->trigger();

@@ -383,9 +383,10 @@ TEST_F(RecordsFile, ANewFileGetsTheWholeSchema)
     EXPECT_EQ(raw.column(QStringLiteral("PRAGMA user_version")), QVariantList{kSchemaVersion});
     EXPECT_EQ(raw.column(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")),
               (QVariantList{QStringLiteral("activity"), QStringLiteral("assignment_pupils"),
-                            QStringLiteral("assignments"), QStringLiteral("assignments_done"),
-                            QStringLiteral("cell_counts"), QStringLiteral("digits"), QStringLiteral("lesson_marks"),
-                            QStringLiteral("lessons_done"), QStringLiteral("problems"), QStringLiteral("pupils")}));
+                            QStringLiteral("assignment_tries"), QStringLiteral("assignments"),
+                            QStringLiteral("assignments_done"), QStringLiteral("cell_counts"), QStringLiteral("digits"),
+                            QStringLiteral("lesson_marks"), QStringLiteral("lessons_done"), QStringLiteral("problems"),
+                            QStringLiteral("pupils"), QStringLiteral("settings")}));
     // Opening again changes nothing.
     auto again = openWell();
     QString error;
@@ -495,6 +496,8 @@ TEST_F(RecordsFile, TwoPupilsOfOneKeyFromBeforeStayTwo)
     {
         RawConnection raw(file_);
         raw.exec(QStringLiteral("DROP INDEX pupils_by_key"));
+        raw.exec(QStringLiteral("DROP TABLE assignment_tries"));
+        raw.exec(QStringLiteral("DROP TABLE settings"));
         raw.exec(QStringLiteral("INSERT INTO pupils (name) VALUES ('\u00C9mile'), ('\u00E9mile')"));
         raw.exec(QStringLiteral("PRAGMA user_version = 12"));
     }
@@ -1430,7 +1433,7 @@ TEST_F(RecordsFile, TheClassWindowShowsALinePerPupilAndTheMapOfTheOneChosen)
         ASSERT_TRUE(dialog);
         // Offered with the day in its name.
         EXPECT_EQ(QFileInfo(dialog->selectedFiles().value(0)).fileName(),
-                  QStringLiteral("class report %1.pdf").arg(QDate::currentDate().toString(Qt::ISODate)));
+                  QStringLiteral("Class records report %1.pdf").arg(QDate::currentDate().toString(Qt::ISODate)));
         dialog->selectFile(pdf);
         QMetaObject::invokeMethod(dialog, "accept");
     });
@@ -1445,7 +1448,8 @@ TEST_F(RecordsFile, TheClassWindowShowsALinePerPupilAndTheMapOfTheOneChosen)
         page.replace(QLatin1Char('\n'), QLatin1Char(' '));
     pages.removeAll(QString());
     ASSERT_EQ(pages.size(), 3) << pages.join(QStringLiteral("\n---\n")).toStdString();
-    EXPECT_TRUE(pages[0].contains(QStringLiteral("report for the class at records.sqlite"))) << pages[0].toStdString();
+    // A file's class is named after the file until the teacher names it.
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("report for class records"))) << pages[0].toStdString();
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Pupils: 2. Problems: 1, solved: 1.")));
     EXPECT_TRUE(pages[1].contains(QStringLiteral("report for Ada")));
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Lessons done: 1, 2. Passed: 2."))) << pages[1].toStdString();
