@@ -3,9 +3,13 @@
 
 #include <array>
 
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -43,6 +47,103 @@ void placeOnScreen(QWidget* window, const QPoint& wanted)
 {
     const QRect frame(wanted, window->frameGeometry().size());
     window->move(fitIntoArea(frame, availableAreaAt(wanted)));
+}
+
+namespace {
+
+// Waits for a window's frame: runs its task once the window has one, told
+// by the window's own events (moved, painted, activated) and, should those
+// not come, a look now and then. The window manager may still move the
+// window a moment after framing it (its first placement, late): for a
+// moment the task runs again after each move.
+class FrameWatch : public QObject {
+public:
+    FrameWatch(QWidget* window, std::function<void()> then)
+        : QObject(window)
+        , window_(window)
+        , then_(std::move(then))
+    {
+        window->installEventFilter(this);
+        timer_.setInterval(kEveryMs);
+        connect(&timer_, &QTimer::timeout, this, [this] { look(); });
+        timer_.start();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_) {
+            switch (event->type()) {
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Paint:
+            case QEvent::WindowActivate:
+                // After the window's own handling of the event.
+                QTimer::singleShot(0, this, [this] { look(); });
+                break;
+            default: break;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void look()
+    {
+        const QWindow* handle = window_->windowHandle();
+        const bool framed = handle && !handle->frameMargins().isNull();
+        if (framed && window_->isVisible() && !running_) {
+            // Its own moves bring no look of their own.
+            running_ = true;
+            then_();
+            running_ = false;
+            if (!framedAt_.isValid())
+                framedAt_.start();
+        }
+        const bool over = framedAt_.isValid() ? framedAt_.elapsed() >= kSettleMs : ++looks_ >= kLooks;
+        if (over || !window_->isVisible()) {
+            timer_.stop();
+            window_->removeEventFilter(this);
+            deleteLater();
+        }
+    }
+
+    static constexpr int kEveryMs = 50;
+    static constexpr int kLooks = 200;  // ten seconds without a frame
+    static constexpr int kSettleMs = 1500;
+    QWidget* window_;
+    std::function<void()> then_;
+    QTimer timer_;
+    QElapsedTimer framedAt_;
+    int looks_ = 0;
+    bool running_ = false;
+};
+
+}  // namespace
+
+void whenFramed(QWidget* window, std::function<void()> then)
+{
+    // Only a display with window managers' frames (X11) places the contents
+    // first; the frame comes a moment after the window is shown.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        new FrameWatch(window, std::move(then));
+}
+
+QRect sideBeside(const QRect& frame, const QSize& wanted, const QSize& extra, const QRect& area)
+{
+    const int rightRoom = area.right() - frame.right();
+    const int leftRoom = frame.left() - area.left();
+    const int width = wanted.width() + extra.width();
+    const bool right = rightRoom >= width || rightRoom >= leftRoom;
+    const QSize size(std::min(width, right ? rightRoom : leftRoom),
+                     std::min(wanted.height() + extra.height(), area.height()));
+    const int x = right ? frame.right() + 1 : frame.left() - size.width();
+    return {QPoint(x, fitSpan(frame.top(), size.height(), area.top(), area.top() + area.height())), size};
+}
+
+int sideRoom(int wanted, int extra, const QRect& area)
+{
+    return std::min(wanted + extra, area.width() * 2 / 5);
 }
 
 void moveBeside(QWidget* window, const QWidget* mainWindow)

@@ -2,6 +2,7 @@
 #include "platform/TFixedDialog.h"
 
 #include "platform/ScreenFit.h"
+#include "platform/TPicture.h"
 #include "platform/WindowFrame.h"
 
 #include <QKeyEvent>
@@ -20,8 +21,21 @@ TFixedDialog::TFixedDialog(QWidget* parent, const QString& caption, const QSize&
 void TFixedDialog::showEvent(QShowEvent* event)
 {
     if (!shownBefore_) {
+        zoomed_.remember(this);
+        statedSize_ = size();
+    }
+    const int percent = viewZoom();
+    zoomed_.apply(percent);
+    setFixedSize(zoomed(statedSize_.width(), percent), zoomed(statedSize_.height(), percent));
+    for (TPicture* picture : findChildren<TPicture*>())
+        picture->setZoom(percent);
+    if (shownBefore_) {
+        // Where the user left it, still on the screen at this size.
+        placeOnScreen(this, frameGeometry().topLeft());
+    } else {
         shownBefore_ = true;
         placeOnScreen(this, firstPosition());
+        whenFramed(this, [this] { placeOnScreen(this, firstPosition()); });
         // Key preview: the dialog sees every key before its controls do.
         installEventFilter(this);
         for (QWidget* child : findChildren<QWidget*>())

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/Zoom.h"
+
 #include <QDialog>
 #include <QPoint>
 
@@ -10,7 +12,8 @@ namespace platform {
 // sees every key before the control that has the focus: Esc closes it with
 // the result Rejected. It is created once, hidden, and shown modally again and
 // again; the first showing puts it at firstPosition() (moved as little as
-// needed to lie on the screen), later ones wherever the user left it.
+// needed to lie on the screen), later ones wherever the user left it. Each
+// showing shows it at the pupil's zoom (platform::viewZoom()).
 class TFixedDialog : public QDialog {
     Q_OBJECT
 
@@ -25,6 +28,8 @@ protected:
 
 private:
     bool shownBefore_ = false;
+    QSize statedSize_;
+    ZoomedWidgets zoomed_;
 };
 
 }  // namespace platform

@@ -17,6 +17,12 @@ void TPicture::setPicture(const QImage& picture)
     update();
 }
 
+void TPicture::setZoom(int percent)
+{
+    zoom_ = percent;
+    update();
+}
+
 void TPicture::paintEvent(QPaintEvent*)
 {
     if (picture_.isNull())
@@ -27,7 +33,7 @@ void TPicture::paintEvent(QPaintEvent*)
         painter.drawImage(rect(), picture_);
         return;
     }
-    const QSize size = picture_.size();
+    const QSize size = picture_.size() * zoom_ / 100;
     const QPoint topLeft((width() - size.width()) / 2, (height() - size.height()) / 2);
     painter.drawImage(QRect(topLeft, size), picture_);
 }

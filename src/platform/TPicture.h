@@ -16,6 +16,8 @@ public:
     TPicture(QWidget* parent, Fit fit);
 
     void setPicture(const QImage& picture);
+    // Centred, the picture is drawn at `percent` of its size.
+    void setZoom(int percent);
     const QImage& picture() const { return picture_; }
 
 protected:
@@ -23,6 +25,7 @@ protected:
 
 private:
     Fit fit_;
+    int zoom_ = 100;
     QImage picture_;
 };
 

@@ -20,16 +20,6 @@ QRect zoomed(const QRect& rect, int percent)
             zoomed(rect.height(), percent)};
 }
 
-QFont zoomed(const QFont& font, int percent)
-{
-    QFont result = font;
-    if (font.pixelSize() > 0)
-        result.setPixelSize(zoomed(font.pixelSize(), percent));
-    else if (font.pointSizeF() > 0)
-        result.setPointSizeF(font.pointSizeF() * percent / 100.0);
-    return result;
-}
-
 void ZoomedWidgets::remember(QWidget* root)
 {
     items_.clear();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/ViewZoom.h"
+
 #include <QFont>
 #include <QPointer>
 #include <QRect>
@@ -10,10 +12,6 @@
 #include <vector>
 
 namespace platform {
-
-// The sizes the main window's contents can be shown at, in percent of the
-// stated size.
-inline constexpr std::array<int, 4> kZoomLevels{100, 125, 150, 200};
 
 // Whether `percent` is one of kZoomLevels.
 bool isZoomLevel(int percent);
@@ -30,7 +28,23 @@ constexpr int zoomed(int length, int percent)
 QRect zoomed(const QRect& rect, int percent);
 
 // A font at `percent`: its pixel size, or point size, scaled.
-QFont zoomed(const QFont& font, int percent);
+inline QFont zoomed(const QFont& font, int percent)
+{
+    QFont result = font;
+    if (font.pixelSize() > 0)
+        result.setPixelSize(zoomed(font.pixelSize(), percent));
+    else if (font.pointSizeF() > 0)
+        result.setPointSizeF(font.pointSizeF() * percent / 100.0);
+    return result;
+}
+
+// Shows `window`, laid out by layouts, at the pupil's zoom: its font scaled
+// (what it holds grows with it). Nothing changes at 100 percent.
+inline void followViewZoom(QWidget* window)
+{
+    if (viewZoom() != 100)
+        window->setFont(zoomed(window->font(), viewZoom()));
+}
 
 // The widgets of a window's contents shown larger: remembers each one's
 // stated geometry and font, as they are when remember() is called, and

@@ -460,6 +460,12 @@ void PracticeSession::setZoom(int percent)
         explainer_->setZoom(percent);
 }
 
+void PracticeSession::placeExplainer(std::optional<QRect> mainFrame)
+{
+    if (explainer_ && explainer_->isVisible() && mainWindow_)
+        explainer_->placeBeside(mainWindow_, mainFrame);
+}
+
 void PracticeSession::explain(const QStringList& lines)
 {
     if (!explainer_ || !explainer_->isVisible())

@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 
 #include <cstdint>
 #include <functional>
@@ -62,6 +63,9 @@ public:
     QString hintShown() const;
     // Shows the explainer at `percent` of its size, as the main window.
     void setZoom(int percent);
+    // Places the explainer, when shown, beside the main window again (its
+    // frame `mainFrame` when given: see ExplainWindow::placeBeside).
+    void placeExplainer(std::optional<QRect> mainFrame = std::nullopt);
     // Shows a quiet line in the explainer, shown (without taking the keyboard)
     // if it was not; the pupil's choice of Explain Steps is not changed. An
     // empty note takes the line away.

@@ -14,13 +14,17 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace practice {
 
 ExplainWindow::ExplainWindow(QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Window)
+    // A tool window: the window manager keeps it above the main window,
+    // also when the main window is activated again.
+    : QWidget(mainWindow, Qt::Tool)
     , MemoExplain(new platform::TPane(this))
 {
     setObjectName(QStringLiteral("fExplain"));
@@ -47,8 +51,14 @@ QStringList ExplainWindow::lines() const
 
 void ExplainWindow::setZoom(int percent)
 {
+    zoom_ = percent;
     zoomed_.apply(percent);
     resize(platform::zoomed(kWidth, percent), platform::zoomed(kHeight, percent));
+}
+
+int ExplainWindow::roomBeside(int percent, int extra, const QRect& area)
+{
+    return platform::sideRoom(platform::zoomed(kWidth, percent), extra, area);
 }
 
 void ExplainWindow::setLines(const QStringList& lines)
@@ -73,9 +83,42 @@ void ExplainWindow::showText()
 
 void ExplainWindow::showBeside(QWidget* mainWindow)
 {
-    if (!isVisible() && mainWindow)
-        platform::moveBeside(this, mainWindow);
+    if (isVisible() || !mainWindow) {
+        show();
+        return;
+    }
+    placeBeside(mainWindow);
     show();
+    // Placed before its frame was known: its contents went where the frame
+    // was to go. Placed again once it has one.
+    platform::whenFramed(this, [this, main = QPointer<QWidget>(mainWindow)] {
+        if (main)
+            placeBeside(main);
+    });
+}
+
+void ExplainWindow::placeBeside(QWidget* mainWindow, std::optional<QRect> mainFrame)
+{
+    const QRect frame = mainFrame.value_or(mainWindow->frameGeometry());
+    const QRect area = platform::availableAreaAt(frame.center());
+    // Its frame as it is, or, not framed yet, like the main window's.
+    const QWindow* handle = isVisible() && windowHandle() && !windowHandle()->frameMargins().isNull()
+        ? windowHandle()
+        : mainWindow->windowHandle();
+    const QMargins margins = handle ? handle->frameMargins() : QMargins();
+    const QSize extra(margins.left() + margins.right(), margins.top() + margins.bottom());
+    const QSize wanted(platform::zoomed(kWidth, zoom_), platform::zoomed(kHeight, zoom_));
+    const QRect placed = area.isEmpty() ? QRect(frame.topRight() + QPoint(1, 0), wanted + extra)
+                                        : platform::sideBeside(frame, wanted, extra, area);
+    // No room worth the name beside it (a screen smaller than the window
+    // was made for): where it covers least of the main window.
+    if (placed.width() - extra.width() < kNarrowest) {
+        resize(wanted);
+        platform::moveBeside(this, mainWindow);
+        return;
+    }
+    resize(placed.size() - extra);
+    move(placed.topLeft());
 }
 
 LessonsDialog::LessonsDialog(QWidget* parent, const LessonState& state, const std::vector<Assignment>& assignments,
@@ -83,6 +126,7 @@ LessonsDialog::LessonsDialog(QWidget* parent, const LessonState& state, const st
     : QDialog(parent)
     , LessonList(new QListWidget(this))
 {
+    platform::followViewZoom(this);
     setObjectName(QStringLiteral("fLessons"));
     setWindowTitle(tr("Lessons"));
     setModal(true);
@@ -143,6 +187,7 @@ int LessonsDialog::chosenAssignment() const
 SummaryDialog::SummaryDialog(QWidget* parent, const QString& text, const QString& goOn)
     : QDialog(parent)
 {
+    platform::followViewZoom(this);
     setObjectName(QStringLiteral("fSummary"));
     setWindowTitle(tr("Lesson done"));
     setModal(true);

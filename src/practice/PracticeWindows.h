@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QWidget>
 
+#include <optional>
+
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
@@ -23,17 +25,26 @@ public:
     QStringList lines() const;
     // A quiet line kept under the step's lines (empty for none).
     void setNote(const QString& note);
-    // Shows the window beside the main window where it fits on the screen,
-    // otherwise where it covers as little of it as it can.
+    // Shows the window beside the main window, never over it: on the side
+    // with room, as wide as the room there allows (its text scrolls).
     void showBeside(QWidget* mainWindow);
+    // Places the shown window beside the main window again (which moved, or
+    // grew or shrank with the zoom), whose frame is `frame` when given (a
+    // place just asked for, which the screen may not show yet).
+    void placeBeside(QWidget* mainWindow, std::optional<QRect> frame = std::nullopt);
     // Its text and size at `percent` of the stated ones.
     void setZoom(int percent);
+    // The room the window takes beside the main window at `percent`, its
+    // frame (`extra`) included, in `area`.
+    static int roomBeside(int percent, int extra, const QRect& area);
 
 private:
     void showText();
 
     static constexpr int kWidth = 320;
     static constexpr int kHeight = 220;
+    static constexpr int kNarrowest = 160;
+    int zoom_ = 100;
     QPlainTextEdit* MemoExplain;
     // Its text as stated, to show larger at a zoom.
     platform::ZoomedWidgets zoomed_;

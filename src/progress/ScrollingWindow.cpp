@@ -3,6 +3,7 @@
 
 #include "platform/Printers.h"
 #include "platform/WindowKeys.h"
+#include "platform/Zoom.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -25,6 +26,7 @@ ScrollingWindow::ScrollingWindow(QWidget* parent)
     , outer_(new QVBoxLayout(this))
     , buttons_(new QHBoxLayout)
 {
+    platform::followViewZoom(this);
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);

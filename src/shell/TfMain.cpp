@@ -14,6 +14,7 @@
 #include "platform/WebOpener.h"
 #include "platform/Widgets.h"
 #include "practice/PracticeSession.h"
+#include "practice/PracticeWindows.h"
 #include "records/RecordsSession.h"
 #include "records/ServerAddress.h"
 #include "rules/HandlerError.h"
@@ -107,8 +108,9 @@ TfMain::TfMain(workpage::MainFormModel& model, QWidget* parent)
     binding_->bindWidget(c.singleDigit, work);
     binding_->bindWidget(c.multiDigit, multi);
 
-    // The contents as stated, to show larger at a zoom.
+    // The contents as stated, to show larger at a zoom; the dialogs too.
     zoomedClient_.remember(client);
+    platform::setViewZoom(zoom_);
     buildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(kFirstPosition);
@@ -212,6 +214,11 @@ void TfMain::buildPracticeMenu(QMenuBar* bar, QAction* before)
     explainSteps_->setObjectName(QStringLiteral("mnuExplainSteps"));
     explainSteps_->setCheckable(true);
     connect(explainSteps_, &QAction::triggered, this, [this](bool checked) { practice().setExplainerShown(checked); });
+    // Above the stated size the work page makes room for the explainer.
+    connect(explainSteps_, &QAction::toggled, this, [this] {
+        if (zoom_ != 100)
+            fitOnScreen();
+    });
 
     buildViewItems(menu);
 
@@ -438,6 +445,7 @@ void TfMain::setZoom(int percent)
 void TfMain::showZoom(int percent)
 {
     zoom_ = percent;
+    platform::setViewZoom(percent);
     for (QAction* item : zoomItems_)
         item->setChecked(item->data().toInt() == percent);
     zoomedClient_.apply(percent);
@@ -450,12 +458,20 @@ void TfMain::showZoom(int percent)
     fitOnScreen();
 }
 
-void TfMain::fitOnScreen()
+void TfMain::fitOnScreen(std::optional<QPoint> from)
 {
-    const QRect area = platform::availableAreaAt(isVisible() ? frameGeometry().center() : kFirstPosition);
+    const QRect onScreen = isVisible() ? QRect(from.value_or(frameGeometry().topLeft()), frameGeometry().size())
+                                       : QRect(kFirstPosition, size());
+    const QRect area = platform::availableAreaAt(onScreen.center());
     // What the window adds around the contents: the frame and the menu bar.
     const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
-    const QSize room(area.width() - frame.width(), area.height() - frame.height() - menuBar()->sizeHint().height());
+    // Above the stated size the contents make room for the explainer
+    // beside them, and scroll.
+    const int besideRoom = zoom_ != 100 && explainSteps_->isChecked() && !area.isEmpty()
+        ? practice::ExplainWindow::roomBeside(zoom_, frame.width(), area)
+        : 0;
+    const QSize room(area.width() - frame.width() - besideRoom,
+                     area.height() - frame.height() - menuBar()->sizeHint().height());
     const QSize wanted = client_->size();
     const bool fits = area.isEmpty() || (wanted.width() <= room.width() && wanted.height() <= room.height());
     // Moving the contents in or out of the scroll area hides them a moment,
@@ -495,8 +511,34 @@ void TfMain::fitOnScreen()
         focused->setFocus(Qt::OtherFocusReason);
     layout()->activate();
     adjustSize();
-    if (isVisible())
-        platform::placeOnScreen(this, pos());
+    if (!isVisible())
+        return;
+    const QRect placed(framePlace(onScreen.topLeft(), size() + frame, area, besideRoom), size() + frame);
+    move(placed.topLeft());
+    if (practice_)
+        practice_->placeExplainer(placed);
+}
+
+QPoint TfMain::framePlace(QPoint place, const QSize& frame, const QRect& area, int besideRoom)
+{
+    // Back at the stated size, the window goes back where it was before the
+    // zoom moved it.
+    if (zoom_ == 100 && placeBeforeZoom_) {
+        place = *placeBeforeZoom_;
+        placeBeforeZoom_.reset();
+    } else if (zoom_ != 100 && !placeBeforeZoom_) {
+        placeBeforeZoom_ = place;
+    }
+    QPoint fitted = platform::fitIntoArea(QRect(place, frame), area);
+    if (besideRoom > 0) {
+        // Room for the explainer on one side, the side with more already.
+        const int right = area.left() + area.width() - (fitted.x() + frame.width());
+        const int left = fitted.x() - area.left();
+        if (right < besideRoom && left < besideRoom)
+            fitted.setX(right >= left ? area.left() + area.width() - besideRoom - frame.width()
+                                      : area.left() + besideRoom);
+    }
+    return fitted;
 }
 
 void TfMain::restorePractice()
@@ -643,6 +685,15 @@ void TfMain::showEvent(QShowEvent* event)
     if (!shownBefore_) {
         shownBefore_ = true;
         platform::placeOnScreen(this, kFirstPosition);
+        // Once the frame is known: the frame at the stated place, and at a
+        // zoom the contents sized to the room the frame leaves.
+        platform::whenFramed(this, [this] {
+            placeBeforeZoom_.reset();
+            if (zoom_ == 100)
+                platform::placeOnScreen(this, kFirstPosition);
+            else
+                fitOnScreen(kFirstPosition);
+        });
     }
     if (zoom_ != 100)
         fitOnScreen();

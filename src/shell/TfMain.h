@@ -123,8 +123,12 @@ private:
     void showReadAloud(bool on);
     void showZoom(int percent);
     // The contents as large as they are, or in a scroll area the size of
-    // the screen when they do not fit on it; the window then stays on screen.
-    void fitOnScreen();
+    // the screen when they do not fit on it; the window then stays on screen,
+    // placed from where it is (or `from`).
+    void fitOnScreen(std::optional<QPoint> from = std::nullopt);
+    // Where the window's frame (of `frame` size) goes, from `place`: on the
+    // screen's `area`, with `besideRoom` free on one side for the explainer.
+    QPoint framePlace(QPoint place, const QSize& frame, const QRect& area, int besideRoom);
 
     workpage::MainFormModel& model_;
     std::unique_ptr<forms::QtFormBinding> binding_;
@@ -162,4 +166,6 @@ private:
     QMetaObject::Connection followFocus_;
     platform::ZoomedWidgets zoomedClient_;
     int zoom_ = 100;
+    // Where the window was at the stated size, before a zoom moved it.
+    std::optional<QPoint> placeBeforeZoom_;
 };

@@ -10,15 +10,18 @@
 #include "practice/PracticeWindows.h"
 #include "shell/TfMain.h"
 #include "workpage/MainFormModel.h"
+#include "workpage/TfCorrect.h"
 #include "workpage/WorkPageLayout.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -143,7 +146,10 @@ TEST(Zoom, TheKeysStepThroughTheLevelsAndTheChoiceComesBackNextRun)
         tutor.windows.fMain->findChild<QAction*>(QStringLiteral("mnuExplainSteps"))->trigger();
         auto* explainer = tutor.windows.fMain->findChild<practice::ExplainWindow*>();
         ASSERT_NE(explainer, nullptr);
-        EXPECT_EQ(explainer->size(), QSize(zoomed(320, 125), zoomed(220, 125)));
+        // As large as the room beside the main window allows, never over it.
+        EXPECT_EQ(explainer->height(), zoomed(220, 125));
+        EXPECT_LE(explainer->width(), zoomed(320, 125));
+        EXPECT_FALSE(explainer->frameGeometry().intersects(tutor.windows.fMain->frameGeometry()));
         EXPECT_EQ(explainer->findChild<QWidget*>(QStringLiteral("MemoExplain"))->font(),
                   zoomed(QApplication::font(), 125));
         tutor.windows.fMain->findChild<QAction*>(QStringLiteral("mnuExplainSteps"))->trigger();
@@ -160,6 +166,59 @@ TEST(Zoom, TheKeysStepThroughTheLevelsAndTheChoiceComesBackNextRun)
     odd.fMain->restoreViewChoices();
     EXPECT_EQ(odd.fMain->zoom(), 100);
     platform::UserSettings::setZoom(100);
+}
+
+// The dialogs a pupil meets follow the zoom (fonts, and the stated sizes of
+// "Correct!" and its picture); at 100% they are as stated.
+TEST(Zoom, TheDialogsFollowTheZoom)
+{
+    for (int percent : {150, 100}) {
+        Tutor tutor;
+        tutor.windows.fMain->setZoom(percent);
+        const QFont font = zoomed(QApplication::font(), percent);
+        QFont lessonsFont;
+        // Each dialog read and closed as soon as it shows (modal: what opened
+        // it returns then).
+        QTimer waiting;
+        const QMetaObject::Connection lessons = QObject::connect(&waiting, &QTimer::timeout, [&lessonsFont, &waiting] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || dialog->objectName() != QLatin1String("fLessons"))
+                return;
+            lessonsFont = dialog->findChild<QWidget*>(QStringLiteral("LessonList"))->font();
+            waiting.stop();
+            dialog->reject();
+        });
+        waiting.start(10);
+        tutor.windows.fMain->findChild<QAction*>(QStringLiteral("mnuLessons"))->trigger();
+        EXPECT_EQ(lessonsFont, font) << percent;
+        QObject::disconnect(lessons);
+
+        // Correct! at the zoom.
+        QSize correct;
+        const QMetaObject::Connection correctShown
+            = QObject::connect(&waiting, &QTimer::timeout, [&correct, &tutor, &waiting] {
+                  TfCorrect* dialog = tutor.windows.fCorrect;
+                  if (!dialog->isVisible())
+                      return;
+                  correct = dialog->size();
+                  waiting.stop();
+                  dialog->accept();
+              });
+        waiting.start(10);
+        tutor.driver.activateInputWindow();
+        EXPECT_EQ(tutor.driver.click(tutor.control(QStringLiteral("Emd1")), false), QString());
+        // 9 x 9 = 81, typed in.
+        for (QChar c : QStringLiteral("9918"))
+            EXPECT_EQ(tutor.driver.typeCharacter(c), QString());
+        QObject::disconnect(correctShown);
+        EXPECT_EQ(correct, QSize(zoomed(193, percent), zoomed(222, percent)));
+        EXPECT_EQ(tutor.windows.fCorrect->findChild<QWidget*>(QStringLiteral("Image1"))->geometry(),
+                  zoomed(QRect(0, 0, 193, 190), percent));
+
+        const practice::SummaryDialog summary(tutor.windows.fMain.get(), QStringLiteral("Done."),
+                                              QStringLiteral("&Next Lesson"));
+        EXPECT_EQ(summary.findChild<QLabel*>()->font(), font) << percent;
+    }
 }
 
 // Run with a 1280 x 800 screen of its own (screen-1280x800.json).

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The zoom the pupil chose, in the core library that the program and its
+// modules share.
+#include "platform/ViewZoom.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+int& chosenZoom()
+{
+    static int percent = 100;
+    return percent;
+}
+
+}  // namespace
+
+int viewZoom()
+{
+    return chosenZoom();
+}
+
+void setViewZoom(int percent)
+{
+    if (std::find(kZoomLevels.begin(), kZoomLevels.end(), percent) != kZoomLevels.end())
+        chosenZoom() = percent;
+}
+
+}  // namespace platform
