@@ -665,6 +665,14 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
         <source>worked %L1 of %L2</source>
         <translation>%L1 von %L2 gerechnet</translation>
     </message>
+    <message>
+        <source>Not quite. Look at the rule again.</source>
+        <translation>Noch nicht ganz. Sieh dir die Regel noch einmal an.</translation>
+    </message>
+    <message>
+        <source>Not quite. Check each step again.</source>
+        <translation>Noch nicht ganz. Prüfe jeden Schritt noch einmal.</translation>
+    </message>
 </context>
 <context>
     <name>practice::ExplainWindow</name>
@@ -721,10 +729,6 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
     <message>
         <source>That was the last lesson: well done!</source>
         <translation>Das war die letzte Lektion: super gemacht!</translation>
-    </message>
-    <message>
-        <source>Not quite. Check each step again.</source>
-        <translation>Noch nicht ganz. Prüfe jeden Schritt noch einmal.</translation>
     </message>
     <message>
         <source>Explain Steps - Lesson %1, problem %2 of %3</source>
@@ -794,10 +798,6 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
             <numerusform>Zum Bestehen löse %L1 von %Ln Aufgabe ohne falsche Ziffer und ohne Lösung zeigen.</numerusform>
             <numerusform>Zum Bestehen löse %L1 der %Ln Aufgaben ohne falsche Ziffer und ohne Lösung zeigen.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Not quite. Look at the rule again.</source>
-        <translation>Noch nicht ganz. Sieh dir die Regel noch einmal an.</translation>
     </message>
     <message>
         <source>Your teacher&apos;s work is not done yet.</source>

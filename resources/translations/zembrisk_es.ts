@@ -665,6 +665,14 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
         <source>worked %L1 of %L2</source>
         <translation>hechas %L1 de %L2</translation>
     </message>
+    <message>
+        <source>Not quite. Look at the rule again.</source>
+        <translation>Casi. Mira otra vez la regla.</translation>
+    </message>
+    <message>
+        <source>Not quite. Check each step again.</source>
+        <translation>Casi. Revisa otra vez cada paso.</translation>
+    </message>
 </context>
 <context>
     <name>practice::ExplainWindow</name>
@@ -763,10 +771,6 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
         <translation>Lección &amp;siguiente</translation>
     </message>
     <message>
-        <source>Not quite. Check each step again.</source>
-        <translation>Casi. Revisa otra vez cada paso.</translation>
-    </message>
-    <message>
         <source>Only digits go here.</source>
         <translation>Aquí solo van cifras.</translation>
     </message>
@@ -794,10 +798,6 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
             <numerusform>Para aprobar, resuelve %L1 de %Ln operación sin cifras equivocadas y sin mostrar la respuesta.</numerusform>
             <numerusform>Para aprobar, resuelve %L1 de las %Ln operaciones sin cifras equivocadas y sin mostrar la respuesta.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Not quite. Look at the rule again.</source>
-        <translation>Casi. Mira otra vez la regla.</translation>
     </message>
     <message>
         <source>Your teacher&apos;s work is not done yet.</source>

@@ -665,6 +665,14 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
         <source>worked %L1 of %L2</source>
         <translation>%L1 sur %L2 faits</translation>
     </message>
+    <message>
+        <source>Not quite. Look at the rule again.</source>
+        <translation>Pas tout à fait. Relis la règle.</translation>
+    </message>
+    <message>
+        <source>Not quite. Check each step again.</source>
+        <translation>Pas tout à fait. Vérifie encore chaque étape.</translation>
+    </message>
 </context>
 <context>
     <name>practice::ExplainWindow</name>
@@ -763,10 +771,6 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
         <translation>Leçon &amp;suivante</translation>
     </message>
     <message>
-        <source>Not quite. Check each step again.</source>
-        <translation>Pas tout à fait. Vérifie encore chaque étape.</translation>
-    </message>
-    <message>
         <source>Only digits go here.</source>
         <translation>Ici, on ne met que des chiffres.</translation>
     </message>
@@ -794,10 +798,6 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
             <numerusform>Pour réussir, fais juste %L1 sur %Ln calcul sans chiffre faux et sans montrer la réponse.</numerusform>
             <numerusform>Pour réussir, fais juste %L1 des %Ln calculs sans chiffre faux et sans montrer la réponse.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Not quite. Look at the rule again.</source>
-        <translation>Pas tout à fait. Relis la règle.</translation>
     </message>
     <message>
         <source>Your teacher&apos;s work is not done yet.</source>

@@ -384,42 +384,21 @@ void PracticeSession::productDigitChecked(int k, char typed, bool right)
         run_->digitTyped(right);
     if (right)
         return;
-    ++wrongInCell_;
     const TypedProblem problem = problemOnPage(page_);
     if (problem.multiplicand.empty())
         return;
-    const int d = problem.multiplier;
-    const rules::StepInputs step = rules::inputsAt(problem.multiplicand, d, k);
-    const QString operations = QString::fromStdString(rules::stepOperations(d, step));
-    const rules::Slip slip = rules::slipOfDigit(problem.multiplicand, d, k, typed - '0');
-    // A slip is named once in a cell, at whichever level it shows.
-    QString slipLine;
-    if (slip != rules::Slip::None && std::find(slipsNamed_.begin(), slipsNamed_.end(), slip) == slipsNamed_.end()) {
-        slipsNamed_.push_back(slip);
-        slipLine = QString::fromStdString(rules::slipLine(slip));
-    }
-    QStringList lines{operations};
-    if (wrongInCell_ == 1) {
-        // A rule of one operation (times zero or one) has no steps to check.
-        const QString general = rules::ruleOfOneStep(d) ? tr("Not quite. Look at the rule again.")
-                                                        : tr("Not quite. Check each step again.");
-        lines << (slipLine.isEmpty() ? general : slipLine);
-    } else {
-        if (!slipLine.isEmpty())
-            lines << slipLine;
-        if (wrongInCell_ == 2)
-            lines << QString::fromStdString(rules::stepArithmetic(d, step));
-        else
-            lines << QString::fromStdString(
-                rules::writeDigitLine(rules::ExpectedDigit(page_.problem().Answer, k) - '0'));
-    }
+    QStringList lines;
+    for (const std::string& line : hints_.wrongDigit(problem.multiplicand, problem.multiplier, k, typed - '0'))
+        lines << QString::fromStdString(line);
+    // The lines below the step's operations.
+    hint_ = lines.mid(1).join(QLatin1Char(' '));
     explain(lines);
 }
 
 void PracticeSession::resetHints()
 {
-    wrongInCell_ = 0;
-    slipsNamed_.clear();
+    hints_.reset();
+    hint_.clear();
 }
 
 void PracticeSession::productNonDigitTyped(int k)
@@ -449,8 +428,7 @@ void PracticeSession::problemSolved()
 // work page has just set to "Not right, try again", carries it too.
 QString PracticeSession::hintShown() const
 {
-    // The lines below the step's operations.
-    return explainer_ && explainer_->isVisible() ? explainer_->lines().mid(1).join(QLatin1Char(' ')) : QString();
+    return explainer_ && explainer_->isVisible() ? hint_ : QString();
 }
 
 void PracticeSession::setZoom(int percent)

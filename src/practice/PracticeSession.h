@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "practice/HintLadder.h"
 #include "practice/LessonRun.h"
 #include "practice/LessonState.h"
 #include "practice/Lessons.h"
@@ -118,11 +119,10 @@ private:
     std::optional<Assignment> assignment_;
     int zoom_ = 100;
 
-    // The explainer's hints in the cell being written: how many wrong digits
-    // so far, and the slips already named there.
+    // The cell being written, its hints so far, and the last of them.
     int cell_ = 0;
-    int wrongInCell_ = 0;
-    std::vector<rules::Slip> slipsNamed_;
+    HintLadder hints_;
+    QString hint_;
 };
 
 // Whether the explainer was shown, kept between runs in the user's settings

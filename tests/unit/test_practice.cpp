@@ -3,11 +3,13 @@
 #include "../support/HeadlessPupil.h"
 #include "../support/ProductWalk.h"
 #include "practice/Assignment.h"
+#include "practice/HintLadder.h"
 #include "practice/LessonRun.h"
 #include "practice/LessonState.h"
 #include "practice/Lessons.h"
 #include "practice/Poser.h"
 #include "practice/ProblemGenerator.h"
+#include "rules/Steps.h"
 #include "workpage/MainFormModel.h"
 
 #include <gtest/gtest.h>
@@ -220,4 +222,34 @@ TEST(LessonRun, SkippedWorkIsNeitherDoneNorPassed)
         EXPECT_EQ(run.tally().wrongDigits, c.wrongDigits);
         EXPECT_FALSE(run.next().has_value());
     }
+}
+
+// The hints climb a level with each wrong digit in a cell: a general word
+// or the slip the digit shows (named once in the cell), then the step's
+// arithmetic, then the digit to write; another cell starts again.
+TEST(HintLadder, EachWrongDigitClimbsALevelAndASlipIsNamedOnce)
+{
+    const std::string operations = rules::stepOperations(3, rules::inputsAt("47", 3, 1));
+    const std::string arithmetic = rules::stepArithmetic(3, rules::inputsAt("47", 3, 1));
+    // 47 x 3 = 141: the units digit is 1; 6 forgets to add five for the odd 7.
+    ASSERT_EQ(rules::slipOfDigit("47", 3, 1, 6), rules::Slip::ForgotOddFive);
+    ASSERT_EQ(rules::slipOfDigit("47", 3, 1, 2), rules::Slip::None);
+    const struct {
+        int typed;
+        std::vector<std::string> lines;
+    } steps[] = {
+        {6, {operations, rules::slipLine(rules::Slip::ForgotOddFive)}},
+        {6, {operations, arithmetic}},
+        {2, {operations, "Write 1."}},
+        {2, {operations, "Write 1."}},
+    };
+    HintLadder ladder;
+    for (const auto& step : steps)
+        EXPECT_EQ(ladder.wrongDigit("47", 3, 1, step.typed), step.lines) << ladder.level();
+    ladder.reset();
+    EXPECT_EQ(ladder.wrongDigit("47", 3, 1, 2),
+              (std::vector<std::string>{operations, "Not quite. Check each step again."}));
+    // A rule of one operation has no steps to check.
+    ladder.reset();
+    EXPECT_EQ(ladder.wrongDigit("47", 0, 1, 2).back(), "Not quite. Look at the rule again.");
 }
