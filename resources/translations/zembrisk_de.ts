@@ -1690,6 +1690,10 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
         <source>These records have no class to name.</source>
         <translation>Diese Aufzeichnungen gehören zu keiner Klasse, die einen Namen bekommen kann.</translation>
     </message>
+    <message>
+        <source>The records of %1 cannot be read (%2). Practice goes on without them: the lessons as if from the start, and no work from the teacher.</source>
+        <translation>Die Aufzeichnungen von %1 können nicht gelesen werden (%2). Das Üben geht ohne sie weiter: die Lektionen wie von vorn und ohne Arbeit von der Lehrkraft.</translation>
+    </message>
 </context>
 <context>
     <name>records::RecordsSession</name>

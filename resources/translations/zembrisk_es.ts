@@ -1690,6 +1690,10 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
         <source>These records have no class to name.</source>
         <translation>Estos registros no son de ninguna clase a la que dar nombre.</translation>
     </message>
+    <message>
+        <source>The records of %1 cannot be read (%2). Practice goes on without them: the lessons as if from the start, and no work from the teacher.</source>
+        <translation>El registro de %1 no se puede leer (%2). La práctica sigue sin él: las lecciones como desde el principio y sin tareas del profesor.</translation>
+    </message>
 </context>
 <context>
     <name>records::RecordsSession</name>

@@ -1690,6 +1690,10 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
         <source>These records have no class to name.</source>
         <translation>Ce suivi n’appartient à aucune classe à nommer.</translation>
     </message>
+    <message>
+        <source>The records of %1 cannot be read (%2). Practice goes on without them: the lessons as if from the start, and no work from the teacher.</source>
+        <translation>Le suivi de %1 ne peut pas être lu (%2). L’entraînement continue sans lui&#xa0;: les leçons comme depuis le début, et sans travail donné par le professeur.</translation>
+    </message>
 </context>
 <context>
     <name>records::RecordsSession</name>

@@ -27,9 +27,10 @@ std::vector<std::string> HintLadder::wrongDigit(const std::string& multiplicand,
     }
     if (wrongInCell_ == 1) {
         // A rule of one operation (times zero or one) has no steps to check.
-        lines.push_back(!slipLine.empty()              ? slipLine
-                            : rules::ruleOfOneStep(multiplier) ? rules::translated("practice", "Not quite. Look at the rule again.")
-                                                               : rules::translated("practice", "Not quite. Check each step again."));
+        lines.push_back(!slipLine.empty() ? slipLine
+                            : rules::ruleOfOneStep(multiplier)
+                            ? rules::translated("practice", "Not quite. Look at the rule again.")
+                            : rules::translated("practice", "Not quite. Check each step again."));
         return lines;
     }
     if (!slipLine.empty())

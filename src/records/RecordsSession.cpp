@@ -204,6 +204,7 @@ bool RecordsSession::useDatabase(const QString& database)
     store_.reset();
     serverTroubleShown_ = false;
     writeFailureShown_ = false;
+    readFailureShown_ = false;
     setup_.recordsLocation = database;
     if (!openStore()) {
         setup_.recordsLocation = before;
@@ -280,8 +281,8 @@ practice::LessonState RecordsSession::PupilLessonBook::lessonState()
     QString error;
     if (std::optional<practice::LessonState> state = s.store_->lessonState(s.pupil_, error))
         return *state;
-    // The pupil goes on from the first lesson; the reason is for whoever looks.
-    std::fprintf(stderr, "zembrisk: the lessons of %s cannot be read: %s\n", qPrintable(s.pupil_), qPrintable(error));
+    // The pupil goes on from the first lesson, told why.
+    s.readFailed(error);
     return {};
 }
 
@@ -305,8 +306,7 @@ std::optional<practice::StepFigures> RecordsSession::PupilLessonBook::stepFigure
     QString error;
     std::optional<practice::StepFigures> figures = s.store_->stepFigures(s.pupil_, error);
     if (!figures)
-        std::fprintf(stderr, "zembrisk: the records of %s cannot be read: %s\n", qPrintable(s.pupil_),
-                     qPrintable(error));
+        s.readFailed(error);
     return figures;
 }
 
@@ -319,7 +319,7 @@ std::vector<practice::Assignment> RecordsSession::PupilLessonBook::openAssignmen
     QString error;
     const std::optional<std::vector<practice::Assignment>> all = s.store_->assignments(error);
     if (!all) {
-        std::fprintf(stderr, "zembrisk: the assignments cannot be read: %s\n", qPrintable(error));
+        s.readFailed(error);
         return open;
     }
     for (const practice::Assignment& assignment : *all) {
@@ -368,6 +368,7 @@ void RecordsSession::setPupil(const QString& name)
     if (recorder_)
         recorder_->finish();
     pupil_ = name;
+    readFailureShown_ = false;
     if (pupil_.isEmpty()) {
         recorder_.reset();
         if (progress_)
@@ -429,6 +430,20 @@ void RecordsSession::write(const ProblemRecord& problem)
     }
     if (progress_ && progress_->isVisible())
         module_->showProgress(progress_, pupil_);
+}
+
+void RecordsSession::readFailed(const QString& error)
+{
+    // Said once for the pupil chosen (the lessons are read again and again),
+    // and on standard error for whoever looks after the computer.
+    std::fprintf(stderr, "zembrisk: the records of %s cannot be read: %s\n", qPrintable(pupil_), qPrintable(error));
+    if (readFailureShown_)
+        return;
+    readFailureShown_ = true;
+    tell(QCoreApplication::translate("records",
+                                     "The records of %1 cannot be read (%2). Practice goes on without them: the "
+                                     "lessons as if from the start, and no work from the teacher.")
+             .arg(pupil_, error));
 }
 
 void RecordsSession::tell(const QString& message)

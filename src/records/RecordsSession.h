@@ -92,6 +92,8 @@ private:
     // Shows `message` in a box that does not hold up the event that
     // called for it (a key press, or the start-up).
     void tell(const QString& message);
+    // The pupil's records could not be read for practice (`error` says why).
+    void readFailed(const QString& error);
 
     // The lesson state of the pupil chosen at the time of each call.
     class PupilLessonBook : public practice::LessonBook {
@@ -121,6 +123,7 @@ private:
     QPointer<QMessageBox> messageBox_;
     QString pupil_;
     bool writeFailureShown_ = false;
+    bool readFailureShown_ = false;
     bool serverTroubleShown_ = false;
     // The work told of to the pupil chosen, and the look for new work.
     std::set<std::int64_t> workTold_;

@@ -1582,3 +1582,28 @@ TEST_F(RecordsFile, TheCsvCarriesNoFormula)
     EXPECT_NE(text.find(",'@SUM(1+1)|' /C calc'!A0\r\n"), std::string::npos) << text;
     EXPECT_EQ(text.find(",=1+2"), std::string::npos) << text;
 }
+
+// Records that cannot be read for practice are said to the pupil, once,
+// not taken for no lessons in silence.
+TEST(RecordsMenu, LessonsThatCannotBeReadAreSaidOnce)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("records.sqlite"));
+    app::Windows windows = app::createWindows();
+    windows.fMain->setRecordsLocation(file);
+    windows.fMain->choosePupil(QStringLiteral("Ada"));
+    ASSERT_EQ(windows.fMain->pupil(), QStringLiteral("Ada"));
+    RawConnection(file).exec(QStringLiteral("DROP TABLE lesson_marks"));
+    QAction* next = windows.fMain->findChild<QAction*>(QStringLiteral("mnuNextProblem"));
+    ASSERT_NE(next, nullptr);
+    next->trigger();
+    next->trigger();
+    const auto boxes = windows.fMain->findChildren<QMessageBox*>(QStringLiteral("error"));
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes.front()->text().startsWith(QLatin1String("The records of Ada cannot be read (")))
+        << qPrintable(boxes.front()->text());
+    EXPECT_TRUE(boxes.front()->isVisible());
+    boxes.front()->close();
+    next->trigger();
+    EXPECT_FALSE(boxes.front()->isVisible());  // once
+}
