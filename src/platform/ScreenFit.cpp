@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ScreenFit.h"
 
+#include "platform/WindowFrame.h"
+
 #include <array>
 
 #include <QElapsedTimer>
@@ -46,7 +48,7 @@ QRect availableAreaAt(const QPoint& point)
 void placeOnScreen(QWidget* window, const QPoint& wanted)
 {
     const QRect frame(wanted, window->frameGeometry().size());
-    window->move(fitIntoArea(frame, availableAreaAt(wanted)));
+    moveFrameTo(window, fitIntoArea(frame, availableAreaAt(wanted)));
 }
 
 namespace {
@@ -54,8 +56,10 @@ namespace {
 // Waits for a window's frame: runs its task once the window has one, told
 // by the window's own events (moved, painted, activated) and, should those
 // not come, a look now and then. The window manager may still move the
-// window a moment after framing it (its first placement, late): for a
-// moment the task runs again after each move.
+// window a moment after framing it (its first placement, late), and the
+// window learns where it is only from the window manager's notices: until
+// the window has been still for a moment the task runs again after each
+// move (a few times at most).
 class FrameWatch : public QObject {
 public:
     FrameWatch(QWidget* window, std::function<void()> then)
@@ -76,6 +80,13 @@ protected:
             switch (event->type()) {
             case QEvent::Move:
             case QEvent::Resize:
+                // Moved: the task again, and the moment of stillness
+                // starts again.
+                if (stillSince_.isValid() && !running_ && runs_ < kRuns) {
+                    again_ = true;
+                    stillSince_.restart();
+                }
+                [[fallthrough]];
             case QEvent::Paint:
             case QEvent::WindowActivate:
                 // After the window's own handling of the event.
@@ -92,15 +103,17 @@ private:
     {
         const QWindow* handle = window_->windowHandle();
         const bool framed = handle && !handle->frameMargins().isNull();
-        if (framed && window_->isVisible() && !running_) {
-            // Its own moves bring no look of their own.
+        if (framed && window_->isVisible() && !running_ && (!stillSince_.isValid() || again_)) {
+            // Its own moves bring no run of their own.
+            again_ = false;
+            ++runs_;
             running_ = true;
             then_();
             running_ = false;
-            if (!framedAt_.isValid())
-                framedAt_.start();
+            if (!stillSince_.isValid())
+                stillSince_.start();
         }
-        const bool over = framedAt_.isValid() ? framedAt_.elapsed() >= kSettleMs : ++looks_ >= kLooks;
+        const bool over = stillSince_.isValid() ? stillSince_.elapsed() >= kSettleMs : ++looks_ >= kLooks;
         if (over || !window_->isVisible()) {
             timer_.stop();
             window_->removeEventFilter(this);
@@ -110,16 +123,37 @@ private:
 
     static constexpr int kEveryMs = 50;
     static constexpr int kLooks = 200;  // ten seconds without a frame
-    static constexpr int kSettleMs = 1500;
+    static constexpr int kSettleMs = 3000;
     QWidget* window_;
     std::function<void()> then_;
     QTimer timer_;
-    QElapsedTimer framedAt_;
+    QElapsedTimer stillSince_;
+    static constexpr int kRuns = 6;
     int looks_ = 0;
+    int runs_ = 0;
+    bool again_ = false;
     bool running_ = false;
 };
 
 }  // namespace
+
+void moveFrameTo(QWidget* window, const QPoint& topLeft)
+{
+    const std::optional<QPoint> contents = contentsOnDisplay(window);
+    const QWindow* handle = window->windowHandle();
+    if (!contents || !handle) {
+        window->move(topLeft);
+        return;
+    }
+    const QMargins margins = handle->frameMargins();
+    if (*contents - QPoint(margins.left(), margins.top()) == topLeft)
+        return;
+    // Thought to be there already: a step aside first, so that the move is
+    // asked for at all.
+    if (window->frameGeometry().topLeft() == topLeft)
+        window->move(topLeft + QPoint(0, 1));
+    window->move(topLeft);
+}
 
 void whenFramed(QWidget* window, std::function<void()> then)
 {

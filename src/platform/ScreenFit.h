@@ -24,6 +24,10 @@ QRect availableAreaAt(const QPoint& point);
 // Moves the top-level `window` so that its frame, with its top-left corner
 // at `wanted`, lies in the available area of the screen there.
 void placeOnScreen(QWidget* window, const QPoint& wanted);
+// Moves the framed top-level `window` so that its frame is at `topLeft`
+// where the display has it there already not: the window's own idea of its
+// place may be stale, and a move to where it thinks it is would do nothing.
+void moveFrameTo(QWidget* window, const QPoint& topLeft);
 // Runs `then` once the window manager has framed the top-level `window`,
 // being shown (on X11, a moment after it is shown): only then is the size
 // of its frame known. A window placed before has its contents where the

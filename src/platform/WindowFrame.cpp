@@ -19,6 +19,16 @@ namespace platform {
 #if defined(ZEMBRISK_FRAME_HINTS)
 namespace {
 
+xcb_connection_t* x11Connection()
+{
+    // Other platforms may offer the X11 interface too (the offscreen one
+    // does, without an X connection); only the X11 platform's windows count.
+    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
 // The Motif window manager hints, as window managers read them.
 constexpr std::uint32_t kHintsFunctions = 1U << 0;
 constexpr std::uint32_t kHintsDecorations = 1U << 1;
@@ -28,14 +38,29 @@ constexpr std::uint32_t kDecorationTitle = 1U << 3;
 
 }  // namespace
 
+std::optional<QPoint> contentsOnDisplay(const QWidget* window)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || !window || !window->isWindow() || !window->isVisible() || !window->windowHandle())
+        return std::nullopt;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    if (!screen)
+        return std::nullopt;
+    const xcb_translate_coordinates_cookie_t cookie
+        = xcb_translate_coordinates(connection, static_cast<xcb_window_t>(window->winId()), screen->root, 0, 0);
+    xcb_translate_coordinates_reply_t* reply = xcb_translate_coordinates_reply(connection, cookie, nullptr);
+    if (!reply)
+        return std::nullopt;
+    const QPoint place(reply->dst_x, reply->dst_y);
+    std::free(reply);
+    // In the display's pixels; Qt's are larger on a scaled screen.
+    const qreal ratio = window->devicePixelRatioF();
+    return ratio > 1.0 ? QPoint(qRound(place.x() / ratio), qRound(place.y() / ratio)) : place;
+}
+
 void requestCaptionOnlyFrame(QWidget* window)
 {
-    // Other platforms may offer the X11 interface too (the offscreen one
-    // does, without an X connection); only the X11 platform's windows count.
-    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb") || !window || !window->isWindow())
-        return;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = window && window->isWindow() ? x11Connection() : nullptr;
     if (!connection)
         return;
     const char* const name = "_MOTIF_WM_HINTS";
@@ -54,6 +79,12 @@ void requestCaptionOnlyFrame(QWidget* window)
     xcb_flush(connection);
 }
 #else
+std::optional<QPoint> contentsOnDisplay(const QWidget* window)
+{
+    (void)window;
+    return std::nullopt;
+}
+
 void requestCaptionOnlyFrame(QWidget* window)
 {
     // Built without X11: the window manager's own frame.

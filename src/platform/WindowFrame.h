@@ -1,9 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPoint>
+
+#include <optional>
+
 class QWidget;
 
 namespace platform {
+
+// Where the contents of the shown top-level `window` are on the X11 display,
+// as the display has them; nothing elsewhere than X11. The window's own idea
+// of its place may lag behind (it learns it from the window manager's
+// notices, which may come late or not at all).
+std::optional<QPoint> contentsOnDisplay(const QWidget* window);
 
 // Asks the window manager to give the top-level `window` a frame with its
 // caption only: no minimise, maximise or close button, no window menu, and
