@@ -286,16 +286,25 @@ practice::LessonState RecordsSession::PupilLessonBook::lessonState()
     return {};
 }
 
-void RecordsSession::PupilLessonBook::markLesson(int lesson, practice::LessonMark mark)
+void RecordsSession::PupilLessonBook::write(
+    const std::function<bool(Store&, const QString& pupil, QString& error)>& what)
 {
     RecordsSession& s = session_;
     if (s.pupil_.isEmpty() || !s.store_)
         return;
+    // A write that fails is said once for the pupil; the work goes on.
     QString error;
-    if (!s.store_->markLesson(s.pupil_, lesson, mark, nowMs(), error) && !s.writeFailureShown_) {
+    if (!what(*s.store_, s.pupil_, error) && !s.writeFailureShown_) {
         s.writeFailureShown_ = true;
         s.tell(error);
     }
+}
+
+void RecordsSession::PupilLessonBook::markLesson(int lesson, practice::LessonMark mark)
+{
+    write([&](Store& store, const QString& pupil, QString& error) {
+        return store.markLesson(pupil, lesson, mark, nowMs(), error);
+    });
 }
 
 std::optional<practice::StepFigures> RecordsSession::PupilLessonBook::stepFigures()
@@ -332,26 +341,16 @@ std::vector<practice::Assignment> RecordsSession::PupilLessonBook::openAssignmen
 void RecordsSession::PupilLessonBook::markAssignmentTried(std::int64_t assignment,
                                                           const practice::Assignment::Try& tried)
 {
-    RecordsSession& s = session_;
-    if (s.pupil_.isEmpty() || !s.store_)
-        return;
-    QString error;
-    if (!s.store_->markAssignmentTried(s.pupil_, assignment, tried, nowMs(), error) && !s.writeFailureShown_) {
-        s.writeFailureShown_ = true;
-        s.tell(error);
-    }
+    write([&](Store& store, const QString& pupil, QString& error) {
+        return store.markAssignmentTried(pupil, assignment, tried, nowMs(), error);
+    });
 }
 
 void RecordsSession::PupilLessonBook::markAssignmentDone(std::int64_t assignment)
 {
-    RecordsSession& s = session_;
-    if (s.pupil_.isEmpty() || !s.store_)
-        return;
-    QString error;
-    if (!s.store_->markAssignmentDone(s.pupil_, assignment, nowMs(), error) && !s.writeFailureShown_) {
-        s.writeFailureShown_ = true;
-        s.tell(error);
-    }
+    write([&](Store& store, const QString& pupil, QString& error) {
+        return store.markAssignmentDone(pupil, assignment, nowMs(), error);
+    });
 }
 
 void RecordsSession::showAnswerSwitchedOn()

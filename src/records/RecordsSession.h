@@ -110,6 +110,9 @@ private:
         void markAssignmentTried(std::int64_t assignment, const practice::Assignment::Try& tried) override;
 
     private:
+        // Runs `what` on the chosen pupil's records, telling once when it fails.
+        void write(const std::function<bool(Store&, const QString& pupil, QString& error)>& what);
+
         RecordsSession& session_;
     };
 
