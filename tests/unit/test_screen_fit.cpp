@@ -52,6 +52,37 @@ TEST(ScreenFit, MovesAWindowTheLeastDistanceThatMakesItFit)
         EXPECT_EQ(platform::fitIntoArea(c.frame, c.area), c.placed) << c.what;
 }
 
+// The explainer beside the main window: on the side with room for it, else
+// on the side with more room, narrowed to that room; never over the main
+// window, never off the area.
+TEST(ScreenFit, ASideWindowStandsBesideTheMainWindowNarrowedToTheRoom)
+{
+    struct Case {
+        const char* what;
+        QRect main;
+        QSize wanted;
+        QRect placed;
+    };
+    const QRect screen(0, 0, 1024, 768);
+    const QSize extra(2, 21);
+    const std::vector<Case> cases = {
+        {"room on the right", QRect(0, 19, 444, 555), QSize(320, 220), QRect(444, 19, 322, 241)},
+        {"1024 wide at the stated place: narrowed on the right", QRect(283, 19, 444, 555), QSize(320, 220),
+         QRect(727, 19, 297, 241)},
+        {"room on the left only", QRect(600, 19, 424, 555), QSize(320, 220), QRect(278, 19, 322, 241)},
+        {"little room either side: the larger, narrowed", QRect(200, 19, 700, 555), QSize(320, 220),
+         QRect(0, 19, 200, 241)},
+        {"taller than the screen: as tall as it, from its top", QRect(0, 100, 444, 555), QSize(320, 900),
+         QRect(444, 0, 322, 768)},
+    };
+    for (const Case& c : cases) {
+        const QRect placed = platform::sideBeside(c.main, c.wanted, extra, screen);
+        EXPECT_EQ(placed, c.placed) << c.what;
+        EXPECT_FALSE(placed.intersects(c.main)) << c.what;
+        EXPECT_TRUE(screen.contains(placed)) << c.what;
+    }
+}
+
 namespace {
 
 // The frame lies in the area. On a screen of 1024 x 720 or more (as the
