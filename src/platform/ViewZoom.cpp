@@ -17,6 +17,11 @@ int& chosenZoom()
 
 }  // namespace
 
+bool isZoomLevel(int percent)
+{
+    return std::find(kZoomLevels.begin(), kZoomLevels.end(), percent) != kZoomLevels.end();
+}
+
 int viewZoom()
 {
     return chosenZoom();
@@ -24,7 +29,7 @@ int viewZoom()
 
 void setViewZoom(int percent)
 {
-    if (std::find(kZoomLevels.begin(), kZoomLevels.end(), percent) != kZoomLevels.end())
+    if (isZoomLevel(percent))
         chosenZoom() = percent;
 }
 

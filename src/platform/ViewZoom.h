@@ -11,6 +11,9 @@ namespace platform {
 // stated size.
 inline constexpr std::array<int, 4> kZoomLevels{100, 125, 150, 200};
 
+// Whether `percent` is one of kZoomLevels.
+ZEMBRISK_CORE_EXPORT bool isZoomLevel(int percent);
+
 // The zoom the pupil chose for the tutor's windows, as the main window
 // shows it; 100 until it is told. Kept in the core library, so that the
 // windows of modules follow it too.

@@ -4,15 +4,9 @@
 #include <QAbstractScrollArea>
 #include <QLayout>
 
-#include <algorithm>
 #include <cmath>
 
 namespace platform {
-
-bool isZoomLevel(int percent)
-{
-    return std::find(kZoomLevels.begin(), kZoomLevels.end(), percent) != kZoomLevels.end();
-}
 
 QRect zoomed(const QRect& rect, int percent)
 {

@@ -13,9 +13,6 @@
 
 namespace platform {
 
-// Whether `percent` is one of kZoomLevels.
-bool isZoomLevel(int percent);
-
 // A stated length at `percent`, rounded half up.
 constexpr int zoomed(int length, int percent)
 {

@@ -6,7 +6,6 @@
 #include "practice/LessonState.h"
 #include "practice/Lessons.h"
 #include "practice/ProblemGenerator.h"
-#include "rules/Steps.h"
 #include "workpage/MainFormModel.h"
 
 #include <QObject>

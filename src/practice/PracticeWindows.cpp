@@ -44,11 +44,6 @@ ExplainWindow::ExplainWindow(QWidget* mainWindow)
     zoomed_.remember(this);
 }
 
-QStringList ExplainWindow::lines() const
-{
-    return lines_;
-}
-
 void ExplainWindow::setZoom(int percent)
 {
     zoom_ = percent;

@@ -22,7 +22,6 @@ class ExplainWindow : public QWidget {
 public:
     explicit ExplainWindow(QWidget* mainWindow);
     void setLines(const QStringList& lines);
-    QStringList lines() const;
     // A quiet line kept under the step's lines (empty for none).
     void setNote(const QString& note);
     // Shows the window beside the main window, never over it: on the side
