@@ -487,29 +487,23 @@ void ClassWindow::assign()
     // the work is on the server, and otherwise says why it is not.
     connect(dialog, &AssignDialog::setRequested, this, [this, dialog](const practice::Assignment& assignment) {
         waitUntilIdle();
-        inBackground(
-            [open = open_, watch = watch_, assignment] {
-                auto snapshot = std::make_shared<Snapshot>();
-                const ForgetConnection forget{*watch};
-                const std::unique_ptr<records::Store> store = open(snapshot->error, *watch);
-                snapshot->reached = store != nullptr;
-                practice::Assignment set = assignment;
-                snapshot->exported = store && store->addAssignment(set, snapshot->error);
-                return snapshot;
-            },
-            [this, dialog = QPointer<AssignDialog>(dialog)](const Snapshot& snapshot) {
-                if (!snapshot.exported) {
-                    if (dialog) {
-                        dialog->notSet(snapshot.reached
-                                           ? tr("The work was not set: %1").arg(snapshot.error)
-                                           : tr("The work was not set: the class server cannot be reached."));
-                    }
-                    return;
-                }
-                if (dialog)
-                    dialog->accept();
-                QTimer::singleShot(0, this, &ClassWindow::refresh);
-            });
+        inBackground(onStore([assignment](records::Store& store, QString& error) {
+                         practice::Assignment set = assignment;
+                         return store.addAssignment(set, error);
+                     }),
+                     [this, dialog = QPointer<AssignDialog>(dialog)](const Snapshot& snapshot) {
+                         if (!snapshot.exported) {
+                             if (dialog) {
+                                 dialog->notSet(snapshot.reached
+                                                    ? tr("The work was not set: %1").arg(snapshot.error)
+                                                    : tr("The work was not set: the class server cannot be reached."));
+                             }
+                             return;
+                         }
+                         if (dialog)
+                             dialog->accept();
+                         QTimer::singleShot(0, this, &ClassWindow::refresh);
+                     });
     });
     dialog->open();
 }
@@ -524,21 +518,14 @@ void ClassWindow::askClassName()
     dialog->setTextValue(className_);
     connect(dialog, &QInputDialog::textValueSelected, this, [this](const QString& name) {
         waitUntilIdle();
-        inBackground(
-            [open = open_, watch = watch_, name] {
-                auto snapshot = std::make_shared<Snapshot>();
-                const ForgetConnection forget{*watch};
-                const std::unique_ptr<records::Store> store = open(snapshot->error, *watch);
-                snapshot->exported = store && store->setClassName(name, snapshot->error);
-                return snapshot;
-            },
-            [this](const Snapshot& snapshot) {
-                if (!snapshot.exported) {
-                    MessageLabel->setText(tr("The class's name was not changed: %1").arg(snapshot.error));
-                    return;
-                }
-                QTimer::singleShot(0, this, &ClassWindow::refresh);
-            });
+        inBackground(onStore([name](records::Store& store, QString& error) { return store.setClassName(name, error); }),
+                     [this](const Snapshot& snapshot) {
+                         if (!snapshot.exported) {
+                             MessageLabel->setText(tr("The class's name was not changed: %1").arg(snapshot.error));
+                             return;
+                         }
+                         QTimer::singleShot(0, this, &ClassWindow::refresh);
+                     });
     });
     dialog->open();
 }
@@ -600,6 +587,19 @@ void ClassWindow::fillMap()
         });
 }
 
+std::function<std::shared_ptr<ClassWindow::Snapshot>()>
+ClassWindow::onStore(std::function<bool(records::Store& store, QString& error)> work) const
+{
+    return [open = open_, watch = watch_, work = std::move(work)] {
+        auto snapshot = std::make_shared<Snapshot>();
+        const ForgetConnection forget{*watch};
+        const std::unique_ptr<records::Store> store = open(snapshot->error, *watch);
+        snapshot->reached = store != nullptr;
+        snapshot->exported = store && work(*store, snapshot->error);
+        return snapshot;
+    };
+}
+
 bool ClassWindow::onServer(const std::function<bool(records::Store& store, QString& error)>& work, QString& error)
 {
     if (!exportable_)
@@ -609,19 +609,11 @@ bool ClassWindow::onServer(const std::function<bool(records::Store& store, QStri
     bool done = false;
     waitUntilIdle();
     QEventLoop waiting;
-    inBackground(
-        [open = open_, watch = watch_, work] {
-            auto snapshot = std::make_shared<Snapshot>();
-            const ForgetConnection forget{*watch};
-            const std::unique_ptr<records::Store> store = open(snapshot->error, *watch);
-            snapshot->exported = store && work(*store, snapshot->error);
-            return snapshot;
-        },
-        [&](const Snapshot& snapshot) {
-            said = snapshot.error;
-            done = snapshot.exported;
-            waiting.quit();
-        });
+    inBackground(onStore(work), [&](const Snapshot& snapshot) {
+        said = snapshot.error;
+        done = snapshot.exported;
+        waiting.quit();
+    });
     if (busy())
         waiting.exec();
     setOutputEnabled(exportable_);

@@ -73,6 +73,10 @@ private:
     void waitUntilIdle();
     void fillMap();
     void exportCsv();
+    // Work for inBackground: opens the records, runs `work` on them; the
+    // snapshot says whether they were reached and whether `work` succeeded.
+    std::function<std::shared_ptr<Snapshot>()>
+    onStore(std::function<bool(records::Store& store, QString& error)> work) const;
     // Runs `work` on the server's records on the window's thread and waits
     // for it, the window's events going on; false with the reason.
     bool onServer(const std::function<bool(records::Store& store, QString& error)>& work, QString& error);
