@@ -71,6 +71,7 @@ public:
         timer_.setInterval(kEveryMs);
         connect(&timer_, &QTimer::timeout, this, [this] { look(); });
         timer_.start();
+        watching_.start();
     }
 
 protected:
@@ -113,7 +114,8 @@ private:
             if (!stillSince_.isValid())
                 stillSince_.start();
         }
-        const bool over = stillSince_.isValid() ? stillSince_.elapsed() >= kSettleMs : ++looks_ >= kLooks;
+        const bool over
+            = stillSince_.isValid() ? stillSince_.elapsed() >= kSettleMs : watching_.elapsed() >= kNoFrameMs;
         if (over || !window_->isVisible()) {
             timer_.stop();
             window_->removeEventFilter(this);
@@ -122,14 +124,14 @@ private:
     }
 
     static constexpr int kEveryMs = 50;
-    static constexpr int kLooks = 200;  // ten seconds without a frame
+    static constexpr int kNoFrameMs = 10000;  // a window manager that has not framed it by then will not
     static constexpr int kSettleMs = 3000;
     QWidget* window_;
     std::function<void()> then_;
     QTimer timer_;
     QElapsedTimer stillSince_;
+    QElapsedTimer watching_;
     static constexpr int kRuns = 6;
-    int looks_ = 0;
     int runs_ = 0;
     bool again_ = false;
     bool running_ = false;
