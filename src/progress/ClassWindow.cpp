@@ -3,6 +3,7 @@
 
 #include "progress/Report.h"
 
+#include "platform/BackgroundWork.h"
 #include "platform/PlainText.h"
 
 #include "practice/AssignmentText.h"
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
-#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -104,6 +104,7 @@ ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
     : ScrollingWindow(parent)
     , open_(std::move(open))
     , watch_(std::make_shared<records::ConnectionWatch>())
+    , work_(new platform::BackgroundWork(this))
     , where_(where)
 {
     setObjectName(QStringLiteral("fClass"));
@@ -206,25 +207,31 @@ ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
     connect(ExportButton, &QPushButton::clicked, this, &ClassWindow::exportCsv);
     connect(output.problemsCsv, &QPushButton::clicked, this, [this] {
         saveCsv(tr("Export Problems CSV"), tr("Class %1 problems.csv").arg(className_), MessageLabel,
-                [this](const QString& file, QString& error) {
-                    return onServer([file](records::Store& store,
-                                           QString& said) { return store.exportProblemsCsv(QString(), file, said); },
-                                    error);
+                [this](const QString& file, const Saved& saved) {
+                    onServer([file](records::Store& store,
+                                    QString& said) { return store.exportProblemsCsv(QString(), file, said); },
+                             saved);
                 });
     });
     connect(output.print, &QPushButton::clicked, this, [this] {
-        QString error;
-        if (const std::optional<ClassReport> report = readReport(error))
-            printReport(this, *report);
-        else
-            MessageLabel->setText(error);
+        readReport([this](const std::optional<ClassReport>& report, const QString& error) {
+            if (report)
+                printReport(this, *report);
+            else
+                MessageLabel->setText(error);
+        });
     });
     connect(output.pdf, &QPushButton::clicked, this, [this] {
         savePdf(tr("Save Report as PDF"), tr("Class %1 report.pdf").arg(className_), MessageLabel,
-                [this](const QString& file, QString& error) {
+                [this](const QString& file, const Saved& saved) {
                     // Read on the window's thread, drawn on this one.
-                    const std::optional<ClassReport> report = readReport(error);
-                    return report && writeReportPdf(file, *report, error);
+                    readReport([file, saved](const std::optional<ClassReport>& report, const QString& error) {
+                        QString written;
+                        if (!report)
+                            saved(false, error);
+                        else
+                            saved(writeReportPdf(file, *report, written), written);
+                    });
                 });
     });
     connect(AssignButton, &QPushButton::clicked, this, &ClassWindow::assign);
@@ -248,9 +255,8 @@ ClassWindow::~ClassWindow()
 {
     // A server that hangs would hold the read up for good: its connection
     // is cut, which ends the wait with an error.
+    // The work waits for the read under way as it goes.
     watch_->cutOff();
-    if (worker_.joinable())
-        worker_.join();
 }
 
 QSize ClassWindow::sizeHint() const
@@ -262,34 +268,30 @@ QSize ClassWindow::sizeHint() const
 void ClassWindow::inBackground(std::function<std::shared_ptr<Snapshot>()> work,
                                std::function<void(const Snapshot&)> done)
 {
-    if (busy())
-        return;
     // Seen by whoever drives the window (the scenario runner waits for it).
     setProperty("busy", true);
     MessageLabel->setText(tr("Reading..."));
     RefreshButton->setEnabled(false);
     setOutputEnabled(false);
-    const QPointer<ClassWindow> self(this);
-    worker_ = std::thread([self, work = std::move(work), done = std::move(done)] {
-        std::shared_ptr<Snapshot> result = work();
-        // Back on the window's thread; a window closed meanwhile is not told.
-        QMetaObject::invokeMethod(
-            qApp,
-            [self, result, done] {
-                if (!self)
-                    return;
-                self->worker_.join();
-                self->setProperty("busy", false);
-                self->RefreshButton->setEnabled(true);
-                done(*result);
-                Q_EMIT self->finished();
-            },
-            Qt::QueuedConnection);
+    work_->runThenCallback(std::move(work), [this, done = std::move(done)](const std::shared_ptr<Snapshot>& result) {
+        if (!busy()) {
+            setProperty("busy", false);
+            RefreshButton->setEnabled(true);
+        }
+        done(*result);
+        Q_EMIT finished();
     });
+}
+
+bool ClassWindow::busy() const
+{
+    return work_->busy();
 }
 
 void ClassWindow::refresh()
 {
+    if (busy())
+        return;
     // A pupil's map is read when it is shown: with a school year of records
     // each map is a pass over that pupil's digits.
     inBackground(
@@ -466,15 +468,6 @@ void ClassWindow::showSnapshot(const Snapshot& snapshot)
     fillMap();
 }
 
-void ClassWindow::waitUntilIdle()
-{
-    while (busy()) {
-        QEventLoop waiting;
-        connect(this, &ClassWindow::finished, &waiting, &QEventLoop::quit);
-        waiting.exec();
-    }
-}
-
 void ClassWindow::assign()
 {
     QStringList chosen;
@@ -486,7 +479,6 @@ void ClassWindow::assign()
     // Set on the window's thread while the dialog waits; it closes only once
     // the work is on the server, and otherwise says why it is not.
     connect(dialog, &AssignDialog::setRequested, this, [this, dialog](const practice::Assignment& assignment) {
-        waitUntilIdle();
         inBackground(onStore([assignment](records::Store& store, QString& error) {
                          practice::Assignment set = assignment;
                          return store.addAssignment(set, error);
@@ -517,7 +509,6 @@ void ClassWindow::askClassName()
     dialog->setLabelText(tr("&Name of the class, as its window and reports show it:"));
     dialog->setTextValue(className_);
     connect(dialog, &QInputDialog::textValueSelected, this, [this](const QString& name) {
-        waitUntilIdle();
         inBackground(onStore([name](records::Store& store, QString& error) { return store.setClassName(name, error); }),
                      [this](const Snapshot& snapshot) {
                          if (!snapshot.exported) {
@@ -600,25 +591,17 @@ ClassWindow::onStore(std::function<bool(records::Store& store, QString& error)> 
     };
 }
 
-bool ClassWindow::onServer(const std::function<bool(records::Store& store, QString& error)>& work, QString& error)
+void ClassWindow::onServer(std::function<bool(records::Store& store, QString& error)> work,
+                           std::function<void(bool done, const QString& error)> then)
 {
-    if (!exportable_)
-        return false;
-    // Done on the window's thread; the window waits, its events going on.
-    QString said;
-    bool done = false;
-    waitUntilIdle();
-    QEventLoop waiting;
-    inBackground(onStore(work), [&](const Snapshot& snapshot) {
-        said = snapshot.error;
-        done = snapshot.exported;
-        waiting.quit();
+    if (!exportable_) {
+        then(false, QString());
+        return;
+    }
+    inBackground(onStore(std::move(work)), [this, then = std::move(then)](const Snapshot& snapshot) {
+        setOutputEnabled(exportable_);
+        then(snapshot.exported, snapshot.error);
     });
-    if (busy())
-        waiting.exec();
-    setOutputEnabled(exportable_);
-    error = said;
-    return done;
 }
 
 void ClassWindow::setOutputEnabled(bool enabled)
@@ -628,26 +611,26 @@ void ClassWindow::setOutputEnabled(bool enabled)
         button->setEnabled(enabled);
 }
 
-std::optional<ClassReport> ClassWindow::readReport(QString& error)
+void ClassWindow::readReport(std::function<void(const std::optional<ClassReport>& report, const QString& error)> then)
 {
     // Read on the window's thread, into what only this one reads once it is done.
     auto report = std::make_shared<std::optional<ClassReport>>();
-    if (!onServer(
-            [report, server = where_](records::Store& store, QString& said) {
-                *report = readClassReport(store, server, said);
-                return report->has_value();
-            },
-            error))
-        return std::nullopt;
-    return *report;
+    onServer(
+        [report, server = where_](records::Store& store, QString& said) {
+            *report = readClassReport(store, server, said);
+            return report->has_value();
+        },
+        [report, then = std::move(then)](bool done, const QString& error) {
+            then(done ? *report : std::nullopt, error);
+        });
 }
 
 void ClassWindow::exportCsv()
 {
     saveCsv(tr("Export Class CSV"), tr("Class %1 records.csv").arg(className_), MessageLabel,
-            [this](const QString& file, QString& error) {
-                return onServer(
-                    [file](records::Store& store, QString& said) { return store.exportClassCsv(file, said); }, error);
+            [this](const QString& file, const Saved& saved) {
+                onServer([file](records::Store& store, QString& said) { return store.exportClassCsv(file, said); },
+                         saved);
             });
 }
 

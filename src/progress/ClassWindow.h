@@ -9,7 +9,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <thread>
 #include <vector>
 
 class QComboBox;
@@ -17,6 +16,10 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QTableWidget;
+
+namespace platform {
+class BackgroundWork;
+}
 
 namespace records {
 class ConnectionWatch;
@@ -46,13 +49,14 @@ public:
     // `where` names the records for the pupil ("teacher@school:5432/class").
     // They are read once the window has shown, and again on Refresh.
     ClassWindow(Opener open, const QString& where, QWidget* parent);
-    // A read under way has its connection cut, and has ended on return.
+    // A read under way has its connection cut, and has ended on return;
+    // work asked for after it is not done.
     ~ClassWindow() override;
 
     // Reads the records again, unless a read is under way.
     void refresh();
-    // Whether the records are being read or exported.
-    bool busy() const { return worker_.joinable(); }
+    // Whether the records are being read or exported, or work on them waits.
+    bool busy() const;
 
     QSize sizeHint() const override;
 
@@ -62,25 +66,26 @@ Q_SIGNALS:
 
 private:
     struct Snapshot;
-    // Runs `work` on the window's thread, then `done` with its result here.
+    // Runs `work` on the window's thread, after what is under way there,
+    // then `done` with its result here.
     void inBackground(std::function<std::shared_ptr<Snapshot>()> work, std::function<void(const Snapshot&)> done);
     void showSnapshot(const Snapshot& snapshot);
     // Chooses the lines of the pupils named, `current` the current one;
     // returns the names no line has any more.
     QStringList choosePupils(const QStringList& names, const QString& current);
-    // Waits, the window's events going on, until no read is under way (one
-    // the window started by itself, say), so that what comes next is done.
-    void waitUntilIdle();
     void fillMap();
     void exportCsv();
     // Work for inBackground: opens the records, runs `work` on them; the
     // snapshot says whether they were reached and whether `work` succeeded.
     std::function<std::shared_ptr<Snapshot>()>
     onStore(std::function<bool(records::Store& store, QString& error)> work) const;
-    // Runs `work` on the server's records on the window's thread and waits
-    // for it, the window's events going on; false with the reason.
-    bool onServer(const std::function<bool(records::Store& store, QString& error)>& work, QString& error);
-    std::optional<ClassReport> readReport(QString& error);
+    // Runs `work` on the server's records on the window's thread, then
+    // `then` here with whether it was done, or why not.
+    void onServer(std::function<bool(records::Store& store, QString& error)> work,
+                  std::function<void(bool done, const QString& error)> then);
+    // Reads the class's report on the window's thread, then `then` here
+    // with it, or nothing and why.
+    void readReport(std::function<void(const std::optional<ClassReport>& report, const QString& error)> then);
     // The buttons that save or print the class's records, usable or not.
     void setOutputEnabled(bool enabled);
     // Sets work for the pupils chosen in the list, or the whole class.
@@ -90,7 +95,7 @@ private:
 
     Opener open_;
     std::shared_ptr<records::ConnectionWatch> watch_;
-    std::thread worker_;
+    platform::BackgroundWork* work_;
     // The mastery maps read last: of the class (an empty name) and of each pupil.
     std::map<QString, records::Mastery> maps_;
     bool exportable_ = false;

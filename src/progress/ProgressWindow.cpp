@@ -3,12 +3,15 @@
 
 #include "progress/Report.h"
 
+#include "platform/BackgroundWork.h"
 #include "platform/PlainText.h"
 
 #include "progress/MasteryMap.h"
 
 #include "practice/Lessons.h"
+#include "records/ConnectionWatch.h"
 #include "records/RecordsModule.h"
+#include "records/SqlStore.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -36,12 +39,25 @@ QLabel* wrappingLabel(const char* name, QWidget* parent)
     return label;
 }
 
+// The class server that has every computer's records, where the store is a
+// class computer's.
+records::StoreOpener classServerOf(const records::Store& store)
+{
+    QString error;
+    const std::optional<records::ServerAddress> server = records::parseServerAddress(store.classServer(), error);
+    return server ? records::serverOpener(*server, false) : records::StoreOpener();
+}
+
 }  // namespace
 
 ProgressWindow::ProgressWindow(records::Store& store, QWidget* parent)
     : ScrollingWindow(parent)
     , store_(store)
+    , server_(classServerOf(store))
+    , watch_(std::make_shared<records::ConnectionWatch>())
+    , work_(new platform::BackgroundWork(this))
 {
+
     setObjectName(QStringLiteral("fProgress"));
     setWindowTitle(tr("Progress"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -109,7 +125,9 @@ ProgressWindow::ProgressWindow(records::Store& store, QWidget* parent)
     connect(ExportButton, &QPushButton::clicked, this, &ProgressWindow::exportCsv);
     connect(output.problemsCsv, &QPushButton::clicked, this, [this] {
         saveCsv(tr("Export Problems CSV"), tr("%1 problems.csv").arg(pupil_), MessageLabel,
-                [this](const QString& file, QString& error) { return store_.exportProblemsCsv(pupil_, file, error); });
+                exporter([pupil = pupil_](records::Store& records, const QString& file, QString& error) {
+                    return records.exportProblemsCsv(pupil, file, error);
+                }));
     });
     connect(output.print, &QPushButton::clicked, this, [this] {
         QString error;
@@ -120,9 +138,9 @@ ProgressWindow::ProgressWindow(records::Store& store, QWidget* parent)
     });
     connect(output.pdf, &QPushButton::clicked, this, [this] {
         savePdf(tr("Save Report as PDF"), tr("%1 report.pdf").arg(pupil_), MessageLabel,
-                [this](const QString& file, QString& error) {
+                writeNow([this](const QString& file, QString& error) {
                     return saveReportPdf(store_, pupil_, QString(), file, error);
-                });
+                }));
     });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     platform::showLabelsAsPlainText(this);
@@ -290,10 +308,41 @@ void ProgressWindow::fillSlipsAndLessons()
     LessonsDone->setText(text);
 }
 
+ProgressWindow::~ProgressWindow()
+{
+    // The work waits for the export under way as it goes.
+    watch_->cutOff();
+}
+
 void ProgressWindow::exportCsv()
 {
     saveCsv(tr("Export CSV"), tr("%1 records.csv").arg(pupil_), MessageLabel,
-            [this](const QString& file, QString& error) { return store_.exportCsv(pupil_, file, error); });
+            exporter([pupil = pupil_](records::Store& store, const QString& file, QString& error) {
+                return store.exportCsv(pupil, file, error);
+            }));
+}
+
+ScrollingWindow::Writer
+ProgressWindow::exporter(std::function<bool(records::Store& store, const QString& file, QString& error)> write)
+{
+    return [this, write = std::move(write)](const QString& file, const Saved& saved) {
+        QString error;
+        if (!server_ || store_.refusesExportTo(file, error)) {
+            const bool written = error.isEmpty() && write(store_, file, error);
+            saved(written, error);
+            return;
+        }
+        work_->runThenCallback(
+            [open = server_, watch = watch_, write, file] {
+                std::pair<bool, QString> result;
+                std::unique_ptr<records::Store> server = open(result.second, *watch);
+                result.first = server && write(*server, file, result.second);
+                server.reset();
+                watch->forget();
+                return result;
+            },
+            [saved](const std::pair<bool, QString>& result) { saved(result.first, result.second); });
+    };
 }
 
 void ProgressWindow::cannotRead(const QString& error)

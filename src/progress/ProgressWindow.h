@@ -3,15 +3,23 @@
 
 #include "progress/ScrollingWindow.h"
 
+#include <functional>
+#include <memory>
+
 class QChart;
 class QChartView;
 class QComboBox;
 class QLabel;
 class QPushButton;
 
-namespace records {
-class Store;
+namespace platform {
+class BackgroundWork;
 }
+
+namespace records {
+class ConnectionWatch;
+class Store;
+}  // namespace records
 
 namespace progress {
 
@@ -25,6 +33,9 @@ class ProgressWindow : public ScrollingWindow {
 
 public:
     ProgressWindow(records::Store& store, QWidget* parent);
+    // An export under way on the class server has its connection cut, and
+    // has ended on return.
+    ~ProgressWindow() override;
 
     // Reads the pupil's records again and shows them.
     void showPupil(const QString& pupil);
@@ -36,10 +47,17 @@ private:
     void fillChart();
     void fillSlipsAndLessons();
     void exportCsv();
+    // Writes an export with `write`: on a class's computer from the class
+    // server, which has every computer's records, on a thread of the
+    // window's own; otherwise from the store, at once.
+    Writer exporter(std::function<bool(records::Store& store, const QString& file, QString& error)> write);
     // Says in the window that a report could not be read, and why.
     void cannotRead(const QString& error);
 
     records::Store& store_;
+    std::function<std::unique_ptr<records::Store>(QString& error, records::ConnectionWatch& watch)> server_;
+    std::shared_ptr<records::ConnectionWatch> watch_;
+    platform::BackgroundWork* work_;
     QString pupil_;
     QLabel* PupilLabel;
     QLabel* Totals;

@@ -63,8 +63,7 @@ public:
                     return nullptr;
                 }
                 // The teacher's role makes the tables, or brings them up to date.
-                return records::SqlStore::openServer(records::quickToConnect(*server), true, openError,
-                                                     [&watch](const QSqlDatabase& opened) { watch.watch(opened); });
+                return records::serverOpener(*server, true)(openError, watch);
             },
             where, parent);
     }

@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStandardPaths>
@@ -66,14 +67,21 @@ void ScrollingWindow::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
-void ScrollingWindow::saveCsv(const QString& caption, const QString& name, QLabel* message,
-                              const std::function<bool(const QString& file, QString& error)>& write)
+ScrollingWindow::Writer ScrollingWindow::writeNow(std::function<bool(const QString& file, QString& error)> write)
+{
+    return [write = std::move(write)](const QString& file, const Saved& saved) {
+        QString error;
+        const bool written = write(file, error);
+        saved(written, error);
+    };
+}
+
+void ScrollingWindow::saveCsv(const QString& caption, const QString& name, QLabel* message, const Writer& write)
 {
     saveFile(caption, name, tr("CSV files (*.csv)"), message, write);
 }
 
-void ScrollingWindow::savePdf(const QString& caption, const QString& name, QLabel* message,
-                              const std::function<bool(const QString& file, QString& error)>& write)
+void ScrollingWindow::savePdf(const QString& caption, const QString& name, QLabel* message, const Writer& write)
 {
     saveFile(caption, name, tr("PDF files (*.pdf)"), message, write);
 }
@@ -113,7 +121,7 @@ ScrollingWindow::OutputButtons ScrollingWindow::addOutputButtons(QPushButton* di
 }
 
 void ScrollingWindow::saveFile(const QString& caption, const QString& name, const QString& filter, QLabel* message,
-                               const std::function<bool(const QString& file, QString& error)>& write)
+                               const Writer& write)
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString file
@@ -121,11 +129,11 @@ void ScrollingWindow::saveFile(const QString& caption, const QString& name, cons
     if (file.isEmpty())
         return;
     message->setText(tr("Reading..."));
-    QString error;
-    if (write(file, error))
-        message->setText(tr("Saved in %1.").arg(QDir::toNativeSeparators(file)));
-    else
-        message->setText(error);
+    write(file, [message = QPointer<QLabel>(message), file](bool saved, const QString& error) {
+        if (!message)
+            return;
+        message->setText(saved ? tr("Saved in %1.").arg(QDir::toNativeSeparators(file)) : error);
+    });
 }
 
 }  // namespace progress

@@ -33,14 +33,18 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // The keys go to the window's first control when it opens.
     void showEvent(QShowEvent* event) override;
+    // Told once a file is written, or why it is not.
+    using Saved = std::function<void(bool saved, const QString& error)>;
+    // Writes `file`, now or later, and tells `saved`.
+    using Writer = std::function<void(const QString& file, const Saved& saved)>;
+    // A Writer that writes at once with `write`.
+    static Writer writeNow(std::function<bool(const QString& file, QString& error)> write);
     // Asks where to save a CSV file (`caption`, offering `name` in the
     // documents folder), writes it with `write` and says in `message` where
     // it was saved or why it was not.
-    void saveCsv(const QString& caption, const QString& name, QLabel* message,
-                 const std::function<bool(const QString& file, QString& error)>& write);
+    void saveCsv(const QString& caption, const QString& name, QLabel* message, const Writer& write);
     // The same for a PDF file.
-    void savePdf(const QString& caption, const QString& name, QLabel* message,
-                 const std::function<bool(const QString& file, QString& error)>& write);
+    void savePdf(const QString& caption, const QString& name, QLabel* message, const Writer& write);
     // The buttons that save what the window shows or print it: the digits
     // CSV (`digits`, made by the window), the problems CSV and the report
     // as a PDF file or on paper, in a grid above the button row (always whole).
@@ -53,7 +57,7 @@ protected:
 
 private:
     void saveFile(const QString& caption, const QString& name, const QString& filter, QLabel* message,
-                  const std::function<bool(const QString& file, QString& error)>& write);
+                  const Writer& write);
 
     QWidget* content_;
     QVBoxLayout* outer_;

@@ -3,15 +3,13 @@
 #include "records/SqlStore.h"
 
 #include "platform/OutputFile.h"
+#include "records/ConnectionWatch.h"
 #include "records/Csv.h"
 #include "records/SqlSupport.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QEventLoop>
 #include <QFileInfo>
-
-#include <thread>
 
 namespace records {
 
@@ -42,23 +40,19 @@ bool SqlStore::refuseExportTarget(const QString& file, QString& error) const
     return false;
 }
 
+StoreOpener serverOpener(const ServerAddress& address, bool teacher)
+{
+    return
+        [address = quickToConnect(address), teacher](QString& error, ConnectionWatch& watch) -> std::unique_ptr<Store> {
+            return SqlStore::openServer(address, teacher, error,
+                                        [&watch](const QSqlDatabase& opened) { watch.watch(opened); });
+        };
+}
+
 bool SqlStore::readOnServer(const std::function<bool(SqlStore& server, QString& error)>& read, QString& error)
 {
-    const ServerAddress address = quickToConnect(*serverAddress_);
-    bool done = false;
-    QString said;
-    QEventLoop waiting;
-    std::thread reading([&] {
-        {
-            const std::unique_ptr<SqlStore> server = openServer(address, false, said);
-            done = server && read(*server, said);
-        }
-        QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
-    });
-    waiting.exec();
-    reading.join();
-    error = said;
-    return done;
+    const std::unique_ptr<SqlStore> server = openServer(quickToConnect(*serverAddress_), false, error);
+    return server && read(*server, error);
 }
 
 bool SqlStore::knowsPupil(const QString& pupil, QString& error)

@@ -19,6 +19,16 @@ class QLockFile;
 
 namespace records {
 
+class ConnectionWatch;
+
+// Opens records on a thread of its own, telling `watch` of a server's
+// connection as soon as it is made, so that another thread can cut it
+// short; nothing, with the reason in `error`, when they cannot be opened.
+using StoreOpener = std::function<std::unique_ptr<Store>(QString& error, ConnectionWatch& watch)>;
+// The records on the class server at `address`, quick to give up on a
+// server that does not answer; `teacher` as in SqlStore::openServer's setUp.
+StoreOpener serverOpener(const ServerAddress& address, bool teacher);
+
 // The lesson mark a class queue's entry of `kind` carries ("lesson" for a
 // lesson done); nothing for an entry that is not a lesson's.
 std::optional<practice::LessonMark> outboxLessonMark(const QString& kind);
@@ -157,7 +167,8 @@ private:
     // The problems of the pupil, or of every pupil (empty pupil), as CSV.
     bool writeProblemsCsv(const QString& pupil, const QString& file, QString& error);
     // A class's computer: `read` runs against the server, which has every
-    // computer's records, on a thread of its own while this one's events go on.
+    // computer's records (windows do this on a thread of their own, through
+    // serverOpener).
     bool readOnServer(const std::function<bool(SqlStore& server, QString& error)>& read, QString& error);
     // Touches the lock now and then while writing: a lock another computer
     // has not touched for a day is taken over.

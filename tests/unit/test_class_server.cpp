@@ -22,6 +22,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +40,11 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -1206,6 +1212,56 @@ TEST(ClassQueue, ProgressCountsThePupilsEntriesSetAside)
     const QString totals = window.findChild<QLabel*>(QStringLiteral("Totals"))->text();
     EXPECT_TRUE(totals.contains(QLatin1String("1 of this pupil's records was refused by the class server")))
         << qPrintable(totals);
+}
+
+// Progress on a class's computer exports from the server on a thread of its
+// own, its events going on: closed while the server does not answer, it
+// writes nothing.
+TEST(ClassQueue, ProgressClosedWhileItExportsFromTheServerWritesNothing)
+{
+    // A server that takes the connection and never answers.
+    const int listening = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listening, 0);
+    sockaddr_in where{};
+    where.sin_family = AF_INET;
+    where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof where;
+    ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&where), length), 0);
+    ASSERT_EQ(::listen(listening, 4), 0);
+    ASSERT_EQ(::getsockname(listening, reinterpret_cast<sockaddr*>(&where), &length), 0);
+    struct Close {
+        int socket;
+        ~Close() { ::close(socket); }
+    } closeListening{listening};
+
+    QString error;
+    const auto address = records::parseServerAddress(
+        QStringLiteral("postgresql://pc_a@127.0.0.1:%1/class").arg(ntohs(where.sin_port)), error);
+    ASSERT_TRUE(address);
+    QTemporaryDir dir;
+    auto computer = records::SqlStore::openClass(*address, dir.filePath(QStringLiteral("queue.sqlite")), error);
+    ASSERT_NE(computer, nullptr) << qPrintable(error);
+    ASSERT_TRUE(computer->addPupil(QStringLiteral("Ada"), error));
+    auto window = std::make_unique<progress::ProgressWindow>(*computer, nullptr);
+    window->showPupil(QStringLiteral("Ada"));
+    const QString csv = dir.filePath(QStringLiteral("ada.csv"));
+    QTimer::singleShot(0, [&csv] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        dialog->selectFile(csv);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    QElapsedTimer clicked;
+    clicked.start();
+    window->findChild<QPushButton*>(QStringLiteral("ExportButton"))->click();
+    // The window's events go on while it waits.
+    EXPECT_LT(clicked.elapsed(), 1000);
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("MessageLabel"))->text(), QStringLiteral("Reading..."));
+    QTest::qWait(300);
+    // It waits for the connection to give up (libpq's time-out) and writes nothing.
+    window.reset();
+    QTest::qWait(100);
+    EXPECT_FALSE(QFile::exists(csv));
 }
 
 // The address typed for a class server is checked before it is taken; no

@@ -55,6 +55,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -1438,6 +1439,8 @@ TEST_F(RecordsFile, TheClassWindowShowsALinePerPupilAndTheMapOfTheOneChosen)
         QMetaObject::invokeMethod(dialog, "accept");
     });
     window.findChild<QPushButton*>(QStringLiteral("PdfButton"))->click();
+    // Read on the window's thread, then drawn here.
+    EXPECT_TRUE(read.wait(5000));
     EXPECT_EQ(opened, 8);
     EXPECT_TRUE(message->text().startsWith(QStringLiteral("Saved in"))) << message->text().toStdString();
     QProcess pdftotext;
@@ -1479,6 +1482,68 @@ TEST_F(RecordsFile, TheClassWindowShowsALinePerPupilAndTheMapOfTheOneChosen)
     EXPECT_TRUE(read.count() > readsSoFar + 1 || read.wait(5000));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
+}
+
+// Closed while it reads, the class window waits for the read under way and
+// shows nothing of it; work asked for meanwhile waits its turn (never a
+// loop of its own) and is dropped with the window.
+TEST_F(RecordsFile, AClassWindowClosedWhileItReadsEndsItsWorkUnseen)
+{
+    QString error;
+    {
+        auto store = openWell();
+        ASSERT_TRUE(store && store->addPupil(QStringLiteral("Ada"), error));
+    }
+    std::atomic<int> opened = 0;
+    std::atomic<bool> slow = false;
+    const auto openSlowly = [&](QString& openError, records::ConnectionWatch&) -> std::unique_ptr<records::Store> {
+        ++opened;
+        if (slow)
+            QThread::msleep(400);
+        return open(openError);
+    };
+    auto window = std::make_unique<progress::ClassWindow>(openSlowly, file_, nullptr);
+    QSignalSpy read(window.get(), &progress::ClassWindow::finished);
+    ASSERT_TRUE(read.wait(5000));
+    auto* exportButton = window->findChild<QPushButton*>(QStringLiteral("ExportButton"));
+    ASSERT_TRUE(exportButton->isEnabled());
+
+    // An export asked for while a read is under way is done after it.
+    slow = true;
+    window->refresh();
+    const QString csv = QFileInfo(file_).dir().filePath(QStringLiteral("class.csv"));
+    QTimer::singleShot(0, [&csv] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        dialog->selectFile(csv);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    exportButton->setEnabled(true);  // as it was when the teacher clicked it
+    exportButton->click();
+    EXPECT_TRUE(window->busy());
+    ASSERT_TRUE(read.wait(5000));  // the read
+    EXPECT_FALSE(QFile::exists(csv));
+    ASSERT_TRUE(read.count() == 3 || read.wait(5000));  // then the export
+    EXPECT_TRUE(QFile::exists(csv));
+    EXPECT_EQ(opened, 3);
+
+    // Closed while reading, with an export waiting: neither is shown, the
+    // export is never begun, and nothing is left running.
+    window->refresh();
+    QTimer::singleShot(0, [&csv] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        dialog->selectFile(csv + QStringLiteral(".again"));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    exportButton->setEnabled(true);
+    exportButton->click();
+    QThread::msleep(100);
+    window.reset();
+    EXPECT_EQ(opened, 4);
+    QTest::qWait(600);
+    EXPECT_EQ(opened, 4);
+    EXPECT_FALSE(QFile::exists(csv + QStringLiteral(".again")));
 }
 
 // Names and texts read from the records go into every window as typed: none
