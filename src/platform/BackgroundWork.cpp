@@ -34,7 +34,8 @@ void BackgroundWork::startNext()
         std::function<void()> then = piece();
         // Posted to this object: dropped should it be destroyed first (it
         // waits for this thread, so it is still there to post to).
-        QMetaObject::invokeMethod(this, [this, then = std::move(then)] { finish(then); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, then = std::move(then)] { finish(then); }, Qt::QueuedConnection);
     });
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Speaker.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QLocale>
 #include <QMutex>
 #include <QObject>
@@ -12,8 +13,14 @@
 #include <QTextToSpeech>
 #include <QThread>
 
+#include <cstddef>
+#include <cstring>
 #include <optional>
+#include <string_view>
 #include <utility>
+
+#include <sys/socket.h>
+#include <sys/un.h>
 
 namespace {
 
@@ -37,6 +44,32 @@ Speaker::State stateOf(const QTextToSpeech& engine)
     case QTextToSpeech::Error: return troubleOf(engine);
     }
     return Speaker::State::NotInstalled;
+}
+
+// Shuts this process's connections to the speech service: the sockets whose
+// other end is the service's socket (named speechd.sock, or where
+// SPEECHD_ADDRESS says). A call that waits on a service that hangs then
+// returns with an error, and the thread that made it can end.
+void shutSpeechConnections()
+{
+    const QByteArray address = qgetenv("SPEECHD_ADDRESS");
+    const std::string_view named = std::string_view(address.constData(), address.size());
+    constexpr std::string_view kUnixSocket = "unix_socket:";
+    const std::string_view given
+        = named.starts_with(kUnixSocket) ? named.substr(kUnixSocket.size()) : std::string_view();
+    const QStringList descriptors = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System);
+    for (const QString& name : descriptors) {
+        bool number = false;
+        const int descriptor = name.toInt(&number);
+        sockaddr_un peer{};
+        socklen_t length = sizeof peer;
+        if (!number || ::getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &length) != 0
+            || peer.sun_family != AF_UNIX || length <= offsetof(sockaddr_un, sun_path))
+            continue;
+        const std::string_view path(peer.sun_path, ::strnlen(peer.sun_path, length - offsetof(sockaddr_un, sun_path)));
+        if (path.ends_with("/speechd.sock") || (!given.empty() && path == given))
+            ::shutdown(descriptor, SHUT_RDWR);
+    }
 }
 
 // Lives on the speech thread: makes the engine there and speaks through it.
@@ -102,13 +135,17 @@ public:
             voice_, [voice = voice_] { voice->start(); }, Qt::QueuedConnection);
     }
 
-    // A speech service that hangs keeps the speech thread, not the program:
-    // after a moment the thread is left to end with the program.
+    // A speech service that hangs would keep the speech thread waiting in a
+    // call to it: after a moment the connection to the service is shut,
+    // which ends the call, and the thread.
     ~QtSpeaker() override
     {
         thread_->quit();
-        if (thread_->wait(QDeadlineTimer(kEndWaitMs)))
-            delete thread_;
+        if (!thread_->wait(QDeadlineTimer(kEndWaitMs))) {
+            shutSpeechConnections();
+            thread_->wait();
+        }
+        delete thread_;
     }
 
     // Only the newest text waits for the voice: one the voice has not taken

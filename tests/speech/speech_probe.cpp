@@ -2,7 +2,9 @@
 // speech-probe: turns Read Aloud on in the tutor, with the system's speech
 // service as installed, poses 47 x 3 the way a pupil types it, and waits
 // until the speech engine has spoken the problem's rule and advice: it must
-// reach its speaking state, then be ready again. Exit 0 when it did.
+// reach its speaking state, then be ready again. Exit 0 when it did. With
+// --hangs PID it stops the service (PID) first and checks that closing the
+// tutor ends the speech thread.
 #include "../runner/Driver.h"
 
 #include "app/Startup.h"
@@ -12,9 +14,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -63,6 +68,18 @@ bool waitFor(const std::function<bool()>& done, int seconds)
     return done();
 }
 
+// The threads of this process named "speech".
+int speechThreads()
+{
+    int found = 0;
+    for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "speech")
+            ++found;
+    }
+    return found;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -108,6 +125,30 @@ int main(int argc, char* argv[])
         return 1;
     }
     ListeningSpeaker::states().clear();
+    // --hangs PID: the service (process PID) stops answering while the
+    // tutor speaks; closing the tutor ends its speech thread all the same.
+    if (const qsizetype hangs = application.arguments().indexOf(QStringLiteral("--hangs")); hangs > 0) {
+        ::kill(static_cast<pid_t>(application.arguments().value(hangs + 1).toInt()), SIGSTOP);
+        QString typed = driver.menu(QStringLiteral("Work Page"));
+        if (typed.isEmpty())
+            typed = driver.click(driver.find(QStringLiteral("Emd2")), false);
+        for (QChar c : QStringLiteral("473")) {
+            if (typed.isEmpty())
+                typed = driver.typeCharacter(c);
+        }
+        waitFor([] { return false; }, 1);  // the speech thread now waits on the service
+        windows.fMain.reset();
+        // libspeechd's reader thread, started from the speech thread, ends
+        // once its connection is shut.
+        waitFor([] { return speechThreads() == 0; }, 5);
+        const int left = speechThreads();
+        if (!typed.isEmpty() || left != 0) {
+            std::printf("FAIL: %s; speech threads left: %d\n", qPrintable(typed), left);
+            return 1;
+        }
+        std::printf("ok: the speech thread ended with the tutor while the service hung\n");
+        return 0;
+    }
     QString error = driver.menu(QStringLiteral("Work Page"));
     if (error.isEmpty())
         error = driver.click(driver.find(QStringLiteral("Emd2")), false);
