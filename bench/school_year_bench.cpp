@@ -115,7 +115,8 @@ int main(int argc, char* argv[])
     }
     QString error;
     const auto address = records::parseServerAddress(QString::fromLocal8Bit(argv[1]), error);
-    auto server = address ? records::SqlStore::openServer(*address, true, error) : nullptr;
+    std::shared_ptr<records::SqlStore> server
+        = address ? records::SqlStore::openServer(*address, true, error) : nullptr;
     if (!server) {
         std::printf("FAIL: %s\n", qPrintable(error));
         return 1;
@@ -199,7 +200,7 @@ int main(int argc, char* argv[])
     const double classMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     start = Clock::now();
     {
-        progress::ProgressWindow window(*server, nullptr);
+        progress::ProgressWindow window(server, nullptr);
         window.showPupil(QStringLiteral("Pupil 17"));
     }
     const double progressMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();

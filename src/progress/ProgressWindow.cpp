@@ -50,10 +50,10 @@ records::StoreOpener classServerOf(const records::Store& store)
 
 }  // namespace
 
-ProgressWindow::ProgressWindow(records::Store& store, QWidget* parent)
+ProgressWindow::ProgressWindow(std::shared_ptr<records::Store> store, QWidget* parent)
     : ScrollingWindow(parent)
-    , store_(store)
-    , server_(classServerOf(store))
+    , store_(std::move(store))
+    , server_(classServerOf(*store_))
     , watch_(std::make_shared<records::ConnectionWatch>())
     , work_(new platform::BackgroundWork(this))
 {
@@ -131,7 +131,7 @@ ProgressWindow::ProgressWindow(records::Store& store, QWidget* parent)
     });
     connect(output.print, &QPushButton::clicked, this, [this] {
         QString error;
-        if (const std::optional<PupilReport> report = readPupilReport(store_, pupil_, error))
+        if (const std::optional<PupilReport> report = readPupilReport(*store_, pupil_, error))
             printReport(this, *report);
         else
             MessageLabel->setText(error);
@@ -139,7 +139,7 @@ ProgressWindow::ProgressWindow(records::Store& store, QWidget* parent)
     connect(output.pdf, &QPushButton::clicked, this, [this] {
         savePdf(tr("Save Report as PDF"), tr("%1 report.pdf").arg(pupil_), MessageLabel,
                 writeNow([this](const QString& file, QString& error) {
-                    return saveReportPdf(store_, pupil_, QString(), file, error);
+                    return saveReportPdf(*store_, pupil_, QString(), file, error);
                 }));
     });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -158,7 +158,7 @@ void ProgressWindow::showPupil(const QString& pupil)
 
 QString ProgressWindow::setAsideLine()
 {
-    const int refused = store_.setAsideCount(pupil_);
+    const int refused = store_->setAsideCount(pupil_);
     if (refused <= 0)
         return {};
     return QLatin1Char('\n')
@@ -169,8 +169,8 @@ QString ProgressWindow::setAsideLine()
 void ProgressWindow::fillMastery()
 {
     QString error;
-    const std::optional<records::Mastery> read = store_.mastery(pupil_, error);
-    const std::optional<std::pair<int, int>> counts = store_.problemsAndSolved(pupil_, error);
+    const std::optional<records::Mastery> read = store_->mastery(pupil_, error);
+    const std::optional<std::pair<int, int>> counts = store_->problemsAndSolved(pupil_, error);
     if (!read || !counts) {
         Totals->setText(tr("The records cannot be read: %1").arg(error) + setAsideLine());
         MasteryMap->showMastery({});
@@ -207,7 +207,7 @@ void ProgressWindow::fillChart()
     QString error;
     bool read = true;
     if (byDay) {
-        const auto days = store_.shareByDay(pupil_, error);
+        const auto days = store_->shareByDay(pupil_, error);
         read = days.has_value();
         for (const auto& [day, share] : days.value_or(std::vector<std::pair<QString, records::Share>>{})) {
             const QString shown = QLocale().toString(QDate::fromString(day, Qt::ISODate), QLocale::ShortFormat);
@@ -216,7 +216,7 @@ void ProgressWindow::fillChart()
             shares.push_back(share);
         }
     } else {
-        const auto lessons = store_.shareByLesson(pupil_, error);
+        const auto lessons = store_->shareByLesson(pupil_, error);
         read = lessons.has_value();
         for (const auto& [lesson, share] : lessons.value_or(std::vector<std::pair<int, records::Share>>{})) {
             categories.append(QString::number(lesson));
@@ -270,7 +270,7 @@ void ProgressWindow::fillChart()
 void ProgressWindow::fillSlipsAndLessons()
 {
     QString error;
-    const auto slips = store_.slipsMostOften(pupil_, 3, error);
+    const auto slips = store_->slipsMostOften(pupil_, 3, error);
     if (!slips) {
         SlipList->setText(tr("The records cannot be read: %1").arg(error));
         cannotRead(error);
@@ -283,7 +283,7 @@ void ProgressWindow::fillSlipsAndLessons()
         SlipList->setText(lines.join(QLatin1Char('\n')));
     }
 
-    const std::optional<practice::LessonState> state = store_.lessonState(pupil_, error);
+    const std::optional<practice::LessonState> state = store_->lessonState(pupil_, error);
     if (!state) {
         LessonsDone->setText(tr("The records cannot be read: %1").arg(error));
         cannotRead(error);
@@ -327,8 +327,8 @@ ProgressWindow::exporter(std::function<bool(records::Store& store, const QString
 {
     return [this, write = std::move(write)](const QString& file, const Saved& saved) {
         QString error;
-        if (!server_ || store_.refusesExportTo(file, error)) {
-            const bool written = error.isEmpty() && write(store_, file, error);
+        if (!server_ || store_->refusesExportTo(file, error)) {
+            const bool written = error.isEmpty() && write(*store_, file, error);
             saved(written, error);
             return;
         }

@@ -32,7 +32,7 @@ class ProgressWindow : public ScrollingWindow {
     Q_OBJECT
 
 public:
-    ProgressWindow(records::Store& store, QWidget* parent);
+    ProgressWindow(std::shared_ptr<records::Store> store, QWidget* parent);
     // An export under way on the class server has its connection cut, and
     // has ended on return.
     ~ProgressWindow() override;
@@ -54,7 +54,7 @@ private:
     // Says in the window that a report could not be read, and why.
     void cannotRead(const QString& error);
 
-    records::Store& store_;
+    std::shared_ptr<records::Store> store_;
     std::function<std::unique_ptr<records::Store>(QString& error, records::ConnectionWatch& watch)> server_;
     std::shared_ptr<records::ConnectionWatch> watch_;
     platform::BackgroundWork* work_;

@@ -40,9 +40,9 @@ public:
         return choice;
     }
 
-    QWidget* createProgressWindow(records::Store& store, QWidget* parent) override
+    QWidget* createProgressWindow(std::shared_ptr<records::Store> store, QWidget* parent) override
     {
-        return new ProgressWindow(store, parent);
+        return new ProgressWindow(std::move(store), parent);
     }
 
     void showProgress(QWidget* window, const QString& pupil) override

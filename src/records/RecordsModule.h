@@ -156,8 +156,8 @@ public:
     // The modal pupil dialog (a pupil made there is made in the store).
     virtual PupilChoice choosePupil(Store& store, const QString& current, QWidget* parent) = 0;
 
-    // The Progress window; `store` must outlive it.
-    virtual QWidget* createProgressWindow(Store& store, QWidget* parent) = 0;
+    // The Progress window, which keeps `store` for as long as it reads it.
+    virtual QWidget* createProgressWindow(std::shared_ptr<Store> store, QWidget* parent) = 0;
     // Shows the records of `pupil` in a window made by createProgressWindow,
     // read again from the store.
     virtual void showProgress(QWidget* window, const QString& pupil) = 0;
@@ -183,5 +183,5 @@ inline constexpr int kSchemaVersion = 14;
 
 }  // namespace records
 
-#define ZembriskRecordsModule_iid "org.example.Zembrisk.RecordsModule/3"
+#define ZembriskRecordsModule_iid "org.example.Zembrisk.RecordsModule/4"
 Q_DECLARE_INTERFACE(records::Module, ZembriskRecordsModule_iid)

@@ -100,11 +100,6 @@ RecordsSession::~RecordsSession()
     // A problem half-written when the program closes is recorded as left.
     if (recorder_)
         recorder_->finish();
-    recorder_.reset();
-    delete progress_;
-    delete classWindow_;
-    delete messageBox_;
-    store_.reset();
 }
 
 bool RecordsSession::openStore()
@@ -199,8 +194,8 @@ bool RecordsSession::useDatabase(const QString& database)
     if (recorder_)
         recorder_->finish();
     const QString before = setup_.recordsLocation;
-    delete progress_;
-    delete classWindow_;
+    progress_.reset();
+    classWindow_.reset();
     store_.reset();
     serverTroubleShown_ = false;
     writeFailureShown_ = false;
@@ -226,11 +221,11 @@ void RecordsSession::openProgress()
     if (pupil_.isEmpty() || !openStore())
         return;
     if (!progress_) {
-        progress_ = module_->createProgressWindow(*store_, setup_.mainWindow);
-        module_->showProgress(progress_, pupil_);
-        placeBesideMainWindow(progress_);
+        progress_.reset(module_->createProgressWindow(store_, setup_.mainWindow));
+        module_->showProgress(progress_.get(), pupil_);
+        placeBesideMainWindow(progress_.get());
     }
-    module_->showProgress(progress_, pupil_);
+    module_->showProgress(progress_.get(), pupil_);
     progress_->show();
     progress_->raise();
     progress_->activateWindow();
@@ -239,7 +234,7 @@ void RecordsSession::openProgress()
 void RecordsSession::openClassWindow(const QString& address, bool alone)
 {
     if (classWindow_ && classWindow_->property("address").toString() != address)
-        delete classWindow_;
+        classWindow_.reset();
     if (!classWindow_) {
         QString error;
         if (!module_)
@@ -248,12 +243,12 @@ void RecordsSession::openClassWindow(const QString& address, bool alone)
             tell(tr("The class cannot be shown: %1").arg(error));
             return;
         }
-        classWindow_ = module_->createClassWindow(address, alone ? nullptr : setup_.mainWindow);
+        classWindow_.reset(module_->createClassWindow(address, alone ? nullptr : setup_.mainWindow));
         classWindow_->setProperty("address", address);
         if (alone)
-            sizeToScreen(classWindow_, QCursor::pos());
+            sizeToScreen(classWindow_.get(), QCursor::pos());
         else
-            placeBesideMainWindow(classWindow_);
+            placeBesideMainWindow(classWindow_.get());
     }
     classWindow_->show();
     classWindow_->raise();
@@ -385,7 +380,7 @@ void RecordsSession::setPupil(const QString& name)
         recorder_ = std::make_unique<Recorder>(*setup_.page, std::move(hooks));
     }
     if (progress_ && progress_->isVisible() && module_ && !pupil_.isEmpty())
-        module_->showProgress(progress_, pupil_);
+        module_->showProgress(progress_.get(), pupil_);
     // New work from the teacher is told when the pupil sits down, and as it
     // arrives (the queue copies it from the server every half minute).
     workTold_.clear();
@@ -428,7 +423,7 @@ void RecordsSession::write(const ProblemRecord& problem)
         return;
     }
     if (progress_ && progress_->isVisible())
-        module_->showProgress(progress_, pupil_);
+        module_->showProgress(progress_.get(), pupil_);
 }
 
 void RecordsSession::readFailed(const QString& error)
@@ -449,8 +444,8 @@ void RecordsSession::tell(const QString& message)
 {
     // One box, made once and kept: a second message replaces the first.
     if (!messageBox_) {
-        messageBox_
-            = new QMessageBox(QMessageBox::Warning, setup_.title, QString(), QMessageBox::Ok, setup_.mainWindow);
+        messageBox_.reset(
+            new QMessageBox(QMessageBox::Warning, setup_.title, QString(), QMessageBox::Ok, setup_.mainWindow));
         messageBox_->setObjectName(QStringLiteral("error"));
         // Messages name pupils and files: shown as typed, never as markup.
         messageBox_->setTextFormat(Qt::PlainText);

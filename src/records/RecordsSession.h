@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/OwnedWindow.h"
 #include "records/RecordsModule.h"
 
 #include <QObject>
@@ -119,11 +120,13 @@ private:
     Setup setup_;
     PupilLessonBook lessonBook_{*this};
     Module* module_ = nullptr;
-    std::unique_ptr<Store> store_;
+    // Shared with the Progress window, which reads it (the windows below,
+    // owned here, go first).
+    std::shared_ptr<Store> store_;
     std::unique_ptr<Recorder> recorder_;
-    QPointer<QWidget> progress_;
-    QPointer<QWidget> classWindow_;
-    QPointer<QMessageBox> messageBox_;
+    platform::OwnedWindow<QWidget> progress_;
+    platform::OwnedWindow<QWidget> classWindow_;
+    platform::OwnedWindow<QMessageBox> messageBox_;
     QString pupil_;
     bool writeFailureShown_ = false;
     bool readFailureShown_ = false;

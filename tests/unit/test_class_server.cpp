@@ -1197,7 +1197,8 @@ TEST(ClassQueue, ProgressCountsThePupilsEntriesSetAside)
     const auto address = records::parseServerAddress(QStringLiteral("postgresql://pc_a@127.0.0.1:1/class"), error);
     ASSERT_TRUE(address);
     QTemporaryDir dir;
-    auto computer = records::SqlStore::openClass(*address, dir.filePath(QStringLiteral("queue.sqlite")), error);
+    std::shared_ptr<records::SqlStore> computer
+        = records::SqlStore::openClass(*address, dir.filePath(QStringLiteral("queue.sqlite")), error);
     ASSERT_NE(computer, nullptr) << qPrintable(error);
     ASSERT_TRUE(computer->addPupil(QStringLiteral("Ada"), error));
     {
@@ -1207,7 +1208,7 @@ TEST(ClassQueue, ProgressCountsThePupilsEntriesSetAside)
                                       " VALUES ('lesson', 'Ada', 13, 5, 'violates check constraint', 'x'),"
                                       " ('lesson', 'Bo', 13, 5, 'violates check constraint', 'x')")));
     }
-    progress::ProgressWindow window(*computer, nullptr);
+    progress::ProgressWindow window(computer, nullptr);
     window.showPupil(QStringLiteral("Ada"));
     const QString totals = window.findChild<QLabel*>(QStringLiteral("Totals"))->text();
     EXPECT_TRUE(totals.contains(QLatin1String("1 of this pupil's records was refused by the class server")))
@@ -1239,10 +1240,11 @@ TEST(ClassQueue, ProgressClosedWhileItExportsFromTheServerWritesNothing)
         QStringLiteral("postgresql://pc_a@127.0.0.1:%1/class").arg(ntohs(where.sin_port)), error);
     ASSERT_TRUE(address);
     QTemporaryDir dir;
-    auto computer = records::SqlStore::openClass(*address, dir.filePath(QStringLiteral("queue.sqlite")), error);
+    std::shared_ptr<records::SqlStore> computer
+        = records::SqlStore::openClass(*address, dir.filePath(QStringLiteral("queue.sqlite")), error);
     ASSERT_NE(computer, nullptr) << qPrintable(error);
     ASSERT_TRUE(computer->addPupil(QStringLiteral("Ada"), error));
-    auto window = std::make_unique<progress::ProgressWindow>(*computer, nullptr);
+    auto window = std::make_unique<progress::ProgressWindow>(computer, nullptr);
     window->showPupil(QStringLiteral("Ada"));
     const QString csv = dir.filePath(QStringLiteral("ada.csv"));
     QTimer::singleShot(0, [&csv] {

@@ -518,10 +518,10 @@ TEST_F(RecordsFile, PrintWithoutAPrinterSaysToSaveAPdf)
 {
     if (!QPrinterInfo::availablePrinterNames().isEmpty())
         GTEST_SKIP() << "this computer has a printer";
-    auto store = openWell();
+    std::shared_ptr<SqlStore> store = openWell();
     QString error;
     ASSERT_TRUE(store->addPupil(QStringLiteral("Ada"), error));
-    progress::ProgressWindow window(*store, nullptr);
+    progress::ProgressWindow window(store, nullptr);
     window.showPupil(QStringLiteral("Ada"));
     QString said;
     QTimer::singleShot(0, [&said] {
@@ -1225,7 +1225,7 @@ TEST_F(RecordsFile, TheWeakStepFiguresCountFirstDigitsWithTheirSlips)
 
 TEST_F(RecordsFile, TheMasteryMapShowsAndSaysTheShareOfFirstDigits)
 {
-    auto store = openWell();
+    std::shared_ptr<SqlStore> store = openWell();
     QString error;
     store->addPupil(QStringLiteral("Ada"), error);
     // 12 x 4: the first step wrong the first time, the last step right.
@@ -1233,7 +1233,7 @@ TEST_F(RecordsFile, TheMasteryMapShowsAndSaysTheShareOfFirstDigits)
     ASSERT_TRUE(store->markLesson(QStringLiteral("Ada"), 1, practice::LessonMark::Started, 0, error));
     ASSERT_TRUE(store->markLesson(QStringLiteral("Ada"), 1, practice::LessonMark::Passed, 1, error));
     ASSERT_TRUE(store->markLesson(QStringLiteral("Ada"), 2, practice::LessonMark::Done, 2, error));
-    progress::ProgressWindow window(*store, nullptr);
+    progress::ProgressWindow window(store, nullptr);
     window.showPupil(QStringLiteral("Ada"));
     auto* map = window.findChild<QTableWidget*>(QStringLiteral("MasteryMap"));
     ASSERT_TRUE(map);
@@ -1563,7 +1563,7 @@ TEST_F(RecordsFile, NamesAndRecordedTextsAreShownAsTypedNeverAsMarkup)
         QStringLiteral("&amp; Bo"),
         QStringLiteral("\u05D3\u05E0\u05D4\u200F"),
     };
-    auto store = openWell();
+    std::shared_ptr<SqlStore> store = openWell();
     QString error;
     for (const QString& name : names) {
         ASSERT_TRUE(whyNameIsRefused(name).isEmpty()) << name.toStdString();
@@ -1581,7 +1581,7 @@ TEST_F(RecordsFile, NamesAndRecordedTextsAreShownAsTypedNeverAsMarkup)
         return true;
     };
 
-    progress::ProgressWindow progress(*store, nullptr);
+    progress::ProgressWindow progress(store, nullptr);
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         progress.showPupil(name);
