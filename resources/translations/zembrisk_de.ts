@@ -1461,6 +1461,10 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
         <source>Class &amp;server...</source>
         <translation>&amp;Klassenserver...</translation>
     </message>
+    <message>
+        <source>The pupils cannot be read: %1</source>
+        <translation>Die Schüler können nicht gelesen werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>progress::ScrollingWindow</name>

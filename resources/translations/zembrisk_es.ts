@@ -1461,6 +1461,10 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
         <source>%1 is now called %2.</source>
         <translation>%1 se llama ahora %2.</translation>
     </message>
+    <message>
+        <source>The pupils cannot be read: %1</source>
+        <translation>No se pueden leer los alumnos: %1</translation>
+    </message>
 </context>
 <context>
     <name>progress::ScrollingWindow</name>

@@ -1461,6 +1461,10 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
         <source>%1 is now called %2.</source>
         <translation>%1 s’appelle maintenant %2.</translation>
     </message>
+    <message>
+        <source>The pupils cannot be read: %1</source>
+        <translation>Les élèves ne peuvent pas être lus&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>progress::ScrollingWindow</name>

@@ -129,15 +129,17 @@ void PupilDialog::keyPressEvent(QKeyEvent* event)
 void PupilDialog::reload(const QString& select)
 {
     QString error;
-    const QStringList names = store_.pupils(error);
-    PupilList->clear();
-    PupilList->addItems(names);
+    // The list as it was stays when the pupils cannot be read; that is said.
+    if (const std::optional<QStringList> names = store_.pupils(error)) {
+        PupilList->clear();
+        PupilList->addItems(*names);
+    } else {
+        say(tr("The pupils cannot be read: %1").arg(error));
+    }
     for (int row = 0; row < PupilList->count(); ++row) {
         if (QString::compare(PupilList->item(row)->text(), select, Qt::CaseInsensitive) == 0)
             PupilList->setCurrentRow(row);
     }
-    if (!error.isEmpty())
-        say(error);
     updateButtons();
 }
 

@@ -32,8 +32,9 @@ public:
     // they are kept on this computer only.
     virtual QString classServer() const { return {}; }
 
-    // The pupils, in alphabetical order.
-    virtual QStringList pupils(QString& error) = 0;
+    // The pupils, in alphabetical order; nothing, with the reason in
+    // `error`, when they cannot be read (never an empty class instead).
+    virtual std::optional<QStringList> pupils(QString& error) = 0;
     // Adds the pupil unless one of that name is there already (names are
     // compared without regard to case). Returns the name as the records
     // spell it, nothing on failure.

@@ -35,13 +35,13 @@ SqlStore::~SqlStore()
     QSqlDatabase::removeDatabase(connection_);
 }
 
-QStringList SqlStore::pupils(QString& error)
+std::optional<QStringList> SqlStore::pupils(QString& error)
 {
     QSqlQuery query(database());
     QStringList names;
     if (!query.exec(Dialect::of(database()).pupilsInOrder())) {
         error = query.lastError().text();
-        return names;
+        return std::nullopt;
     }
     while (query.next())
         names.append(query.value(0).toString());

@@ -109,7 +109,7 @@ public:
 
     QString file() const override { return file_; }
     QString classServer() const override { return serverAddress_ ? serverAddress_->text : QString(); }
-    QStringList pupils(QString& error) override;
+    std::optional<QStringList> pupils(QString& error) override;
     std::optional<QString> addPupil(const QString& name, QString& error) override;
     bool renamePupil(const QString& from, const QString& to, QString& error) override;
     bool hasPupil(const QString& name, QString& error) override;

@@ -391,7 +391,7 @@ TEST_F(RecordsFile, ANewFileGetsTheWholeSchema)
     // Opening again changes nothing.
     auto again = openWell();
     QString error;
-    EXPECT_TRUE(again->pupils(error).isEmpty());
+    EXPECT_EQ(again->pupils(error), QStringList());
 }
 
 TEST(FileSystem, NetworkFileSystemsGetTheRollbackJournal)
@@ -483,7 +483,7 @@ TEST_F(RecordsFile, NamesOfOneKeyAreOnePupil)
         for (const QString& name : c.other)
             EXPECT_EQ(store->addPupil(name, error), name);
     }
-    EXPECT_EQ(store->pupils(error).size(), 5);
+    EXPECT_EQ(store->pupils(error).value_or(QStringList()).size(), 5);
 }
 
 // A file of before may hold two pupils whose names have one key: both keep
@@ -506,7 +506,7 @@ TEST_F(RecordsFile, TwoPupilsOfOneKeyFromBeforeStayTwo)
     auto store = openWell();
     ASSERT_TRUE(store);
     QString error;
-    EXPECT_EQ(store->pupils(error).size(), 2);
+    EXPECT_EQ(store->pupils(error).value_or(QStringList()).size(), 2);
     ASSERT_TRUE(store->writeProblem(QStringLiteral("\u00E9mile"), sampleProblem(), error)) << qPrintable(error);
     EXPECT_EQ(support::ProblemsAndSolved(*store, QStringLiteral("\u00E9mile")).first, 1);
     EXPECT_EQ(support::ProblemsAndSolved(*store, QStringLiteral("\u00C9mile")).first, 0);
@@ -1621,6 +1621,22 @@ TEST_F(RecordsFile, NamesAndRecordedTextsAreShownAsTypedNeverAsMarkup)
     EXPECT_TRUE(dialog.findChild<QLabel*>(QStringLiteral("MessageLabel"))
                     ->text()
                     .contains(QStringLiteral("cannot begin with")));
+}
+
+// Pupils that cannot be read are not an empty class: the store says it
+// cannot read them, and the pupil dialog says so.
+TEST_F(RecordsFile, PupilsThatCannotBeReadAreSaidNotShownAsNone)
+{
+    auto store = openWell();
+    QString error;
+    ASSERT_TRUE(store->addPupil(QStringLiteral("Ada"), error));
+    RawConnection(file_).exec(QStringLiteral("ALTER TABLE pupils RENAME TO pupils_gone"));
+    EXPECT_EQ(store->pupils(error), std::nullopt);
+    EXPECT_FALSE(error.isEmpty());
+    progress::PupilDialog dialog(*store, QString(), nullptr);
+    EXPECT_TRUE(dialog.findChild<QLabel*>(QStringLiteral("MessageLabel"))
+                    ->text()
+                    .startsWith(QStringLiteral("The pupils cannot be read: ")));
 }
 
 // Whatever the records hold (written by an older program or another computer),
