@@ -78,7 +78,7 @@ int main(int argc, char* argv[])
     const double rssRatio = static_cast<double>(median(programRss)) / static_cast<double>(median(referenceRss));
     std::printf("start-up time: %.1f ms against %.1f ms, ratio %.2f (goal 1.15)\n", median(programTime) * 1e3,
                 median(referenceTime) * 1e3, timeRatio);
-    std::printf("start-up peak memory: %ld KiB against %ld KiB, ratio %.2f (goal 1.20)\n", median(programRss),
+    std::printf("start-up peak memory: %ld KiB against %ld KiB, ratio %.2f (goal 1.15)\n", median(programRss),
                 median(referenceRss), rssRatio);
     return 0;
 }

@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTranslator>
 
 namespace platform {
@@ -114,9 +113,37 @@ QString chooseLanguage(const QString& requested, const Environment& environment,
 
 bool isLanguageCode(const QString& code)
 {
-    static const QRegularExpression form(
-        QStringLiteral("^[A-Za-z]{1,8}([_-][A-Za-z0-9]{1,8})?(\\.[A-Za-z0-9_-]{1,20})?(@[A-Za-z0-9]{1,20})?$"));
-    return form.match(code).hasMatch();
+    // language[_territory][.codeset][@modifier], each part of letters and
+    // digits of a bounded length: read by hand, as the program starts with
+    // it and a regular expression engine would cost the start-up its memory.
+    const auto isAsciiLetter = [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+    const auto isAsciiAlnum = [&](QChar c) { return isAsciiLetter(c) || (c >= u'0' && c <= u'9'); };
+    qsizetype at = 0;
+    // A run of at most `most` characters that `allowed` takes, at least one.
+    const auto run = [&](auto allowed, qsizetype most) {
+        const qsizetype from = at;
+        while (at < code.size() && allowed(code[at]))
+            ++at;
+        return at > from && at - from <= most;
+    };
+    if (!run(isAsciiLetter, 8))
+        return false;
+    if (at < code.size() && (code[at] == u'_' || code[at] == u'-')) {
+        ++at;
+        if (!run(isAsciiAlnum, 8))
+            return false;
+    }
+    if (at < code.size() && code[at] == u'.') {
+        ++at;
+        if (!run([&](QChar c) { return isAsciiAlnum(c) || c == u'_' || c == u'-'; }, 20))
+            return false;
+    }
+    if (at < code.size() && code[at] == u'@') {
+        ++at;
+        if (!run(isAsciiAlnum, 20))
+            return false;
+    }
+    return at == code.size();
 }
 
 bool hasCatalogue(const QString& code)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/TPicture.h"
 
+#include "platform/Pictures.h"
+
 #include <QPainter>
 
 namespace platform {
@@ -14,7 +16,24 @@ TPicture::TPicture(QWidget* parent, Fit fit)
 void TPicture::setPicture(const QImage& picture)
 {
     picture_ = picture;
+    file_.clear();
     update();
+}
+
+void TPicture::setPictureFile(const QString& file)
+{
+    picture_ = QImage();
+    file_ = file;
+    update();
+}
+
+const QImage& TPicture::picture() const
+{
+    if (!file_.isEmpty()) {
+        picture_ = loadPicture(file_);
+        file_.clear();
+    }
+    return picture_;
 }
 
 void TPicture::setZoom(int percent)
@@ -25,17 +44,18 @@ void TPicture::setZoom(int percent)
 
 void TPicture::paintEvent(QPaintEvent*)
 {
-    if (picture_.isNull())
+    const QImage& picture = this->picture();
+    if (picture.isNull())
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (fit_ == Fit::Stretch) {
-        painter.drawImage(rect(), picture_);
+        painter.drawImage(rect(), picture);
         return;
     }
-    const QSize size = picture_.size() * zoom_ / 100;
+    const QSize size = picture.size() * zoom_ / 100;
     const QPoint topLeft((width() - size.width()) / 2, (height() - size.height()) / 2);
-    painter.drawImage(QRect(topLeft, size), picture_);
+    painter.drawImage(QRect(topLeft, size), picture);
 }
 
 }  // namespace platform

@@ -16,9 +16,12 @@ public:
     TPicture(QWidget* parent, Fit fit);
 
     void setPicture(const QImage& picture);
+    // The picture in `file`, decoded when it is first drawn or asked for
+    // (a page that is not shown yet costs the start-up nothing).
+    void setPictureFile(const QString& file);
     // Centred, the picture is drawn at `percent` of its size.
     void setZoom(int percent);
-    const QImage& picture() const { return picture_; }
+    const QImage& picture() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -26,7 +29,9 @@ protected:
 private:
     Fit fit_;
     int zoom_ = 100;
-    QImage picture_;
+    // Decoded on first use.
+    mutable QImage picture_;
+    mutable QString file_;
 };
 
 }  // namespace platform

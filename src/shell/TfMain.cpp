@@ -6,7 +6,6 @@
 #include "platform/BuiltInText.h"
 #include "platform/HelpViewer.h"
 #include "platform/Numbers.h"
-#include "platform/Pictures.h"
 #include "platform/ScreenFit.h"
 #include "platform/Speech.h"
 #include "platform/TPicture.h"
@@ -562,13 +561,13 @@ QWidget* TfMain::buildStoryPage()
     panel6->setGeometry(0, 0, width, kBannerHeight);
     const int inner = kBannerHeight - 2;
 
-    const QImage side = platform::loadPicture(QStringLiteral(":/pictures/banner-side.jpg"));
-    const int sideWidth = side.isNull() ? 125 : side.width();
+    // As wide as its picture, which is decoded only when the page is shown.
+    constexpr int sideWidth = 125;
     auto* image2 = new platform::TPicture(panel6, platform::TPicture::Fit::Centre);
     image2->setObjectName(QStringLiteral("Image2"));
     image2->setAccessibleName(tr("A pencil writing a product"));
     image2->setGeometry(width - 1 - sideWidth, 1, sideWidth, inner);
-    image2->setPicture(side);
+    image2->setPictureFile(QStringLiteral(":/pictures/banner-side.jpg"));
 
     auto* panel5 = new platform::TPanel(panel6, platform::Bevel::None, kPaleYellow);
     panel5->setObjectName(QStringLiteral("Panel5"));
@@ -579,7 +578,7 @@ QWidget* TfMain::buildStoryPage()
     image1->setObjectName(QStringLiteral("Image1"));
     image1->setAccessibleName(tr("A worked multiplication on coloured tiles"));
     image1->setGeometry(0, 0, panel5->width(), 93);
-    image1->setPicture(platform::loadPicture(QStringLiteral(":/pictures/banner-top.jpg")));
+    image1->setPictureFile(QStringLiteral(":/pictures/banner-top.jpg"));
 
     auto* panel4 = new platform::TPanel(panel5, platform::Bevel::None, Qt::white);
     panel4->setObjectName(QStringLiteral("Panel4"));

@@ -183,6 +183,38 @@ TEST(CommandLine, ReadsTheLanguage)
     }
 }
 
+// language[_territory][.codeset][@modifier], each part bounded.
+TEST(Language, ACodeHasTheFormOfALocaleName)
+{
+    const struct {
+        const char* code;
+        bool taken;
+    } cases[] = {
+        {"de", true},
+        {"de_AT", true},
+        {"de-AT", true},
+        {"de_AT.UTF-8", true},
+        {"sr_RS@latin", true},
+        {"ca_ES.UTF-8@valencia", true},
+        {"abcdefgh", true},
+        {"", false},
+        {"abcdefghi", false},
+        {"1de", false},
+        {"de_", false},
+        {"de_AT_x", false},
+        {"de.", false},
+        {"de@", false},
+        {"de@x-y", false},
+        {"../etc", false},
+        {"de AT", false},
+        {"d\u00e9", false},
+        {"de_123456789", false},
+        {"de.123456789012345678901", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::isLanguageCode(QString::fromUtf8(c.code)), c.taken) << c.code;
+}
+
 TEST(Language, FollowsTheOptionThenTheEnvironment)
 {
     struct Case {
