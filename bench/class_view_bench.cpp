@@ -8,8 +8,12 @@
 // ~/.pgpass.
 #include "SampleProblem.h"
 #include "progress/ClassWindow.h"
+#include "records/ClassComputerStore.h"
 #include "records/ConnectionWatch.h"
+#include "records/FileStore.h"
+#include "records/QueueStore.h"
 #include "records/ServerAddress.h"
+#include "records/ServerStore.h"
 #include "records/SqlStore.h"
 
 #include <QApplication>
@@ -32,7 +36,7 @@ int main(int argc, char* argv[])
     }
     QString error;
     const auto address = records::parseServerAddress(QString::fromLocal8Bit(argv[1]), error);
-    auto server = address ? records::SqlStore::openServer(*address, true, error) : nullptr;
+    auto server = address ? records::ServerStore::open(*address, true, error) : nullptr;
     if (!server) {
         std::printf("FAIL: %s\n", qPrintable(error));
         return 1;
@@ -63,7 +67,7 @@ int main(int argc, char* argv[])
     const auto start = Clock::now();
     progress::ClassWindow window(
         [&address](QString& openError, records::ConnectionWatch&) -> std::unique_ptr<records::Store> {
-            return records::SqlStore::openServer(*address, false, openError);
+            return records::ServerStore::open(*address, false, openError);
         },
         address->shown(), nullptr);
     // The window reads on a thread of its own once it is shown.

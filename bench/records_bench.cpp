@@ -4,6 +4,10 @@
 // and slowest over many problems, and the time to open the file when a
 // pupil is chosen.
 #include "SampleProblem.h"
+#include "records/ClassComputerStore.h"
+#include "records/FileStore.h"
+#include "records/QueueStore.h"
+#include "records/ServerStore.h"
 #include "records/SqlStore.h"
 
 #include <QCoreApplication>
@@ -24,7 +28,7 @@ int main(int argc, char* argv[])
 
     QString error;
     const auto openStart = Clock::now();
-    auto store = records::SqlStore::open(file, error);
+    auto store = records::FileStore::open(file, error);
     const double openMs = ms(Clock::now() - openStart);
     if (!store || !store->addPupil(QStringLiteral("Ada"), error)) {
         std::printf("FAIL: %s\n", qPrintable(error));

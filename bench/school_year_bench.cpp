@@ -10,8 +10,12 @@
 #include "SampleProblem.h"
 #include "progress/ClassWindow.h"
 #include "progress/ProgressWindow.h"
+#include "records/ClassComputerStore.h"
 #include "records/ConnectionWatch.h"
+#include "records/FileStore.h"
+#include "records/QueueStore.h"
 #include "records/ServerAddress.h"
+#include "records/ServerStore.h"
 #include "records/SqlStore.h"
 
 #include <QApplication>
@@ -59,15 +63,16 @@ int computer(const QString& address, const QString& pupil, const QString& upToDa
         // holding the others' problems so far.
         records::ServerAddress away = *server;
         away.port = 9;
-        auto made = records::SqlStore::openClass(away, dir.filePath(QStringLiteral("queue.sqlite")), error);
+        auto made = records::ClassComputerStore::open(away, dir.filePath(QStringLiteral("queue.sqlite")), error);
         QSqlQuery mark(made ? made->database() : QSqlDatabase());
         if (!mark.exec(QStringLiteral("INSERT INTO pulled (what, last_id) VALUES ('problems', %1)").arg(upToDate))) {
             std::fprintf(stderr, "FAIL: %s %s\n", qPrintable(error), qPrintable(mark.lastError().text()));
             return 1;
         }
     }
-    auto store
-        = server ? records::SqlStore::openClass(*server, dir.filePath(QStringLiteral("queue.sqlite")), error) : nullptr;
+    auto store = server
+        ? records::ClassComputerStore::open(*server, dir.filePath(QStringLiteral("queue.sqlite")), error)
+        : nullptr;
     if (!store || !store->addPupil(pupil, error)) {
         std::fprintf(stderr, "FAIL: %s\n", qPrintable(error));
         return 1;
@@ -115,8 +120,7 @@ int main(int argc, char* argv[])
     }
     QString error;
     const auto address = records::parseServerAddress(QString::fromLocal8Bit(argv[1]), error);
-    std::shared_ptr<records::SqlStore> server
-        = address ? records::SqlStore::openServer(*address, true, error) : nullptr;
+    std::shared_ptr<records::SqlStore> server = address ? records::ServerStore::open(*address, true, error) : nullptr;
     if (!server) {
         std::printf("FAIL: %s\n", qPrintable(error));
         return 1;
@@ -188,7 +192,7 @@ int main(int argc, char* argv[])
     {
         progress::ClassWindow window(
             [&address](QString& openError, records::ConnectionWatch&) -> std::unique_ptr<records::Store> {
-                return records::SqlStore::openServer(*address, false, openError);
+                return records::ServerStore::open(*address, false, openError);
             },
             address->shown(), nullptr);
         QSignalSpy read(&window, &progress::ClassWindow::finished);

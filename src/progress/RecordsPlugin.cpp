@@ -5,9 +5,10 @@
 #include "progress/ProgressWindow.h"
 #include "progress/PupilDialog.h"
 #include "progress/Report.h"
+#include "records/ClassComputerStore.h"
 #include "records/ConnectionWatch.h"
 #include "records/RecordsModule.h"
-#include "records/SqlStore.h"
+#include "records/ServerStore.h"
 
 #include <QObject>
 
@@ -22,11 +23,11 @@ public:
     std::unique_ptr<records::Store> open(const QString& file, QString& error) override
     {
         if (!records::isServerAddress(file))
-            return records::SqlStore::open(file, error);
+            return records::FileStore::open(file, error);
         const std::optional<records::ServerAddress> address = records::parseServerAddress(file, error);
         if (!address)
             return nullptr;
-        return records::SqlStore::openClass(*address, records::queueFileFor(*address), error);
+        return records::ClassComputerStore::open(*address, records::queueFileFor(*address), error);
     }
 
     records::PupilChoice choosePupil(records::Store& store, const QString& current, QWidget* parent) override
@@ -71,7 +72,7 @@ public:
     std::unique_ptr<records::Store> openServer(const QString& address, QString& error) override
     {
         const std::optional<records::ServerAddress> server = records::parseServerAddress(address, error);
-        return server ? records::SqlStore::openServer(*server, false, error) : nullptr;
+        return server ? records::ServerStore::open(*server, false, error) : nullptr;
     }
 
     bool writeReport(records::Store& store, const QString& pupil, const QString& server, const QString& file,

@@ -3,7 +3,8 @@
 
 #include "records/ClassQueue.h"
 #include "records/ConnectionWatch.h"
-#include "records/SqlStore.h"
+#include "records/QueueStore.h"
+#include "records/ServerStore.h"
 #include "records/SqlSupport.h"
 
 #include <QCoreApplication>
@@ -69,7 +70,7 @@ constexpr qlonglong kActivitySendMs = 2 * 60 * 1000;
 
 // Sends one entry to the server (the pupil first, unless among `known`, the
 // pupils the server has); false with the reason.
-bool send(SqlStore& queue, SqlStore& server, const QueuedEntry& entry, std::set<QString>& known, QString& error)
+bool send(QueueStore& queue, ServerStore& server, const QueuedEntry& entry, std::set<QString>& known, QString& error)
 {
     Activity activity;
     if (entry.kind == QLatin1String("activity")) {
@@ -105,8 +106,8 @@ bool send(SqlStore& queue, SqlStore& server, const QueuedEntry& entry, std::set<
 // those the server refuses for what they hold (in `refused`, with its
 // reason), or none (then false with the reason). `known` gains the pupils
 // added there.
-bool sendBatch(SqlStore& queue, SqlStore& server, const std::vector<QueuedEntry>& entries, std::set<QString>& known,
-               std::vector<SetAside>& refused, QString& error)
+bool sendBatch(QueueStore& queue, ServerStore& server, const std::vector<QueuedEntry>& entries,
+               std::set<QString>& known, std::vector<SetAside>& refused, QString& error)
 {
     refused.clear();
     if (!server.beginBatch(error))
@@ -190,8 +191,8 @@ void run(const std::shared_ptr<ClassSender::State>& state)
     };
     QString error;
     // The thread's own connections: Qt SQL connections stay on their thread.
-    std::unique_ptr<SqlStore> queue;
-    std::unique_ptr<SqlStore> server;
+    std::unique_ptr<QueueStore> queue;
+    std::unique_ptr<ServerStore> server;
     // The pupils the server is known to have, since the connection was made.
     std::set<QString> knownPupils;
     auto retry = kFirstRetry;
@@ -218,8 +219,7 @@ void run(const std::shared_ptr<ClassSender::State>& state)
             return false;
         }
         knownPupils.clear();
-        server
-            = SqlStore::openServer(address, true, error, [&](const QSqlDatabase& opened) { watchConnection(&opened); });
+        server = ServerStore::open(address, true, error, [&](const QSqlDatabase& opened) { watchConnection(&opened); });
         if (!server) {
             unreachable = Clock::now();
             unreachableError = error;
@@ -243,7 +243,7 @@ void run(const std::shared_ptr<ClassSender::State>& state)
         // The queue file may be busy a moment while the program writes to it:
         // it is opened again at the next try.
         if (!queue)
-            queue = SqlStore::openQueue(state->queueFile, error);
+            queue = QueueStore::open(state->queueFile, error);
         std::vector<QueuedEntry> entries;
         if (queue) {
             QSqlDatabase database = queue->database();

@@ -5,6 +5,7 @@
 #include "platform/OutputFile.h"
 #include "records/ConnectionWatch.h"
 #include "records/Csv.h"
+#include "records/ServerStore.h"
 #include "records/SqlSupport.h"
 
 #include <QCoreApplication>
@@ -44,15 +45,9 @@ StoreOpener serverOpener(const ServerAddress& address, bool teacher)
 {
     return
         [address = quickToConnect(address), teacher](QString& error, ConnectionWatch& watch) -> std::unique_ptr<Store> {
-            return SqlStore::openServer(address, teacher, error,
-                                        [&watch](const QSqlDatabase& opened) { watch.watch(opened); });
+            return ServerStore::open(address, teacher, error,
+                                     [&watch](const QSqlDatabase& opened) { watch.watch(opened); });
         };
-}
-
-bool SqlStore::readOnServer(const std::function<bool(SqlStore& server, QString& error)>& read, QString& error)
-{
-    const std::unique_ptr<SqlStore> server = openServer(quickToConnect(*serverAddress_), false, error);
-    return server && read(*server, error);
 }
 
 bool SqlStore::knowsPupil(const QString& pupil, QString& error)
@@ -69,11 +64,6 @@ bool SqlStore::exportCsv(const QString& given, const QString& file, QString& err
     const QString pupil = spelling(given);
     if (refuseExportTarget(file, error))
         return false;
-    // A class's records are exported from the server, which has them all.
-    if (serverAddress_) {
-        return readOnServer([&](SqlStore& server, QString& said) { return server.exportCsv(pupil, file, said); },
-                            error);
-    }
     return knowsPupil(pupil, error) && writeDigitsCsv(pupil, file, error);
 }
 
@@ -87,10 +77,6 @@ bool SqlStore::exportProblemsCsv(const QString& given, const QString& file, QStr
     const QString pupil = spelling(given);
     if (refuseExportTarget(file, error))
         return false;
-    if (serverAddress_) {
-        return readOnServer(
-            [&](SqlStore& server, QString& said) { return server.exportProblemsCsv(pupil, file, said); }, error);
-    }
     return (pupil.isEmpty() || knowsPupil(pupil, error)) && writeProblemsCsv(pupil, file, error);
 }
 

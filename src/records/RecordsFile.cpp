@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Checking and opening a records file: a file that is not one of ours, is
 // damaged or is of a newer version is refused without a byte of it changed.
-#include "records/SqlStore.h"
+#include "records/FileStore.h"
+
+#include "records/QueueStore.h"
 
 #include "records/FileSystem.h"
 #include "records/ReadBudget.h"
@@ -21,8 +23,6 @@
 #if defined(Q_OS_UNIX)
 #include <sys/time.h>
 #endif
-
-#include <atomic>
 
 namespace records {
 namespace {
@@ -126,17 +126,17 @@ constexpr qint64 kGarbledLockSeconds = 2;
 
 }  // namespace
 
-bool SqlStore::claim(QString& error)
+bool FileStore::claim(QString& error)
 {
     if (claim_)
         return true;
-    const QString path = file_ + QStringLiteral(".lock");
+    const QString path = file() + QStringLiteral(".lock");
     // Only a regular file is taken for the lock: opening a FIFO would wait
     // for ever, and a device, a folder or a link is left as it is.
     const QFileInfo info(path);
     if (info.isSymLink() || (info.exists() && !info.isFile())) {
         error = QCoreApplication::translate("records", "%1 cannot be used (%2).")
-                    .arg(shown(file_),
+                    .arg(shown(file()),
                          QCoreApplication::translate("files", "it is not an ordinary file, and it is left as it is"));
         return false;
     }
@@ -167,15 +167,15 @@ bool SqlStore::claim(QString& error)
     if (elsewhere) {
         error = QCoreApplication::translate("records",
                                             "%1 is in use on %2 since %3. Close the tutor there and try again.")
-                    .arg(shown(file_), host, QLocale().toString(touched, QLocale::ShortFormat));
+                    .arg(shown(file()), host, QLocale().toString(touched, QLocale::ShortFormat));
     } else {
         error = QCoreApplication::translate("records", "%1 is in use by another program. Close it and try again.")
-                    .arg(shown(file_));
+                    .arg(shown(file()));
     }
     return false;
 }
 
-void SqlStore::keepClaim()
+void FileStore::written()
 {
     // Touched at most once an hour, so that another computer sharing the
     // folder sees this tutor is still here.
@@ -184,13 +184,32 @@ void SqlStore::keepClaim()
         return;
     touchedMs_ = now;
 #if defined(Q_OS_UNIX)
-    ::utimes(QFile::encodeName(file_ + QStringLiteral(".lock")).constData(), nullptr);
+    ::utimes(QFile::encodeName(file() + QStringLiteral(".lock")).constData(), nullptr);
 #endif
 }
 
-std::unique_ptr<SqlStore> SqlStore::open(const QString& file, QString& error)
+FileStore::FileStore(QString file, QString connection)
+    : SqlStore(std::move(file), std::move(connection))
 {
-    // A file that cannot be used is left as it was: what this open makes
+}
+
+FileStore::~FileStore() = default;
+
+std::unique_ptr<FileStore> FileStore::open(const QString& file, QString& error)
+{
+    std::unique_ptr<FileStore> store;
+    leftAsItWasUnless(file, [&] {
+        store.reset(new FileStore(QFileInfo(file).absoluteFilePath(), newConnectionName("records")));
+        if (!store->openFile(file, true, error))
+            store.reset();
+        return store != nullptr;
+    });
+    return store;
+}
+
+bool FileStore::leftAsItWasUnless(const QString& file, const std::function<bool()>& open)
+{
+    // A file that cannot be used is left as it was: what the open makes
     // (the file itself, SQLite's files beside it) goes again when it fails.
     const QStringList made{file, file + QStringLiteral("-wal"), file + QStringLiteral("-shm"),
                            file + QStringLiteral("-journal")};
@@ -199,17 +218,16 @@ std::unique_ptr<SqlStore> SqlStore::open(const QString& file, QString& error)
         if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
             there.append(path);
     }
-    std::unique_ptr<SqlStore> store = openFile(file, error);
-    if (!store) {
-        for (const QString& path : made) {
-            if (!there.contains(path))
-                QFile::remove(path);
-        }
+    if (open())
+        return true;
+    for (const QString& path : made) {
+        if (!there.contains(path))
+            QFile::remove(path);
     }
-    return store;
+    return false;
 }
 
-std::unique_ptr<SqlStore> SqlStore::openQueue(const QString& file, QString& error)
+std::unique_ptr<QueueStore> QueueStore::open(const QString& file, QString& error)
 {
     // Checked whole when the program opened it; another connection to it
     // needs only to see that it is of this version.
@@ -217,19 +235,22 @@ std::unique_ptr<SqlStore> SqlStore::openQueue(const QString& file, QString& erro
         error = QCoreApplication::translate("records", "%1 is not a file.").arg(shown(file));
         return nullptr;
     }
-    return openFile(file, error, false);
+    std::unique_ptr<QueueStore> store(new QueueStore(QFileInfo(file).absoluteFilePath(), newConnectionName("queue")));
+    if (!store->openFile(file, false, error))
+        return nullptr;
+    return store;
 }
 
-std::unique_ptr<SqlStore> SqlStore::openFile(const QString& file, QString& error, bool inspect)
+bool SqlStore::openFile(const QString& file, bool inspect, QString& error)
 {
     const QFileInfo info(file);
     if (info.exists() || info.isSymLink()) {
         error = problemWithExistingFile(file);
         if (!error.isEmpty())
-            return nullptr;
+            return false;
     } else if (!QDir().mkpath(info.absolutePath())) {
         error = QCoreApplication::translate("records", "The folder %1 cannot be made.").arg(shown(info.absolutePath()));
-        return nullptr;
+        return false;
     }
 
     // A file that is there is looked at read-only first: only a records file
@@ -237,16 +258,13 @@ std::unique_ptr<SqlStore> SqlStore::openFile(const QString& file, QString& error
     if (inspect && info.exists() && info.size() > 0) {
         error = inspectReadOnly(file);
         if (!error.isEmpty())
-            return nullptr;
+            return false;
     }
 
-    static std::atomic<int> connections{0};
-    const QString connection = QStringLiteral("zembrisk-records-%1").arg(++connections);
-    std::unique_ptr<SqlStore> store(new SqlStore(info.absoluteFilePath(), connection));
-    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
     if (!database.isValid()) {
         error = QCoreApplication::translate("records", "Qt's SQLite driver is not installed.");
-        return nullptr;
+        return false;
     }
     database.setDatabaseName(info.absoluteFilePath());
     // A short wait while opening: a writer that holds the file longer is
@@ -255,14 +273,14 @@ std::unique_ptr<SqlStore> SqlStore::openFile(const QString& file, QString& error
     if (!database.open()) {
         error = QCoreApplication::translate("records", "%1 cannot be opened (%2).")
                     .arg(shown(file), database.lastError().text());
-        return nullptr;
+        return false;
     }
     limitStatementTime(database);
 
     QSqlQuery query(database);
     const auto failed = [&](const QSqlError& sqlError) {
         error = cannotUse(file, sqlError);
-        return nullptr;
+        return false;
     };
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
         return failed(query.lastError());
@@ -270,7 +288,7 @@ std::unique_ptr<SqlStore> SqlStore::openFile(const QString& file, QString& error
     // Read again, as it is now that the file is open for writing.
     if (version > kSchemaVersion) {
         error = newerVersion(shown(file), version);
-        return nullptr;
+        return false;
     }
     // The write-ahead log lets the Progress window read while a problem is
     // written; a program killed mid-write loses only that transaction. On a
@@ -285,7 +303,7 @@ std::unique_ptr<SqlStore> SqlStore::openFile(const QString& file, QString& error
     if (journal == Journal::Rollback && query.value(0).toString() != QLatin1String("delete")) {
         error = QCoreApplication::translate("records", "%1 is in use by another program. Close it and try again.")
                     .arg(shown(file));
-        return nullptr;
+        return false;
     }
     query.finish();
     {
@@ -297,7 +315,7 @@ std::unique_ptr<SqlStore> SqlStore::openFile(const QString& file, QString& error
         QString migrateError;
         if (!migrate(database, version, migrateError)) {
             error = QCoreApplication::translate("records", "%1 cannot be used (%2).").arg(shown(file), migrateError);
-            return nullptr;
+            return false;
         }
         if (!transaction.commit())
             return failed(transaction.commitError());
@@ -311,7 +329,7 @@ std::unique_ptr<SqlStore> SqlStore::openFile(const QString& file, QString& error
         || !query.exec(QStringLiteral("PRAGMA wal_autocheckpoint = 0"))
         || !query.exec(QStringLiteral("PRAGMA busy_timeout = 2000")))
         return failed(query.lastError());
-    return store;
+    return true;
 }
 
 }  // namespace records

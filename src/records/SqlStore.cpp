@@ -4,16 +4,15 @@
 
 #include "practice/Lessons.h"
 #include "records/ClassQueue.h"
-#include "records/ClassSender.h"
 #include "records/PupilName.h"
 #include "records/SqlSupport.h"
 
 #include <QCoreApplication>
-#include <QLockFile>
 #include <QUuid>
 #include <QVariant>
 
 #include <algorithm>
+#include <atomic>
 
 namespace records {
 
@@ -23,10 +22,14 @@ SqlStore::SqlStore(QString file, QString connection)
 {
 }
 
+QString SqlStore::newConnectionName(const char* kind)
+{
+    static std::atomic<int> connections{0};
+    return QStringLiteral("zembrisk-%1-%2").arg(QLatin1String(kind)).arg(++connections);
+}
+
 SqlStore::~SqlStore()
 {
-    // What is being sent, and what is queued, gets its time first.
-    sender_.reset();
     batch_.reset();
     {
         QSqlDatabase database = QSqlDatabase::database(connection_, false);
@@ -133,13 +136,6 @@ std::optional<QString> SqlStore::addPupil(const QString& given, QString& error)
 
 bool SqlStore::renamePupil(const QString& from, const QString& to, QString& error)
 {
-    // The class server keeps the name its records were sent under, and a
-    // computer may not change what it has sent.
-    if (outbox_) {
-        error = QCoreApplication::translate("records",
-                                            "Pupils whose records go to a class server cannot be renamed here.");
-        return false;
-    }
     // Only a change that keeps the key (of case, say) may keep the name of
     // another pupil.
     if (pupilNameKey(from) != pupilNameKey(to) && hasPupil(to, error)) {
@@ -306,16 +302,14 @@ bool SqlStore::writeProblem(const QString& given, const ProblemRecord& problem, 
         if (!query.exec())
             return failed(query.lastError());
     }
-    if (outbox_) {
+    if (queuesWrites()) {
         QString queueError;
         if (!queueProblem(db, uid, pupil, queueError))
             return failed(QSqlError(queueError));
     }
     if (!transaction.commit())
         return failed(transaction.commitError());
-    keepClaim();
-    if (sender_)
-        sender_->wake();
+    written();
     return true;
 }
 
@@ -358,11 +352,11 @@ bool SqlStore::writeQueued(const std::function<bool(QSqlQuery&)>& write,
     QSqlDatabase db = database();
     WriteTransaction transaction(db, batch_ != nullptr);
     QSqlQuery query(db);
-    bool written = transaction.begun() && write(query);
+    bool done = transaction.begun() && write(query);
     QString queueError;
-    if (written && outbox_)
-        written = queue(db, queueError);
-    if (!written || !transaction.commit()) {
+    if (done && queuesWrites())
+        done = queue(db, queueError);
+    if (!done || !transaction.commit()) {
         const QSqlError sqlError = !transaction.begun() ? transaction.beginError()
             : !queueError.isEmpty()                     ? QSqlError(queueError)
             : query.lastError().isValid()               ? query.lastError()
@@ -371,8 +365,7 @@ bool SqlStore::writeQueued(const std::function<bool(QSqlQuery&)>& write,
         lastFailure_ = sqlError;
         return false;
     }
-    if (sender_)
-        sender_->wake();
+    written();
     return true;
 }
 

@@ -15,8 +15,6 @@
 #include <utility>
 #include <vector>
 
-class QLockFile;
-
 namespace records {
 
 class ConnectionWatch;
@@ -33,27 +31,43 @@ StoreOpener serverOpener(const ServerAddress& address, bool teacher);
 // lesson done); nothing for an entry that is not a lesson's.
 std::optional<practice::LessonMark> outboxLessonMark(const QString& kind);
 
-// The records database in an SQLite file, through Qt SQL. The schema carries
-// its version in SQLite's user_version and is brought up to date, in one
-// transaction, when the file is opened.
+// The records on one database connection, through Qt SQL: what every kind
+// of records store reads and writes the same way (an SQLite file or a
+// PostgreSQL class server; the schema carries its version and is brought up
+// to date, in one transaction, when the records are opened). Each role has
+// a type of its own, below and beside: FileStore (a pupil's records file),
+// ClassComputerStore (a class's computer: its queue file and sender),
+// ServerStore (a connection to the class server) and QueueStore (the
+// sender's connection to the queue file).
 class SqlStore : public Store {
 public:
-    // See Module::open.
-    static std::unique_ptr<SqlStore> open(const QString& file, QString& error);
-    // The records on a class server. `setUp`: make or migrate the schema
-    // there (the teacher); otherwise a server not at this version is refused.
-    // `connected` is called as soon as the connection is made, before the
-    // first query (the class sender watches its socket from then on).
-    static std::unique_ptr<SqlStore> openServer(const ServerAddress& address, bool setUp, QString& error,
-                                                const std::function<void(const QSqlDatabase&)>& connected = {});
-    // The records of a class server as a computer keeps them: in the SQLite
-    // file `queueFile`, which holds every problem written here and queues
-    // each for the server, where a thread sends it. Works without the server.
-    static std::unique_ptr<SqlStore> openClass(const ServerAddress& address, const QString& queueFile, QString& error);
-    void setTroubleHandler(std::function<void(const QString&)> handler) override;
-    void setRoleHandler(std::function<void(bool teacher)> handler) override;
-    int setAsideCount(const QString& pupil) override;
-    void noteActivity(const QString& pupil, const Activity& activity) override;
+    ~SqlStore() override;
+    SqlStore(const SqlStore&) = delete;
+    SqlStore& operator=(const SqlStore&) = delete;
+
+    QString file() const override { return file_; }
+    std::optional<QStringList> pupils(QString& error) override;
+    std::optional<QString> addPupil(const QString& name, QString& error) override;
+    bool renamePupil(const QString& from, const QString& to, QString& error) override;
+    bool hasPupil(const QString& name, QString& error) override;
+    bool writeProblem(const QString& pupil, const ProblemRecord& problem, QString& error) override;
+    bool markLesson(const QString& pupil, int lesson, practice::LessonMark mark, std::int64_t whenMs,
+                    QString& error) override;
+    bool markLessonDone(const QString& pupil, int lesson, std::int64_t whenMs, QString& error)
+    {
+        return markLesson(pupil, lesson, practice::LessonMark::Done, whenMs, error);
+    }
+    std::optional<practice::LessonState> lessonState(const QString& pupil, QString& error) override;
+    bool exportCsv(const QString& pupil, const QString& file, QString& error) override;
+    bool exportClassCsv(const QString& file, QString& error) override;
+    bool exportProblemsCsv(const QString& pupil, const QString& file, QString& error) override;
+    // Only a records file is claimed (FileStore); other records need no claim.
+    bool claim(QString& error) override
+    {
+        (void)error;
+        return true;
+    }
+    bool refusesExportTo(const QString& file, QString& error) const override { return refuseExportTarget(file, error); }
     std::optional<std::vector<practice::Assignment>> assignments(QString& error) override;
     bool addAssignment(practice::Assignment& assignment, QString& error) override;
     bool markAssignmentTried(const QString& pupil, std::int64_t assignment, const practice::Assignment::Try& tried,
@@ -63,13 +77,40 @@ public:
     std::optional<std::vector<std::pair<QString, PupilNow>>> classNow(QString& error) override;
     std::optional<QString> className(QString& error) override;
     bool setClassName(const QString& name, QString& error) override;
-    // On a server: keeps what a computer said the pupil is doing (timed by
-    // the server's clock).
-    bool addActivity(const QString& pupil, const Activity& activity, QString& error);
-    // Another connection to the queue file of a class store that is open,
-    // for the thread that sends it: the file was checked by that store, and
-    // is not read through again.
-    static std::unique_ptr<SqlStore> openQueue(const QString& file, QString& error);
+    // A problem as written, by its uid; nothing when it is not there (and
+    // `error` empty) or cannot be read (the reason in `error`).
+    std::optional<ProblemRecord> problemRecord(const QString& uid, QString& error);
+
+    std::optional<Mastery> mastery(const QString& pupil, QString& error) override;
+    std::optional<practice::StepFigures> stepFigures(const QString& pupil, QString& error) override;
+    std::optional<std::vector<std::pair<QString, Share>>> shareByDay(const QString& pupil, QString& error) override;
+    std::optional<std::vector<std::pair<int, Share>>> shareByLesson(const QString& pupil, QString& error) override;
+    std::optional<std::vector<std::pair<QString, int>>> slipsMostOften(const QString& pupil, int limit,
+                                                                       QString& error) override;
+    std::optional<std::pair<int, int>> problemsAndSolved(const QString& pupil, QString& error) override;
+    std::optional<double> timeSpent(const QString& pupil, QString& error) override;
+    std::optional<std::vector<PupilSummary>> classSummary(QString& error) override;
+
+    QSqlDatabase database() const { return QSqlDatabase::database(connection_, false); }
+
+protected:
+    // The records `file` (a server's address as shown) on the connection of
+    // that name, which the store removes when it goes.
+    SqlStore(QString file, QString connection);
+    // A new connection's name, unique in the program.
+    static QString newConnectionName(const char* kind);
+    // Opens this store's file (or makes it, and its folder), looked at
+    // read-only first when `inspect`; see FileStore::open.
+    bool openFile(const QString& given, bool inspect, QString& error);
+    // Opens the connection to the class server; see ServerStore::open.
+    bool openServer(const ServerAddress& address, bool setUp, QString& error,
+                    const std::function<void(const QSqlDatabase&)>& connected);
+
+    // Whether the writes are also queued for a class server (a class's computer).
+    virtual bool queuesWrites() const { return false; }
+    // Told after each write: a class's computer wakes its sender, a records
+    // file touches its claim now and then.
+    virtual void written() { }
 
     // Makes the writes until endBatch() one transaction (the sender's way to
     // send many entries at once); endBatch() commits it when `commit`, or
@@ -84,67 +125,16 @@ public:
     // leaving the rest of the batch as it was.
     bool markEntry(QString& error);
     bool takeBackEntry(QString& error);
+    // The pupil as the records spell the name: the same name, or a name of
+    // the same key (pupilNameKey); the name itself when there is none.
+    QString spelling(const QString& pupil);
+
     // The database's error behind the last write that failed (see
     // refusedForContent); a refusal of the program's own carries the code
     // of a failed check.
-    QSqlError lastFailure() const { return lastFailure_; }
-    void forgetFailure() { lastFailure_ = QSqlError(); }
-
-    // A problem as written, by its uid; nothing when it is not there (and
-    // `error` empty) or cannot be read (the reason in `error`).
-    std::optional<ProblemRecord> problemRecord(const QString& uid, QString& error);
-
-    // On a server: whether the role connected is the teacher's (the records
-    // tables' owner, or a member of the role that owns them).
-    bool isTeacherRole();
-    // Copies into this store (a class's queue file, opened with openQueue)
-    // the rows other computers sent to `server` since the last copy: their
-    // pupils, problems with digits, lesson marks and assignments. Nothing
-    // copied is sent back. At most 50 problems a call: `more` says whether
-    // others wait. False with the reason when the server cannot be read.
-    bool copyOthersRows(SqlStore& server, bool& more, QString& error);
-    ~SqlStore() override;
-    SqlStore(const SqlStore&) = delete;
-    SqlStore& operator=(const SqlStore&) = delete;
-
-    QString file() const override { return file_; }
-    QString classServer() const override { return serverAddress_ ? serverAddress_->text : QString(); }
-    std::optional<QStringList> pupils(QString& error) override;
-    std::optional<QString> addPupil(const QString& name, QString& error) override;
-    bool renamePupil(const QString& from, const QString& to, QString& error) override;
-    bool hasPupil(const QString& name, QString& error) override;
-    bool writeProblem(const QString& pupil, const ProblemRecord& problem, QString& error) override;
-    bool markLesson(const QString& pupil, int lesson, practice::LessonMark mark, std::int64_t whenMs,
-                    QString& error) override;
-    bool markLessonDone(const QString& pupil, int lesson, std::int64_t whenMs, QString& error)
-    {
-        return markLesson(pupil, lesson, practice::LessonMark::Done, whenMs, error);
-    }
-    std::optional<practice::LessonState> lessonState(const QString& pupil, QString& error) override;
-    bool exportCsv(const QString& pupil, const QString& file, QString& error) override;
-
-    bool exportClassCsv(const QString& file, QString& error) override;
-    bool exportProblemsCsv(const QString& pupil, const QString& file, QString& error) override;
-    bool claim(QString& error) override;
-    bool refusesExportTo(const QString& file, QString& error) const override { return refuseExportTarget(file, error); }
-
-    std::optional<Mastery> mastery(const QString& pupil, QString& error) override;
-    std::optional<practice::StepFigures> stepFigures(const QString& pupil, QString& error) override;
-    std::optional<std::vector<std::pair<QString, Share>>> shareByDay(const QString& pupil, QString& error) override;
-    std::optional<std::vector<std::pair<int, Share>>> shareByLesson(const QString& pupil, QString& error) override;
-    std::optional<std::vector<std::pair<QString, int>>> slipsMostOften(const QString& pupil, int limit,
-                                                                       QString& error) override;
-    std::optional<std::pair<int, int>> problemsAndSolved(const QString& pupil, QString& error) override;
-    std::optional<double> timeSpent(const QString& pupil, QString& error) override;
-    std::optional<std::vector<PupilSummary>> classSummary(QString& error) override;
-
-    QSqlDatabase database() const { return QSqlDatabase::database(connection_, false); }
+    QSqlError lastFailure_;
 
 private:
-    SqlStore(QString file, QString connection);
-    // Opens (or makes) a records file, looked at read-only first when
-    // `inspect`; see open().
-    static std::unique_ptr<SqlStore> openFile(const QString& file, QString& error, bool inspect = true);
     // Writes in one transaction (or as part of the batch under way): `write`
     // runs its statements, and on a class's computer `queue` queues them for
     // the server. On failure `error` is `failure` with the file and the
@@ -166,42 +156,19 @@ private:
     bool writeDigitsCsv(const QString& pupil, const QString& file, QString& error);
     // The problems of the pupil, or of every pupil (empty pupil), as CSV.
     bool writeProblemsCsv(const QString& pupil, const QString& file, QString& error);
-    // A class's computer: `read` runs against the server, which has every
-    // computer's records (windows do this on a thread of their own, through
-    // serverOpener).
-    bool readOnServer(const std::function<bool(SqlStore& server, QString& error)>& read, QString& error);
-    // Touches the lock now and then while writing: a lock another computer
-    // has not touched for a day is taken over.
-    void keepClaim();
     // Runs one statement; false with the reason.
     bool execute(const QString& statement, QString& error);
-    // The pupil as the records spell the name: the same name, or a name of
-    // the same key (pupilNameKey); the name itself when there is none.
-    QString spelling(const QString& pupil);
-    // The same, nothing when there is no such pupil or the records cannot
-    // be read (then the reason in `error`).
+    // The same as spelling, nothing when there is no such pupil or the
+    // records cannot be read (then the reason in `error`).
     std::optional<QString> spellingOf(const QString& pupil, QString& error);
     // Whether the pupil is in the records (if not, `error` says so).
     bool knowsPupil(const QString& pupil, QString& error);
 
     QString file_;
     QString connection_;
-    // Problems and lessons written are also queued for a class server.
-    bool outbox_ = false;
-    std::optional<ServerAddress> serverAddress_;
-    // The handler of troubles with the server, shared with what the sending
-    // thread posts to the user interface's thread, which may arrive late.
-    std::shared_ptr<std::function<void(const QString&)>> troubleHandler_;
-    std::shared_ptr<std::function<void(bool)>> roleHandler_;
-    std::unique_ptr<class ClassSender> sender_;
     std::unique_ptr<class WriteTransaction> batch_;
-    QSqlError lastFailure_;
     // Names asked for, and how the records spell them.
     std::map<QString, QString> spellings_;
-    // The lock beside the file that says which program writes it, and when
-    // this program last touched it.
-    std::unique_ptr<QLockFile> claim_;
-    qint64 touchedMs_ = 0;
 };
 
 }  // namespace records

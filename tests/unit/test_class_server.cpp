@@ -7,9 +7,13 @@
 #include "progress/ClassWindow.h"
 #include "progress/ProgressWindow.h"
 #include "progress/PupilDialog.h"
+#include "records/ClassComputerStore.h"
 #include "records/ClassQueue.h"
 #include "records/ConnectionWatch.h"
+#include "records/FileStore.h"
+#include "records/QueueStore.h"
 #include "records/ServerAddress.h"
+#include "records/ServerStore.h"
 #include "records/SqlStore.h"
 #include "shell/TfMain.h"
 #include "workpage/MainFormModel.h"
@@ -47,6 +51,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <csignal>
 #include <cstdlib>
 #include <functional>
@@ -135,7 +140,7 @@ protected:
     std::unique_ptr<records::SqlStore> openTeacher()
     {
         QString error;
-        auto store = records::SqlStore::openServer(*teacherAddress, true, error);
+        auto store = records::ServerStore::open(*teacherAddress, true, error);
         EXPECT_NE(store, nullptr) << qPrintable(error);
         return store;
     }
@@ -145,7 +150,7 @@ protected:
     {
         return std::make_unique<progress::ClassWindow>(
             [this](QString& openError, records::ConnectionWatch&) -> std::unique_ptr<records::Store> {
-                return records::SqlStore::openServer(*teacherAddress, true, openError);
+                return records::ServerStore::open(*teacherAddress, true, openError);
             },
             teacherAddress->shown(), nullptr);
     }
@@ -161,10 +166,10 @@ TEST_F(ClassServer, SetsUpTheSchemaAndKeepsRecordsLikeTheFile)
     const std::optional<records::ServerAddress>& address = teacherAddress;
 
     // A computer cannot use a server the teacher has not set up.
-    EXPECT_EQ(records::SqlStore::openServer(*address, false, error), nullptr);
+    EXPECT_EQ(records::ServerStore::open(*address, false, error), nullptr);
     EXPECT_TRUE(error.contains(QLatin1String("not set up"))) << qPrintable(error);
 
-    auto store = records::SqlStore::openServer(*address, true, error);
+    auto store = records::ServerStore::open(*address, true, error);
     ASSERT_NE(store, nullptr) << qPrintable(error);
     EXPECT_EQ(store->addPupil(QStringLiteral("Ada"), error), QStringLiteral("Ada"));
     EXPECT_EQ(store->addPupil(QStringLiteral("ADA"), error), QStringLiteral("Ada"));  // names ignore case
@@ -209,7 +214,7 @@ TEST_F(ClassServer, SetsUpTheSchemaAndKeepsRecordsLikeTheFile)
 
     // Opened again, the schema is there and a computer may use it.
     store.reset();
-    auto again = records::SqlStore::openServer(*address, false, error);
+    auto again = records::ServerStore::open(*address, false, error);
     ASSERT_NE(again, nullptr) << qPrintable(error);
     EXPECT_EQ(support::ProblemsAndSolved(*again, QStringLiteral("ada")), std::make_pair(1, 1));  // as in the file
 }
@@ -263,7 +268,7 @@ TEST_F(ClassServer, ProblemsWrittenWhileTheServerIsAwayArriveOnceWhenItIsBack)
     const auto onServer = [&teacher] { return support::ProblemsAndSolved(*teacher, QStringLiteral("Cy")).first; };
 
     QTemporaryDir dir;
-    auto computer = records::SqlStore::openClass(*address, dir.filePath(QStringLiteral("queue.sqlite")), error);
+    auto computer = records::ClassComputerStore::open(*address, dir.filePath(QStringLiteral("queue.sqlite")), error);
     ASSERT_NE(computer, nullptr) << qPrintable(error);
     int troubles = 0;
     int allSent = 0;  // told once what waited has been sent
@@ -289,7 +294,7 @@ TEST_F(ClassServer, ProblemsWrittenWhileTheServerIsAwayArriveOnceWhenItIsBack)
     EXPECT_EQ(support::ProblemsAndSolved(*computer, QStringLiteral("Cy")).first, 4);  // all here, on the computer
 
     ASSERT_TRUE(cluster("start"));
-    teacher = records::SqlStore::openServer(*address, false, error);
+    teacher = records::ServerStore::open(*address, false, error);
     ASSERT_NE(teacher, nullptr) << qPrintable(error);
     EXPECT_TRUE(eventually(
         [&] {
@@ -319,7 +324,8 @@ TEST_F(ClassServer, NamesOfOneKeyAreOnePupilOnTheComputerAndTheServer)
     auto teacher = openTeacher();
     ASSERT_NE(teacher, nullptr);
     QTemporaryDir dir;
-    auto computer = records::SqlStore::openClass(computerAddresses[0], dir.filePath(QStringLiteral("q.sqlite")), error);
+    auto computer
+        = records::ClassComputerStore::open(computerAddresses[0], dir.filePath(QStringLiteral("q.sqlite")), error);
     ASSERT_NE(computer, nullptr) << qPrintable(error);
     records::ProblemRecord problem;
     problem.multiplicand = "3";
@@ -350,7 +356,7 @@ TEST_F(ClassServer, NamesOfOneKeyAreOnePupilOnTheComputerAndTheServer)
     QSqlQuery key(teacher->database());
     ASSERT_TRUE(key.exec(QStringLiteral("SELECT count(*) FROM pupils WHERE name_key = 'adele'")) && key.next());
     EXPECT_EQ(key.value(0).toInt(), 1);
-    const auto direct = records::SqlStore::openServer(computerAddresses[0], false, error);
+    const auto direct = records::ServerStore::open(computerAddresses[0], false, error);
     ASSERT_NE(direct, nullptr) << qPrintable(error);
     QSqlQuery forged(direct->database());
     EXPECT_FALSE(forged.exec(QStringLiteral("INSERT INTO pupils (name, name_key) VALUES ('Zed', 'adele')")));
@@ -367,7 +373,7 @@ TEST_F(ClassServer, AnEntryTheServerRefusesIsSetAsideAndTheRestIsSent)
     ASSERT_NE(teacher, nullptr);
     QTemporaryDir dir;
     const QString queue = dir.filePath(QStringLiteral("queue.sqlite"));
-    auto computer = records::SqlStore::openClass(computerAddresses[0], queue, error);
+    auto computer = records::ClassComputerStore::open(computerAddresses[0], queue, error);
     ASSERT_NE(computer, nullptr) << qPrintable(error);
     ASSERT_TRUE(computer->addPupil(QStringLiteral("Flo"), error)) << qPrintable(error);
     // Queued ahead of Flo's work, as a hand-edited settings file or an older
@@ -441,7 +447,7 @@ TEST_F(ClassServer, ComputersAddTheirOwnRecordsReadEveryOneAndChangeNone)
     problem.digits = {{1, "firstNumber", 9, 9, true, true, "", 1}};
     std::vector<std::unique_ptr<records::SqlStore>> stores;
     for (const records::ServerAddress& address : computerAddresses) {
-        stores.push_back(records::SqlStore::openServer(address, true, error));  // may not set anything up
+        stores.push_back(records::ServerStore::open(address, true, error));  // may not set anything up
         ASSERT_NE(stores.back(), nullptr) << qPrintable(address.shown()) << ": " << qPrintable(error);
         ASSERT_TRUE(stores.back()->addPupil(QStringLiteral("Dee"), error)) << qPrintable(error);
         ASSERT_TRUE(stores.back()->writeProblem(QStringLiteral("Dee"), problem, error)) << qPrintable(error);
@@ -536,7 +542,8 @@ TEST_F(ClassServer, APupilsRecordsFollowThemToAnotherComputer)
     auto teacher = openTeacher();
     ASSERT_NE(teacher, nullptr);
     QTemporaryDir dir;
-    auto first = records::SqlStore::openClass(computerAddresses[0], dir.filePath(QStringLiteral("a.sqlite")), error);
+    auto first
+        = records::ClassComputerStore::open(computerAddresses[0], dir.filePath(QStringLiteral("a.sqlite")), error);
     ASSERT_NE(first, nullptr) << qPrintable(error);
     ASSERT_TRUE(first->addPupil(QStringLiteral("Ida"), error));
     records::ProblemRecord problem;
@@ -557,7 +564,8 @@ TEST_F(ClassServer, APupilsRecordsFollowThemToAnotherComputer)
         10));
 
     std::vector<bool> roles;
-    auto second = records::SqlStore::openClass(computerAddresses[1], dir.filePath(QStringLiteral("b.sqlite")), error);
+    auto second
+        = records::ClassComputerStore::open(computerAddresses[1], dir.filePath(QStringLiteral("b.sqlite")), error);
     ASSERT_NE(second, nullptr) << qPrintable(error);
     second->setRoleHandler([&roles](bool isTeacher) { roles.push_back(isTeacher); });
     EXPECT_TRUE(eventually(
@@ -570,7 +578,7 @@ TEST_F(ClassServer, APupilsRecordsFollowThemToAnotherComputer)
         20));
     EXPECT_EQ(roles, std::vector<bool>{false});
     // The figures counted as digits arrive, on the server and in the copy.
-    for (records::SqlStore* store : {teacher.get(), second.get()}) {
+    for (records::SqlStore* store : std::array<records::SqlStore*, 2>{teacher.get(), second.get()}) {
         const auto [kept, counted] = support::CellCountsAndDigits(store->database());
         EXPECT_EQ(kept, counted);
         EXPECT_FALSE(kept.isEmpty());
@@ -582,7 +590,7 @@ TEST_F(ClassServer, APupilsRecordsFollowThemToAnotherComputer)
 
     // The teacher's own computer is told it is the teacher's.
     roles.clear();
-    auto own = records::SqlStore::openClass(*teacherAddress, dir.filePath(QStringLiteral("t.sqlite")), error);
+    auto own = records::ClassComputerStore::open(*teacherAddress, dir.filePath(QStringLiteral("t.sqlite")), error);
     ASSERT_NE(own, nullptr) << qPrintable(error);
     own->setRoleHandler([&roles](bool isTeacher) { roles.push_back(isTeacher); });
     EXPECT_TRUE(eventually([&] { return !roles.empty(); }, 20));
@@ -598,7 +606,8 @@ TEST_F(ClassServer, ActivityShowsWhoIsWorkingAndWhoIsStuck)
     auto teacher = openTeacher();
     ASSERT_NE(teacher, nullptr);
     QTemporaryDir dir;
-    auto computer = records::SqlStore::openClass(computerAddresses[0], dir.filePath(QStringLiteral("q.sqlite")), error);
+    auto computer
+        = records::ClassComputerStore::open(computerAddresses[0], dir.filePath(QStringLiteral("q.sqlite")), error);
     ASSERT_NE(computer, nullptr) << qPrintable(error);
     ASSERT_TRUE(computer->addPupil(QStringLiteral("Kit"), error));
     ASSERT_TRUE(computer->addPupil(QStringLiteral("Lu"), error));
@@ -666,7 +675,7 @@ TEST_F(ClassServer, ActivityShowsWhoIsWorkingAndWhoIsStuck)
                            QStringLiteral("stuck")}));
 
     // The server's clock times the rows, whatever a computer would send.
-    const auto other = records::SqlStore::openServer(computerAddresses[1], false, error);
+    const auto other = records::ServerStore::open(computerAddresses[1], false, error);
     ASSERT_NE(other, nullptr) << qPrintable(error);
     QSqlQuery direct(other->database());
     EXPECT_TRUE(direct.exec(QStringLiteral("INSERT INTO activity (pupil_id, kind, multiplier, position, at_ms)"
@@ -700,7 +709,8 @@ TEST_F(ClassServer, AssignmentsReachThePupilsAndComeBackDone)
     ASSERT_TRUE(teacher->addAssignment(custom, error)) << qPrintable(error);
 
     QTemporaryDir dir;
-    auto computer = records::SqlStore::openClass(computerAddresses[0], dir.filePath(QStringLiteral("q.sqlite")), error);
+    auto computer
+        = records::ClassComputerStore::open(computerAddresses[0], dir.filePath(QStringLiteral("q.sqlite")), error);
     ASSERT_NE(computer, nullptr) << qPrintable(error);
     ASSERT_TRUE(computer->addPupil(QStringLiteral("Nia"), error));  // chosen here
     ASSERT_TRUE(computer->addPupil(QStringLiteral("Oz"), error));
@@ -731,7 +741,7 @@ TEST_F(ClassServer, AssignmentsReachThePupilsAndComeBackDone)
                                               QDateTime::currentMSecsSinceEpoch(), error))
         << qPrintable(error);
     EXPECT_TRUE(practice::isOpenFor(find(computer->assignments(error).value(), custom.id), "Oz"));
-    const auto pupilsOwn = records::SqlStore::openServer(computerAddresses[0], false, error);
+    const auto pupilsOwn = records::ServerStore::open(computerAddresses[0], false, error);
     ASSERT_NE(pupilsOwn, nullptr) << qPrintable(error);
     ASSERT_TRUE(pupilsOwn->addPupil(QStringLiteral("Nia"), error)) << qPrintable(error);
     EXPECT_FALSE(pupilsOwn->markAssignmentTried(QStringLiteral("Nia"), custom.id, {1, 5},
@@ -772,7 +782,7 @@ TEST_F(ClassServer, AssignmentsReachThePupilsAndComeBackDone)
         << qPrintable(error);
     EXPECT_FALSE(practice::isOpenFor(find(computer->assignments(error).value(), custom.id), "Oz"));
     ASSERT_TRUE(cluster("start"));
-    teacher = records::SqlStore::openServer(*teacherAddress, false, error);
+    teacher = records::ServerStore::open(*teacherAddress, false, error);
     ASSERT_NE(teacher, nullptr) << qPrintable(error);
     EXPECT_TRUE(eventually([&] { return doneOnServer(custom.id, "Oz"); }, 40));
 
@@ -826,14 +836,14 @@ TEST_F(ClassServer, AssignmentsReachThePupilsAndComeBackDone)
     EXPECT_EQ(teacher->className(error).value_or(QString()), QStringLiteral("4b"));
     EXPECT_FALSE(teacher->setClassName(QStringLiteral("=cmd()"), error));
     // (The server was restarted since: a new connection.)
-    const auto computerNow = records::SqlStore::openServer(computerAddresses[0], false, error);
+    const auto computerNow = records::ServerStore::open(computerAddresses[0], false, error);
     ASSERT_NE(computerNow, nullptr) << qPrintable(error);
     EXPECT_FALSE(computerNow->setClassName(QStringLiteral("Hacked"), error));
     EXPECT_TRUE(error.contains(QLatin1String("permission denied"))) << qPrintable(error);
     EXPECT_EQ(teacher->className(error).value_or(QString()), QStringLiteral("4b"));
 
     // A computer sets nothing.
-    const auto pupilsComputer = records::SqlStore::openServer(computerAddresses[1], false, error);
+    const auto pupilsComputer = records::ServerStore::open(computerAddresses[1], false, error);
     ASSERT_NE(pupilsComputer, nullptr) << qPrintable(error);
     practice::Assignment forged;
     EXPECT_FALSE(pupilsComputer->addAssignment(forged, error));
@@ -862,7 +872,7 @@ TEST_F(ClassServer, AssignmentsReachThePupilsAndComeBackDone)
     ASSERT_TRUE(cluster("start"));
     dialog->findChild<QPushButton*>(QStringLiteral("AssignOkButton"))->click();
     EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 20000));
-    teacher = records::SqlStore::openServer(*teacherAddress, false, error);
+    teacher = records::ServerStore::open(*teacherAddress, false, error);
     ASSERT_NE(teacher, nullptr) << qPrintable(error);
     EXPECT_EQ(teacher->assignments(error).value_or(std::vector<practice::Assignment>{}).size(), setBefore + 1);
 }
@@ -911,7 +921,7 @@ TEST_F(ClassServer, AnAssignmentIsDoneAtThePupilsComputerOnlineAndOffline)
     const records::ServerAddress& computer = computerAddresses[0];
     QFile::remove(records::queueFileFor(computer));
     {
-        auto store = records::SqlStore::openClass(computer, records::queueFileFor(computer), error);
+        auto store = records::ClassComputerStore::open(computer, records::queueFileFor(computer), error);
         ASSERT_NE(store, nullptr) << qPrintable(error);
         ASSERT_TRUE(eventually(
             [&] { return store->assignments(error).value_or(std::vector<practice::Assignment>{}).size() >= 2; }, 20));
@@ -1007,13 +1017,13 @@ TEST_F(ClassServer, AnAssignmentIsDoneAtThePupilsComputerOnlineAndOffline)
     ASSERT_TRUE(cluster("start"));
     {
         // Only what the pupil has not done is offered.
-        auto store = records::SqlStore::openClass(computer, records::queueFileFor(computer), error);
+        auto store = records::ClassComputerStore::open(computer, records::queueFileFor(computer), error);
         ASSERT_NE(store, nullptr) << qPrintable(error);
         const auto here = store->assignments(error).value_or(std::vector<practice::Assignment>{});
         EXPECT_TRUE(std::none_of(here.begin(), here.end(), [&](const practice::Assignment& a) {
             return (a.id == online || a.id == offline) && practice::isOpenFor(a, "Ike");
         }));
-        teacher = records::SqlStore::openServer(*teacherAddress, false, error);
+        teacher = records::ServerStore::open(*teacherAddress, false, error);
         ASSERT_NE(teacher, nullptr) << qPrintable(error);
         EXPECT_TRUE(eventually([&] { return doneOnServer(offline); }, 40));
     }
@@ -1041,7 +1051,8 @@ TEST_F(ClassServer, AWrongPasswordOrAnUnreachableServerIsToldOnceAndTheProblemsW
         const auto address = records::parseServerAddress(c.address, error);
         ASSERT_TRUE(address) << qPrintable(error);
         QTemporaryDir dir;
-        auto computer = records::SqlStore::openClass(*address, dir.filePath(QStringLiteral("queue.sqlite")), error);
+        auto computer
+            = records::ClassComputerStore::open(*address, dir.filePath(QStringLiteral("queue.sqlite")), error);
         ASSERT_NE(computer, nullptr) << qPrintable(error);
         QStringList told;
         computer->setTroubleHandler([&told](const QString& message) { told.append(message); });
@@ -1071,12 +1082,12 @@ TEST_F(ClassServer, AnExportNeverReplacesTheQueue)
     ASSERT_TRUE(address);
     QTemporaryDir dir;
     const QString queue = dir.filePath(QStringLiteral("queue.sqlite"));
-    auto computer = records::SqlStore::openClass(*address, queue, error);
+    auto computer = records::ClassComputerStore::open(*address, queue, error);
     ASSERT_NE(computer, nullptr) << qPrintable(error);
     EXPECT_FALSE(computer->exportCsv(QStringLiteral("Ada"), queue, error));
     EXPECT_TRUE(error.contains(QLatin1String("records file itself"))) << qPrintable(error);
     computer.reset();
-    EXPECT_NE(records::SqlStore::open(queue, error), nullptr) << qPrintable(error);  // still a records file
+    EXPECT_NE(records::FileStore::open(queue, error), nullptr) << qPrintable(error);  // still a records file
 }
 
 // A server that hangs (every process of it stopped) holds up neither the
@@ -1091,7 +1102,7 @@ TEST_F(ClassServer, AServerThatHangsHoldsUpNeitherTheEndNorTheClassWindow)
 
     QTemporaryDir dir;
     const QString queue = dir.filePath(QStringLiteral("queue.sqlite"));
-    auto computer = records::SqlStore::openClass(computerAddress, queue, error);
+    auto computer = records::ClassComputerStore::open(computerAddress, queue, error);
     ASSERT_NE(computer, nullptr) << qPrintable(error);
     ASSERT_TRUE(computer->addPupil(QStringLiteral("Hal"), error));
     records::ProblemRecord problem;
@@ -1116,7 +1127,7 @@ TEST_F(ClassServer, AServerThatHangsHoldsUpNeitherTheEndNorTheClassWindow)
     computer.reset();
     EXPECT_LT(closing.elapsed(), 3000);
     {
-        auto file = records::SqlStore::open(queue, error);
+        auto file = records::FileStore::open(queue, error);
         ASSERT_NE(file, nullptr) << qPrintable(error);
         QSqlQuery queued(file->database());
         ASSERT_TRUE(queued.exec(QStringLiteral("SELECT count(*) FROM outbox")) && queued.next());
@@ -1126,8 +1137,8 @@ TEST_F(ClassServer, AServerThatHangsHoldsUpNeitherTheEndNorTheClassWindow)
     // The teacher's window reads on its own thread: its events go on.
     auto window = std::make_unique<progress::ClassWindow>(
         [&](QString& openError, records::ConnectionWatch& watch) -> std::unique_ptr<records::Store> {
-            return records::SqlStore::openServer(records::quickToConnect(*teacherAddress), true, openError,
-                                                 [&watch](const QSqlDatabase& opened) { watch.watch(opened); });
+            return records::ServerStore::open(records::quickToConnect(*teacherAddress), true, openError,
+                                              [&watch](const QSqlDatabase& opened) { watch.watch(opened); });
         },
         teacherAddress->shown(), nullptr);
     int ticks = 0;
@@ -1154,7 +1165,7 @@ TEST_F(ClassServer, AQueueOfTheEarlierLayoutIsMigratedAndANewerOneRefused)
     QTemporaryDir dir;
     const QString queue = dir.filePath(QStringLiteral("queue.sqlite"));
     {
-        auto file = records::SqlStore::open(queue, error);
+        auto file = records::FileStore::open(queue, error);
         ASSERT_NE(file, nullptr) << qPrintable(error);
         QSqlQuery make(file->database());
         ASSERT_TRUE(make.exec(QStringLiteral("CREATE TABLE outbox (seq INTEGER PRIMARY KEY, kind TEXT NOT NULL,"
@@ -1176,7 +1187,7 @@ TEST_F(ClassServer, AQueueOfTheEarlierLayoutIsMigratedAndANewerOneRefused)
         return value;
     };
     {
-        auto computer = records::SqlStore::openClass(*address, queue, error);
+        auto computer = records::ClassComputerStore::open(*address, queue, error);
         ASSERT_NE(computer, nullptr) << qPrintable(error);
     }
     EXPECT_EQ(read(QStringLiteral("SELECT version FROM queue_version")).toInt(), records::kQueueVersion);
@@ -1184,7 +1195,7 @@ TEST_F(ClassServer, AQueueOfTheEarlierLayoutIsMigratedAndANewerOneRefused)
               QStringLiteral("lesson Ada 3"));
 
     read(QStringLiteral("UPDATE queue_version SET version = 99 RETURNING version"));
-    EXPECT_EQ(records::SqlStore::openClass(*address, queue, error), nullptr);
+    EXPECT_EQ(records::ClassComputerStore::open(*address, queue, error), nullptr);
     EXPECT_TRUE(error.contains(QLatin1String("queue version 99"))) << qPrintable(error);
     EXPECT_EQ(read(QStringLiteral("SELECT count(*) FROM outbox")).toInt(), 1);
 }
@@ -1198,7 +1209,7 @@ TEST(ClassQueue, ProgressCountsThePupilsEntriesSetAside)
     ASSERT_TRUE(address);
     QTemporaryDir dir;
     std::shared_ptr<records::SqlStore> computer
-        = records::SqlStore::openClass(*address, dir.filePath(QStringLiteral("queue.sqlite")), error);
+        = records::ClassComputerStore::open(*address, dir.filePath(QStringLiteral("queue.sqlite")), error);
     ASSERT_NE(computer, nullptr) << qPrintable(error);
     ASSERT_TRUE(computer->addPupil(QStringLiteral("Ada"), error));
     {
@@ -1241,7 +1252,7 @@ TEST(ClassQueue, ProgressClosedWhileItExportsFromTheServerWritesNothing)
     ASSERT_TRUE(address);
     QTemporaryDir dir;
     std::shared_ptr<records::SqlStore> computer
-        = records::SqlStore::openClass(*address, dir.filePath(QStringLiteral("queue.sqlite")), error);
+        = records::ClassComputerStore::open(*address, dir.filePath(QStringLiteral("queue.sqlite")), error);
     ASSERT_NE(computer, nullptr) << qPrintable(error);
     ASSERT_TRUE(computer->addPupil(QStringLiteral("Ada"), error));
     auto window = std::make_unique<progress::ProgressWindow>(computer, nullptr);
@@ -1304,7 +1315,7 @@ TEST_F(ClassServer, PupilsSentToAServerAreNotRenamedOnTheComputer)
         = records::parseServerAddress(QStringLiteral("postgresql://pc1@127.0.0.1:1/class?connect_timeout=1"), error);
     ASSERT_TRUE(address) << qPrintable(error);
     QTemporaryDir dir;
-    auto computer = records::SqlStore::openClass(*address, dir.filePath(QStringLiteral("queue.sqlite")), error);
+    auto computer = records::ClassComputerStore::open(*address, dir.filePath(QStringLiteral("queue.sqlite")), error);
     ASSERT_NE(computer, nullptr) << qPrintable(error);
     computer->setTroubleHandler([](const QString&) {});
     ASSERT_TRUE(computer->addPupil(QStringLiteral("Ada"), error));
@@ -1329,7 +1340,7 @@ std::vector<std::unique_ptr<records::SqlStore>> openComputers(const std::vector<
 {
     std::vector<std::unique_ptr<records::SqlStore>> stores;
     for (const records::ServerAddress& address : addresses) {
-        stores.push_back(records::SqlStore::openServer(address, false, error));
+        stores.push_back(records::ServerStore::open(address, false, error));
         if (!stores.back())
             return {};
     }
@@ -1515,7 +1526,7 @@ TEST_F(ClassServer, ADeadConnectionIsDroppedAndTheQueueSentWhenTheNetworkIsBack)
 
     QTemporaryDir dir;
     const QString queue = dir.filePath(QStringLiteral("queue.sqlite"));
-    auto computer = records::SqlStore::openClass(*proxyAddress, queue, error);
+    auto computer = records::ClassComputerStore::open(*proxyAddress, queue, error);
     ASSERT_NE(computer, nullptr) << qPrintable(error);
     int troubles = 0;
     computer->setTroubleHandler([&troubles](const QString& trouble) { troubles += trouble.isEmpty() ? 0 : 1; });
@@ -1562,7 +1573,7 @@ TEST_F(ClassServer, ADeadConnectionIsDroppedAndTheQueueSentWhenTheNetworkIsBack)
     computer.reset();
     EXPECT_LT(closing.elapsed(), 3000);
     ASSERT_EQ(kill(proxy, SIGUSR2), 0);
-    auto file = records::SqlStore::open(queue, error);
+    auto file = records::FileStore::open(queue, error);
     ASSERT_NE(file, nullptr) << qPrintable(error);
     QSqlQuery queued(file->database());
     ASSERT_TRUE(queued.exec(QStringLiteral("SELECT count(*) FROM outbox")) && queued.next());

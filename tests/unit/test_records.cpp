@@ -10,13 +10,17 @@
 #include "progress/MasteryMap.h"
 #include "progress/ProgressWindow.h"
 #include "progress/PupilDialog.h"
+#include "records/ClassComputerStore.h"
 #include "records/ConnectionWatch.h"
 #include "records/Csv.h"
+#include "records/FileStore.h"
 #include "records/FileSystem.h"
 #include "records/PupilName.h"
+#include "records/QueueStore.h"
 #include "records/ReadBudget.h"
 #include "records/Recorder.h"
 #include "records/RecordsSession.h"
+#include "records/ServerStore.h"
 #include "records/SqlStore.h"
 #include "rules/Steps.h"
 #include "shell/TfMain.h"
@@ -361,7 +365,7 @@ protected:
         ASSERT_TRUE(dir_.isValid());
         file_ = dir_.filePath(QStringLiteral("records.sqlite"));
     }
-    std::unique_ptr<SqlStore> open(QString& error) { return SqlStore::open(file_, error); }
+    std::unique_ptr<SqlStore> open(QString& error) { return FileStore::open(file_, error); }
     std::unique_ptr<SqlStore> openWell()
     {
         QString error;
@@ -976,7 +980,7 @@ TEST_F(RecordsFile, FilesAndFoldersThatCannotBeReadOrWrittenAreTold)
         const QByteArray before = digest(c.file);
         const bool told = support::asUnprivilegedUser([&c] {
             QString error;
-            const bool refused = !SqlStore::open(c.file, error);
+            const bool refused = !FileStore::open(c.file, error);
             if (!error.contains(QLatin1String(c.message)))
                 std::fprintf(stderr, "%s\n", qPrintable(error));
             return refused && error.contains(QLatin1String(c.message));
