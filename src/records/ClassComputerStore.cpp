@@ -77,8 +77,7 @@ void ClassComputerStore::written()
     sender_->wake();
 }
 
-bool ClassComputerStore::readOnServer(const std::function<bool(SqlStore& server, QString& error)>& read,
-                                      QString& error)
+bool ClassComputerStore::readOnServer(const std::function<bool(SqlStore& server, QString& error)>& read, QString& error)
 {
     const std::unique_ptr<ServerStore> server = ServerStore::open(quickToConnect(address_), false, error);
     return server && read(*server, error);

@@ -192,5 +192,4 @@ bool QueueStore::copyOthersRows(ServerStore& server, bool& more, QString& error)
     return true;
 }
 
-
 }  // namespace records

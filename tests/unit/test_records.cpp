@@ -2,6 +2,7 @@
 // The records: following the pupil's work, the database file (schema,
 // migration, every way a file can fail to open) and the CSV export.
 #include "../support/HeadlessPupil.h"
+#include "../support/InMemoryStore.h"
 #include "../support/ReadReports.h"
 #include "../support/Unprivileged.h"
 #include "app/Startup.h"
@@ -1550,9 +1551,32 @@ TEST_F(RecordsFile, AClassWindowClosedWhileItReadsEndsItsWorkUnseen)
     EXPECT_FALSE(QFile::exists(csv + QStringLiteral(".again")));
 }
 
+// Progress says when the records cannot be read, and why; the class window too.
+TEST(RecordsWindows, WindowsSayWhenTheRecordsCannotBeRead)
+{
+    auto store = std::make_shared<support::InMemoryStore>();
+    QString error;
+    ASSERT_TRUE(store->addPupil(QStringLiteral("Ada"), error));
+    store->failReads(QStringLiteral("the disk is gone"));
+    progress::ProgressWindow progress(store, nullptr);
+    progress.showPupil(QStringLiteral("Ada"));
+    EXPECT_EQ(progress.findChild<QLabel*>(QStringLiteral("MessageLabel"))->text(),
+              QStringLiteral("The records cannot be read: the disk is gone"));
+
+    progress::ClassWindow classWindow(
+        [&store](QString&, records::ConnectionWatch&) -> std::unique_ptr<records::Store> { return store->another(); },
+        QStringLiteral("memory"), nullptr);
+    QSignalSpy read(&classWindow, &progress::ClassWindow::finished);
+    ASSERT_TRUE(read.wait(5000));
+    EXPECT_TRUE(classWindow.findChild<QLabel*>(QStringLiteral("MessageLabel"))
+                    ->text()
+                    .contains(QStringLiteral("the disk is gone")));
+    EXPECT_FALSE(classWindow.findChild<QPushButton*>(QStringLiteral("ExportButton"))->isEnabled());
+}
+
 // Names and texts read from the records go into every window as typed: none
 // is taken for markup, which could load a file or build a huge picture.
-TEST_F(RecordsFile, NamesAndRecordedTextsAreShownAsTypedNeverAsMarkup)
+TEST(RecordsWindows, NamesAndRecordedTextsAreShownAsTypedNeverAsMarkup)
 {
     // In a folder with a short name: the name that points to it must fit the
     // 40 characters a pupil's name may have.
@@ -1567,7 +1591,8 @@ TEST_F(RecordsFile, NamesAndRecordedTextsAreShownAsTypedNeverAsMarkup)
         QStringLiteral("&amp; Bo"),
         QStringLiteral("\u05D3\u05E0\u05D4\u200F"),
     };
-    std::shared_ptr<SqlStore> store = openWell();
+    // What the windows show is tested, not the database: records in memory.
+    auto store = std::make_shared<support::InMemoryStore>();
     QString error;
     for (const QString& name : names) {
         ASSERT_TRUE(whyNameIsRefused(name).isEmpty()) << name.toStdString();
@@ -1598,10 +1623,8 @@ TEST_F(RecordsFile, NamesAndRecordedTextsAreShownAsTypedNeverAsMarkup)
     }
 
     progress::ClassWindow classWindow(
-        [this](QString& openError, records::ConnectionWatch&) -> std::unique_ptr<records::Store> {
-            return open(openError);
-        },
-        file_, nullptr);
+        [&store](QString&, records::ConnectionWatch&) -> std::unique_ptr<records::Store> { return store->another(); },
+        QStringLiteral("memory"), nullptr);
     QSignalSpy classRead(&classWindow, &progress::ClassWindow::finished);
     ASSERT_TRUE(classRead.wait(5000));
     EXPECT_TRUE(allPlain(classWindow));
@@ -1625,6 +1648,101 @@ TEST_F(RecordsFile, NamesAndRecordedTextsAreShownAsTypedNeverAsMarkup)
     EXPECT_TRUE(dialog.findChild<QLabel*>(QStringLiteral("MessageLabel"))
                     ->text()
                     .contains(QStringLiteral("cannot begin with")));
+}
+
+// The stand-in the window tests use answers as a records file does, for
+// the same records: each report, a pupil's lessons, the class's lines.
+TEST_F(RecordsFile, TheInMemoryStandInAnswersAsARecordsFileDoes)
+{
+    auto file = openWell();
+    support::InMemoryStore memory;
+    std::vector<records::Store*> stores{file.get(), &memory};
+    QString error;
+    ProblemRecord slipped = sampleProblem();
+    slipped.multiplier = 7;
+    slipped.lesson = 3;
+    slipped.startedMs += 2 * 86'400'000;
+    slipped.digits[0].slip = std::string(rules::slipId(rules::Slip::ForgotCarry));
+    for (records::DigitRecord& digit : slipped.digits)
+        digit.timeMs += 2 * 86'400'000;
+    ProblemRecord unsolved = sampleProblem();
+    unsolved.solved = false;
+    unsolved.multiplier = 2;
+    unsolved.digits.pop_back();
+    for (records::Store* store : stores) {
+        for (const char* name : {"Bo", "ada", "Cy"})
+            ASSERT_TRUE(store->addPupil(QString::fromUtf8(name), error)) << error.toStdString();
+        ASSERT_TRUE(store->writeProblem(QStringLiteral("Ada"), sampleProblem(), error)) << error.toStdString();
+        ASSERT_TRUE(store->writeProblem(QStringLiteral("ada"), slipped, error)) << error.toStdString();
+        ASSERT_TRUE(store->writeProblem(QStringLiteral("Bo"), unsolved, error)) << error.toStdString();
+        ASSERT_TRUE(store->markLesson(QStringLiteral("ada"), 2, practice::LessonMark::Passed, 10, error));
+        ASSERT_TRUE(store->markLesson(QStringLiteral("ada"), 3, practice::LessonMark::Started, 20, error));
+        ASSERT_TRUE(store->markLesson(QStringLiteral("Bo"), 1, practice::LessonMark::Done, 30, error));
+    }
+    const auto shares = [](const auto& list) {
+        QStringList shown;
+        for (const auto& [key, share] : list)
+            shown.append(QStringLiteral("%1:%2/%3").arg(key).arg(share.right).arg(share.count));
+        return shown;
+    };
+    const auto answers = [&](records::Store& store) {
+        QStringList said;
+        said << store.pupils(error).value_or(QStringList{}).join(QLatin1Char(','));
+        for (const QString& pupil : {QStringLiteral("ada"), QStringLiteral("Bo"), QString()}) {
+            const records::Mastery mastery = store.mastery(pupil, error).value();
+            for (const auto& row : mastery) {
+                for (const records::Share& share : row)
+                    said << QStringLiteral("%1/%2").arg(share.right).arg(share.count);
+            }
+            const auto [problems, solved] = store.problemsAndSolved(pupil, error).value();
+            said << QStringLiteral("problems %1 solved %2 in %3 s")
+                        .arg(problems)
+                        .arg(solved)
+                        .arg(store.timeSpent(pupil, error).value());
+        }
+        said << shares(store.shareByDay(QStringLiteral("Ada"), error).value())
+             << shares(store.shareByLesson(QStringLiteral("Ada"), error).value());
+        const auto slips = store.slipsMostOften(QStringLiteral("Ada"), 3, error).value();
+        for (const auto& [slip, times] : slips)
+            said << QStringLiteral("%1 x%2").arg(slip).arg(times);
+        const practice::StepFigures figures = store.stepFigures(QStringLiteral("Ada"), error).value();
+        for (const auto& row : figures.cells) {
+            for (const practice::CellFigures& cell : row) {
+                said << QStringLiteral("%1/%2 at %3 slips %4")
+                            .arg(cell.right)
+                            .arg(cell.count)
+                            .arg(cell.lastMs)
+                            .arg(cell.slips.size());
+            }
+        }
+        const practice::LessonState state = store.lessonState(QStringLiteral("Ada"), error).value();
+        said << QStringLiteral("done %1 passed %2 current %3")
+                    .arg(state.done.size())
+                    .arg(state.passed.size())
+                    .arg(state.current);
+        const std::vector<records::PupilSummary> lines = store.classSummary(error).value();
+        for (const records::PupilSummary& line : lines) {
+            said << QStringLiteral("%1 seen %2 lessons %3 (%4) passed %5 first %6/%7 slip %8")
+                        .arg(line.name)
+                        .arg(line.lastSeenMs)
+                        .arg(line.lessonsDone)
+                        .arg(line.lessons.size())
+                        .arg(line.passed.size())
+                        .arg(line.firstDigits.right)
+                        .arg(line.firstDigits.count)
+                        .arg(line.commonestSlip);
+        }
+        return said;
+    };
+    const QStringList fromFile = answers(*file);
+    EXPECT_EQ(answers(memory), fromFile);
+    EXPECT_TRUE(fromFile.contains(QStringLiteral("forgot-carry x1"))) << fromFile.join(QLatin1Char('\n')).toStdString();
+
+    // Reads that fail say why; nothing is taken for an empty answer.
+    memory.failReads(QStringLiteral("gone"));
+    EXPECT_EQ(memory.pupils(error), std::nullopt);
+    EXPECT_EQ(error, QStringLiteral("gone"));
+    EXPECT_EQ(memory.another()->classSummary(error), std::nullopt);
 }
 
 // Pupils that cannot be read are not an empty class: the store says it
