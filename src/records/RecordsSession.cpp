@@ -111,7 +111,7 @@ bool RecordsSession::openStore()
         module_ = loadModule(error);
     if (module_) {
         const QString file = setup_.recordsLocation.isEmpty() ? defaultDatabaseFile() : setup_.recordsLocation;
-        store_ = module_->open(file, error);
+        store_ = setup_.openStore ? setup_.openStore(file, error) : module_->open(file, error);
         // One tutor writes a pupil's records at a time.
         if (store_ && !store_->claim(error))
             store_.reset();

@@ -30,6 +30,7 @@ class RecordsSession : public QObject {
     Q_OBJECT
 
 public:
+    using StoreOpener = std::function<std::unique_ptr<Store>(const QString& location, QString& error)>;
     struct Setup {
         workpage::MainFormModel* page = nullptr;
         QWidget* mainWindow = nullptr;
@@ -46,6 +47,9 @@ public:
         std::function<void()> roleChanged;
         // The caption of the boxes that say what went wrong.
         QString title;
+        // Opens the records at a location in place of the records module
+        // (tests keep them in memory); empty for the module's.
+        StoreOpener openStore;
     };
 
     explicit RecordsSession(Setup setup);

@@ -273,6 +273,7 @@ records::RecordsSession& TfMain::records()
         setup.note = [this](const QString& note) { practice().showNote(note); };
         setup.roleChanged = [this] { setRecordsLocation(recordsLocation_); };
         setup.title = app_settings::title();
+        setup.openStore = recordsOpener_;
         records_ = std::make_unique<records::RecordsSession>(std::move(setup));
         connect(records_.get(), &records::RecordsSession::pupilChanged, this, &TfMain::showPupil);
         connect(records_.get(), &records::RecordsSession::databaseChanged, this, &TfMain::setRecordsLocation);
@@ -407,6 +408,12 @@ practice::ReadAloud& TfMain::readAloud()
 void TfMain::setSpeakerMaker(practice::ReadAloud::SpeakerMaker maker)
 {
     speakerMaker_ = std::move(maker);
+}
+
+void TfMain::setRecordsOpener(
+    std::function<std::unique_ptr<records::Store>(const QString& location, QString& error)> opener)
+{
+    recordsOpener_ = std::move(opener);
 }
 
 void TfMain::setReadAloud(bool on)

@@ -32,7 +32,8 @@ class PracticeSession;
 }
 namespace records {
 class RecordsSession;
-}
+class Store;
+}  // namespace records
 namespace workpage {
 class WorkPageView;
 }
@@ -84,6 +85,10 @@ public:
     // What reading aloud speaks through; the system's speech service
     // unless a test listens instead.
     void setSpeakerMaker(practice::ReadAloud::SpeakerMaker maker);
+    // Opens the records in place of the records module from now on (tests
+    // keep them in memory).
+    void
+    setRecordsOpener(std::function<std::unique_ptr<records::Store>(const QString& location, QString& error)> opener);
     // Shows the contents at `percent` (one of platform::kZoomLevels) of
     // their stated size; remembered for the next run.
     void setZoom(int percent);
@@ -159,6 +164,7 @@ private:
     QAction* readAgainItem_ = nullptr;
     std::vector<QAction*> zoomItems_;
     practice::ReadAloud::SpeakerMaker speakerMaker_;
+    std::function<std::unique_ptr<records::Store>(const QString& location, QString& error)> recordsOpener_;
     practice::ReadAloud* readAloud_ = nullptr;
     QWidget* client_ = nullptr;
     workpage::WorkPageView* workView_ = nullptr;

@@ -1790,20 +1790,21 @@ TEST_F(RecordsFile, TheCsvCarriesNoFormula)
 // not taken for no lessons in silence.
 TEST(RecordsMenu, LessonsThatCannotBeReadAreSaidOnce)
 {
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("records.sqlite"));
     app::Windows windows = app::createWindows();
-    windows.fMain->setRecordsLocation(file);
+    // Practice is tested here, not the database: records in memory.
+    const auto memory = std::make_shared<support::InMemoryStore>();
+    windows.fMain->setRecordsOpener([memory](const QString&, QString&) { return memory->another(); });
     windows.fMain->choosePupil(QStringLiteral("Ada"));
     ASSERT_EQ(windows.fMain->pupil(), QStringLiteral("Ada"));
-    RawConnection(file).exec(QStringLiteral("DROP TABLE lesson_marks"));
+    memory->failReads(QStringLiteral("the disk is gone"));
     QAction* next = windows.fMain->findChild<QAction*>(QStringLiteral("mnuNextProblem"));
     ASSERT_NE(next, nullptr);
     next->trigger();
     next->trigger();
     const auto boxes = windows.fMain->findChildren<QMessageBox*>(QStringLiteral("error"));
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes.front()->text().startsWith(QLatin1String("The records of Ada cannot be read (")))
+    EXPECT_TRUE(
+        boxes.front()->text().startsWith(QLatin1String("The records of Ada cannot be read (the disk is gone).")))
         << qPrintable(boxes.front()->text());
     EXPECT_TRUE(boxes.front()->isVisible());
     boxes.front()->close();
