@@ -4,38 +4,26 @@
 #include "records/ClassQueue.h"
 #include "records/ConnectionWatch.h"
 #include "records/QueueStore.h"
+#include "records/SenderLoop.h"
 #include "records/ServerStore.h"
 #include "records/SqlSupport.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QVariant>
 
-#include <algorithm>
 #include <chrono>
 #include <condition_variable>
-#include <cstdio>
 #include <mutex>
 #include <set>
 
 namespace records {
 
-using Clock = std::chrono::steady_clock;
-
 struct ClassSender::State {
     ServerAddress server;
     QString queueFile;
-    std::function<void(const QString&)> trouble;
-    std::function<void(bool)> role;
-
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool woken = false;
-    bool stopping = false;
-    Clock::time_point deadline;  // when stopping: the last moment to send
+    // Waking and stopping, the deadline and the handlers (under its mutex,
+    // which guards the rest too).
+    SenderControl control;
     bool finished = false;
     std::condition_variable done;
 
@@ -44,25 +32,12 @@ struct ClassSender::State {
     // deadline when stopping.
     ConnectionWatch connection;
     bool waiting = false;
-    Clock::time_point waitingSince;
+    SenderTime waitingSince;
 };
 
 namespace {
 
-constexpr auto kShutdownWait = std::chrono::seconds(2);
-// The longest one send may wait on the server: a connection through which
-// nothing comes back (a network that swallows everything, a server that
-// hangs) is given up then, and made again at the next try.
-constexpr auto kSendBudget = std::chrono::seconds(20);
 constexpr auto kWatchInterval = std::chrono::milliseconds(250);
-constexpr auto kFirstRetry = std::chrono::seconds(1);
-constexpr auto kLastRetry = std::chrono::seconds(30);
-// How often the rows other computers sent are copied to this one, while
-// nothing waits to be sent.
-constexpr auto kCopyEvery = std::chrono::seconds(30);
-
-// How many queued entries go to the server in one transaction.
-constexpr int kBatch = 50;
 
 // Activity that waited longer than this is no longer news for the
 // teacher: dropped on this computer, not sent.
@@ -151,202 +126,138 @@ bool sendBatch(QueueStore& queue, ServerStore& server, const std::vector<QueuedE
 // with an error instead of lasting until the program ends.
 void watch(const std::shared_ptr<ClassSender::State>& state)
 {
-    std::unique_lock lock(state->mutex);
+    std::unique_lock lock(state->control.mutex);
     while (!state->finished) {
         state->done.wait_for(lock, kWatchInterval, [&state] { return state->finished; });
-        const Clock::time_point now = Clock::now();
-        if (state->stopping && now >= state->deadline)
-            state->connection.cutOff();
-        else if (state->waiting && now - state->waitingSince > kSendBudget)
-            state->connection.cutOnce();
+        switch (connectionCut(state->control.stopping, state->control.deadline, state->waiting, state->waitingSince,
+                              std::chrono::steady_clock::now())) {
+        case ConnectionCut::ForGood: state->connection.cutOff(); break;
+        case ConnectionCut::Once: state->connection.cutOnce(); break;
+        case ConnectionCut::None: break;
+        }
     }
 }
 
-void run(const std::shared_ptr<ClassSender::State>& state)
-{
-    // The sender's own time-out on the server too: a statement that cannot
-    // finish there (a lock held by someone) ends within the send's budget.
-    ServerAddress address = state->server;
-    // And a transaction whose computer went silent (a network that died in
-    // the middle of a send) is ended by the server, so that the locks it
-    // holds on the pupil's records do not hold up the next connection.
-    const auto budget = std::chrono::duration_cast<std::chrono::milliseconds>(kSendBudget).count();
-    address.connectOptions += (address.connectOptions.isEmpty() ? QString() : QStringLiteral(";"))
-        + libpqSetting(QStringLiteral("options"),
-                       QStringLiteral("-c statement_timeout=%1 -c idle_in_transaction_session_timeout=%2")
-                           .arg(budget - 2000)
-                           .arg(budget));
-    address.settingNames.append(QStringLiteral("options"));
-    address = quickToConnect(address);
+// The queue file and the server through Qt SQL, on the sending thread's own
+// connections (Qt SQL connections stay on their thread).
+class SqlTransport final : public SenderTransport {
+public:
+    explicit SqlTransport(ClassSender::State& state)
+        : state_(state)
+    {
+        // The sender's own time-out on the server too: a statement that
+        // cannot finish there (a lock held by someone) ends within the
+        // send's budget. And a transaction whose computer went silent (a
+        // network that died in the middle of a send) is ended by the server,
+        // so that the locks it holds on the pupil's records do not hold up
+        // the next connection.
+        address_ = state.server;
+        const auto budget = std::chrono::duration_cast<std::chrono::milliseconds>(SenderPolicy().sendBudget).count();
+        address_.connectOptions += (address_.connectOptions.isEmpty() ? QString() : QStringLiteral(";"))
+            + libpqSetting(QStringLiteral("options"),
+                           QStringLiteral("-c statement_timeout=%1 -c idle_in_transaction_session_timeout=%2")
+                               .arg(budget - 2000)
+                               .arg(budget));
+        address_.settingNames.append(QStringLiteral("options"));
+        address_ = quickToConnect(address_);
+    }
+    ~SqlTransport() override
+    {
+        watch(nullptr);
+        server_.reset();
+        queue_.reset();
+    }
+    SqlTransport(const SqlTransport&) = delete;
+    SqlTransport& operator=(const SqlTransport&) = delete;
+
+    bool openQueue(QString& error) override
+    {
+        if (!queue_)
+            queue_ = QueueStore::open(state_.queueFile, error);
+        return queue_ != nullptr;
+    }
+    std::vector<QueuedEntry> waiting(int limit) override
+    {
+        QSqlDatabase database = queue_->database();
+        return firstQueued(database, limit);
+    }
+    bool connected() const override { return server_ != nullptr; }
+    bool connect(bool& teacher, QString& error) override
+    {
+        knownPupils_.clear();
+        // Setting up or migrating the schema there works only for a role
+        // allowed to (the teacher's), as the server's privileges decide.
+        server_ = ServerStore::open(address_, true, error, [this](const QSqlDatabase& opened) { watch(&opened); });
+        if (!server_)
+            return false;
+        teacher = server_->isTeacherRole();
+        return true;
+    }
+    void disconnect() override
+    {
+        watch(nullptr);
+        server_.reset();
+    }
+    bool sendBatch(const std::vector<QueuedEntry>& entries, std::vector<SetAside>& refused, QString& error) override
+    {
+        return records::sendBatch(*queue_, *server_, entries, knownPupils_, refused, error);
+    }
+    bool settle(qlonglong seq, const std::vector<SetAside>& refused, QString& error) override
+    {
+        QSqlDatabase database = queue_->database();
+        return settleQueued(database, seq, refused, error);
+    }
+    bool copyOthers(bool& more, QString& error) override { return queue_->copyOthersRows(*server_, more, error); }
+    void watchConnection(bool on) override
+    {
+        if (!on || !server_) {
+            watch(nullptr);
+            return;
+        }
+        const QSqlDatabase database = server_->database();
+        watch(&database);
+    }
+
+private:
     // From the moment a connection is made until its send is over, it is
     // watched; it is forgotten before the connection closes.
-    const auto watchConnection = [&state](const QSqlDatabase* database) {
-        std::lock_guard lock(state->mutex);
+    void watch(const QSqlDatabase* database)
+    {
+        const std::lock_guard lock(state_.control.mutex);
         if (database)
-            state->connection.watch(*database);
+            state_.connection.watch(*database);
         else
-            state->connection.forget();
-        state->waiting = database != nullptr;
-        state->waitingSince = Clock::now();
-    };
-    QString error;
-    // The thread's own connections: Qt SQL connections stay on their thread.
-    std::unique_ptr<QueueStore> queue;
-    std::unique_ptr<ServerStore> server;
-    // The pupils the server is known to have, since the connection was made.
-    std::set<QString> knownPupils;
-    auto retry = kFirstRetry;
-    bool troubleTold = false;
-    // Whether entries have waited since the server was last out of reach.
-    bool waitingSinceTrouble = false;
-    // Whether entries set aside were reported on standard error (once a run).
-    bool setAsideTold = false;
-    std::optional<bool> teacherTold;
-    // When the others' rows were last copied, and whether a copy is due
-    // before that wait is over (at the start, or while batches remain).
-    Clock::time_point copied{};
-    bool copyDue = true;
-    bool copyBacklog = false;
-    // When a connection last failed, and why: a send within a second of it
-    // (just after a copy that could not connect) fails at once with that
-    // reason instead of waiting for another try.
-    std::optional<Clock::time_point> unreachable;
-    QString unreachableError;
-    // A new connection (once its schema is up to date): the role it has is told.
-    const auto connect = [&]() -> bool {
-        if (unreachable && Clock::now() - *unreachable < kFirstRetry) {
-            error = unreachableError;
-            return false;
-        }
-        knownPupils.clear();
-        server = ServerStore::open(address, true, error, [&](const QSqlDatabase& opened) { watchConnection(&opened); });
-        if (!server) {
-            unreachable = Clock::now();
-            unreachableError = error;
-            return false;
-        }
-        unreachable.reset();
-        const bool teacher = server->isTeacherRole();
-        if (teacherTold != teacher) {
-            teacherTold = teacher;
-            std::function<void(bool)> role;
-            {
-                std::lock_guard lock(state->mutex);
-                role = state->role;
-            }
-            if (role)
-                role(teacher);
-        }
-        return true;
-    };
-    for (;;) {
-        // The queue file may be busy a moment while the program writes to it:
-        // it is opened again at the next try.
-        if (!queue)
-            queue = QueueStore::open(state->queueFile, error);
-        std::vector<QueuedEntry> entries;
-        if (queue) {
-            QSqlDatabase database = queue->database();
-            entries = firstQueued(database, kBatch);
-        }
-        const bool queued = !entries.empty();
-        bool sent = false;
-        if (queued) {
-            // Setting up or migrating the schema there works only for a role
-            // allowed to (the teacher's), as the server's privileges decide.
-            if (server) {
-                const QSqlDatabase database = server->database();
-                watchConnection(&database);
-            } else {
-                connect();
-            }
-            std::vector<SetAside> refused;
-            const bool delivered = server && sendBatch(*queue, *server, entries, knownPupils, refused, error);
-            watchConnection(nullptr);
-            if (delivered) {
-                QSqlDatabase database = queue->database();
-                QString settleError;
-                sent = settleQueued(database, entries.back().seq, refused, settleError);
-                if (!refused.empty() && !setAsideTold) {
-                    setAsideTold = true;
-                    const int count = static_cast<int>(refused.size());
-                    const QString told = QCoreApplication::translate(
-                        "records", "The class server refused %n entries; they are kept on this computer (%1).", nullptr,
-                        count);
-                    std::fprintf(stderr, "zembrisk: %s\n", qPrintable(told.arg(refused.front().reason)));
-                }
-                retry = kFirstRetry;
-                // Copying waits until sending has been quiet a while,
-                // unless batches of a copy under way remain.
-                copied = Clock::now();
-                copyDue = copyBacklog;
-                troubleTold = false;
-                // Everything waiting since the trouble is there now: said
-                // once, with an empty reason.
-                if (waitingSinceTrouble && sent && firstQueued(database, 1).empty()) {
-                    waitingSinceTrouble = false;
-                    std::function<void(const QString&)> trouble;
-                    {
-                        std::lock_guard lock(state->mutex);
-                        trouble = state->trouble;
-                    }
-                    if (trouble)
-                        trouble(QString());
-                }
-            } else {
-                server.reset();  // a new connection at the next try
-                std::function<void(const QString&)> trouble;
-                {
-                    std::lock_guard lock(state->mutex);
-                    trouble = state->trouble;
-                }
-                if (!troubleTold && trouble)
-                    trouble(error);
-                troubleTold = true;
-                waitingSinceTrouble = true;
-            }
-        }
-        // Nothing to send: the pupils' work from the other computers comes
-        // here, quietly; a server away is tried again at the next round.
-        if (!queued && queue && (copyDue || Clock::now() - copied >= kCopyEvery)) {
-            {
-                std::lock_guard lock(state->mutex);
-                if (state->stopping)
-                    break;
-            }
-            copied = Clock::now();
-            copyDue = false;
-            if (server) {
-                const QSqlDatabase database = server->database();
-                watchConnection(&database);
-            }
-            bool more = false;
-            if (!(server || connect()) || !queue->copyOthersRows(*server, more, error))
-                server.reset();
-            else
-                copyDue = copyBacklog = more;  // the next batch as soon as nothing waits to be sent
-            watchConnection(nullptr);
-            // What was queued meanwhile is sent next.
-            continue;
-        }
-        std::unique_lock lock(state->mutex);
-        if (state->stopping && (!queued || Clock::now() >= state->deadline || !sent))
-            break;
-        if (sent)
-            continue;
-        // Nothing queued, or the server (or the queue file) is away: wait to
-        // be woken or to try again.
-        const bool tryAgain = queued || !queue;
-        state->changed.wait_for(lock, tryAgain ? retry : std::chrono::duration_cast<std::chrono::seconds>(kCopyEvery),
-                                [&state] { return state->woken || state->stopping; });
-        state->woken = false;
-        if (tryAgain)
-            retry = std::min(retry * 2, std::chrono::duration_cast<std::chrono::seconds>(kLastRetry));
+            state_.connection.forget();
+        state_.waiting = database != nullptr;
+        state_.waitingSince = std::chrono::steady_clock::now();
     }
-    watchConnection(nullptr);
-    server.reset();
-    queue.reset();
-    std::lock_guard lock(state->mutex);
+
+    ClassSender::State& state_;
+    ServerAddress address_;
+    std::unique_ptr<QueueStore> queue_;
+    std::unique_ptr<ServerStore> server_;
+    // The pupils the server is known to have, since the connection was made.
+    std::set<QString> knownPupils_;
+};
+
+// The steady clock; a wait ends early when the sender is woken or stopped.
+class SteadyClock final : public SenderClock {
+public:
+    SenderTime now() const override { return std::chrono::steady_clock::now(); }
+    void wait(SenderControl& control, std::unique_lock<std::mutex>& lock, std::chrono::milliseconds lasting) override
+    {
+        control.changed.wait_for(lock, lasting, [&control] { return control.woken || control.stopping; });
+    }
+};
+
+void run(const std::shared_ptr<ClassSender::State>& state)
+{
+    {
+        SqlTransport transport(*state);
+        SteadyClock clock;
+        runSender(state->control, transport, clock);
+    }
+    const std::lock_guard lock(state->control.mutex);
     state->finished = true;
     state->done.notify_all();
 }
@@ -359,20 +270,20 @@ ClassSender::ClassSender(ServerAddress server, QString queueFile, std::function<
 {
     state_->server = std::move(server);
     state_->queueFile = std::move(queueFile);
-    state_->trouble = std::move(trouble);
-    state_->role = std::move(role);
+    state_->control.trouble = std::move(trouble);
+    state_->control.role = std::move(role);
     thread_ = std::thread(run, state_);
     watchdog_ = std::thread(watch, state_);
 }
 
 ClassSender::~ClassSender()
 {
-    std::unique_lock lock(state_->mutex);
-    state_->stopping = true;
-    state_->trouble = nullptr;  // its owner is going
-    state_->role = nullptr;
-    state_->deadline = Clock::now() + kShutdownWait;
-    state_->changed.notify_all();
+    std::unique_lock lock(state_->control.mutex);
+    state_->control.stopping = true;
+    state_->control.trouble = nullptr;  // its owner is going
+    state_->control.role = nullptr;
+    state_->control.deadline = std::chrono::steady_clock::now() + SenderPolicy().shutdownWait;
+    state_->control.changed.notify_all();
     lock.unlock();
     // A send still waiting on the network has its connection cut at the
     // deadline, and a connection still being made gives up within libpq's
@@ -384,9 +295,9 @@ ClassSender::~ClassSender()
 
 void ClassSender::wake()
 {
-    std::lock_guard lock(state_->mutex);
-    state_->woken = true;
-    state_->changed.notify_all();
+    const std::lock_guard lock(state_->control.mutex);
+    state_->control.woken = true;
+    state_->control.changed.notify_all();
 }
 
 }  // namespace records
