@@ -47,7 +47,7 @@ class ZEMBRISK_CORE_EXPORT Form {
 public:
     using Handler = std::function<void(ControlId sender)>;
 
-    ControlId add(std::string name, ControlKind kind, ControlId page = kNone);
+    ZEMBRISK_CORE_NO_EXPORT ControlId add(std::string name, ControlKind kind, ControlId page = kNone);
 
     // The control with this name, kNone when there is none. Names compare
     // without regard to case, the way the page's design refers to them
@@ -72,27 +72,27 @@ public:
 
     // The lines of a multi-line pane.
     const std::vector<std::string>& lines(ControlId id) const;
-    void clearLines(ControlId id);
-    void addLine(ControlId id, std::string line);
+    ZEMBRISK_CORE_NO_EXPORT void clearLines(ControlId id);
+    ZEMBRISK_CORE_NO_EXPORT void addLine(ControlId id, std::string line);
 
     bool isShown(ControlId id) const;
-    void setShown(ControlId id, bool shown);
+    ZEMBRISK_CORE_NO_EXPORT void setShown(ControlId id, bool shown);
     void show(ControlId id) { setShown(id, true); }
     void hide(ControlId id) { setShown(id, false); }
     // Shown itself and, for a control on a page, that page is the current one.
-    bool isVisible(ControlId id) const;
+    ZEMBRISK_CORE_NO_EXPORT bool isVisible(ControlId id) const;
 
     bool isChecked(ControlId id) const;
-    void setChecked(ControlId id, bool checked);
+    ZEMBRISK_CORE_NO_EXPORT void setChecked(ControlId id, bool checked);
 
     int left(ControlId id) const;
     int height(ControlId id) const;
-    void setLeft(ControlId id, int left);
+    ZEMBRISK_CORE_NO_EXPORT void setLeft(ControlId id, int left);
     void setHeight(ControlId id, int height);
     // Records the geometry the layout gave a control, without telling the observer.
-    void initGeometry(ControlId id, int left, int height);
+    ZEMBRISK_CORE_NO_EXPORT void initGeometry(ControlId id, int left, int height);
 
-    void setFocusable(ControlId id, bool focusable);
+    ZEMBRISK_CORE_NO_EXPORT void setFocusable(ControlId id, bool focusable);
     bool canFocus(ControlId id) const;
 
     ControlId active() const { return active_; }
@@ -102,7 +102,7 @@ public:
     // Takes the focus from the active control to the window without running
     // its exit handler, for dropping what the user was in the middle of (a
     // half-written entry that its exit handler would not let go).
-    void abandonFocus();
+    ZEMBRISK_CORE_NO_EXPORT void abandonFocus();
     void click(ControlId id);
     // Tab order: a ring of controls; hidden ones and those on other pages are skipped.
     void setTabOrder(std::vector<ControlId> order) { tabOrder_ = std::move(order); }
@@ -137,10 +137,10 @@ private:
     };
 
     bool valid(ControlId id) const { return id >= 0 && id < controlCount(); }
-    void moveFocus(ControlId target, FocusReason reason);
-    void leaveToWindow();
-    void runHandler(const Handler& handler, ControlId sender);
-    ControlId firstFocusableOnPage(ControlId page) const;
+    ZEMBRISK_CORE_NO_EXPORT void moveFocus(ControlId target, FocusReason reason);
+    ZEMBRISK_CORE_NO_EXPORT void leaveToWindow();
+    ZEMBRISK_CORE_NO_EXPORT void runHandler(const Handler& handler, ControlId sender);
+    ZEMBRISK_CORE_NO_EXPORT ControlId firstFocusableOnPage(ControlId page) const;
 
     std::vector<Control> controls_;
     std::vector<ControlId> tabOrder_;

@@ -66,7 +66,8 @@ void runSender(SenderControl& control, SenderTransport& transport, SenderClock& 
         // The queue file may be busy a moment while the program writes to
         // it: it is opened again at the next try.
         const bool queueOpen = transport.openQueue(error);
-        const std::vector<QueuedEntry> entries = queueOpen ? transport.waiting(policy.batch) : std::vector<QueuedEntry>();
+        const std::vector<QueuedEntry> entries
+            = queueOpen ? transport.waiting(policy.batch) : std::vector<QueuedEntry>();
         const bool queued = !entries.empty();
         bool sent = false;
         if (queued) {

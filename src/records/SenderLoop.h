@@ -32,8 +32,7 @@ public:
     virtual void disconnect() = 0;
     // Sends the entries in one transaction: all but those the server
     // refused for what they hold (in `refused`), or none (false, why).
-    virtual bool sendBatch(const std::vector<QueuedEntry>& entries, std::vector<SetAside>& refused,
-                           QString& error) = 0;
+    virtual bool sendBatch(const std::vector<QueuedEntry>& entries, std::vector<SetAside>& refused, QString& error) = 0;
     // Takes the entries up to `seq` out of the queue, those refused set aside.
     virtual bool settle(qlonglong seq, const std::vector<SetAside>& refused, QString& error) = 0;
     // Copies into the queue file a batch of what the other computers sent;
@@ -66,8 +65,8 @@ public:
     virtual ~SenderClock() = default;
     virtual SenderTime now() const = 0;
     // Waits `lasting`, or until woken or stopped; the lock is the control's.
-    virtual void wait(SenderControl& control, std::unique_lock<std::mutex>& lock,
-                      std::chrono::milliseconds lasting) = 0;
+    virtual void wait(SenderControl& control, std::unique_lock<std::mutex>& lock, std::chrono::milliseconds lasting)
+        = 0;
 };
 
 // How the sender goes about its work.

@@ -72,36 +72,37 @@ public:
     bool fillingDigits() const { return FillingDigits; }
 
     // Multiplicand and multiplier entry.
-    void EmdEnter(ControlId sender);
-    void EmdChange(ControlId sender);
-    void Emd1Exit(ControlId sender);
-    void EmrEnter(ControlId sender);
-    void EmrChange(ControlId sender);
-    void EmrExit(ControlId sender);
+    ZEMBRISK_CORE_NO_EXPORT void EmdEnter(ControlId sender);
+    ZEMBRISK_CORE_NO_EXPORT void EmdChange(ControlId sender);
+    ZEMBRISK_CORE_NO_EXPORT void Emd1Exit(ControlId sender);
+    ZEMBRISK_CORE_NO_EXPORT void EmrEnter(ControlId sender);
+    ZEMBRISK_CORE_NO_EXPORT void EmrChange(ControlId sender);
+    ZEMBRISK_CORE_NO_EXPORT void EmrExit(ControlId sender);
 
     // Product entry and checking.
-    void EpEnter(ControlId sender);
-    void EpChange(ControlId sender);
-    void EpExit(ControlId sender);
-    void CheckProductComplete(std::int64_t typedProduct);
+    ZEMBRISK_CORE_NO_EXPORT void EpEnter(ControlId sender);
+    ZEMBRISK_CORE_NO_EXPORT void EpChange(ControlId sender);
+    ZEMBRISK_CORE_NO_EXPORT void EpExit(ControlId sender);
+    ZEMBRISK_CORE_NO_EXPORT void CheckProductComplete(std::int64_t typedProduct);
     void mnuShowAnswerClick();
 
-    void ClearProduct();
+    ZEMBRISK_CORE_NO_EXPORT void ClearProduct();
 
     // The steps that write the rule texts into the labels and panes.
     // Writes the advice for the current cell into the advice pane (when there is a line).
-    void GuideMeProc(int multiplierDigit, rules::TNumberPosition kind, const std::string& currentNumber);
+    ZEMBRISK_CORE_NO_EXPORT void GuideMeProc(int multiplierDigit, rules::TNumberPosition kind,
+                                             const std::string& currentNumber);
     // Shows the marker and makes `text` the advice pane's only line.
-    void ShowClearAndAdd(const std::string& text);
+    ZEMBRISK_CORE_NO_EXPORT void ShowClearAndAdd(const std::string& text);
     // Appends the rule of `digit` to the rule pane, keeping what it holds.
-    void GetAlgorithm(int digit);
+    ZEMBRISK_CORE_NO_EXPORT void GetAlgorithm(int digit);
     // Shows the tens of the rule value v on the carry label of position k, or
     // resets that label to a hidden "0".
-    void ShowCarriedTens(int k, std::int32_t v);
+    ZEMBRISK_CORE_NO_EXPORT void ShowCarriedTens(int k, std::int32_t v);
     // After a right digit at position k (not the last): works out the carried
     // tens of position k from the cells, then blanks the label of position
     // k - 1 whose tens position k has used up.
-    void UpdateCarriedTens(const rules::TProblem& problem, rules::TNumberPosition kind, int k);
+    ZEMBRISK_CORE_NO_EXPORT void UpdateCarriedTens(const rules::TProblem& problem, rules::TNumberPosition kind, int k);
 
     // Fixed controls, for the window that shows them and for tests.
     struct Controls {
@@ -150,20 +151,20 @@ private:
     std::string CurrentNumber;
     bool FillingDigits = false;
 
-    void buildControls();
+    ZEMBRISK_CORE_NO_EXPORT void buildControls();
     // The cells by their place (1 is the units); kNone outside the row.
-    ControlId multiplicandCell(int n) const;
-    ControlId productCell(int n) const;
-    ControlId tensLabel(int n) const;
+    ZEMBRISK_CORE_NO_EXPORT ControlId multiplicandCell(int n) const;
+    ZEMBRISK_CORE_NO_EXPORT ControlId productCell(int n) const;
+    ZEMBRISK_CORE_NO_EXPORT ControlId tensLabel(int n) const;
     // The place of a multiplicand or product cell, 0 for any other control.
-    int multiplicandIndex(ControlId id) const;
-    int productIndex(ControlId id) const;
-    bool holdsDigit(ControlId cell) const;
-    bool problemComplete() const;
-    void hideEmptyLeadingCells();
-    ControlId leftmostInnerBlank() const;
+    ZEMBRISK_CORE_NO_EXPORT int multiplicandIndex(ControlId id) const;
+    ZEMBRISK_CORE_NO_EXPORT int productIndex(ControlId id) const;
+    ZEMBRISK_CORE_NO_EXPORT bool holdsDigit(ControlId cell) const;
+    ZEMBRISK_CORE_NO_EXPORT bool problemComplete() const;
+    ZEMBRISK_CORE_NO_EXPORT void hideEmptyLeadingCells();
+    ZEMBRISK_CORE_NO_EXPORT ControlId leftmostInnerBlank() const;
     // Emd2 to Emd4 hold no text (shown or not).
-    bool upperCellsEmpty() const;
+    ZEMBRISK_CORE_NO_EXPORT bool upperCellsEmpty() const;
 
     forms::Form form_;
     Controls c_{};

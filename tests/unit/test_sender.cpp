@@ -21,7 +21,8 @@ using namespace std::chrono_literals;
 class FakeClock final : public records::SenderClock {
 public:
     SenderTime now() const override { return now_; }
-    void wait(records::SenderControl& control, std::unique_lock<std::mutex>&, std::chrono::milliseconds lasting) override
+    void wait(records::SenderControl& control, std::unique_lock<std::mutex>&,
+              std::chrono::milliseconds lasting) override
     {
         if (control.woken || control.stopping)
             return;
@@ -274,10 +275,8 @@ TEST(ClassSender, TheWatchdogCutsASendThatWaitsTooLong)
         std::chrono::milliseconds waited;
         records::ConnectionCut cut;
     } cases[] = {
-        {false, 0s, true, 19s, records::ConnectionCut::None},
-        {false, 0s, true, 21s, records::ConnectionCut::Once},
-        {false, 0s, false, 60s, records::ConnectionCut::None},
-        {true, 40s, true, 25s, records::ConnectionCut::Once},
+        {false, 0s, true, 19s, records::ConnectionCut::None},   {false, 0s, true, 21s, records::ConnectionCut::Once},
+        {false, 0s, false, 60s, records::ConnectionCut::None},  {true, 40s, true, 25s, records::ConnectionCut::Once},
         {true, 2s, false, 5s, records::ConnectionCut::ForGood},
     };
     for (const auto& c : cases) {
