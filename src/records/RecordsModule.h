@@ -22,15 +22,10 @@ class QWidget;
 
 namespace records {
 
-// An open records database: what is written to it, and the reports read
-// from it. Every call reports a failure through `error` and leaves the file
-// as it was.
-class ZEMBRISK_CORE_EXPORT Store : public Reports {
+// What the work page's recorder and practice write and read for a pupil.
+class ZEMBRISK_CORE_EXPORT PupilRecords {
 public:
-    virtual QString file() const = 0;
-    // The address of the class server the records are sent to, empty when
-    // they are kept on this computer only.
-    virtual QString classServer() const { return {}; }
+    virtual ~PupilRecords() = default;
 
     // The pupils, in alphabetical order; nothing, with the reason in
     // `error`, when they cannot be read (never an empty class instead).
@@ -52,12 +47,81 @@ public:
     // with the reason in `error`, when they cannot be read.
     virtual std::optional<practice::LessonState> lessonState(const QString& pupil, QString& error) = 0;
 
-    // Writes every digit record of the pupil to `file` as CSV; the file is
-    // written whole or not at all.
-    virtual bool exportCsv(const QString& pupil, const QString& file, QString& error) = 0;
+    // What the pupil is doing now, for the teacher's view of who is stuck:
+    // sent to a class server; nothing where the records stay on the computer.
+    virtual void noteActivity(const QString& pupil, const Activity& activity)
+    {
+        (void)pupil;
+        (void)activity;
+    }
+    // The teacher's assignments, oldest first, each with whom it is for and
+    // who has done it; none where there is no class server (on a pupil's
+    // computer: the copy read last from the server).
+    virtual std::optional<std::vector<practice::Assignment>> assignments(QString& error) = 0;
+    // Keeps that the pupil did the assignment (and sends it to the server).
+    virtual bool markAssignmentDone(const QString& pupil, std::int64_t assignment, std::int64_t whenMs, QString& error)
+        = 0;
+    // Keeps that the pupil came to the end of the assignment with some of
+    // its problems skipped (and sends it).
+    virtual bool markAssignmentTried(const QString& pupil, std::int64_t assignment,
+                                     const practice::Assignment::Try& tried, std::int64_t whenMs, QString& error)
+        = 0;
+    // How many of the pupil's entries the class server refused for what
+    // they hold, kept on this computer; 0 where there is no class server.
+    virtual int setAsideCount(const QString& pupil)
+    {
+        (void)pupil;
+        return 0;
+    }
+};
+
+// What the teacher's view of a class reads and sets, besides the reports.
+class ZEMBRISK_CORE_EXPORT ClassRecords {
+public:
+    virtual ~ClassRecords() = default;
+
     // Every digit recorded of every pupil, as exportCsv writes them, with the
     // computer each came from.
     virtual bool exportClassCsv(const QString& file, QString& error) = 0;
+    // The class now: per pupil, working, the problem, wrong digits, stuck,
+    // judged by the server's clock; empty where there is no class server.
+    virtual std::optional<std::vector<std::pair<QString, PupilNow>>> classNow(QString& error)
+    {
+        (void)error;
+        return std::vector<std::pair<QString, PupilNow>>{};
+    }
+    // Sets an assignment (the teacher's role, on the server); its id is set.
+    virtual bool addAssignment(practice::Assignment& assignment, QString& error) = 0;
+    // The class's name as the teacher gave it; until then the name of the
+    // database (of the file, without its folder and ending).
+    virtual std::optional<QString> className(QString& error)
+    {
+        (void)error;
+        return QString();
+    }
+    // Gives the class a name (the teacher's role, on the server); false with
+    // the reason, a name that breaks the rules for names too.
+    virtual bool setClassName(const QString& name, QString& error)
+    {
+        (void)name;
+        error = QCoreApplication::translate("records", "These records have no class to name.");
+        return false;
+    }
+};
+
+// An open records database: what is written to it for each pupil, what the
+// teacher's view reads and sets, and the reports read from it. Every call
+// reports a failure through `error` and leaves the records as they were.
+class ZEMBRISK_CORE_EXPORT Store : public PupilRecords, public ClassRecords, public Reports {
+public:
+    virtual QString file() const = 0;
+    // The address of the class server the records are sent to, empty when
+    // they are kept on this computer only.
+    virtual QString classServer() const { return {}; }
+
+    // Writes every digit record of the pupil to `file` as CSV; the file is
+    // written whole or not at all.
+    virtual bool exportCsv(const QString& pupil, const QString& file, QString& error) = 0;
     // One row per problem recorded, of the pupil or of the whole class (an
     // empty name), with exactly the columns kProblemColumns; written whole
     // or not at all.
@@ -76,59 +140,9 @@ public:
     // cannot reach where they are sent (a class server); once until they
     // can, and then with an empty text once all that waited is sent.
     virtual void setTroubleHandler(std::function<void(const QString&)> handler) { (void)handler; }
-    // What the pupil is doing now, for the teacher's view of who is stuck:
-    // sent to a class server; nothing where the records stay on the computer.
-    virtual void noteActivity(const QString& pupil, const Activity& activity)
-    {
-        (void)pupil;
-        (void)activity;
-    }
-    // The class now: per pupil, working, the problem, wrong digits, stuck,
-    // judged by the server's clock; empty where there is no class server.
-    virtual std::optional<std::vector<std::pair<QString, PupilNow>>> classNow(QString& error)
-    {
-        (void)error;
-        return std::vector<std::pair<QString, PupilNow>>{};
-    }
-    // The teacher's assignments, oldest first, each with whom it is for and
-    // who has done it; none where there is no class server (on a pupil's
-    // computer: the copy read last from the server).
-    virtual std::optional<std::vector<practice::Assignment>> assignments(QString& error) = 0;
-    // Sets an assignment (the teacher's role, on the server); its id is set.
-    virtual bool addAssignment(practice::Assignment& assignment, QString& error) = 0;
-    // Keeps that the pupil did the assignment (and sends it to the server).
-    virtual bool markAssignmentDone(const QString& pupil, std::int64_t assignment, std::int64_t whenMs, QString& error)
-        = 0;
-    // The class's name as the teacher gave it; until then the name of the
-    // database (of the file, without its folder and ending).
-    virtual std::optional<QString> className(QString& error)
-    {
-        (void)error;
-        return QString();
-    }
-    // Gives the class a name (the teacher's role, on the server); false with
-    // the reason, a name that breaks the rules for names too.
-    virtual bool setClassName(const QString& name, QString& error)
-    {
-        (void)name;
-        error = QCoreApplication::translate("records", "These records have no class to name.");
-        return false;
-    }
-    // Keeps that the pupil came to the end of the assignment with some of
-    // its problems skipped (and sends it).
-    virtual bool markAssignmentTried(const QString& pupil, std::int64_t assignment,
-                                     const practice::Assignment::Try& tried, std::int64_t whenMs, QString& error)
-        = 0;
     // Told, on the thread of the user interface, whether the role this
     // computer connects to the class server as is the teacher's.
     virtual void setRoleHandler(std::function<void(bool teacher)> handler) { (void)handler; }
-    // How many of the pupil's entries the class server refused for what
-    // they hold, kept on this computer; 0 where there is no class server.
-    virtual int setAsideCount(const QString& pupil)
-    {
-        (void)pupil;
-        return 0;
-    }
 };
 
 // What the pupil dialog ended with.

@@ -282,7 +282,7 @@ practice::LessonState RecordsSession::PupilLessonBook::lessonState()
 }
 
 void RecordsSession::PupilLessonBook::write(
-    const std::function<bool(Store&, const QString& pupil, QString& error)>& what)
+    const std::function<bool(PupilRecords&, const QString& pupil, QString& error)>& what)
 {
     RecordsSession& s = session_;
     if (s.pupil_.isEmpty() || !s.store_)
@@ -297,7 +297,7 @@ void RecordsSession::PupilLessonBook::write(
 
 void RecordsSession::PupilLessonBook::markLesson(int lesson, practice::LessonMark mark)
 {
-    write([&](Store& store, const QString& pupil, QString& error) {
+    write([&](PupilRecords& store, const QString& pupil, QString& error) {
         return store.markLesson(pupil, lesson, mark, nowMs(), error);
     });
 }
@@ -336,14 +336,14 @@ std::vector<practice::Assignment> RecordsSession::PupilLessonBook::openAssignmen
 void RecordsSession::PupilLessonBook::markAssignmentTried(std::int64_t assignment,
                                                           const practice::Assignment::Try& tried)
 {
-    write([&](Store& store, const QString& pupil, QString& error) {
+    write([&](PupilRecords& store, const QString& pupil, QString& error) {
         return store.markAssignmentTried(pupil, assignment, tried, nowMs(), error);
     });
 }
 
 void RecordsSession::PupilLessonBook::markAssignmentDone(std::int64_t assignment)
 {
-    write([&](Store& store, const QString& pupil, QString& error) {
+    write([&](PupilRecords& store, const QString& pupil, QString& error) {
         return store.markAssignmentDone(pupil, assignment, nowMs(), error);
     });
 }

@@ -116,7 +116,7 @@ private:
 
     private:
         // Runs `what` on the chosen pupil's records, telling once when it fails.
-        void write(const std::function<bool(Store&, const QString& pupil, QString& error)>& what);
+        void write(const std::function<bool(PupilRecords&, const QString& pupil, QString& error)>& what);
 
         RecordsSession& session_;
     };
