@@ -68,6 +68,19 @@ bool waitFor(const std::function<bool()>& done, int seconds)
     return done();
 }
 
+// Types 47 x 3 on the work page as a pupil does; what went wrong, or nothing.
+QString typeProblem(scenario::Driver& driver)
+{
+    QString error = driver.menu(QStringLiteral("Work Page"));
+    if (error.isEmpty())
+        error = driver.click(driver.find(QStringLiteral("Emd2")), false);
+    for (QChar c : QStringLiteral("473")) {
+        if (error.isEmpty())
+            error = driver.typeCharacter(c);
+    }
+    return error;
+}
+
 // The threads of this process named "speech".
 int speechThreads()
 {
@@ -129,13 +142,7 @@ int main(int argc, char* argv[])
     // tutor speaks; closing the tutor ends its speech thread all the same.
     if (const qsizetype hangs = application.arguments().indexOf(QStringLiteral("--hangs")); hangs > 0) {
         ::kill(static_cast<pid_t>(application.arguments().value(hangs + 1).toInt()), SIGSTOP);
-        QString typed = driver.menu(QStringLiteral("Work Page"));
-        if (typed.isEmpty())
-            typed = driver.click(driver.find(QStringLiteral("Emd2")), false);
-        for (QChar c : QStringLiteral("473")) {
-            if (typed.isEmpty())
-                typed = driver.typeCharacter(c);
-        }
+        const QString typed = typeProblem(driver);
         waitFor([] { return false; }, 1);  // the speech thread now waits on the service
         windows.fMain.reset();
         // libspeechd's reader thread, started from the speech thread, ends
@@ -149,13 +156,7 @@ int main(int argc, char* argv[])
         std::printf("ok: the speech thread ended with the tutor while the service hung\n");
         return 0;
     }
-    QString error = driver.menu(QStringLiteral("Work Page"));
-    if (error.isEmpty())
-        error = driver.click(driver.find(QStringLiteral("Emd2")), false);
-    for (QChar c : QStringLiteral("473")) {
-        if (error.isEmpty())
-            error = driver.typeCharacter(c);
-    }
+    const QString error = typeProblem(driver);
     if (!error.isEmpty()) {
         std::printf("FAIL: %s\n", qPrintable(error));
         return 1;

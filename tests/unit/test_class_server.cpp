@@ -1200,6 +1200,24 @@ TEST_F(ClassServer, AQueueOfTheEarlierLayoutIsMigratedAndANewerOneRefused)
     EXPECT_EQ(read(QStringLiteral("SELECT count(*) FROM outbox")).toInt(), 1);
 }
 
+namespace {
+
+// A class's computer (its queue in `dir`) with the pupil Ada; null, the
+// reason reported, when it cannot be opened.
+std::shared_ptr<records::SqlStore> computerWithAda(const records::ServerAddress& address, const QTemporaryDir& dir)
+{
+    QString error;
+    std::shared_ptr<records::SqlStore> computer
+        = records::ClassComputerStore::open(address, dir.filePath(QStringLiteral("queue.sqlite")), error);
+    if (!computer || !computer->addPupil(QStringLiteral("Ada"), error)) {
+        ADD_FAILURE() << qPrintable(error);
+        return nullptr;
+    }
+    return computer;
+}
+
+}  // namespace
+
 // The Progress window of a class's computer says how many of the pupil's
 // entries the server refused, kept on this computer.
 TEST(ClassQueue, ProgressCountsThePupilsEntriesSetAside)
@@ -1208,10 +1226,8 @@ TEST(ClassQueue, ProgressCountsThePupilsEntriesSetAside)
     const auto address = records::parseServerAddress(QStringLiteral("postgresql://pc_a@127.0.0.1:1/class"), error);
     ASSERT_TRUE(address);
     QTemporaryDir dir;
-    std::shared_ptr<records::SqlStore> computer
-        = records::ClassComputerStore::open(*address, dir.filePath(QStringLiteral("queue.sqlite")), error);
-    ASSERT_NE(computer, nullptr) << qPrintable(error);
-    ASSERT_TRUE(computer->addPupil(QStringLiteral("Ada"), error));
+    const std::shared_ptr<records::SqlStore> computer = computerWithAda(*address, dir);
+    ASSERT_NE(computer, nullptr);
     {
         QSqlQuery aside(computer->database());
         ASSERT_TRUE(
@@ -1251,10 +1267,8 @@ TEST(ClassQueue, ProgressClosedWhileItExportsFromTheServerWritesNothing)
         QStringLiteral("postgresql://pc_a@127.0.0.1:%1/class").arg(ntohs(where.sin_port)), error);
     ASSERT_TRUE(address);
     QTemporaryDir dir;
-    std::shared_ptr<records::SqlStore> computer
-        = records::ClassComputerStore::open(*address, dir.filePath(QStringLiteral("queue.sqlite")), error);
-    ASSERT_NE(computer, nullptr) << qPrintable(error);
-    ASSERT_TRUE(computer->addPupil(QStringLiteral("Ada"), error));
+    const std::shared_ptr<records::SqlStore> computer = computerWithAda(*address, dir);
+    ASSERT_NE(computer, nullptr);
     auto window = std::make_unique<progress::ProgressWindow>(computer, nullptr);
     window->showPupil(QStringLiteral("Ada"));
     const QString csv = dir.filePath(QStringLiteral("ada.csv"));
