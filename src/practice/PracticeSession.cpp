@@ -223,6 +223,13 @@ void PracticeSession::showCaption()
 
 void PracticeSession::setExplainerShown(bool shown)
 {
+    showExplainer(shown);
+    if (!inLesson())
+        rememberExplainerShown(shown);
+}
+
+void PracticeSession::showExplainer(bool shown)
+{
     if (shown) {
         explainer().showBeside(mainWindow_);
         if (cell_ > 0)
@@ -230,8 +237,6 @@ void PracticeSession::setExplainerShown(bool shown)
     } else if (explainer_) {
         explainer_->hide();
     }
-    if (!inLesson())
-        rememberExplainerShown(shown);
 }
 
 void PracticeSession::clearExplainer()

@@ -56,8 +56,12 @@ public:
     void startAssignment(const Assignment& assignment);
     bool inLesson() const { return run_.has_value(); }
     int lessonUnderWay() const { return run_ ? run_->lesson() : 0; }
-    // Shows or hides the explainer, as the menu item says.
+    // Shows or hides the explainer as the pupil chose in the menu, and
+    // remembers the choice for the next start (not during a lesson).
     void setExplainerShown(bool shown);
+    // Shows or hides the explainer without keeping it as the pupil's choice
+    // (at start, as the settings or the school's presets say).
+    void showExplainer(bool shown);
     // The explainer's hint after the last wrong digit, while the explainer
     // shows it; empty otherwise.
     QString hintShown() const;

@@ -549,10 +549,12 @@ QPoint TfMain::framePlace(QPoint place, const QSize& frame, const QRect& area, i
 
 void TfMain::restorePractice()
 {
-    // The explainer comes back when it was open at the end of the last run.
+    // The explainer comes back when it was open at the end of the last run
+    // (or the school presets it); nothing of it is written to the pupil's
+    // own settings, so that a later preset still reaches them.
     if (practice::explainerWasShown()) {
         explainSteps_->setChecked(true);
-        practice().setExplainerShown(true);
+        practice().showExplainer(true);
     }
 }
 

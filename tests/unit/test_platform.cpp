@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Built-in resources, the picture decoder and the help viewer.
+#include "app/Startup.h"
 #include "platform/BuiltInText.h"
 #include "platform/HelpViewer.h"
 #include "platform/HtmlNesting.h"
 #include "platform/Pictures.h"
 #include "platform/UserSettings.h"
+#include "shell/TfMain.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
 #include <QSettings>
@@ -317,28 +321,67 @@ TEST(HtmlNesting, CountsAsABrowserBuildsThePage)
     EXPECT_EQ(platform::htmlNesting(deep, {64, 4, 1000}).elements, 65);
 }
 
+namespace {
+
+// A user's settings folder and an administrator's presets folder of their
+// own, for as long as the object lives.
+class SettingsFolders {
+public:
+    SettingsFolders()
+        : configHome_(qgetenv("XDG_CONFIG_HOME"))
+        , configDirs_(qgetenv("XDG_CONFIG_DIRS"))
+    {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(user_.path()));
+        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(presets_.path() + QStringLiteral(":/nonexistent")));
+        // The program's folder below either, as the user's is named.
+        folder_
+            = QDir(user_.path()).relativeFilePath(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+        QDir(presets_.path()).mkpath(folder_);
+    }
+    ~SettingsFolders()
+    {
+        qputenv("XDG_CONFIG_HOME", configHome_);
+        if (configDirs_.isNull())
+            qunsetenv("XDG_CONFIG_DIRS");
+        else
+            qputenv("XDG_CONFIG_DIRS", configDirs_);
+    }
+    SettingsFolders(const SettingsFolders&) = delete;
+    SettingsFolders& operator=(const SettingsFolders&) = delete;
+
+    QString presetFile(const char* file) const
+    {
+        return QDir(presets_.path()).filePath(folder_ + QLatin1Char('/') + QLatin1String(file));
+    }
+    QString userFile(const char* file) const
+    {
+        return QDir(user_.path()).filePath(folder_ + QLatin1Char('/') + QLatin1String(file));
+    }
+    void preset(const char* file, const QString& text) const
+    {
+        QFile ini(presetFile(file));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(text.toUtf8());
+    }
+
+private:
+    const QByteArray configHome_;
+    const QByteArray configDirs_;
+    const QTemporaryDir user_;
+    const QTemporaryDir presets_;
+    QString folder_;
+};
+
+}  // namespace
+
 // What an administrator presets for every user in XDG_CONFIG_DIRS holds
 // until the user chooses otherwise; the user's own file is the only one
 // written.
 TEST(UserSettings, PresetsForEveryUserHoldUntilTheUserChooses)
 {
-    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
-    const QByteArray configDirs = qgetenv("XDG_CONFIG_DIRS");
-    const QTemporaryDir user;
-    const QTemporaryDir presets;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(user.path()));
-    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(presets.path() + QStringLiteral(":/nonexistent")));
-    // The program's folder below either, as the user's is named.
-    const QString folder
-        = QDir(user.path()).relativeFilePath(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
-    ASSERT_TRUE(QDir(presets.path()).mkpath(folder));
-    const auto preset = [&](const char* file, const QString& text) {
-        QFile ini(QDir(presets.path()).filePath(folder + QLatin1Char('/') + QLatin1String(file)));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(text.toUtf8());
-    };
-    preset("practice.ini", QStringLiteral("[explainer]\nshown=true\n[interface]\nlanguage=de\n"));
-    preset("records.ini", QStringLiteral("[records]\nclassServer=postgresql://pc01@school/class4b\n"));
+    const SettingsFolders folders;
+    folders.preset("practice.ini", QStringLiteral("[explainer]\nshown=true\n[interface]\nlanguage=de\n"));
+    folders.preset("records.ini", QStringLiteral("[records]\nclassServer=postgresql://pc01@school/class4b\n"));
 
     EXPECT_TRUE(platform::UserSettings::explainerShown());
     EXPECT_EQ(platform::UserSettings::language(), QStringLiteral("de"));
@@ -350,12 +393,20 @@ TEST(UserSettings, PresetsForEveryUserHoldUntilTheUserChooses)
     EXPECT_FALSE(platform::UserSettings::explainerShown());
     EXPECT_EQ(platform::UserSettings::classServer(), QString());
     EXPECT_EQ(platform::UserSettings::language(), QStringLiteral("de"));
-    QSettings kept(QDir(presets.path()).filePath(folder + QStringLiteral("/practice.ini")), QSettings::IniFormat);
+    QSettings kept(folders.presetFile("practice.ini"), QSettings::IniFormat);
     EXPECT_TRUE(kept.value(QStringLiteral("explainer/shown")).toBool());
+}
 
-    qputenv("XDG_CONFIG_HOME", configHome);
-    if (configDirs.isNull())
-        qunsetenv("XDG_CONFIG_DIRS");
-    else
-        qputenv("XDG_CONFIG_DIRS", configDirs);
+// A start that follows a preset writes nothing to the user's own settings,
+// so that the school's later preset still reaches the user.
+TEST(UserSettings, AStartThatFollowsAPresetWritesNothingForTheUser)
+{
+    const SettingsFolders folders;
+    for (const bool shown : {true, false}) {
+        folders.preset("practice.ini", QStringLiteral("[explainer]\nshown=%1\n").arg(shown ? "true" : "false"));
+        app::Windows windows = app::createWindows();
+        windows.fMain->restorePractice();
+        EXPECT_EQ(windows.fMain->findChild<QAction*>(QStringLiteral("mnuExplainSteps"))->isChecked(), shown);
+        EXPECT_FALSE(QFileInfo::exists(folders.userFile("practice.ini"))) << shown;
+    }
 }
