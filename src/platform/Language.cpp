@@ -86,7 +86,7 @@ bool installTranslator(QTranslator*& translator, const QString& name, const QStr
 }  // namespace
 
 // The order a desktop's own programs follow (LANGUAGE, then LC_ALL,
-// LC_MESSAGES, LANG). QLocale::uiLanguages() is not used for it: the Qt of
+// LC_MESSAGES, LANG; LANGUAGE not at all in the C locale). QLocale::uiLanguages() is not used for it: the Qt of
 // this platform (6.4) reads only LANGUAGE when that is set, so a LANGUAGE
 // that names no language of ours would hide the LC_ALL or LANG after it, and
 // the environment could not be handed in for the tests.
@@ -97,18 +97,23 @@ QString chooseLanguage(const QString& requested, const Environment& environment,
         const QString language = languageOf(requested, hasCatalogue);
         return language.isEmpty() ? kEnglish : language;
     }
+    // The locale of messages: the first of LC_ALL, LC_MESSAGES and LANG set.
+    QString locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        locale = environment(name);
+        if (!locale.isEmpty())
+            break;
+    }
+    // As gettext does, LANGUAGE counts only beside a locale other than C:
+    // whoever sets the C locale (or none) asks for the program's own texts.
+    if (locale.isEmpty() || locale == QLatin1String("C") || locale == QLatin1String("POSIX"))
+        return kEnglish;
     for (const QString& code : environment("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
         if (const QString language = languageOf(code, hasCatalogue); !language.isEmpty())
             return language;
     }
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const QString code = environment(name);
-        if (!code.isEmpty()) {
-            const QString language = languageOf(code, hasCatalogue);
-            return language.isEmpty() ? kEnglish : language;
-        }
-    }
-    return kEnglish;
+    const QString language = languageOf(locale, hasCatalogue);
+    return language.isEmpty() ? kEnglish : language;
 }
 
 bool isLanguageCode(const QString& code)

@@ -238,6 +238,11 @@ TEST(Language, FollowsTheOptionThenTheEnvironment)
         {"", {{"LANGUAGE", "fr"}, {"LANG", "de_DE.UTF-8"}}, "de"},
         {"", {{"LANG", "pt_BR.UTF-8"}}, "en"},
         {"", {{"LANG", "POSIX"}}, "en"},
+        // LANGUAGE counts only beside a locale other than C, as for gettext.
+        {"", {{"LANGUAGE", "fr:de"}, {"LC_ALL", "C"}}, "en"},
+        {"", {{"LANGUAGE", "de"}, {"LANG", "POSIX"}}, "en"},
+        {"", {{"LANGUAGE", "de"}}, "en"},
+        {"", {{"LANGUAGE", "de"}, {"LC_ALL", "C.UTF-8"}}, "de"},
     };
     for (const Case& c : cases) {
         const auto environment = [&c](const char* name) {
