@@ -4,6 +4,7 @@
 #include "progress/Report.h"
 
 #include "platform/BackgroundWork.h"
+#include "platform/Numbers.h"
 #include "platform/PlainText.h"
 
 #include "practice/AssignmentText.h"
@@ -379,12 +380,11 @@ void ClassWindow::showSnapshot(const Snapshot& snapshot)
         const int row = static_cast<int>(i);
         MapOf->addItem(pupil.name, pupil.name);
         PupilTable->setItem(row, kPupil, cell(pupil.name));
-        PupilTable->setItem(
-            row, kLastSeen,
-            cell(pupil.lastSeenMs == 0
-                     ? tr("never")
-                     : locale.toString(QDateTime::fromMSecsSinceEpoch(pupil.lastSeenMs), QLocale::ShortFormat),
-                 static_cast<double>(pupil.lastSeenMs)));
+        PupilTable->setItem(row, kLastSeen,
+                            cell(pupil.lastSeenMs == 0
+                                     ? tr("never")
+                                     : platform::shortDateTime(QDateTime::fromMSecsSinceEpoch(pupil.lastSeenMs)),
+                                 static_cast<double>(pupil.lastSeenMs)));
         QString lessons = pupil.lessons.empty() ? QString::number(pupil.lessonsDone) : numbers(pupil.lessons);
         if (!pupil.passed.empty())
             lessons = tr("%1 (passed: %2)").arg(lessons, numbers(pupil.passed));

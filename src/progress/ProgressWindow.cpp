@@ -4,6 +4,7 @@
 #include "progress/Report.h"
 
 #include "platform/BackgroundWork.h"
+#include "platform/Numbers.h"
 #include "platform/PlainText.h"
 
 #include "progress/MasteryMap.h"
@@ -210,7 +211,7 @@ void ProgressWindow::fillChart()
         const auto days = store_->shareByDay(pupil_, error);
         read = days.has_value();
         for (const auto& [day, share] : days.value_or(std::vector<std::pair<QString, records::Share>>{})) {
-            const QString shown = QLocale().toString(QDate::fromString(day, Qt::ISODate), QLocale::ShortFormat);
+            const QString shown = platform::shortDate(QDate::fromString(day, Qt::ISODate));
             categories.append(shown);
             names.append(shown);
             shares.push_back(share);

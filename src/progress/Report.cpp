@@ -3,6 +3,7 @@
 // class windows show, laid out for a parent or a teacher to read.
 #include "progress/Report.h"
 
+#include "platform/Numbers.h"
 #include "platform/PagePainter.h"
 #include "platform/Printers.h"
 #include "practice/AssignmentText.h"
@@ -126,10 +127,10 @@ qreal paintChart(platform::PagePainter& page, qreal y, const std::vector<std::pa
     const QDate from = QDate::fromString(shown.front().first, Qt::ISODate);
     const QDate to = QDate::fromString(shown.back().first, Qt::ISODate);
     const qreal below = y + height + 3;
-    const QString firstDay = QLocale().toString(from, QLocale::ShortFormat);
+    const QString firstDay = platform::shortDate(from);
     page.text(axis, below, firstDay, font);
     if (shown.size() > 1) {
-        const QString last = QLocale().toString(to, QLocale::ShortFormat);
+        const QString last = platform::shortDate(to);
         const qreal end = axis + bar * static_cast<qreal>(shown.size());
         page.text(std::max(end - page.advance(font, last), axis + page.advance(font, firstDay) + 8), below, last, font);
     }
@@ -209,9 +210,8 @@ void paintClassPage(platform::PagePainter& page, const ClassReport& report, cons
             y = paintHeading(page, Report::tr("class %1").arg(report.className), date);
         }
         row({line.name,
-             line.lastSeenMs == 0
-                 ? Report::tr("never")
-                 : QLocale().toString(QDateTime::fromMSecsSinceEpoch(line.lastSeenMs), QLocale::ShortFormat),
+             line.lastSeenMs == 0 ? Report::tr("never")
+                                  : platform::shortDateTime(QDateTime::fromMSecsSinceEpoch(line.lastSeenMs)),
              numberList(line.lessons), shareText(line.firstDigits),
              line.commonestSlip.isEmpty() ? QString() : slipText(line.commonestSlip)},
             font);

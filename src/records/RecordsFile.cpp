@@ -3,6 +3,7 @@
 // damaged or is of a newer version is refused without a byte of it changed.
 #include "records/FileStore.h"
 
+#include "platform/Numbers.h"
 #include "records/QueueStore.h"
 
 #include "records/FileSystem.h"
@@ -167,7 +168,7 @@ bool FileStore::claim(QString& error)
     if (elsewhere) {
         error = QCoreApplication::translate("records",
                                             "%1 is in use on %2 since %3. Close the tutor there and try again.")
-                    .arg(shown(file()), host, QLocale().toString(touched, QLocale::ShortFormat));
+                    .arg(shown(file()), host, platform::shortDateTime(touched));
     } else {
         error = QCoreApplication::translate("records", "%1 is in use by another program. Close it and try again.")
                     .arg(shown(file()));

@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "platform/BuiltInText.h"
 #include "platform/Language.h"
+#include "platform/Numbers.h"
 #include "platform/ScreenFit.h"
 #include "practice/PracticeWindows.h"
 #include "rules/RuleTexts.h"
@@ -321,14 +322,14 @@ TEST(Language, CountsNumbersDatesAndPercentagesFollowTheLanguage)
         {"de",
          {"0 Aufgaben mal 7", "1 Aufgabe mal 7", "2 Aufgaben mal 7", "5 Aufgaben mal 7", "21 Aufgaben mal 7"},
          "slip (1-mal)",
-         "18.12.26",
+         "18.12.2026",
          "75 %",
          "12.345"},
         {"es",
          {"0 operaciones por 7", "1 operación por 7", "2 operaciones por 7", "5 operaciones por 7",
           "21 operaciones por 7"},
          "slip (1 vez)",
-         "18/12/26",
+         "18/12/2026",
          "75 %",
          "12.345"},
         {"fr",
@@ -349,11 +350,14 @@ TEST(Language, CountsNumbersDatesAndPercentagesFollowTheLanguage)
                       .arg(QStringLiteral("slip")),
                   QString::fromUtf8(c.times));
         EXPECT_EQ(QCoreApplication::translate("progress", "%L1%").arg(75), QString::fromUtf8(c.percent)) << c.code;
-        // English follows the system's locale, which the test does not choose.
+        // English follows the system's locale, which the test does not choose;
+        // every language writes the year whole.
         if (c.date) {
-            EXPECT_EQ(QLocale().toString(QDate(2026, 12, 18), QLocale::ShortFormat), QString::fromUtf8(c.date))
-                << c.code;
+            EXPECT_EQ(platform::shortDate(QDate(2026, 12, 18)), QString::fromUtf8(c.date)) << c.code;
         }
+        EXPECT_TRUE(
+            platform::shortDateTime(QDateTime(QDate(2026, 12, 18), QTime(9, 12))).contains(QLatin1String("2026")))
+            << c.code;
         if (c.thousands) {
             EXPECT_EQ(QStringLiteral("%L1").arg(12345), QString::fromUtf8(c.thousands)) << c.code;
         }
