@@ -39,8 +39,15 @@ QString translated(const char* context, const char* text)
     return QCoreApplication::translate(context, text);
 }
 
-QCommandLineOption described(QCommandLineOption option, const QString& description)
+// Qt's help wraps its lines at any space, the no-break spaces of French
+// typography too: they stand in the descriptions as characters Qt does not
+// take for spaces (of the private use area) until the help is written out.
+constexpr char16_t kNoBreakSpaces[][2] = {{u'\u00a0', u'\ue000'}, {u'\u202f', u'\ue001'}};
+
+QCommandLineOption described(QCommandLineOption option, QString description)
 {
+    for (const auto& [space, standIn] : kNoBreakSpaces)
+        description.replace(QChar(space), QChar(standIn));
     option.setDescription(description);
     return option;
 }
@@ -124,6 +131,8 @@ QString helpText(const QCommandLineParser& parser)
 {
     QString text = parser.helpText();
     text.replace(QLatin1String("<executable_name>"), QLatin1String("zembrisk"));
+    for (const auto& [space, standIn] : kNoBreakSpaces)
+        text.replace(QChar(standIn), QChar(space));
     return text;
 }
 

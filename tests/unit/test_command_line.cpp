@@ -365,6 +365,27 @@ TEST(Language, CountsNumbersDatesAndPercentagesFollowTheLanguage)
     platform::useLanguage(QStringLiteral("en"));
 }
 
+// The help's lines break at ordinary spaces only: in no language does a line
+// begin with the punctuation a no-break space keeps beside its word.
+TEST(CommandLine, TheHelpBreaksLinesAtOrdinarySpacesOnly)
+{
+    for (const char* code : {"en", "de", "es", "fr"}) {
+        platform::useLanguage(QString::fromLatin1(code));
+        const QString help = app::usageText();
+        for (const QString& line : help.split(QLatin1Char('\n'))) {
+            const QString text = line.trimmed();
+            EXPECT_FALSE(!text.isEmpty() && QStringLiteral(";:!?\u00bb").contains(text.front()))
+                << code << ": " << line.toStdString();
+        }
+        EXPECT_FALSE(help.contains(QChar(u'\ue000')) || help.contains(QChar(u'\ue001'))) << code;
+        if (QLatin1String(code) == QLatin1String("fr")) {
+            EXPECT_TRUE(help.contains(QStringLiteral("reproductibles\u00a0: la m\u00eame graine")))
+                << help.toStdString();
+        }
+    }
+    platform::useLanguage(QStringLiteral("en"));
+}
+
 TEST(CommandLine, TellsTheToolkitsOptionsFromUnknownOnes)
 {
     const std::vector<std::pair<QStringList, bool>> cases = {
