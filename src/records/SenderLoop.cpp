@@ -12,6 +12,15 @@ namespace records {
 
 namespace {
 
+// Said on standard error, once a run, when the server refused entries for
+// what they hold.
+QString refusedText(int count, const QString& reason)
+{
+    return QCoreApplication::translate(
+               "records", "The class server refused %n entries; they are kept on this computer (%1).", nullptr, count)
+        .arg(reason);
+}
+
 // A handler of the control's, taken under its lock and called without it.
 template <typename Handler>
 Handler handlerOf(SenderControl& control, Handler SenderControl::*member)
@@ -83,10 +92,8 @@ void runSender(SenderControl& control, SenderTransport& transport, SenderClock& 
                 sent = transport.settle(entries.back().seq, refused, settleError);
                 if (!refused.empty() && !setAsideTold) {
                     setAsideTold = true;
-                    const QString told = QCoreApplication::translate(
-                        "records", "The class server refused %n entries; they are kept on this computer (%1).", nullptr,
-                        static_cast<int>(refused.size()));
-                    std::fprintf(stderr, "zembrisk: %s\n", qPrintable(told.arg(refused.front().reason)));
+                    std::fprintf(stderr, "zembrisk: %s\n",
+                                 qPrintable(refusedText(static_cast<int>(refused.size()), refused.front().reason)));
                 }
                 retry = policy.firstRetry;
                 // Copying waits until sending has been quiet a while, unless
