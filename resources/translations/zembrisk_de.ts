@@ -80,11 +80,11 @@
     </message>
     <message>
         <source>Slips found most often</source>
-        <translation>Häufigste Fehler</translation>
+        <translation>Häufigste Flüchtigkeitsfehler</translation>
     </message>
     <message>
         <source>No slip found so far.</source>
-        <translation>Bisher kein Fehler gefunden.</translation>
+        <translation>Bisher kein Flüchtigkeitsfehler gefunden.</translation>
     </message>
     <message>
         <source>Work from the teacher</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Slip most often</source>
-        <translation>Häufigster Fehler</translation>
+        <translation>Häufigster Flüchtigkeitsfehler</translation>
     </message>
     <message>
         <source>never</source>
@@ -980,7 +980,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
     </message>
     <message>
         <source>Slip found most often</source>
-        <translation>Häufigster Fehler</translation>
+        <translation>Häufigster Flüchtigkeitsfehler</translation>
     </message>
     <message>
         <source>Mastery map of</source>
@@ -1293,11 +1293,11 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
     </message>
     <message>
         <source>No slip found so far.</source>
-        <translation>Bisher kein Fehler gefunden.</translation>
+        <translation>Bisher kein Flüchtigkeitsfehler gefunden.</translation>
     </message>
     <message>
         <source>Slips found most often:</source>
-        <translation>Diese Fehler kamen am häufigsten vor:</translation>
+        <translation>Diese Flüchtigkeitsfehler kamen am häufigsten vor:</translation>
     </message>
     <message>
         <source>No lesson done yet.</source>

@@ -92,11 +92,11 @@
     </message>
     <message>
         <source>Slips found most often</source>
-        <translation>Errores más frecuentes</translation>
+        <translation>Despistes más frecuentes</translation>
     </message>
     <message>
         <source>No slip found so far.</source>
-        <translation>Todavía no se ha encontrado ningún error.</translation>
+        <translation>Todavía no se ha encontrado ningún despiste.</translation>
     </message>
     <message>
         <source>%L1 × %2</source>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Slip most often</source>
-        <translation>Error más frecuente</translation>
+        <translation>Despiste más frecuente</translation>
     </message>
     <message>
         <source>never</source>
@@ -980,7 +980,7 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
     </message>
     <message>
         <source>Slip found most often</source>
-        <translation>Error más frecuente</translation>
+        <translation>Despiste más frecuente</translation>
     </message>
     <message>
         <source>Now</source>
@@ -1330,11 +1330,11 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
     </message>
     <message>
         <source>No slip found so far.</source>
-        <translation>Todavía no se ha encontrado ningún error.</translation>
+        <translation>Todavía no se ha encontrado ningún despiste.</translation>
     </message>
     <message>
         <source>Slips found most often:</source>
-        <translation>Errores más frecuentes:</translation>
+        <translation>Despistes más frecuentes:</translation>
     </message>
     <message>
         <source>No lesson done yet.</source>

@@ -92,11 +92,11 @@
     </message>
     <message>
         <source>Slips found most often</source>
-        <translation>Erreurs les plus fréquentes</translation>
+        <translation>Étourderies les plus fréquentes</translation>
     </message>
     <message>
         <source>No slip found so far.</source>
-        <translation>Aucune erreur trouvée pour l’instant.</translation>
+        <translation>Aucune étourderie trouvée pour l’instant.</translation>
     </message>
     <message>
         <source>%L1 × %2</source>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Slip most often</source>
-        <translation>Erreur la plus fréquente</translation>
+        <translation>Étourderie la plus fréquente</translation>
     </message>
     <message>
         <source>never</source>
@@ -980,7 +980,7 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
     </message>
     <message>
         <source>Slip found most often</source>
-        <translation>Erreur la plus fréquente</translation>
+        <translation>Étourderie la plus fréquente</translation>
     </message>
     <message>
         <source>Now</source>
@@ -1330,11 +1330,11 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
     </message>
     <message>
         <source>No slip found so far.</source>
-        <translation>Aucune erreur trouvée pour l’instant.</translation>
+        <translation>Aucune étourderie trouvée pour l’instant.</translation>
     </message>
     <message>
         <source>Slips found most often:</source>
-        <translation>Erreurs les plus fréquentes&#xa0;:</translation>
+        <translation>Étourderies les plus fréquentes&#xa0;:</translation>
     </message>
     <message>
         <source>No lesson done yet.</source>

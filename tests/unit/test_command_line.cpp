@@ -17,6 +17,7 @@
 #include <QDate>
 #include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <map>
 #include <string>
@@ -381,6 +382,40 @@ TEST(CommandLine, TheHelpBreaksLinesAtOrdinarySpacesOnly)
         if (QLatin1String(code) == QLatin1String("fr")) {
             EXPECT_TRUE(help.contains(QStringLiteral("reproductibles\u00a0: la m\u00eame graine")))
                 << help.toStdString();
+        }
+    }
+    platform::useLanguage(QStringLiteral("en"));
+}
+
+// A slip (what explains a wrong digit) has a word of its own in every
+// language, never the plain word for an error beside the count of wrong digits.
+TEST(Language, ASlipHasAWordOfItsOwn)
+{
+    const struct {
+        const char* code;
+        const char* slip;
+        const char* error;  // as a word of its own
+    } cases[] = {
+        {"fr", "tourderie", "erreur"},
+        {"es", "espiste", "error"},
+        {"de", "Flüchtigkeitsfehler", "Fehler"},
+    };
+    const std::pair<const char*, const char*> texts[] = {
+        {"Report", "Slips found most often"},
+        {"Report", "No slip found so far."},
+        {"Report", "Slip most often"},
+        {"progress::ClassWindow", "Slip found most often"},
+        {"progress::ProgressWindow", "No slip found so far."},
+        {"progress::ProgressWindow", "Slips found most often:"},
+    };
+    for (const auto& c : cases) {
+        platform::useLanguage(QString::fromLatin1(c.code));
+        const QRegularExpression error(QStringLiteral("\\b%1\\b").arg(QString::fromUtf8(c.error)),
+                                       QRegularExpression::CaseInsensitiveOption);
+        for (const auto& [context, text] : texts) {
+            const QString translated = QCoreApplication::translate(context, text);
+            EXPECT_TRUE(translated.contains(QString::fromUtf8(c.slip))) << c.code << ": " << translated.toStdString();
+            EXPECT_FALSE(error.match(translated).hasMatch()) << c.code << ": " << translated.toStdString();
         }
     }
     platform::useLanguage(QStringLiteral("en"));
