@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -488,8 +489,17 @@ QString ScenarioRunner::check(const QStringList& args)
     }
     if (what == QLatin1String("window") && a.size() == 2
         && (a[1] == QLatin1String("shown") || a[1] == QLatin1String("hidden"))) {
-        QWidget* window = driver_.anyWindow(a[0]);
-        const QString found = window && window->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden");
+        // A window the program shows or hides on word from one of its own
+        // threads (the class sender's note) is given a moment to follow.
+        const auto state = [&] {
+            QWidget* window = driver_.anyWindow(a[0]);
+            return window && window->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden");
+        };
+        QElapsedTimer waited;
+        waited.start();
+        while (state() != a[1] && waited.elapsed() < 3000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        const QString found = state();
         return found == a[1] ? QString() : mismatch(QStringLiteral("window %1").arg(a[0]), a[1], found);
     }
     if (what == QLatin1String("help") && a.size() == 2) {
