@@ -26,6 +26,13 @@ int kindIndex(const std::string& kind)
     return -1;
 }
 
+// One first try more in `share`.
+void countTry(records::Share& share, bool right)
+{
+    ++share.count;
+    share.right += right ? 1 : 0;
+}
+
 QString localDay(std::int64_t ms)
 {
     return QDateTime::fromMSecsSinceEpoch(ms).toLocalTime().date().toString(Qt::ISODate);
@@ -88,17 +95,24 @@ std::optional<QString> InMemoryStore::spelling(const QString& name) const
 }
 
 template <typename Visit>
-void InMemoryStore::eachFirstTry(const QString& pupil, Visit visit) const
+void InMemoryStore::eachProblem(const QString& pupil, Visit visit) const
 {
     const std::optional<QString> name = pupil.isEmpty() ? std::optional<QString>() : spelling(pupil);
     for (const auto& [who, problem] : records_->problems) {
-        if (!pupil.isEmpty() && (!name || who != *name))
-            continue;
+        if (pupil.isEmpty() || (name && who == *name))
+            visit(who, problem);
+    }
+}
+
+template <typename Visit>
+void InMemoryStore::eachFirstTry(const QString& pupil, Visit visit) const
+{
+    eachProblem(pupil, [&visit](const QString& who, const records::ProblemRecord& problem) {
         for (const records::DigitRecord& digit : problem.digits) {
             if (digit.firstTry)
                 visit(who, problem, digit);
         }
-    }
+    });
 }
 
 std::optional<QStringList> InMemoryStore::pupils(QString& error)
@@ -283,8 +297,7 @@ std::optional<records::Mastery> InMemoryStore::mastery(const QString& pupil, QSt
         if (problem.multiplier < 0 || problem.multiplier > 9 || kind < 0)
             return;
         records::Share& share = result[static_cast<std::size_t>(problem.multiplier)][static_cast<std::size_t>(kind)];
-        ++share.count;
-        share.right += digit.right ? 1 : 0;
+        countTry(share, digit.right);
     });
     return result;
 }
@@ -298,8 +311,7 @@ std::optional<std::vector<std::pair<QString, records::Share>>> InMemoryStore::sh
     std::map<QString, records::Share> days;
     eachFirstTry(pupil, [&](const QString&, const records::ProblemRecord&, const records::DigitRecord& digit) {
         records::Share& share = days[localDay(digit.timeMs)];
-        ++share.count;
-        share.right += digit.right ? 1 : 0;
+        countTry(share, digit.right);
     });
     return std::vector<std::pair<QString, records::Share>>(days.begin(), days.end());
 }
@@ -315,8 +327,7 @@ std::optional<std::vector<std::pair<int, records::Share>>> InMemoryStore::shareB
         if (problem.lesson <= 0)
             return;
         records::Share& share = lessons[problem.lesson];
-        ++share.count;
-        share.right += digit.right ? 1 : 0;
+        countTry(share, digit.right);
     });
     return std::vector<std::pair<int, records::Share>>(lessons.begin(), lessons.end());
 }
@@ -349,14 +360,11 @@ std::optional<std::pair<int, int>> InMemoryStore::problemsAndSolved(const QStrin
     const std::lock_guard lock(records_->mutex);
     if (readsFail(error))
         return std::nullopt;
-    const std::optional<QString> name = spelling(pupil);
     std::pair<int, int> counts{0, 0};
-    for (const auto& [who, problem] : records_->problems) {
-        if (pupil.isEmpty() || (name && who == *name)) {
-            ++counts.first;
-            counts.second += problem.solved ? 1 : 0;
-        }
-    }
+    eachProblem(pupil, [&counts](const QString&, const records::ProblemRecord& problem) {
+        ++counts.first;
+        counts.second += problem.solved ? 1 : 0;
+    });
     return counts;
 }
 
@@ -365,12 +373,9 @@ std::optional<double> InMemoryStore::timeSpent(const QString& pupil, QString& er
     const std::lock_guard lock(records_->mutex);
     if (readsFail(error))
         return std::nullopt;
-    const std::optional<QString> name = spelling(pupil);
     double seconds = 0;
-    for (const auto& [who, problem] : records_->problems) {
-        if (pupil.isEmpty() || (name && who == *name))
-            seconds += problem.seconds;
-    }
+    eachProblem(pupil,
+                [&seconds](const QString&, const records::ProblemRecord& problem) { seconds += problem.seconds; });
     return seconds;
 }
 
@@ -415,10 +420,8 @@ std::optional<std::vector<records::PupilSummary>> InMemoryStore::classSummary(QS
                 continue;
             row.lastSeenMs = std::max(row.lastSeenMs, problem.startedMs);
             for (const records::DigitRecord& digit : problem.digits) {
-                if (digit.firstTry) {
-                    ++row.firstDigits.count;
-                    row.firstDigits.right += digit.right ? 1 : 0;
-                }
+                if (digit.firstTry)
+                    countTry(row.firstDigits, digit.right);
                 if (!digit.slip.empty())
                     ++slipped[QString::fromStdString(digit.slip)];
             }

@@ -64,8 +64,10 @@ private:
     std::optional<QString> spelling(const QString& name) const;
     // Whether reads fail now (then `error` says why). The lock is held.
     bool readsFail(QString& error) const;
-    // The first tries written by the pupil (every pupil for an empty name),
-    // with their problems. The lock is held.
+    // The problems of the pupil (every pupil's for an empty name), and the
+    // first tries written in them. The lock is held.
+    template <typename Visit>
+    void eachProblem(const QString& pupil, Visit visit) const;
     template <typename Visit>
     void eachFirstTry(const QString& pupil, Visit visit) const;
 
