@@ -8,8 +8,8 @@
 #include "../tests/support/Offscreen.h"
 
 #include "app/Startup.h"
+#include "forms/MainFormModel.h"
 #include "shell/TfMain.h"
-#include "workpage/MainFormModel.h"
 
 #include <QApplication>
 #include <QTest>

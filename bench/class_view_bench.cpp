@@ -7,14 +7,14 @@
 // under 1 s in all). The password comes from PGPASSWORD or
 // ~/.pgpass.
 #include "SampleProblem.h"
+#include "core/ServerAddress.h"
 #include "progress/ClassWindow.h"
-#include "records/ClassComputerStore.h"
-#include "records/ConnectionWatch.h"
-#include "records/FileStore.h"
-#include "records/QueueStore.h"
-#include "records/ServerAddress.h"
-#include "records/ServerStore.h"
-#include "records/SqlStore.h"
+#include "stores/ClassComputerStore.h"
+#include "stores/ConnectionWatch.h"
+#include "stores/FileStore.h"
+#include "stores/QueueStore.h"
+#include "stores/ServerStore.h"
+#include "stores/SqlStore.h"
 
 #include <QApplication>
 #include <QComboBox>

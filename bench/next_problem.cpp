@@ -2,10 +2,10 @@
 // next-problem-bench: the time "Next Problem" takes to pose a problem through
 // the work page's real handlers, up to the first advice line, without
 // widgets. Prints the mean over many problems of the mixed-review lesson.
-#include "practice/Lessons.h"
-#include "practice/Poser.h"
-#include "practice/ProblemGenerator.h"
-#include "workpage/MainFormModel.h"
+#include "forms/MainFormModel.h"
+#include "teaching/Lessons.h"
+#include "teaching/Poser.h"
+#include "teaching/ProblemGenerator.h"
 
 #include <chrono>
 #include <cstdio>

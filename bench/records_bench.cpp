@@ -4,11 +4,11 @@
 // and slowest over many problems, and the time to open the file when a
 // pupil is chosen.
 #include "SampleProblem.h"
-#include "records/ClassComputerStore.h"
-#include "records/FileStore.h"
-#include "records/QueueStore.h"
-#include "records/ServerStore.h"
-#include "records/SqlStore.h"
+#include "stores/ClassComputerStore.h"
+#include "stores/FileStore.h"
+#include "stores/QueueStore.h"
+#include "stores/ServerStore.h"
+#include "stores/SqlStore.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -8,15 +8,15 @@
 // least 300 problems a second in all, every problem arriving once). ADDRESS
 // names the server's superuser; PGPASSWORD gives the password.
 #include "SampleProblem.h"
+#include "core/ServerAddress.h"
 #include "progress/ClassWindow.h"
 #include "progress/ProgressWindow.h"
-#include "records/ClassComputerStore.h"
-#include "records/ConnectionWatch.h"
-#include "records/FileStore.h"
-#include "records/QueueStore.h"
-#include "records/ServerAddress.h"
-#include "records/ServerStore.h"
-#include "records/SqlStore.h"
+#include "stores/ClassComputerStore.h"
+#include "stores/ConnectionWatch.h"
+#include "stores/FileStore.h"
+#include "stores/QueueStore.h"
+#include "stores/ServerStore.h"
+#include "stores/SqlStore.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -15,9 +15,9 @@
 // 7, say), and they alone keep (a) long. A second figure, of this
 // benchmark's own, gives the same model over the cells that at least one in
 // a hundred of the lessons' problems exercises.
-#include "practice/LessonState.h"
-#include "practice/Lessons.h"
-#include "practice/WeakSteps.h"
+#include "teaching/LessonState.h"
+#include "teaching/Lessons.h"
+#include "teaching/WeakSteps.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -2,10 +2,10 @@
 #include "app/CommandLine.h"
 
 #include "MakerInfo.h"
+#include "core/PupilName.h"
+#include "core/ServerAddress.h"
 #include "platform/Language.h"
-#include "practice/Lessons.h"
-#include "records/PupilName.h"
-#include "records/ServerAddress.h"
+#include "teaching/Lessons.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -3,18 +3,18 @@
 
 #include "MakerInfo.h"
 
+#include "core/UserSettings.h"
+#include "forms/MainFormModel.h"
 #include "platform/Language.h"
-#include "platform/UserSettings.h"
 #include "shell/AppSettings.h"
 #include "shell/TfAbout.h"
 #include "shell/TfMain.h"
-#include "workpage/MainFormModel.h"
 #include "workpage/TfCorrect.h"
 
+#include "core/RecordsModule.h"
+#include "core/ServerAddress.h"
 #include "records/ModuleLoader.h"
-#include "records/RecordsModule.h"
 #include "records/RecordsSession.h"
-#include "records/ServerAddress.h"
 
 #include <QApplication>
 #include <QStyleFactory>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Language.h"
 
-#include "forms/QtRulesTranslator.h"
+#include "platform/QtRulesTranslator.h"
 
 #include <QCoreApplication>
 #include <QFile>

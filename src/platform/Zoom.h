@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/ViewZoom.h"
+#include "core/ViewZoom.h"
 
 #include <QFont>
 #include <QPointer>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/PracticeSession.h"
 
-#include "platform/UserSettings.h"
-#include "practice/Poser.h"
+#include "core/UserSettings.h"
 #include "practice/PracticeWindows.h"
 #include "rules/Problem.h"
 #include "rules/Steps.h"
+#include "teaching/Poser.h"
 
 #include <QAction>
 #include <QEvent>

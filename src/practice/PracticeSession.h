@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "practice/HintLadder.h"
-#include "practice/LessonRun.h"
-#include "practice/LessonState.h"
-#include "practice/Lessons.h"
-#include "practice/ProblemGenerator.h"
-#include "workpage/MainFormModel.h"
+#include "forms/MainFormModel.h"
+#include "teaching/HintLadder.h"
+#include "teaching/LessonRun.h"
+#include "teaching/LessonState.h"
+#include "teaching/Lessons.h"
+#include "teaching/ProblemGenerator.h"
 
 #include <QObject>
 #include <QPointer>

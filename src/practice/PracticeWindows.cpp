@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/PracticeWindows.h"
 
-#include "practice/AssignmentText.h"
+#include "core/AssignmentText.h"
 
 #include "platform/PlainText.h"
 
 #include "platform/ScreenFit.h"
 #include "platform/Widgets.h"
-#include "practice/Lessons.h"
+#include "teaching/Lessons.h"
 
 #include <QDate>
 #include <QDialogButtonBox>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/Zoom.h"
-#include "practice/LessonState.h"
+#include "teaching/LessonState.h"
 
 #include <QDialog>
 #include <QWidget>

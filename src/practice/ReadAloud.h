@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "forms/MainFormModel.h"
 #include "platform/Speaker.h"
-#include "workpage/MainFormModel.h"
 
 #include <QObject>
 #include <QString>

@@ -2,7 +2,7 @@
 #include "progress/AssignDialog.h"
 
 #include "platform/PlainText.h"
-#include "practice/Lessons.h"
+#include "teaching/Lessons.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "practice/Assignment.h"
+#include "teaching/Assignment.h"
 
 #include <QDialog>
 #include <QStringList>

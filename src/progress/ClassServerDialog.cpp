@@ -3,7 +3,7 @@
 
 #include "platform/PlainText.h"
 
-#include "records/ServerAddress.h"
+#include "core/ServerAddress.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -3,15 +3,15 @@
 
 #include "progress/Report.h"
 
-#include "platform/BackgroundWork.h"
-#include "platform/Numbers.h"
+#include "core/BackgroundWork.h"
+#include "core/Numbers.h"
 #include "platform/PlainText.h"
 
-#include "practice/AssignmentText.h"
+#include "core/AssignmentText.h"
+#include "core/RecordsModule.h"
 #include "progress/AssignDialog.h"
 #include "progress/MasteryMap.h"
-#include "records/ConnectionWatch.h"
-#include "records/RecordsModule.h"
+#include "stores/ConnectionWatch.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 
 #include "progress/ScrollingWindow.h"
 
-#include "records/Reports.h"
+#include "core/Reports.h"
 
 #include <functional>
 #include <map>

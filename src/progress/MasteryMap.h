@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/Numbers.h"
-#include "records/Reports.h"
+#include "core/Numbers.h"
+#include "core/Reports.h"
 
 #include <QTableWidget>
 

@@ -3,16 +3,16 @@
 
 #include "progress/Report.h"
 
-#include "platform/BackgroundWork.h"
-#include "platform/Numbers.h"
+#include "core/BackgroundWork.h"
+#include "core/Numbers.h"
 #include "platform/PlainText.h"
 
 #include "progress/MasteryMap.h"
 
-#include "practice/Lessons.h"
-#include "records/ConnectionWatch.h"
-#include "records/RecordsModule.h"
-#include "records/SqlStore.h"
+#include "core/RecordsModule.h"
+#include "stores/ConnectionWatch.h"
+#include "stores/SqlStore.h"
+#include "teaching/Lessons.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

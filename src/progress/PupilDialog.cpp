@@ -5,8 +5,8 @@
 
 #include "progress/ClassServerDialog.h"
 
-#include "records/PupilName.h"
-#include "records/RecordsModule.h"
+#include "core/PupilName.h"
+#include "core/RecordsModule.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

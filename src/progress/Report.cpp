@@ -3,12 +3,12 @@
 // class windows show, laid out for a parent or a teacher to read.
 #include "progress/Report.h"
 
-#include "platform/Numbers.h"
-#include "platform/PagePainter.h"
+#include "core/AssignmentText.h"
+#include "core/Numbers.h"
+#include "core/PagePainter.h"
+#include "core/RecordsModule.h"
 #include "platform/Printers.h"
-#include "practice/AssignmentText.h"
 #include "progress/MasteryMap.h"
-#include "records/RecordsModule.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "practice/Assignment.h"
-#include "practice/LessonState.h"
-#include "records/Reports.h"
+#include "core/Reports.h"
+#include "teaching/Assignment.h"
+#include "teaching/LessonState.h"
 
 #include <QDate>
 #include <QString>

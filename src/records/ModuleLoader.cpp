@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/ModuleLoader.h"
 
+#include "core/RecordsModule.h"
 #include "platform/Plugins.h"
-#include "records/RecordsModule.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/RecordsSession.h"
 
+#include "core/AssignmentText.h"
+#include "core/PupilName.h"
+#include "core/Recorder.h"
+#include "core/ServerAddress.h"
+#include "core/UserSettings.h"
 #include "platform/ScreenFit.h"
-#include "platform/UserSettings.h"
-#include "practice/AssignmentText.h"
 #include "records/ModuleLoader.h"
-#include "records/PupilName.h"
-#include "records/Recorder.h"
-#include "records/ServerAddress.h"
 
 #include <QCoreApplication>
 #include <QCursor>

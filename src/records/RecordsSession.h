@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/RecordsModule.h"
 #include "platform/OwnedWindow.h"
-#include "records/RecordsModule.h"
 
 #include <QObject>
 #include <QPointer>

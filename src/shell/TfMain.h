@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "forms/MainFormModel.h"
 #include "platform/Zoom.h"
 #include "practice/ReadAloud.h"
-#include "workpage/MainFormModel.h"
 
 #include <QMainWindow>
 #include <QPointer>

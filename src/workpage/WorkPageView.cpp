@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workpage/WorkPageView.h"
 
-#include "forms/QtFormBinding.h"
+#include "forms/MainFormModel.h"
+#include "forms/WorkPageLayout.h"
+#include "platform/QtFormBinding.h"
 #include "platform/TCell.h"
 #include "platform/Widgets.h"
 #include "platform/Zoom.h"
-#include "workpage/MainFormModel.h"
-#include "workpage/WorkPageLayout.h"
 
 #include <QCoreApplication>
 #include <QLabel>

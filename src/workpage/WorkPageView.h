@@ -2,7 +2,7 @@
 #pragma once
 
 #include "forms/Form.h"
-#include "workpage/MainFormModel.h"
+#include "forms/MainFormModel.h"
 
 #include <QWidget>
 

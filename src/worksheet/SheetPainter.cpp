@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/SheetPainter.h"
 
-#include "platform/PagePainter.h"
+#include "core/PagePainter.h"
 #include "rules/Problem.h"
 #include "rules/RuleTexts.h"
 #include "rules/Steps.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "practice/ProblemGenerator.h"
+#include "teaching/ProblemGenerator.h"
 
 #include <QDate>
 #include <QString>

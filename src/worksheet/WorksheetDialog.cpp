@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/WorksheetDialog.h"
 
-#include "platform/PagePainter.h"
+#include "core/PagePainter.h"
 #include "platform/PlainText.h"
 #include "platform/Printers.h"
 #include "worksheet/SheetPainter.h"

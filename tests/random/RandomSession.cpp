@@ -3,7 +3,7 @@
 
 #include "../runner/ScenarioFile.h"
 
-#include "forms/QtFormBinding.h"
+#include "platform/QtFormBinding.h"
 #include "rules/Problem.h"
 #include "shell/TfMain.h"
 #include "workpage/TfCorrect.h"

@@ -5,8 +5,8 @@
 
 #include "app/Startup.h"
 #include "forms/Form.h"
-#include "practice/Poser.h"
-#include "workpage/MainFormModel.h"
+#include "forms/MainFormModel.h"
+#include "teaching/Poser.h"
 
 #include <QString>
 

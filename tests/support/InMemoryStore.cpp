@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "InMemoryStore.h"
 
-#include "records/PupilName.h"
+#include "core/PupilName.h"
 #include "rules/Steps.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "records/RecordsModule.h"
+#include "core/RecordsModule.h"
 
 #include <memory>
 #include <mutex>

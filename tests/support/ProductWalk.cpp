@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProductWalk.h"
 
+#include "forms/WorkPageLayout.h"
 #include "rules/Advice.h"
 #include "rules/CarriedTens.h"
-#include "workpage/WorkPageLayout.h"
 
 namespace support {
 

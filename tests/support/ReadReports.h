@@ -2,7 +2,7 @@
 // Reports read for a test: a report that cannot be read fails the test.
 #pragma once
 
-#include "records/RecordsModule.h"
+#include "core/RecordsModule.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

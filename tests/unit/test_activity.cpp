@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Who is working now and who is stuck, judged from the activity rows.
-#include "records/Activity.h"
+#include "core/Activity.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // The command line, the language chosen, and where the explainer goes beside
 // the main window.
 #include "app/CommandLine.h"
+#include "core/Numbers.h"
 #include "platform/BuiltInText.h"
 #include "platform/Language.h"
-#include "platform/Numbers.h"
 #include "platform/ScreenFit.h"
 #include "practice/PracticeWindows.h"
 #include "rules/RuleTexts.h"

@@ -2,8 +2,8 @@
 // Files written for the user and the settings: whole or not at all, only onto
 // a regular file, and never over a file that could not be read.
 #include "../support/Unprivileged.h"
-#include "platform/OutputFile.h"
-#include "platform/SettingsFile.h"
+#include "core/OutputFile.h"
+#include "core/SettingsFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's form model without any widget: its controls, the steps
 // that write the rule texts into them, and the product reset.
+#include "forms/MainFormModel.h"
 #include "rules/CarriedTens.h"
 #include "rules/HandlerError.h"
-#include "workpage/MainFormModel.h"
 
 #include <gtest/gtest.h>
 

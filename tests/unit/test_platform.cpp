@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Built-in resources, the picture decoder and the help viewer.
 #include "app/Startup.h"
+#include "core/UserSettings.h"
 #include "platform/BuiltInText.h"
 #include "platform/HelpViewer.h"
 #include "platform/HtmlNesting.h"
 #include "platform/Pictures.h"
-#include "platform/UserSettings.h"
 #include "shell/TfMain.h"
 
 #include <QAction>

@@ -2,15 +2,15 @@
 // The problem generator, the lessons and posing a problem on the page.
 #include "../support/HeadlessPupil.h"
 #include "../support/ProductWalk.h"
-#include "practice/Assignment.h"
-#include "practice/HintLadder.h"
-#include "practice/LessonRun.h"
-#include "practice/LessonState.h"
-#include "practice/Lessons.h"
-#include "practice/Poser.h"
-#include "practice/ProblemGenerator.h"
+#include "forms/MainFormModel.h"
 #include "rules/Steps.h"
-#include "workpage/MainFormModel.h"
+#include "teaching/Assignment.h"
+#include "teaching/HintLadder.h"
+#include "teaching/LessonRun.h"
+#include "teaching/LessonState.h"
+#include "teaching/Lessons.h"
+#include "teaching/Poser.h"
+#include "teaching/ProblemGenerator.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include "../support/RecordingSpeaker.h"
 
 #include "app/Startup.h"
-#include "forms/QtFormBinding.h"
+#include "core/UserSettings.h"
 #include "platform/Language.h"
-#include "platform/UserSettings.h"
+#include "platform/QtFormBinding.h"
 #include "shell/TfMain.h"
 #include "workpage/TfCorrect.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The class sender's ways, without a server: a transport that does as each
 // test says and a clock that moves only when the sender waits.
-#include "records/SenderLoop.h"
+#include "stores/SenderLoop.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing the problems of "Your weak steps" from a pupil's figures.
-#include "practice/Assignment.h"
-#include "practice/WeakSteps.h"
+#include "teaching/Assignment.h"
+#include "teaching/WeakSteps.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The three windows as start-up creates them, and where the dialogs appear.
 #include "app/Startup.h"
-#include "forms/QtFormBinding.h"
 #include "platform/Language.h"
 #include "platform/Pictures.h"
+#include "platform/QtFormBinding.h"
 #include "platform/TPicture.h"
-#include "practice/Lessons.h"
 #include "practice/PracticeWindows.h"
 #include "rules/HandlerError.h"
 #include "shell/ErrorBox.h"
 #include "shell/TfAbout.h"
 #include "shell/TfMain.h"
+#include "teaching/Lessons.h"
 #include "workpage/TfCorrect.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Worksheets read back the way a teacher's tools read them: the PDF's text
 // through pdftotext.
-#include "platform/PagePainter.h"
+#include "core/PagePainter.h"
 #include "rules/RuleTexts.h"
 #include "worksheet/SheetPainter.h"
 #include "worksheet/Worksheet.h"

@@ -5,13 +5,13 @@
 #include "../runner/Driver.h"
 
 #include "app/Startup.h"
-#include "platform/UserSettings.h"
+#include "core/UserSettings.h"
+#include "forms/MainFormModel.h"
+#include "forms/WorkPageLayout.h"
 #include "platform/Zoom.h"
 #include "practice/PracticeWindows.h"
 #include "shell/TfMain.h"
-#include "workpage/MainFormModel.h"
 #include "workpage/TfCorrect.h"
-#include "workpage/WorkPageLayout.h"
 
 #include <QAction>
 #include <QApplication>

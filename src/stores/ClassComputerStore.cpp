@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A class's computer: its queue file, and the sender that takes what is
+// queued to the class server.
+#include "stores/ClassComputerStore.h"
+
+#include "stores/ClassQueue.h"
+#include "stores/ClassSender.h"
+#include "stores/ServerStore.h"
+#include "stores/SqlSupport.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace records {
+
+ClassComputerStore::ClassComputerStore(QString file, QString connection, ServerAddress address)
+    : FileStore(std::move(file), std::move(connection))
+    , address_(std::move(address))
+    , troubleHandler_(std::make_shared<std::function<void(const QString&)>>())
+    , roleHandler_(std::make_shared<std::function<void(bool)>>())
+{
+}
+
+// What is being sent, and what is queued, gets its time before the queue
+// file closes.
+ClassComputerStore::~ClassComputerStore() = default;
+
+std::unique_ptr<ClassComputerStore> ClassComputerStore::open(const ServerAddress& address, const QString& queueFile,
+                                                             QString& error)
+{
+    // Without the driver nothing would ever reach the server: said at once,
+    // with what to install (a home install does not pull it in).
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
+        error = postgresDriverMissing();
+        return nullptr;
+    }
+    std::unique_ptr<ClassComputerStore> store;
+    leftAsItWasUnless(queueFile, [&] {
+        store.reset(
+            new ClassComputerStore(QFileInfo(queueFile).absoluteFilePath(), newConnectionName("records"), address));
+        if (!store->openFile(queueFile, true, error))
+            store.reset();
+        return store != nullptr;
+    });
+    if (!store)
+        return nullptr;
+    QSqlDatabase database = store->database();
+    QString queueError;
+    if (!prepareQueue(database, queueError)) {
+        error = QCoreApplication::translate("records", "%1 cannot be used (%2).").arg(shown(queueFile), queueError);
+        return nullptr;
+    }
+    // From the sending thread to the user interface's.
+    const auto toInterface = [](auto weakHandler) {
+        return [weakHandler](auto value) {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [weakHandler, value] {
+                    if (const auto shared = weakHandler.lock(); shared && *shared)
+                        (*shared)(value);
+                },
+                Qt::QueuedConnection);
+        };
+    };
+    store->sender_ = std::make_unique<ClassSender>(
+        address, store->file(), toInterface(std::weak_ptr<std::function<void(const QString&)>>(store->troubleHandler_)),
+        toInterface(std::weak_ptr<std::function<void(bool)>>(store->roleHandler_)));
+    return store;
+}
+
+void ClassComputerStore::written()
+{
+    FileStore::written();
+    sender_->wake();
+}
+
+bool ClassComputerStore::readOnServer(const std::function<bool(SqlStore& server, QString& error)>& read, QString& error)
+{
+    const std::unique_ptr<ServerStore> server = ServerStore::open(quickToConnect(address_), false, error);
+    return server && read(*server, error);
+}
+
+bool ClassComputerStore::exportCsv(const QString& pupil, const QString& file, QString& error)
+{
+    // A class's records are exported from the server, which has them all.
+    return !refusesExportTo(file, error)
+        && readOnServer([&](SqlStore& server, QString& said) { return server.exportCsv(pupil, file, said); }, error);
+}
+
+bool ClassComputerStore::exportProblemsCsv(const QString& pupil, const QString& file, QString& error)
+{
+    return !refusesExportTo(file, error)
+        && readOnServer([&](SqlStore& server, QString& said) { return server.exportProblemsCsv(pupil, file, said); },
+                        error);
+}
+
+bool ClassComputerStore::renamePupil(const QString& from, const QString& to, QString& error)
+{
+    // The class server keeps the name its records were sent under, and a
+    // computer may not change what it has sent.
+    (void)from;
+    (void)to;
+    error = QCoreApplication::translate("records", "Pupils whose records go to a class server cannot be renamed here.");
+    return false;
+}
+
+int ClassComputerStore::setAsideCount(const QString& pupil)
+{
+    QSqlDatabase db = database();
+    QString error;
+    return std::max(0, records::setAsideCount(db, pupil, error));
+}
+
+void ClassComputerStore::setTroubleHandler(std::function<void(const QString&)> handler)
+{
+    *troubleHandler_ = std::move(handler);
+}
+
+void ClassComputerStore::setRoleHandler(std::function<void(bool teacher)> handler)
+{
+    *roleHandler_ = std::move(handler);
+}
+
+void ClassComputerStore::noteActivity(const QString& pupil, const Activity& activity)
+{
+    // A lost note matters little.
+    QSqlDatabase db = database();
+    QString error;
+    if (queueActivity(db, pupil, activity, QDateTime::currentMSecsSinceEpoch(), error))
+        sender_->wake();
+}
+
+}  // namespace records

@@ -1,0 +1,252 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "stores/ClassQueue.h"
+
+#include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace records {
+namespace {
+
+bool exec(QSqlQuery& query, const QString& statement, QString& error)
+{
+    if (query.exec(statement))
+        return true;
+    error = query.lastError().text();
+    return false;
+}
+
+bool hasTable(QSqlDatabase& database, const QString& table, bool& has, QString& error)
+{
+    QSqlQuery query(database);
+    query.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?"));
+    query.addBindValue(table);
+    if (!query.exec() || !query.next()) {
+        error = query.lastError().text();
+        return false;
+    }
+    has = query.value(0).toInt() > 0;
+    return true;
+}
+
+}  // namespace
+
+int queueVersion(QSqlDatabase& database, QString& error)
+{
+    bool versioned = false;
+    bool queued = false;
+    if (!hasTable(database, QStringLiteral("queue_version"), versioned, error)
+        || !hasTable(database, QStringLiteral("outbox"), queued, error))
+        return -1;
+    if (!versioned)
+        return queued ? 1 : 0;
+    QSqlQuery query(database);
+    if (!query.exec(QStringLiteral("SELECT version FROM queue_version")) || !query.next()) {
+        error = query.lastError().text();
+        return -1;
+    }
+    return query.value(0).toInt();
+}
+
+namespace {
+
+// Ends the transaction under way: commits it when `done`, else rolls it
+// back; false with the reason (`error` already holds it when not done).
+bool endTransaction(QSqlDatabase& database, bool done, QString& error)
+{
+    if (!done) {
+        database.rollback();
+        return false;
+    }
+    if (!database.commit()) {
+        error = database.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+// Adds one entry to the outbox: `columns` with their `values`.
+bool addQueued(QSqlDatabase& database, const char* columns, const QVariantList& values, QString& error)
+{
+    QStringList marks;
+    marks.fill(QStringLiteral("?"), values.size());
+    QSqlQuery query(database);
+    query.prepare(QStringLiteral("INSERT INTO outbox (%1) VALUES (%2)")
+                      .arg(QLatin1String(columns), marks.join(QStringLiteral(", "))));
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (query.exec())
+        return true;
+    error = query.lastError().text();
+    return false;
+}
+
+}  // namespace
+
+QStringList queueSteps(int from, int to)
+{
+    // Step i takes a queue of version i to version i + 1.
+    QStringList statements;
+    if (from < 1 && to >= 1)
+        statements << QStringLiteral("CREATE TABLE outbox ("
+                                     " seq INTEGER PRIMARY KEY,"
+                                     " kind TEXT NOT NULL,"
+                                     " uid TEXT,"
+                                     " pupil TEXT NOT NULL,"
+                                     " lesson INTEGER,"
+                                     " done_ms INTEGER)");
+    // Version 2: how far the rows of other computers have been read from
+    // the server (the key of the last problem read).
+    if (from < 2 && to >= 2)
+        statements << QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS pulled (what TEXT PRIMARY KEY, last_id INTEGER NOT NULL)");
+    // Version 3: what the pupil is doing now (the problem, the digit).
+    if (from < 3 && to >= 3)
+        statements << QStringLiteral("ALTER TABLE outbox ADD COLUMN multiplicand TEXT")
+                   << QStringLiteral("ALTER TABLE outbox ADD COLUMN multiplier INTEGER")
+                   << QStringLiteral("ALTER TABLE outbox ADD COLUMN position INTEGER");
+    // Version 4: entries the server refused, set aside with its reason by a
+    // version of the program.
+    if (from < 4 && to >= 4)
+        statements << QStringLiteral("ALTER TABLE outbox ADD COLUMN set_aside TEXT")
+                   << QStringLiteral("ALTER TABLE outbox ADD COLUMN set_aside_by TEXT");
+    // Version 5: how many problems of an assignment a pupil worked, when
+    // they came to its end with some skipped.
+    if (from < 5 && to >= 5)
+        statements << QStringLiteral("ALTER TABLE outbox ADD COLUMN worked INTEGER")
+                   << QStringLiteral("ALTER TABLE outbox ADD COLUMN posed INTEGER");
+    static_assert(kQueueVersion == 5, "a new queue version needs its step here");
+    // The version itself, kept since version 2.
+    if (to >= 2)
+        statements << QStringLiteral("CREATE TABLE IF NOT EXISTS queue_version (version INTEGER NOT NULL)")
+                   << QStringLiteral("DELETE FROM queue_version")
+                   << QStringLiteral("INSERT INTO queue_version (version) VALUES (%1)").arg(to);
+    return statements;
+}
+
+bool prepareQueue(QSqlDatabase& database, QString& error)
+{
+    const int version = queueVersion(database, error);
+    if (version < 0)
+        return false;
+    if (version > kQueueVersion) {
+        error = QCoreApplication::translate("records",
+                                            "its queue for the class server was written by a newer version of this "
+                                            "program (queue version %1; this version knows up to %2)")
+                    .arg(version)
+                    .arg(kQueueVersion);
+        return false;
+    }
+    QSqlQuery query(database);
+    if (!database.transaction()) {
+        error = database.lastError().text();
+        return false;
+    }
+    bool done = true;
+    for (const QString& statement : queueSteps(version, kQueueVersion))
+        done = done && exec(query, statement, error);
+    // What another version set aside is tried again: it may send it now.
+    if (done) {
+        query.prepare(QStringLiteral("UPDATE outbox SET set_aside = NULL, set_aside_by = NULL"
+                                     " WHERE set_aside IS NOT NULL AND set_aside_by IS NOT ?"));
+        query.addBindValue(QCoreApplication::applicationVersion());
+        done = query.exec();
+        if (!done)
+            error = query.lastError().text();
+    }
+    return endTransaction(database, done, error);
+}
+
+bool queueProblem(QSqlDatabase& database, const QString& uid, const QString& pupil, QString& error)
+{
+    return addQueued(database, "kind, uid, pupil", {QStringLiteral("problem"), uid, pupil}, error);
+}
+
+bool queueAssignmentDone(QSqlDatabase& database, const QString& pupil, std::int64_t assignment, qlonglong atMs,
+                         QString& error)
+{
+    return addQueued(database, "kind, uid, pupil, done_ms",
+                     {QStringLiteral("assignment-done"), QString::number(assignment), pupil, atMs}, error);
+}
+
+bool queueAssignmentTried(QSqlDatabase& database, const QString& pupil, std::int64_t assignment, int worked, int posed,
+                          qlonglong atMs, QString& error)
+{
+    return addQueued(database, "kind, uid, pupil, done_ms, worked, posed",
+                     {QStringLiteral("assignment-tried"), QString::number(assignment), pupil, atMs, worked, posed},
+                     error);
+}
+
+bool queueActivity(QSqlDatabase& database, const QString& pupil, const Activity& activity, qlonglong atMs,
+                   QString& error)
+{
+    return addQueued(database, "kind, uid, pupil, done_ms, multiplicand, multiplier, position",
+                     {QStringLiteral("activity"), QString::fromLatin1(activityName(activity.kind)), pupil, atMs,
+                      activity.multiplicand.empty() ? QVariant() : QString::fromStdString(activity.multiplicand),
+                      activity.multiplier, activity.position},
+                     error);
+}
+
+bool queueLessonMark(QSqlDatabase& database, const QString& kind, const QString& pupil, int lesson, qlonglong atMs,
+                     QString& error)
+{
+    return addQueued(database, "kind, pupil, lesson, done_ms", {kind, pupil, lesson, atMs}, error);
+}
+
+std::vector<QueuedEntry> firstQueued(QSqlDatabase& database, int limit)
+{
+    QSqlQuery next(database);
+    next.prepare(QStringLiteral("SELECT seq, kind, uid, pupil, lesson, done_ms, multiplicand, multiplier, position,"
+                                " worked, posed FROM outbox WHERE set_aside IS NULL ORDER BY seq LIMIT ?"));
+    next.addBindValue(limit);
+    std::vector<QueuedEntry> entries;
+    if (!next.exec())
+        return entries;
+    while (next.next()) {
+        entries.push_back(QueuedEntry{next.value(0).toLongLong(), next.value(1).toString(), next.value(2).toString(),
+                                      next.value(3).toString(), next.value(4).toInt(), next.value(5).toLongLong(),
+                                      next.value(6).toString(), next.value(7).toInt(), next.value(8).toInt(),
+                                      next.value(9).toInt(), next.value(10).toInt()});
+    }
+    return entries;
+}
+
+bool settleQueued(QSqlDatabase& database, qlonglong seq, const std::vector<SetAside>& refused, QString& error)
+{
+    if (!database.transaction()) {
+        error = database.lastError().text();
+        return false;
+    }
+    QSqlQuery query(database);
+    query.prepare(QStringLiteral("UPDATE outbox SET set_aside = ?, set_aside_by = ? WHERE seq = ?"));
+    bool done = true;
+    for (const SetAside& entry : refused) {
+        query.addBindValue(entry.reason);
+        query.addBindValue(QCoreApplication::applicationVersion());
+        query.addBindValue(entry.seq);
+        done = done && query.exec();
+    }
+    query.prepare(QStringLiteral("DELETE FROM outbox WHERE seq <= ? AND set_aside IS NULL"));
+    query.addBindValue(seq);
+    done = done && query.exec();
+    if (!done)
+        error = query.lastError().text();
+    return endTransaction(database, done, error);
+}
+
+int setAsideCount(QSqlDatabase& database, const QString& pupil, QString& error)
+{
+    QSqlQuery query(database);
+    query.prepare(QStringLiteral("SELECT count(*) FROM outbox WHERE set_aside IS NOT NULL")
+                  + (pupil.isEmpty() ? QString() : QStringLiteral(" AND pupil = ?")));
+    if (!pupil.isEmpty())
+        query.addBindValue(pupil);
+    if (!query.exec() || !query.next()) {
+        error = query.lastError().text();
+        return -1;
+    }
+    return query.value(0).toInt();
+}
+
+}  // namespace records

@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the records of a class hold beyond a pupil's: the class's name, who
+// is working now, and a problem read back whole.
+#include "stores/SqlStore.h"
+
+#include "core/PupilName.h"
+#include "stores/ClassQueue.h"
+#include "stores/ClassSender.h"
+#include "stores/Schema.h"
+#include "stores/SqlSupport.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+
+#include <atomic>
+#include <map>
+#include <tuple>
+#include <vector>
+
+namespace records {
+
+std::optional<ProblemRecord> SqlStore::problemRecord(const QString& uid, QString& error)
+{
+    QSqlQuery query(database());
+    query.prepare(QStringLiteral("SELECT id, multiplicand, multiplier, started_ms, lesson, answer_shown, seconds,"
+                                 " solved, practice FROM problems WHERE uid = ?"));
+    query.addBindValue(uid);
+    if (!query.exec()) {
+        error = query.lastError().text();
+        return std::nullopt;
+    }
+    if (!query.next())
+        return std::nullopt;
+    ProblemRecord problem;
+    const QVariant id = query.value(0);
+    problem.multiplicand = query.value(1).toString().toStdString();
+    problem.multiplier = query.value(2).toInt();
+    problem.startedMs = query.value(3).toLongLong();
+    problem.lesson = query.value(4).toInt();
+    problem.answerShown = query.value(5).toInt() != 0;
+    problem.seconds = query.value(6).toDouble();
+    problem.solved = query.value(7).toInt() != 0;
+    problem.practice = query.value(8).toString().toStdString();
+    problem.uid = uid.toStdString();
+    query.prepare(QStringLiteral("SELECT position, kind, typed, expected, is_right, first_try, slip, time_ms"
+                                 " FROM digits WHERE problem_id = ? ORDER BY id"));
+    query.addBindValue(id);
+    if (!query.exec()) {
+        error = query.lastError().text();
+        return std::nullopt;
+    }
+    while (query.next()) {
+        problem.digits.push_back(DigitRecord{query.value(0).toInt(), query.value(1).toString().toStdString(),
+                                             query.value(2).toInt(), query.value(3).toInt(),
+                                             query.value(4).toInt() != 0, query.value(5).toInt() != 0,
+                                             query.value(6).toString().toStdString(), query.value(7).toLongLong()});
+    }
+    return problem;
+}
+
+std::optional<std::vector<std::pair<QString, PupilNow>>> SqlStore::classNow(QString& error)
+{
+    // Of use on a server (the class window's store): a computer's queue
+    // keeps no activity, it sends it.
+    QSqlQuery query(database());
+    // The time taken once (a subquery), so that the index on the time
+    // finds the last minutes' rows.
+    const QString now = Dialect::of(database()).nowMs();
+    if (!query.exec(QStringLiteral("SELECT u.name, a.kind, a.multiplicand, a.multiplier, a.position, (%1 - a.at_ms)"
+                                   " FROM activity a JOIN pupils u ON u.id = a.pupil_id"
+                                   " WHERE a.at_ms > (SELECT %1 - %2) ORDER BY u.name, a.at_ms, a.id")
+                        .arg(now)
+                        .arg(kActivitySeconds * 1000))) {
+        error = cannotRead(query.lastError());
+        return std::nullopt;
+    }
+    std::map<QString, std::vector<ActivityRow>> rows;
+    while (query.next()) {
+        ActivityRow row;
+        if (!activityKindOf(query.value(1).toString().toStdString(), row.activity.kind))
+            continue;
+        row.activity.multiplicand = query.value(2).toString().toStdString();
+        row.activity.multiplier = query.value(3).toInt();
+        row.activity.position = query.value(4).toInt();
+        row.secondsAgo = query.value(5).toDouble() / 1000.0;
+        rows[query.value(0).toString()].push_back(std::move(row));
+    }
+    std::vector<std::pair<QString, PupilNow>> pupils;
+    for (const auto& [name, pupilRows] : rows)
+        pupils.emplace_back(name, judgeNow(pupilRows));
+    return pupils;
+}
+
+std::optional<QString> SqlStore::className(QString& error)
+{
+    QSqlDatabase db = database();
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT value FROM settings WHERE name = 'class_name'"))) {
+        error = cannotRead(query.lastError());
+        return std::nullopt;
+    }
+    if (query.next())
+        return query.value(0).toString();
+    return db.driverName() == QLatin1String("QPSQL") ? db.databaseName()
+                                                     : QFileInfo(db.databaseName()).completeBaseName();
+}
+
+bool SqlStore::setClassName(const QString& given, QString& error)
+{
+    const QString name = normalPupilName(given);
+    if (!whyNameIsRefused(name).isEmpty()) {
+        error = QCoreApplication::translate("records",
+                                            "A class's name is 1 to %1 characters, without invisible characters,"
+                                            " and does not begin with = + - or @.")
+                    .arg(kMaxPupilNameLength);
+        return false;
+    }
+    QSqlQuery query(database());
+    query.prepare(QStringLiteral("INSERT INTO settings (name, value) VALUES ('class_name', ?)"
+                                 " ON CONFLICT (name) DO UPDATE SET value = excluded.value"));
+    query.addBindValue(name);
+    if (query.exec())
+        return true;
+    error = QCoreApplication::translate("records", "The class's name could not be kept in %1 (%2).")
+                .arg(shown(file_), query.lastError().text());
+    return false;
+}
+
+}  // namespace records

@@ -1,0 +1,628 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "stores/Dialect.h"
+
+#include "core/ProblemRecord.h"
+#include "core/PupilName.h"
+#include "rules/Steps.h"
+#include "teaching/Assignment.h"
+#include "teaching/Lessons.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace records {
+namespace {
+
+// A records file on this computer.
+class SqliteDialect : public Dialect {
+public:
+    QString beginWrite() const override
+    {
+        // The write lock at once, so that a writer elsewhere shows at the start.
+        return QStringLiteral("BEGIN IMMEDIATE");
+    }
+    QString keyType() const override { return QStringLiteral("INTEGER PRIMARY KEY"); }
+    QString referenceType() const override { return QStringLiteral("INTEGER"); }
+    QString millisecondsType() const override { return QStringLiteral("INTEGER"); }
+    QString realType() const override { return QStringLiteral("REAL"); }
+    QString caselessCollation() const override { return QStringLiteral(" COLLATE NOCASE"); }
+    QString computerColumn() const override { return QStringLiteral("TEXT NOT NULL DEFAULT ''"); }
+    QString randomUid() const override { return QStringLiteral("lower(hex(randomblob(16)))"); }
+    QString pupilsInOrder() const override
+    {
+        return QStringLiteral("SELECT name FROM pupils ORDER BY name COLLATE NOCASE");
+    }
+    QString localDay(const QString& column) const override
+    {
+        return QStringLiteral("date(%1 / 1000, 'unixepoch', 'localtime')").arg(column);
+    }
+    QString nowMs() const override
+    {
+        return QStringLiteral("CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER)");
+    }
+    bool keyKeptByProgram() const override { return true; }
+    QString nameKeyOf() const override { return QStringLiteral("?"); }
+    QVariant nameKeyValue(const QString& name) const override { return pupilNameKey(name); }
+    QStringList stepBefore(int version) const override
+    {
+        if (version != 13)
+            return {};
+        return {QStringLiteral("ALTER TABLE pupils ADD COLUMN name_key TEXT")};
+    }
+    int schemaVersion(QSqlDatabase& database, QString& error) const override
+    {
+        QSqlQuery query(database);
+        if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
+            error = query.lastError().text();
+            return -1;
+        }
+        return query.value(0).toInt();
+    }
+    QStringList setSchemaVersion(int version) const override
+    {
+        return {QStringLiteral("PRAGMA user_version = %1").arg(version)};
+    }
+    QStringList stepAfter(int version) const override
+    {
+        if (version == 13)
+            return {QStringLiteral("CREATE UNIQUE INDEX pupils_by_key ON pupils(name_key)")};
+        if (version != 10)
+            return {};
+        // Each digit added is counted as it comes.
+        return {QStringLiteral("CREATE TRIGGER count_cells AFTER INSERT ON digits BEGIN ")
+                + addToCellCounts(
+                    QStringLiteral("(SELECT NEW.problem_id AS problem_id, NEW.kind AS kind, NEW.slip AS slip,"
+                                   " NEW.is_right AS is_right, NEW.first_try AS first_try, NEW.time_ms AS time_ms)"))
+                + QStringLiteral("; END")};
+    }
+};
+
+// The checks a server makes of what computers write, the same rules the
+// program keeps: digits where digits go, the fixed sets of kinds and slips,
+// names as the pupil dialog takes them (at most 400 code points, the room
+// 40 characters may take). Added NOT VALID: rows already there stay as
+// they are; every new row is checked.
+QString check(const char* table, const char* name, const QString& condition)
+{
+    return QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 CHECK (%3) NOT VALID")
+        .arg(QLatin1String(table), QLatin1String(name), condition);
+}
+
+// The digits' check lists the slips and kinds of this version: a version
+// that adds a slip replaces it.
+QString digitCheck()
+{
+    QStringList slips{QStringLiteral("''")};
+    for (rules::Slip slip : rules::allSlips()) {
+        const std::string_view id = rules::slipId(slip);
+        slips.append(QLatin1Char('\'') + QString::fromLatin1(id.data(), static_cast<qsizetype>(id.size()))
+                     + QLatin1Char('\''));
+    }
+    QStringList kinds;
+    for (const char* kind : kKindNames)
+        kinds.append(QLatin1Char('\'') + QLatin1String(kind) + QLatin1Char('\''));
+    return check("digits", "digit_values",
+                 QStringLiteral("position BETWEEN 1 AND 10 AND kind IN (%1) AND typed BETWEEN 0 AND 9"
+                                " AND expected BETWEEN 0 AND 9 AND is_right IN (0, 1) AND first_try IN (0, 1)"
+                                " AND slip IN (%2) AND time_ms >= 0")
+                     .arg(kinds.join(QStringLiteral(", ")), slips.join(QStringLiteral(", "))));
+}
+
+// The server's clock, in milliseconds since 1970, as SQL.
+const char* const kServerNow = "(extract(epoch FROM clock_timestamp()) * 1000)::bigint";
+
+// A trigger function of the schema's owner. One that runs with the owner's
+// rights (`definer`) can be reached by any computer that writes to the
+// table, so nothing in it may be found through the computer's own objects:
+// its search path ends with the temporary schema (which PostgreSQL would
+// otherwise search first), every table it names carries its schema, and no
+// one but the owner may call it (a trigger runs it all the same).
+QStringList ownerTrigger(const char* name, bool definer, const QString& body, const QString& declarations = {})
+{
+    return {QStringLiteral("CREATE OR REPLACE FUNCTION public.%1() RETURNS trigger LANGUAGE plpgsql%2"
+                           " SET search_path = pg_catalog, public, pg_temp AS $$ %3BEGIN %4 END $$")
+                .arg(QLatin1String(name), definer ? QStringLiteral(" SECURITY DEFINER") : QString(),
+                     declarations.isEmpty() ? QString() : QStringLiteral("DECLARE ") + declarations + QLatin1Char(' '),
+                     body),
+            QStringLiteral("REVOKE ALL ON FUNCTION public.%1() FROM PUBLIC").arg(QLatin1String(name))};
+}
+
+// A new row's key drawn by the server, whatever the insert gave.
+QStringList newIdFunction()
+{
+    return ownerTrigger("zembrisk_new_id", true,
+                        QStringLiteral("NEW.id := nextval(pg_get_serial_sequence(quote_ident(TG_TABLE_SCHEMA) || '.'"
+                                       " || quote_ident(TG_TABLE_NAME), 'id')); RETURN NEW;"));
+}
+
+// The digits a statement added, counted by the owner's right (the
+// computers only read the counts).
+QStringList countCellsFunction()
+{
+    return ownerTrigger("zembrisk_count_cells", true,
+                        addToCellCounts(QStringLiteral("added"), QStringLiteral("public."))
+                            + QStringLiteral("; RETURN NULL;"));
+}
+
+// A row timed by the server's clock, whatever the computer sent.
+QStringList serverTimeFunction()
+{
+    return ownerTrigger("zembrisk_server_time", false,
+                        QStringLiteral("NEW.at_ms := %1; RETURN NEW;").arg(QLatin1String(kServerNow)));
+}
+
+// The code points of `ranges` as a bracket expression of the server's
+// regular expressions.
+QString bracketOf(const std::vector<CodePoints>& ranges)
+{
+    const auto escaped = [](char32_t c) {
+        return c > 0xFFFF ? QStringLiteral("\\U%1").arg(static_cast<uint>(c), 8, 16, QLatin1Char('0'))
+                          : QStringLiteral("\\u%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0'));
+    };
+    QString bracket = QStringLiteral("[");
+    for (const CodePoints& range : ranges) {
+        bracket += escaped(range.first);
+        if (range.last != range.first)
+            bracket += QLatin1Char('-') + escaped(range.last);
+    }
+    return bracket + QLatin1Char(']');
+}
+
+// The pupil dialog's rules for names, as the server checks them.
+QString nameCheck()
+{
+    return check("pupils", "pupil_name_rules",
+                 QStringLiteral("char_length(name) BETWEEN 1 AND %1"
+                                " AND char_length(regexp_replace(name COLLATE \"C\", '%2', '', 'g')) <= %3"
+                                " AND name COLLATE \"C\" !~ '%4'")
+                     .arg(kMaxPupilNameCodePoints)
+                     .arg(bracketOf(uncountedCodePoints()))
+                     .arg(kMaxPupilNameLength)
+                     .arg(bracketOf(refusedCodePoints())));
+}
+
+// A time a computer sends is never ahead of the server's clock by more
+// than this: a computer's clock may be a little off, never by days.
+constexpr int kClockSlackMs = 5 * 60 * 1000;
+
+// Rows of work sent by computers: the time they carry is checked against
+// the server's clock, and the time the row arrived is stamped beside it
+// (work kept offline for days arrives with its own time). A finished
+// assignment (or a try at one) is one set for that pupil, after it was set.
+QStringList arrivalFunction()
+{
+    return ownerTrigger(
+        "zembrisk_arrival", false,
+        QStringLiteral(
+            "sent := (to_jsonb(NEW) ->> TG_ARGV[0])::bigint;"
+            " IF sent > now_ms + %1 THEN RAISE EXCEPTION 'the time % is ahead of the server''s clock', sent"
+            " USING ERRCODE = 'check_violation'; END IF;"
+            " NEW.arrived_ms := now_ms;"
+            " IF TG_TABLE_NAME IN ('assignments_done', 'assignment_tries') THEN IF NOT EXISTS (SELECT 1"
+            " FROM public.assignments a WHERE a.id = (to_jsonb(NEW) ->> 'assignment_id')::bigint"
+            " AND sent >= a.made_ms - %1 AND (a.whole_class = 1"
+            " OR EXISTS (SELECT 1 FROM public.assignment_pupils s WHERE s.assignment_id = a.id"
+            " AND s.pupil_id = NEW.pupil_id))) THEN RAISE EXCEPTION 'the assignment % is not for this pupil',"
+            " to_jsonb(NEW) ->> 'assignment_id' USING ERRCODE = 'check_violation'; END IF; END IF;"
+            " RETURN NEW;")
+            .arg(kClockSlackMs),
+        QStringLiteral("now_ms bigint := %1; sent bigint;").arg(QLatin1String(kServerNow)));
+}
+
+// An assignment is timed by the server's clock, which the times of work
+// done on it are compared with.
+QStringList assignmentTimeFunction()
+{
+    return ownerTrigger("zembrisk_assignment_time", false,
+                        QStringLiteral("NEW.made_ms := %1; RETURN NEW;").arg(QLatin1String(kServerNow)));
+}
+
+// More activity rows than a pupil could type in a minute from one computer
+// are dropped without a word: the teacher's view is news, not a record.
+constexpr int kActivityRowsPerMinute = 600;
+
+QStringList activityLimitFunction()
+{
+    // The minute's start is taken first, so that the index on the computer
+    // and the time reads only that minute's rows (the volatile clock in the
+    // condition itself would read every row the computer ever sent).
+    return ownerTrigger("zembrisk_activity_limit", false,
+                        QStringLiteral("IF (SELECT count(*) FROM public.activity WHERE computer = session_user"
+                                       " AND at_ms > since) >= %1 THEN RETURN NULL; END IF; RETURN NEW;")
+                            .arg(kActivityRowsPerMinute),
+                        QStringLiteral("since bigint := %1 - 60000;").arg(QLatin1String(kServerNow)));
+}
+
+// A class server. The computers of a class (members of the role
+// zembrisk_computers, when there is one) may add records and read their
+// own, never change or remove any: row-level security, and no grant of
+// UPDATE or DELETE. The owner (the teacher) reads and keeps everything.
+class PostgresDialect : public Dialect {
+public:
+    QString beginWrite() const override { return QStringLiteral("BEGIN"); }
+    QString keyType() const override { return QStringLiteral("BIGINT GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY"); }
+    QString referenceType() const override { return QStringLiteral("BIGINT"); }
+    QString millisecondsType() const override { return QStringLiteral("BIGINT"); }
+    QString realType() const override { return QStringLiteral("DOUBLE PRECISION"); }
+    // Compared by every comparison without regard to case: a collation that
+    // compares letters only (ICU, level 2).
+    QString caselessCollation() const override { return QStringLiteral(" COLLATE zembrisk_nocase"); }
+    QString computerColumn() const override { return QStringLiteral("TEXT NOT NULL DEFAULT current_user"); }
+    QString randomUid() const override { return QStringLiteral("md5(random()::text || id::text)"); }
+    QString pupilsInOrder() const override { return QStringLiteral("SELECT name FROM pupils ORDER BY name"); }
+    QString localDay(const QString& column) const override
+    {
+        return QStringLiteral("to_char(to_timestamp(%1 / 1000.0), 'YYYY-MM-DD')").arg(column);
+    }
+    QString nowMs() const override { return QLatin1String(kServerNow); }
+    bool keyKeptByProgram() const override { return false; }
+    QString nameKeyOf() const override { return QStringLiteral("public.zembrisk_name_key(?)"); }
+    QVariant nameKeyValue(const QString& name) const override { return name; }
+    // Two computers writing for one pupil at once would update the same
+    // counts in different orders, which the server ends as a deadlock: the
+    // pupil is taken first (a lock held until the transaction ends; the
+    // first number keeps these locks apart from any other program's).
+    QString lockPupil() const override
+    {
+        return QStringLiteral("SELECT pg_advisory_xact_lock(5870, hashtext(lower(?)))");
+    }
+    int schemaVersion(QSqlDatabase& database, QString& error) const override
+    {
+        QSqlQuery query(database);
+        // A server without the table has no records schema yet.
+        if (!query.exec(QStringLiteral("SELECT to_regclass('schema_version') IS NOT NULL")) || !query.next()) {
+            error = query.lastError().text();
+            return -1;
+        }
+        if (!query.value(0).toBool())
+            return 0;
+        if (!query.exec(QStringLiteral("SELECT version FROM schema_version")) || !query.next()) {
+            error = query.lastError().text();
+            return -1;
+        }
+        return query.value(0).toInt();
+    }
+    QStringList setSchemaVersion(int version) const override
+    {
+        return {QStringLiteral("DELETE FROM schema_version"),
+                QStringLiteral("INSERT INTO schema_version (version) VALUES (%1)").arg(version)};
+    }
+
+    QStringList stepBefore(int version) const override
+    {
+        if (version != 1)
+            return {};
+        return {QStringLiteral("CREATE COLLATION zembrisk_nocase"
+                               " (provider = icu, locale = 'und-u-ks-level2', deterministic = false)"),
+                QStringLiteral("CREATE TABLE schema_version (version INTEGER NOT NULL)")};
+    }
+
+    QStringList stepAfter(int version) const override
+    {
+        switch (version) {
+        case 3: return protectRecords();
+        case 4: return trustNoComputer();
+        case 5: return keepLessonMarks();
+        case 6:
+            return {check("problems", "practice_values",
+                          QStringLiteral("practice IS NULL OR practice IN ('weak', 'assignment')"))};
+        case 7: return readEveryRow();
+        case 8: return keepActivity();
+        case 9: return keepAssignments();
+        case 10: return countCells();
+        case 11: return newIdFunction() + countCellsFunction() + serverTimeFunction();
+        case 12: return checkWhatComputersSend();
+        case 13: return keyPupilNames();
+        case 14: return keepTriesAndSettings();
+        default: return {};
+        }
+    }
+
+private:
+    // Version 3: the rows of each computer are its own.
+    static QStringList protectRecords()
+    {
+        return {
+            QStringLiteral("ALTER TABLE problems ENABLE ROW LEVEL SECURITY"),
+            QStringLiteral("ALTER TABLE digits ENABLE ROW LEVEL SECURITY"),
+            QStringLiteral("ALTER TABLE lessons_done ENABLE ROW LEVEL SECURITY"),
+            QStringLiteral("CREATE POLICY own_problems ON problems USING (computer = current_user)"
+                           " WITH CHECK (computer = current_user)"),
+            QStringLiteral("CREATE POLICY own_digits ON digits USING (EXISTS (SELECT 1 FROM problems p"
+                           " WHERE p.id = problem_id AND p.computer = current_user))"),
+            QStringLiteral("CREATE POLICY own_lessons ON lessons_done USING (computer = current_user)"
+                           " WITH CHECK (computer = current_user)"),
+            QStringLiteral("DO $$ BEGIN"
+                           " IF EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'zembrisk_computers') THEN"
+                           " GRANT SELECT, INSERT ON pupils, problems, digits, lessons_done TO zembrisk_computers;"
+                           " GRANT SELECT ON schema_version TO zembrisk_computers;"
+                           " GRANT USAGE ON ALL SEQUENCES IN SCHEMA public TO zembrisk_computers;"
+                           " END IF; END $$"),
+        };
+    }
+
+    // Version 4: a computer trusts no other. Only the server picks a row's
+    // key (a trigger draws it, whatever the insert gave), the rows of a
+    // computer are those of the role it logged in as (session_user, which
+    // SET ROLE does not change), and what it writes is checked.
+    static QStringList trustNoComputer()
+    {
+        QStringList statements = newIdFunction();
+        for (const char* table : {"pupils", "problems", "digits"}) {
+            statements
+                << QStringLiteral("ALTER TABLE %1 ALTER COLUMN id SET GENERATED ALWAYS").arg(QLatin1String(table))
+                << QStringLiteral("CREATE TRIGGER new_id BEFORE INSERT ON %1 FOR EACH ROW"
+                                  " EXECUTE FUNCTION zembrisk_new_id()")
+                       .arg(QLatin1String(table));
+        }
+        statements
+            << QStringLiteral("ALTER TABLE problems ALTER COLUMN computer SET DEFAULT session_user")
+            << QStringLiteral("ALTER TABLE lessons_done ALTER COLUMN computer SET DEFAULT session_user")
+            << QStringLiteral("ALTER POLICY own_problems ON problems USING (computer = session_user)"
+                              " WITH CHECK (computer = session_user)")
+            << QStringLiteral("ALTER POLICY own_digits ON digits USING (EXISTS (SELECT 1 FROM problems p"
+                              " WHERE p.id = problem_id AND p.computer = session_user))")
+            << QStringLiteral("ALTER POLICY own_lessons ON lessons_done USING (computer = session_user)"
+                              " WITH CHECK (computer = session_user)")
+            << QStringLiteral("DO $$ BEGIN"
+                              " IF EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'zembrisk_computers') THEN"
+                              " REVOKE ALL ON ALL SEQUENCES IN SCHEMA public FROM zembrisk_computers;"
+                              " END IF; END $$")
+            << check("pupils", "pupil_name",
+                     // Compared by code points: the names' own collation ignores case.
+                     QStringLiteral("char_length(name) BETWEEN 1 AND %1 AND name COLLATE \"C\" = btrim(name) COLLATE"
+                                    " \"C\" AND name COLLATE \"C\" !~ '^[=+@-]' AND name COLLATE \"C\""
+                                    " !~ '[\\x01-\\x1f\\x7f-\\x9f\\u202a-\\u202e\\u2066-\\u2069\\ufeff]'")
+                         .arg(kMaxPupilNameUnits))
+            << check("problems", "problem_values",
+                     QStringLiteral("multiplicand ~ '^[0-9]{1,4}$' AND multiplier BETWEEN 0 AND 9"
+                                    " AND (lesson IS NULL OR lesson BETWEEN 1 AND 99) AND answer_shown IN (0, 1)"
+                                    " AND solved IN (0, 1) AND seconds >= 0 AND seconds < 1e9 AND started_ms >= 0"
+                                    " AND uid ~ '^[0-9a-f-]{32,36}$'"))
+            << digitCheck()
+            << check("lessons_done", "lesson_values", QStringLiteral("lesson BETWEEN 1 AND 99 AND done_ms >= 0"));
+        return statements;
+    }
+
+    // Version 13: pupils told apart by the key of their names, which the
+    // server makes itself from each name, by the program's steps. Pupils the
+    // key would make one are named, and the step is refused: the teacher
+    // renames one of them (nothing is merged here).
+    static QStringList keyPupilNames()
+    {
+        return {
+            QStringLiteral("CREATE OR REPLACE FUNCTION public.zembrisk_name_key(name text) RETURNS text"
+                           " LANGUAGE sql IMMUTABLE PARALLEL SAFE RETURN"
+                           " normalize(translate(lower(regexp_replace("
+                           "normalize(name COLLATE \"C\", NFKC), '%1', '', 'g') COLLATE \"und-x-icu\"),"
+                           " '\u03c2', '\u03c3'), NFKC)")
+                .arg(bracketOf(keyIgnoredCodePoints())),
+            QStringLiteral("ALTER TABLE public.pupils ADD COLUMN name_key TEXT"
+                           " GENERATED ALWAYS AS (public.zembrisk_name_key(name)) STORED"),
+            QStringLiteral("DO $$ DECLARE one text; BEGIN"
+                           " SELECT string_agg(names, '; ') INTO one FROM (SELECT string_agg(name, ' = ' ORDER BY id)"
+                           " AS names FROM public.pupils GROUP BY name_key HAVING count(*) > 1) AS same;"
+                           " IF one IS NOT NULL THEN RAISE EXCEPTION 'these pupils would be one pupil: %; rename one"
+                           " of each so that they differ', one; END IF; END $$"),
+            QStringLiteral("CREATE UNIQUE INDEX pupils_by_key ON public.pupils(name_key)"),
+        };
+    }
+
+    // Version 14: a try at an assignment is added by each computer under
+    // its own role, checked as a finished one; the class's settings are
+    // the teacher's alone (no computer is granted them).
+    static QStringList keepTriesAndSettings()
+    {
+        QStringList statements = arrivalFunction();
+        statements << QStringLiteral(
+            "ALTER TABLE public.assignment_tries ALTER COLUMN computer SET DEFAULT session_user")
+                   << QStringLiteral("ALTER TABLE public.assignment_tries ENABLE ROW LEVEL SECURITY")
+                   << QStringLiteral("CREATE POLICY read_assignment_tries ON public.assignment_tries FOR SELECT"
+                                     " USING (true)")
+                   << QStringLiteral("CREATE POLICY add_assignment_tries ON public.assignment_tries FOR INSERT"
+                                     " WITH CHECK (computer = session_user)")
+                   << check("assignment_tries", "try_values",
+                            QStringLiteral("posed BETWEEN 1 AND %1 AND worked BETWEEN 0 AND posed AND tried_ms >= 0")
+                                .arg(practice::kMostAssignedProblems))
+                   << QStringLiteral("ALTER TABLE public.assignment_tries ADD COLUMN arrived_ms BIGINT")
+                   << QStringLiteral("CREATE TRIGGER arrival BEFORE INSERT ON public.assignment_tries FOR EACH ROW"
+                                     " EXECUTE FUNCTION public.zembrisk_arrival('tried_ms')")
+                   << QStringLiteral("ALTER TABLE public.settings ENABLE ROW LEVEL SECURITY")
+                   << QStringLiteral("DO $$ BEGIN"
+                                     " IF EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'zembrisk_computers') THEN"
+                                     " GRANT SELECT, INSERT ON public.assignment_tries TO zembrisk_computers;"
+                                     " END IF; END $$");
+        return statements;
+    }
+
+    // Version 12: the server checks what the program would write: names
+    // by the pupil dialog's rules, the twelve lessons, times not ahead of
+    // its clock (and stamps when each row arrived), finished assignments
+    // only of the pupils they were set for; and it drops activity beyond
+    // what a pupil can type.
+    static QStringList checkWhatComputersSend()
+    {
+        const int lessons = static_cast<int>(practice::lessons().size());
+        QStringList statements{
+            nameCheck(),
+            check("problems", "problem_lesson",
+                  QStringLiteral("lesson IS NULL OR lesson BETWEEN 1 AND %1").arg(lessons)),
+            check("lessons_done", "done_lesson", QStringLiteral("lesson BETWEEN 1 AND %1").arg(lessons)),
+            check("lesson_marks", "mark_lesson", QStringLiteral("lesson BETWEEN 1 AND %1").arg(lessons)),
+            check("assignments", "assignment_lesson", QStringLiteral("lesson BETWEEN 0 AND %1").arg(lessons)),
+            check("assignments_done", "done_time", QStringLiteral("done_ms >= 0")),
+        };
+        statements += arrivalFunction();
+        const struct {
+            const char* table;
+            const char* time;
+        } sent[] = {{"problems", "started_ms"},
+                    {"lessons_done", "done_ms"},
+                    {"lesson_marks", "at_ms"},
+                    {"assignments_done", "done_ms"}};
+        for (const auto& table : sent) {
+            // Rows from before have no arrival time.
+            statements
+                << QStringLiteral("ALTER TABLE public.%1 ADD COLUMN arrived_ms BIGINT").arg(QLatin1String(table.table))
+                << QStringLiteral("CREATE TRIGGER arrival BEFORE INSERT ON public.%1 FOR EACH ROW"
+                                  " EXECUTE FUNCTION public.zembrisk_arrival('%2')")
+                       .arg(QLatin1String(table.table), QLatin1String(table.time));
+        }
+        statements += assignmentTimeFunction();
+        statements << QStringLiteral("CREATE TRIGGER made_time BEFORE INSERT ON public.assignments FOR EACH ROW"
+                                     " EXECUTE FUNCTION public.zembrisk_assignment_time()");
+        statements += activityLimitFunction();
+        // The last activity of each pupil, for the class window's last seen.
+        statements << QStringLiteral("CREATE INDEX activity_by_pupil ON public.activity(pupil_id, at_ms)");
+        statements << QStringLiteral("CREATE INDEX activity_by_computer ON public.activity(computer, at_ms)")
+                   << QStringLiteral("CREATE TRIGGER limit_rate BEFORE INSERT ON public.activity FOR EACH ROW"
+                                     " EXECUTE FUNCTION public.zembrisk_activity_limit()");
+        return statements;
+    }
+
+    // Version 10: the digits each statement adds are counted at once, by
+    // the owner's right (the computers only read the counts).
+    static QStringList countCells()
+    {
+        return countCellsFunction()
+            + QStringList{
+                QStringLiteral("CREATE TRIGGER count_cells AFTER INSERT ON digits REFERENCING NEW TABLE AS added"
+                               " FOR EACH STATEMENT EXECUTE FUNCTION zembrisk_count_cells()"),
+                QStringLiteral("DO $$ BEGIN"
+                               " IF EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'zembrisk_computers') THEN"
+                               " GRANT SELECT ON cell_counts TO zembrisk_computers;"
+                               " END IF; END $$"),
+            };
+    }
+
+    // Version 9: assignments, made by the teacher's role only, read by all;
+    // each computer adds the ones its pupils did, under its own role.
+    static QStringList keepAssignments()
+    {
+        return {
+            QStringLiteral("ALTER TABLE assignments_done ALTER COLUMN computer SET DEFAULT session_user"),
+            QStringLiteral("ALTER TABLE assignments_done ENABLE ROW LEVEL SECURITY"),
+            QStringLiteral("CREATE POLICY read_assignments_done ON assignments_done FOR SELECT USING (true)"),
+            QStringLiteral("CREATE POLICY add_assignments_done ON assignments_done FOR INSERT"
+                           " WITH CHECK (computer = session_user)"),
+            QStringLiteral("DO $$ BEGIN"
+                           " IF EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'zembrisk_computers') THEN"
+                           " GRANT SELECT ON assignments, assignment_pupils TO zembrisk_computers;"
+                           " GRANT SELECT, INSERT ON assignments_done TO zembrisk_computers;"
+                           " END IF; END $$"),
+            check("assignments", "assignment_values",
+                  QStringLiteral("kind IN ('lesson', 'weak', 'custom') AND lesson BETWEEN 0 AND 99"
+                                 " AND multipliers ~ '^([0-9](,[0-9])*)?$' AND min_digits BETWEEN 1 AND 4"
+                                 " AND max_digits BETWEEN min_digits AND 4 AND problems BETWEEN 1 AND 40"
+                                 " AND (due_day IS NULL OR due_day ~ '^[0-9]{4}-[0-9]{2}-[0-9]{2}$')")),
+        };
+    }
+
+    // Version 8: what the computers say while pupils work, timed by the
+    // server's clock whatever a computer sends, read by all, added by each
+    // under its own role.
+    static QStringList keepActivity()
+    {
+        return serverTimeFunction()
+            + QStringList{
+                QStringLiteral("CREATE TRIGGER server_time BEFORE INSERT ON activity FOR EACH ROW"
+                               " EXECUTE FUNCTION zembrisk_server_time()"),
+                QStringLiteral("ALTER TABLE activity ALTER COLUMN id SET GENERATED ALWAYS"),
+                QStringLiteral("CREATE TRIGGER new_id BEFORE INSERT ON activity FOR EACH ROW"
+                               " EXECUTE FUNCTION zembrisk_new_id()"),
+                QStringLiteral("ALTER TABLE activity ALTER COLUMN computer SET DEFAULT session_user"),
+                QStringLiteral("ALTER TABLE activity ENABLE ROW LEVEL SECURITY"),
+                QStringLiteral("CREATE POLICY read_activity ON activity FOR SELECT USING (true)"),
+                QStringLiteral(
+                    "CREATE POLICY add_activity ON activity FOR INSERT WITH CHECK (computer = session_user)"),
+                QStringLiteral("DO $$ BEGIN"
+                               " IF EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'zembrisk_computers') THEN"
+                               " GRANT SELECT, INSERT ON activity TO zembrisk_computers;"
+                               " END IF; END $$"),
+                check("activity", "activity_values",
+                      QStringLiteral("kind IN ('started', 'right', 'wrong', 'answer-shown', 'solved')"
+                                     " AND (multiplicand IS NULL OR multiplicand ~ '^[0-9]{1,4}$')"
+                                     " AND multiplier BETWEEN 0 AND 9 AND position BETWEEN 0 AND 5")),
+            };
+    }
+
+    // Version 7: a computer reads every pupil's rows (a pupil's records
+    // follow the pupil to any computer of the class) and still adds rows
+    // under its own role only.
+    static QStringList readEveryRow()
+    {
+        QStringList statements;
+        const struct {
+            const char* table;
+            const char* policy;
+            const char* own;
+        } tables[] = {
+            {"problems", "own_problems", "computer = session_user"},
+            {"digits", "own_digits",
+             "EXISTS (SELECT 1 FROM problems p WHERE p.id = problem_id AND p.computer = session_user)"},
+            {"lessons_done", "own_lessons", "computer = session_user"},
+            {"lesson_marks", "own_marks", "computer = session_user"},
+        };
+        for (const auto& t : tables) {
+            const QString table = QLatin1String(t.table);
+            statements << QStringLiteral("DROP POLICY %1 ON %2").arg(QLatin1String(t.policy), table)
+                       << QStringLiteral("CREATE POLICY read_%1 ON %1 FOR SELECT USING (true)").arg(table)
+                       << QStringLiteral("CREATE POLICY add_%1 ON %1 FOR INSERT WITH CHECK (%2)")
+                              .arg(table, QLatin1String(t.own));
+        }
+        return statements;
+    }
+
+    // Version 5: the lessons started and passed, kept like the lessons done;
+    // the slips of this version allowed.
+    static QStringList keepLessonMarks()
+    {
+        return {
+            QStringLiteral("ALTER TABLE lesson_marks ALTER COLUMN computer SET DEFAULT session_user"),
+            QStringLiteral("ALTER TABLE lesson_marks ENABLE ROW LEVEL SECURITY"),
+            QStringLiteral("CREATE POLICY own_marks ON lesson_marks USING (computer = session_user)"
+                           " WITH CHECK (computer = session_user)"),
+            QStringLiteral("DO $$ BEGIN"
+                           " IF EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'zembrisk_computers') THEN"
+                           " GRANT SELECT, INSERT ON lesson_marks TO zembrisk_computers;"
+                           " END IF; END $$"),
+            check("lesson_marks", "mark_values",
+                  QStringLiteral("lesson BETWEEN 1 AND 99 AND mark IN ('started', 'passed') AND at_ms >= 0")),
+            QStringLiteral("ALTER TABLE digits DROP CONSTRAINT IF EXISTS digit_values"),
+            digitCheck(),
+        };
+    }
+};
+
+}  // namespace
+
+QString addToCellCounts(const QString& digits, const QString& schema)
+{
+    // The latest first try is kept; a count without first tries has none.
+    return QStringLiteral(
+               "INSERT INTO %2cell_counts (pupil_id, multiplier, kind, slip, first_right, first_count, first_last_ms,"
+               " slipped) SELECT p.pupil_id, p.multiplier, d.kind, d.slip, SUM(d.is_right * d.first_try),"
+               " SUM(d.first_try), MAX(CASE WHEN d.first_try = 1 THEN d.time_ms END),"
+               " SUM(CASE WHEN d.slip <> '' THEN 1 ELSE 0 END) FROM %1 d JOIN %2problems p ON p.id = d.problem_id"
+               " WHERE true GROUP BY p.pupil_id, p.multiplier, d.kind, d.slip"
+               " ON CONFLICT (pupil_id, multiplier, kind, slip) DO UPDATE SET"
+               " first_right = cell_counts.first_right + excluded.first_right,"
+               " first_count = cell_counts.first_count + excluded.first_count,"
+               " first_last_ms = CASE WHEN excluded.first_last_ms IS NULL"
+               " OR cell_counts.first_last_ms > excluded.first_last_ms THEN cell_counts.first_last_ms"
+               " ELSE excluded.first_last_ms END,"
+               " slipped = cell_counts.slipped + excluded.slipped")
+        .arg(digits, schema);
+}
+
+const Dialect& Dialect::of(const QSqlDatabase& database)
+{
+    static const SqliteDialect sqlite;
+    static const PostgresDialect postgres;
+    if (database.driverName() == QLatin1String("QPSQL"))
+        return postgres;
+    return sqlite;
+}
+
+}  // namespace records
