@@ -3,10 +3,12 @@
 
 #include "zembrisk_core_export.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 namespace records {
 
@@ -27,6 +29,10 @@ struct ZEMBRISK_CORE_EXPORT ServerAddress {
     QStringList settingNames;
     // The address as it was written, settings and all.
     QString text;
+    // Settings of the session on the server ("statement_timeout", "20000"),
+    // made once connected rather than passed in libpq's start-up options,
+    // which a connection pooler such as pgbouncer refuses.
+    QList<std::pair<QString, QString>> sessionSettings;
 
     // The address without the settings, for messages ("ada@school:5432/class").
     QString shown() const;

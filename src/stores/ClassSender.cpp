@@ -153,12 +153,9 @@ public:
         // the next connection.
         address_ = state.server;
         const auto budget = std::chrono::duration_cast<std::chrono::milliseconds>(SenderPolicy().sendBudget).count();
-        address_.connectOptions += (address_.connectOptions.isEmpty() ? QString() : QStringLiteral(";"))
-            + libpqSetting(QStringLiteral("options"),
-                           QStringLiteral("-c statement_timeout=%1 -c idle_in_transaction_session_timeout=%2")
-                               .arg(budget - 2000)
-                               .arg(budget));
-        address_.settingNames.append(QStringLiteral("options"));
+        address_.sessionSettings << std::pair(QStringLiteral("statement_timeout"), QString::number(budget - 2000))
+                                 << std::pair(QStringLiteral("idle_in_transaction_session_timeout"),
+                                              QString::number(budget));
         address_ = quickToConnect(address_);
     }
     ~SqlTransport() override

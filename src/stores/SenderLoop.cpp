@@ -45,6 +45,8 @@ void runSender(SenderControl& control, SenderTransport& transport, SenderClock& 
     // before that wait is over (at the start, or while batches remain).
     SenderTime copied{};
     bool copyDue = true;
+    // When the connection last sent or copied.
+    SenderTime used{};
     bool copyBacklog = false;
     // When a connection last failed, and why: a send within the first
     // retry's time of it (just after a copy that could not connect) fails at
@@ -88,6 +90,7 @@ void runSender(SenderControl& control, SenderTransport& transport, SenderClock& 
             const bool delivered = transport.connected() && transport.sendBatch(entries, refused, error);
             transport.watchConnection(false);
             if (delivered) {
+                used = clock.now();
                 QString settleError;
                 sent = transport.settle(entries.back().seq, refused, settleError);
                 if (!refused.empty() && !setAsideTold) {
@@ -132,21 +135,37 @@ void runSender(SenderControl& control, SenderTransport& transport, SenderClock& 
             bool more = false;
             if (!(transport.connected() || connect()) || !transport.copyOthers(more, error))
                 transport.disconnect();
-            else
+            else {
+                used = clock.now();
                 copyDue = copyBacklog = more;  // the next batch as soon as nothing waits to be sent
+            }
             transport.watchConnection(false);
             // What was queued meanwhile is sent next.
             continue;
         }
+        // A connection left unused a few seconds is closed: the server's
+        // connections are shared by every computer of a school.
+        const bool tryAgain = queued || !queueOpen;
+        if (!sent && transport.connected() && (tryAgain || clock.now() - used >= policy.holdIdle))
+            transport.disconnect();
         std::unique_lock lock(control.mutex);
         if (control.stopping && (!queued || clock.now() >= control.deadline || !sent))
             break;
         if (sent)
             continue;
         // Nothing queued, or the server (or the queue file) is away: wait to
-        // be woken or to try again.
-        const bool tryAgain = queued || !queueOpen;
-        clock.wait(control, lock, tryAgain ? retry : policy.copyEvery);
+        // be woken, to try again, to copy, or to close the connection.
+        std::chrono::milliseconds lasting = retry;
+        if (!tryAgain) {
+            const auto until = [&clock](SenderTime then) {
+                return std::max(std::chrono::milliseconds(0),
+                                std::chrono::duration_cast<std::chrono::milliseconds>(then - clock.now()));
+            };
+            lasting = until(copied + policy.copyEvery);
+            if (transport.connected())
+                lasting = std::min(lasting, until(used + policy.holdIdle));
+        }
+        clock.wait(control, lock, lasting);
         control.woken = false;
         if (tryAgain)
             retry = std::min(retry * 2, policy.lastRetry);

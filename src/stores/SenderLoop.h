@@ -77,6 +77,8 @@ struct SenderPolicy {
     // How often what other computers sent is copied here, while nothing
     // waits to be sent.
     std::chrono::milliseconds copyEvery = std::chrono::seconds(30);
+    // How long a connection is kept once it has nothing to send or copy.
+    std::chrono::milliseconds holdIdle = std::chrono::seconds(5);
     // The longest one send may wait on the server before its connection is cut.
     std::chrono::milliseconds sendBudget = std::chrono::seconds(20);
     // How long what waits may still be sent once the sender is told to stop.
@@ -86,7 +88,8 @@ struct SenderPolicy {
 // Sends what waits in the queue, tries again later each time the server is
 // away (up to the policy's last retry), sets aside what the server refuses
 // for what it holds, and copies in the other computers' rows while nothing
-// waits; returns once stopped (what is still queued is sent until the
+// waits; closes its connection to the server once it has been idle a few
+// seconds; returns once stopped (what is still queued is sent until the
 // deadline, and stays queued after it).
 void runSender(SenderControl& control, SenderTransport& transport, SenderClock& clock,
                const SenderPolicy& policy = SenderPolicy());

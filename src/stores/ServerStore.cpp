@@ -51,11 +51,6 @@ bool SqlStore::openServer(const ServerAddress& address, bool setUp, QString& err
             << libpqSetting(QStringLiteral("keepalives_interval"), QStringLiteral("5"))
             << libpqSetting(QStringLiteral("keepalives_count"), QStringLiteral("3"))
             << libpqSetting(QStringLiteral("tcp_user_timeout"), QStringLiteral("20000"));
-    // Every statement has its time on the server: a read that would run for
-    // ever (a lock held, a query far too large) ends with an error instead.
-    if (!address.settingNames.contains(QLatin1String("options")))
-        options << libpqSetting(QStringLiteral("options"),
-                                QStringLiteral("-c statement_timeout=%1").arg(kServerStatementMs));
     database.setConnectOptions(options.join(QLatin1Char(';')));
     if (!database.open()) {
         error = QCoreApplication::translate("records", "The class server %1 cannot be reached (%2).")
@@ -64,6 +59,24 @@ bool SqlStore::openServer(const ServerAddress& address, bool setUp, QString& err
     }
     if (connected)
         connected(database);
+    // Every statement has its time on the server: a read that would run for
+    // ever (a lock held, a query far too large) ends with an error instead.
+    // Set on the session, as a pooler in front of the server passes no
+    // start-up options; an address that gives libpq's options decides itself.
+    auto settings = address.sessionSettings;
+    if (!address.settingNames.contains(QLatin1String("options")))
+        settings.prepend({QStringLiteral("statement_timeout"), QString::number(kServerStatementMs)});
+    for (const auto& [name, value] : settings) {
+        QSqlQuery set(database);
+        set.prepare(QStringLiteral("SELECT set_config(?, ?, false)"));
+        set.addBindValue(name);
+        set.addBindValue(value);
+        if (!set.exec()) {
+            error = QCoreApplication::translate("records", "The class server %1 cannot be used (%2).")
+                        .arg(address.shown(), set.lastError().text());
+            return false;
+        }
+    }
     QString versionError;
     const int version = schemaVersion(database, versionError);
     if (version < 0) {

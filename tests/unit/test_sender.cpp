@@ -26,6 +26,7 @@ public:
     {
         if (control.woken || control.stopping)
             return;
+        connectedWhileWaiting.push_back(transport && transport->connected());
         waits.push_back(lasting);
         now_ += lasting;
         if (static_cast<int>(waits.size()) >= stopAfter) {
@@ -37,6 +38,9 @@ public:
 
     std::vector<std::chrono::milliseconds> waits;
     int stopAfter = 1;
+    // The transport whose connection is looked at during each wait.
+    const records::SenderTransport* transport = nullptr;
+    std::vector<bool> connectedWhileWaiting;
 
 private:
     SenderTime now_{};
@@ -180,9 +184,9 @@ TEST(ClassSender, TriesAgainLaterEachTimeAndSaysSoOnce)
     Told told;
     transport.queue(3);
     transport.failConnects = 7;
-    clock.stopAfter = 8;  // the last wait: nothing queued, the next copy's
+    clock.stopAfter = 8;  // the last wait: nothing queued, the idle connection's
     run(control, transport, clock, told);
-    EXPECT_EQ(clock.waits, (std::vector<std::chrono::milliseconds>{1s, 2s, 4s, 8s, 16s, 30s, 30s, 30s}));
+    EXPECT_EQ(clock.waits, (std::vector<std::chrono::milliseconds>{1s, 2s, 4s, 8s, 16s, 30s, 30s, 5s}));
     EXPECT_EQ(transport.sent.size(), 3U);
     EXPECT_EQ(told.troubles, (QStringList{QStringLiteral("unreachable"), QString()}));
 }
@@ -249,7 +253,8 @@ TEST(ClassSender, StopsAtTheDeadlineLeavingTheRestQueued)
 }
 
 // While nothing waits, what the other computers sent is copied: at once,
-// batch after batch while more waits, then every 30 seconds.
+// batch after batch while more waits, then every 30 seconds (the connection
+// closed after five of them).
 TEST(ClassSender, CopiesTheOthersRowsWhileNothingWaits)
 {
     FakeClock clock;
@@ -259,8 +264,31 @@ TEST(ClassSender, CopiesTheOthersRowsWhileNothingWaits)
     transport.copiesWaiting = 3;
     clock.stopAfter = 3;
     run(control, transport, clock, told);
-    EXPECT_EQ(transport.copies, 3 + 2);  // three batches at once, then one after each wait
-    EXPECT_EQ(clock.waits, (std::vector<std::chrono::milliseconds>{30s, 30s, 30s}));
+    EXPECT_EQ(transport.copies, 3 + 1);  // three batches at once, then one thirty seconds later
+    EXPECT_EQ(clock.waits, (std::vector<std::chrono::milliseconds>{5s, 25s, 5s}));
+}
+
+// A connection is kept five seconds once it has nothing to send or copy,
+// then closed until there is (the server's connections are shared by a
+// school's computers); a failed send's connection is closed at once.
+TEST(ClassSender, ClosesAConnectionIdleForFiveSeconds)
+{
+    FakeClock clock;
+    FakeTransport transport(clock);
+    clock.transport = &transport;
+    records::SenderControl control;
+    Told told;
+    transport.queue(70);
+    transport.failSends = 1;
+    transport.copiesWaiting = 1;
+    clock.stopAfter = 4;
+    run(control, transport, clock, told);
+    EXPECT_EQ(transport.sent.size(), 70U);
+    EXPECT_EQ(clock.waits, (std::vector<std::chrono::milliseconds>{1s, 5s, 25s, 5s}));
+    EXPECT_EQ(clock.connectedWhileWaiting, (std::vector<bool>{false, true, false, true}));
+    EXPECT_EQ(transport.copies, 1);
+    // The failed send's connection, the one that sent both batches, the copy's.
+    EXPECT_EQ(transport.connects, 3);
 }
 
 // The watchdog cuts a send's connection once it has waited past its
