@@ -45,9 +45,9 @@ void runSender(SenderControl& control, SenderTransport& transport, SenderClock& 
     // before that wait is over (at the start, or while batches remain).
     SenderTime copied{};
     bool copyDue = true;
+    bool copyBacklog = false;
     // When the connection last sent or copied.
     SenderTime used{};
-    bool copyBacklog = false;
     // When a connection last failed, and why: a send within the first
     // retry's time of it (just after a copy that could not connect) fails at
     // once with that reason instead of waiting for another connection.
