@@ -535,6 +535,10 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
         <source>Cannot write %1: the pages could not be drawn.</source>
         <translation>%1 kann nicht geschrieben werden: Die Seiten konnten nicht gezeichnet werden.</translation>
     </message>
+    <message>
+        <source>Your school has set this on this computer.</source>
+        <translation>Deine Schule hat dies auf diesem Computer festgelegt.</translation>
+    </message>
 </context>
 <context>
     <name>platform::HelpViewer</name>

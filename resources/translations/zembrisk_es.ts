@@ -535,6 +535,10 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
         <source>Cannot write %1: the pages could not be drawn.</source>
         <translation>No se puede escribir %1: no se pudieron dibujar las páginas.</translation>
     </message>
+    <message>
+        <source>Your school has set this on this computer.</source>
+        <translation>Tu escuela ha fijado esto en este ordenador.</translation>
+    </message>
 </context>
 <context>
     <name>platform::HelpViewer</name>

@@ -535,6 +535,10 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
         <source>Cannot write %1: the pages could not be drawn.</source>
         <translation>Impossible d’écrire %1&#xa0;: les pages n’ont pas pu être dessinées.</translation>
     </message>
+    <message>
+        <source>Your school has set this on this computer.</source>
+        <translation>Ton école a fixé ce choix sur cet ordinateur.</translation>
+    </message>
 </context>
 <context>
     <name>platform::HelpViewer</name>

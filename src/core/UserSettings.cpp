@@ -3,6 +3,7 @@
 
 #include "core/SettingsFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -23,13 +24,37 @@ QString userFile(const char* name)
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QLatin1Char('/') + QLatin1String(name);
 }
 
+// The keys the presets lock: those of [locked] keys=... in either settings
+// file in the folders of XDG_CONFIG_DIRS, never in the user's own.
+QStringList lockedKeys()
+{
+    QStringList locked;
+    const QString own = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::AppConfigLocation)) {
+        if (folder == own)
+            continue;
+        for (const char* name : {kPractice, kRecords}) {
+            const QString settingsFile = folder + QLatin1Char('/') + QLatin1String(name);
+            if (!QFileInfo::exists(settingsFile))
+                continue;
+            const QSettings settings(settingsFile, QSettings::IniFormat);
+            for (const QString& key : settings.value(QStringLiteral("locked/keys")).toStringList())
+                locked.append(key.trimmed());
+        }
+    }
+    return locked;
+}
+
 // The values of `keys`, each from the first file that has it: the user's
-// own, then the presets an administrator put in the folders of
-// XDG_CONFIG_DIRS (/etc/xdg/zembrisk/ for every user of the computer).
+// own (unless the presets lock the key), then the presets an administrator
+// put in the folders of XDG_CONFIG_DIRS (/etc/xdg/zembrisk/ for every user
+// of the computer).
 std::vector<QVariant> readAll(const char* name, std::initializer_list<const char*> keys)
 {
     std::vector<QVariant> values(keys.size());
     std::vector<bool> found(keys.size(), false);
+    const QString own = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    const QStringList locked = lockedKeys();
     for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::AppConfigLocation)) {
         // Asked at every start: a file that is not there has nothing to read.
         const QString settingsFile = folder + QLatin1Char('/') + QLatin1String(name);
@@ -38,7 +63,8 @@ std::vector<QVariant> readAll(const char* name, std::initializer_list<const char
         const QSettings settings(settingsFile, QSettings::IniFormat);
         std::size_t n = 0;
         for (const char* key : keys) {
-            if (!found[n] && settings.contains(QLatin1String(key))) {
+            const bool ignored = folder == own && locked.contains(QLatin1String(key));
+            if (!found[n] && !ignored && settings.contains(QLatin1String(key))) {
                 values[n] = settings.value(QLatin1String(key));
                 found[n] = true;
             }
@@ -51,6 +77,13 @@ std::vector<QVariant> readAll(const char* name, std::initializer_list<const char
 QVariant read(const char* name, const char* key)
 {
     return readAll(name, {key}).front();
+}
+
+// Writes the user's choice, unless the presets lock it.
+void save(const char* name, const char* key, const QVariant& value)
+{
+    if (!lockedKeys().contains(QLatin1String(key)))
+        saveSetting(userFile(name), QLatin1String(key), value);
 }
 
 std::vector<int> numbers(const QVariant& value)
@@ -75,35 +108,45 @@ QVariantList variants(const std::vector<int>& list)
 
 }  // namespace
 
+bool isLocked(const char* key)
+{
+    return lockedKeys().contains(QLatin1String(key));
+}
+
+QString lockedNote()
+{
+    return QCoreApplication::translate("platform", "Your school has set this on this computer.");
+}
+
 bool explainerShown()
 {
-    return read(kPractice, "explainer/shown").toBool();
+    return read(kPractice, Key::explainerShown).toBool();
 }
 
 QString language()
 {
-    return read(kPractice, "interface/language").toString();
+    return read(kPractice, Key::language).toString();
 }
 
 void setExplainerShown(bool shown)
 {
-    saveSetting(userFile(kPractice), QStringLiteral("explainer/shown"), shown);
+    save(kPractice, Key::explainerShown, shown);
 }
 
 ViewChoices viewChoices()
 {
-    const std::vector<QVariant> values = readAll(kPractice, {"interface/readAloud", "interface/zoom"});
+    const std::vector<QVariant> values = readAll(kPractice, {Key::readAloud, Key::zoom});
     return {values[0].toBool(), values[1].toInt()};
 }
 
 void setReadAloud(bool on)
 {
-    saveSetting(userFile(kPractice), QStringLiteral("interface/readAloud"), on);
+    save(kPractice, Key::readAloud, on);
 }
 
 void setZoom(int percent)
 {
-    saveSetting(userFile(kPractice), QStringLiteral("interface/zoom"), percent);
+    save(kPractice, Key::zoom, percent);
 }
 
 Lessons computerLessons()
@@ -114,17 +157,17 @@ Lessons computerLessons()
 
 void setLessonsDone(const std::vector<int>& done)
 {
-    saveSetting(userFile(kPractice), QStringLiteral("lessons/done"), variants(done));
+    save(kPractice, "lessons/done", variants(done));
 }
 
 void setLessonsPassed(const std::vector<int>& passed)
 {
-    saveSetting(userFile(kPractice), QStringLiteral("lessons/passed"), variants(passed));
+    save(kPractice, "lessons/passed", variants(passed));
 }
 
 void setCurrentLesson(int lesson)
 {
-    saveSetting(userFile(kPractice), QStringLiteral("lessons/current"), lesson);
+    save(kPractice, "lessons/current", lesson);
 }
 
 QString pupil()
@@ -134,17 +177,17 @@ QString pupil()
 
 void setPupil(const QString& name)
 {
-    saveSetting(userFile(kRecords), QStringLiteral("pupil/name"), name);
+    save(kRecords, "pupil/name", name);
 }
 
 QString classServer()
 {
-    return read(kRecords, "records/classServer").toString();
+    return read(kRecords, Key::classServer).toString();
 }
 
 void setClassServer(const QString& address)
 {
-    saveSetting(userFile(kRecords), QStringLiteral("records/classServer"), address);
+    save(kRecords, Key::classServer, address);
 }
 
 QString teacherServer()
@@ -154,7 +197,7 @@ QString teacherServer()
 
 void setTeacherServer(const QString& address)
 {
-    saveSetting(userFile(kRecords), QStringLiteral("records/teacherServer"), address);
+    save(kRecords, "records/teacherServer", address);
 }
 
 }  // namespace platform::UserSettings

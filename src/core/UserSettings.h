@@ -17,7 +17,28 @@ namespace platform {
 // be read is never written over). A key the user's file does not have is
 // read from the same file in the folders of XDG_CONFIG_DIRS
 // (/etc/xdg/zembrisk/), where an administrator presets it for every user.
+//
+// A preset file may also lock choices, so that the user cannot change them:
+//   [locked]
+//   keys=records/classServer, interface/language
+// A locked choice is read from the presets only (a value the user's own file
+// kept from before is not used) and never written for the user; the windows
+// show its control disabled, saying why (lockedNote).
 namespace UserSettings {
+
+// The choices a preset may lock, by their keys in the settings files.
+namespace Key {
+inline constexpr const char* explainerShown = "explainer/shown";
+inline constexpr const char* language = "interface/language";
+inline constexpr const char* readAloud = "interface/readAloud";
+inline constexpr const char* zoom = "interface/zoom";
+inline constexpr const char* classServer = "records/classServer";
+}  // namespace Key
+
+// Whether the presets lock the choice of that key.
+ZEMBRISK_CORE_EXPORT bool isLocked(const char* key);
+// Said beside a locked choice's control.
+ZEMBRISK_CORE_EXPORT QString lockedNote();
 
 ZEMBRISK_CORE_EXPORT bool explainerShown();
 ZEMBRISK_CORE_EXPORT void setExplainerShown(bool shown);

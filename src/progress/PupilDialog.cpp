@@ -3,6 +3,7 @@
 
 #include "platform/PlainText.h"
 
+#include "core/UserSettings.h"
 #include "progress/ClassServerDialog.h"
 
 #include "core/PupilName.h"
@@ -58,6 +59,11 @@ PupilDialog::PupilDialog(records::Store& store, const QString& current, QWidget*
     ClassServerButton = new QPushButton(tr("Class &server..."), this);
     ClassServerButton->setObjectName(QStringLiteral("ClassServerButton"));
     ClassServerButton->setAccessibleDescription(tr("Sends the records to the class's server, or keeps them here"));
+    // The school's presets may lock the class server of the computer.
+    if (platform::UserSettings::isLocked(platform::UserSettings::Key::classServer)) {
+        ClassServerButton->setEnabled(false);
+        ClassServerButton->setToolTip(platform::UserSettings::lockedNote());
+    }
     if (!store.classServer().isEmpty()) {
         // The server keeps the name its records were sent under.
         RenameButton->setToolTip(tr("Pupils whose records go to a class server cannot be renamed here."));

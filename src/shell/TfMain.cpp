@@ -47,8 +47,21 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 namespace {
+
+// A choice the school's presets lock: its items show the preset, cannot be
+// used, and say why.
+void lockIfPreset(const std::vector<QAction*>& items, const char* key)
+{
+    if (!platform::UserSettings::isLocked(key))
+        return;
+    for (QAction* item : items) {
+        item->setEnabled(false);
+        item->setToolTip(platform::UserSettings::lockedNote());
+    }
+}
 
 constexpr int kClientWidth = 442;
 constexpr int kClientHeight = 514;
@@ -219,6 +232,7 @@ void TfMain::buildPracticeMenu(QMenuBar* bar, QAction* before)
             fitOnScreen();
     });
 
+    lockIfPreset({explainSteps_}, platform::UserSettings::Key::explainerShown);
     buildViewItems(menu);
 
     menu->addSeparator();
@@ -348,6 +362,7 @@ void TfMain::buildViewItems(QMenu* menu)
     readAloudItem_->setObjectName(QStringLiteral("mnuReadAloud"));
     readAloudItem_->setCheckable(true);
     connect(readAloudItem_, &QAction::triggered, this, &TfMain::setReadAloud);
+    lockIfPreset({readAloudItem_}, platform::UserSettings::Key::readAloud);
     readAgainItem_ = menu->addAction(tr("Read A&gain"));
     readAgainItem_->setObjectName(QStringLiteral("mnuReadAgain"));
     readAgainItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
@@ -357,6 +372,7 @@ void TfMain::buildViewItems(QMenu* menu)
     QMenu* zoomMenu = menu->addMenu(tr("&Zoom"));
     zoomMenu->setObjectName(QStringLiteral("mnuZoom"));
     zoomMenu->menuAction()->setObjectName(QStringLiteral("mnuZoomItem"));
+    zoomMenu->setToolTipsVisible(true);
     // Ctrl++ and Ctrl+- step through the levels; Ctrl+= is Ctrl++ on
     // keyboards where + needs Shift.
     QAction* larger = zoomMenu->addAction(tr("Zoom &In"));
@@ -387,6 +403,9 @@ void TfMain::buildViewItems(QMenu* menu)
         connect(item, &QAction::triggered, this, [this, percent] { setZoom(percent); });
         zoomItems_.push_back(item);
     }
+    std::vector<QAction*> zoomActions{zoomMenu->menuAction(), larger, smaller};
+    zoomActions.insert(zoomActions.end(), zoomItems_.begin(), zoomItems_.end());
+    lockIfPreset(zoomActions, platform::UserSettings::Key::zoom);
 }
 
 practice::ReadAloud& TfMain::readAloud()

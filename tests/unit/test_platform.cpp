@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Built-in resources, the picture decoder and the help viewer.
+#include "../support/SettingsFolders.h"
 #include "app/Startup.h"
 #include "core/UserSettings.h"
 #include "platform/BuiltInText.h"
@@ -321,65 +322,12 @@ TEST(HtmlNesting, CountsAsABrowserBuildsThePage)
     EXPECT_EQ(platform::htmlNesting(deep, {64, 4, 1000}).elements, 65);
 }
 
-namespace {
-
-// A user's settings folder and an administrator's presets folder of their
-// own, for as long as the object lives.
-class SettingsFolders {
-public:
-    SettingsFolders()
-        : configHome_(qgetenv("XDG_CONFIG_HOME"))
-        , configDirs_(qgetenv("XDG_CONFIG_DIRS"))
-    {
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(user_.path()));
-        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(presets_.path() + QStringLiteral(":/nonexistent")));
-        // The program's folder below either, as the user's is named.
-        folder_
-            = QDir(user_.path()).relativeFilePath(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
-        QDir(presets_.path()).mkpath(folder_);
-    }
-    ~SettingsFolders()
-    {
-        qputenv("XDG_CONFIG_HOME", configHome_);
-        if (configDirs_.isNull())
-            qunsetenv("XDG_CONFIG_DIRS");
-        else
-            qputenv("XDG_CONFIG_DIRS", configDirs_);
-    }
-    SettingsFolders(const SettingsFolders&) = delete;
-    SettingsFolders& operator=(const SettingsFolders&) = delete;
-
-    QString presetFile(const char* file) const
-    {
-        return QDir(presets_.path()).filePath(folder_ + QLatin1Char('/') + QLatin1String(file));
-    }
-    QString userFile(const char* file) const
-    {
-        return QDir(user_.path()).filePath(folder_ + QLatin1Char('/') + QLatin1String(file));
-    }
-    void preset(const char* file, const QString& text) const
-    {
-        QFile ini(presetFile(file));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ini.write(text.toUtf8());
-    }
-
-private:
-    const QByteArray configHome_;
-    const QByteArray configDirs_;
-    const QTemporaryDir user_;
-    const QTemporaryDir presets_;
-    QString folder_;
-};
-
-}  // namespace
-
 // What an administrator presets for every user in XDG_CONFIG_DIRS holds
 // until the user chooses otherwise; the user's own file is the only one
 // written.
 TEST(UserSettings, PresetsForEveryUserHoldUntilTheUserChooses)
 {
-    const SettingsFolders folders;
+    const support::SettingsFolders folders;
     folders.preset("practice.ini", QStringLiteral("[explainer]\nshown=true\n[interface]\nlanguage=de\n"));
     folders.preset("records.ini", QStringLiteral("[records]\nclassServer=postgresql://pc01@school/class4b\n"));
 
@@ -397,11 +345,68 @@ TEST(UserSettings, PresetsForEveryUserHoldUntilTheUserChooses)
     EXPECT_TRUE(kept.value(QStringLiteral("explainer/shown")).toBool());
 }
 
+// Choices the presets lock hold over what the user chose before, are never
+// written for the user, and their menu items are disabled saying why; a
+// [locked] group in the user's own file locks nothing.
+TEST(UserSettings, ChoicesThePresetsLockHoldAndCannotBeChanged)
+{
+    using namespace platform::UserSettings;
+    const support::SettingsFolders folders;
+    folders.user("practice.ini",
+                 QStringLiteral("[explainer]\nshown=false\n[interface]\nzoom=200\nreadAloud=true\n"
+                                "[locked]\nkeys=interface/readAloud\n"));
+    folders.user("records.ini", QStringLiteral("[records]\nclassServer=postgresql://pc09@home/mine\n"));
+    folders.preset("practice.ini",
+                   QStringLiteral("[explainer]\nshown=true\n[interface]\nzoom=150\nreadAloud=false\n"
+                                  "[locked]\nkeys=interface/zoom, explainer/shown\n"));
+    folders.preset("records.ini",
+                   QStringLiteral("[records]\nclassServer=postgresql://pc01@school/class4b\n"
+                                  "[locked]\nkeys=records/classServer\n"));
+    const struct {
+        const char* key;
+        bool locked;
+    } cases[] = {{Key::zoom, true},
+                 {Key::explainerShown, true},
+                 {Key::classServer, true},
+                 {Key::readAloud, false},
+                 {Key::language, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(isLocked(c.key), c.locked) << c.key;
+    EXPECT_EQ(viewChoices().zoom, 150);
+    EXPECT_TRUE(viewChoices().readAloud);  // not locked: the user's own
+    EXPECT_TRUE(explainerShown());
+    EXPECT_EQ(classServer(), QStringLiteral("postgresql://pc01@school/class4b"));
+
+    setZoom(125);
+    setExplainerShown(false);
+    setClassServer(QString());
+    setReadAloud(false);
+    EXPECT_EQ(viewChoices().zoom, 150);
+    EXPECT_TRUE(explainerShown());
+    EXPECT_EQ(classServer(), QStringLiteral("postgresql://pc01@school/class4b"));
+    const QSettings practice(folders.userFile("practice.ini"), QSettings::IniFormat);
+    EXPECT_EQ(practice.value(QStringLiteral("interface/zoom")).toInt(), 200);
+    EXPECT_FALSE(practice.value(QStringLiteral("interface/readAloud")).toBool());  // written: not locked
+
+    app::Windows windows = app::createWindows();
+    windows.fMain->restoreViewChoices();
+    windows.fMain->restorePractice();
+    for (const char* name : {"mnuExplainSteps", "mnuZoomItem", "mnuZoomIn", "mnuZoomOut", "mnuZoom150"}) {
+        const auto* item = windows.fMain->findChild<QAction*>(QLatin1String(name));
+        ASSERT_NE(item, nullptr) << name;
+        EXPECT_FALSE(item->isEnabled()) << name;
+        EXPECT_EQ(item->toolTip(), lockedNote()) << name;
+    }
+    EXPECT_TRUE(windows.fMain->findChild<QAction*>(QStringLiteral("mnuExplainSteps"))->isChecked());
+    EXPECT_TRUE(windows.fMain->findChild<QAction*>(QStringLiteral("mnuZoom150"))->isChecked());
+    EXPECT_TRUE(windows.fMain->findChild<QAction*>(QStringLiteral("mnuReadAloud"))->isEnabled());
+}
+
 // A start that follows a preset writes nothing to the user's own settings,
 // so that the school's later preset still reaches the user.
 TEST(UserSettings, AStartThatFollowsAPresetWritesNothingForTheUser)
 {
-    const SettingsFolders folders;
+    const support::SettingsFolders folders;
     for (const bool shown : {true, false}) {
         folders.preset("practice.ini", QStringLiteral("[explainer]\nshown=%1\n").arg(shown ? "true" : "false"));
         app::Windows windows = app::createWindows();

@@ -4,11 +4,13 @@
 #include "../support/HeadlessPupil.h"
 #include "../support/InMemoryStore.h"
 #include "../support/ReadReports.h"
+#include "../support/SettingsFolders.h"
 #include "../support/Unprivileged.h"
 #include "app/Startup.h"
 #include "core/Csv.h"
 #include "core/PupilName.h"
 #include "core/Recorder.h"
+#include "core/UserSettings.h"
 #include "progress/ClassWindow.h"
 #include "progress/MasteryMap.h"
 #include "progress/ProgressWindow.h"
@@ -1576,6 +1578,22 @@ TEST(RecordsWindows, WindowsSayWhenTheRecordsCannotBeRead)
 
 // Names and texts read from the records go into every window as typed: none
 // is taken for markup, which could load a file or build a huge picture.
+// A class server the school's presets lock cannot be changed from the
+// pupil dialog, which says why.
+TEST(RecordsWindows, AClassServerThePresetsLockCannotBeChanged)
+{
+    for (const bool locked : {false, true}) {
+        const support::SettingsFolders folders;
+        if (locked)
+            folders.preset("records.ini", QStringLiteral("[locked]\nkeys=records/classServer\n"));
+        support::InMemoryStore store;
+        progress::PupilDialog dialog(store, QString(), nullptr);
+        const auto* button = dialog.findChild<QPushButton*>(QStringLiteral("ClassServerButton"));
+        EXPECT_EQ(button->isEnabled(), !locked);
+        EXPECT_EQ(button->toolTip(), locked ? platform::UserSettings::lockedNote() : QString());
+    }
+}
+
 TEST(RecordsWindows, NamesAndRecordedTextsAreShownAsTypedNeverAsMarkup)
 {
     // In a folder with a short name: the name that points to it must fit the
