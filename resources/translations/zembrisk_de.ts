@@ -343,6 +343,22 @@
         <source>Zoom &amp;Out</source>
         <translation>&amp;Kleiner</translation>
     </message>
+    <message>
+        <source>&amp;Tutor&apos;s Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>&amp;Same as the Computer</source>
+        <translation>Wie der &amp;Computer</translation>
+    </message>
+    <message>
+        <source>The tutor will follow the computer&apos;s language when it starts again.</source>
+        <translation>Das Lernprogramm folgt der Sprache des Computers, wenn es wieder startet.</translation>
+    </message>
+    <message>
+        <source>The tutor will speak %1 when it starts again.</source>
+        <translation>Gewählte Sprache: %1. Sie gilt, wenn das Lernprogramm wieder startet.</translation>
+    </message>
 </context>
 <context>
     <name>app</name>
@@ -538,6 +554,11 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
     <message>
         <source>Your school has set this on this computer.</source>
         <translation>Deine Schule hat dies auf diesem Computer festgelegt.</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <comment>this language&apos;s name, in itself</comment>
+        <translation>Deutsch</translation>
     </message>
 </context>
 <context>

@@ -343,6 +343,22 @@
         <source>Zoom &amp;Out</source>
         <translation>&amp;Reducir</translation>
     </message>
+    <message>
+        <source>&amp;Tutor&apos;s Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>&amp;Same as the Computer</source>
+        <translation>Como el &amp;ordenador</translation>
+    </message>
+    <message>
+        <source>The tutor will follow the computer&apos;s language when it starts again.</source>
+        <translation>El tutor seguirá el idioma del ordenador cuando vuelva a empezar.</translation>
+    </message>
+    <message>
+        <source>The tutor will speak %1 when it starts again.</source>
+        <translation>Idioma elegido: %1. Se usará cuando el tutor vuelva a empezar.</translation>
+    </message>
 </context>
 <context>
     <name>app</name>
@@ -538,6 +554,11 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
     <message>
         <source>Your school has set this on this computer.</source>
         <translation>Tu escuela ha fijado esto en este ordenador.</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <comment>this language&apos;s name, in itself</comment>
+        <translation>Español</translation>
     </message>
 </context>
 <context>

@@ -343,6 +343,22 @@
         <source>Zoom &amp;Out</source>
         <translation>Zoom a&amp;rrière</translation>
     </message>
+    <message>
+        <source>&amp;Tutor&apos;s Language</source>
+        <translation>Lan&amp;gue</translation>
+    </message>
+    <message>
+        <source>&amp;Same as the Computer</source>
+        <translation>Comme l’&amp;ordinateur</translation>
+    </message>
+    <message>
+        <source>The tutor will follow the computer&apos;s language when it starts again.</source>
+        <translation>L’exerciseur suivra la langue de l’ordinateur à son prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>The tutor will speak %1 when it starts again.</source>
+        <translation>Langue choisie : %1. Elle s’appliquera au prochain démarrage de l’exerciseur.</translation>
+    </message>
 </context>
 <context>
     <name>app</name>
@@ -538,6 +554,11 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
     <message>
         <source>Your school has set this on this computer.</source>
         <translation>Ton école a fixé ce choix sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <comment>this language&apos;s name, in itself</comment>
+        <translation>Français</translation>
     </message>
 </context>
 <context>

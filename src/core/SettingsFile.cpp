@@ -18,7 +18,10 @@ bool saveSetting(const QString& file, const QString& key, const QVariant& value)
                      qPrintable(QDir::toNativeSeparators(file)), qPrintable(key));
         return false;
     }
-    settings.setValue(key, value);
+    if (value.isValid())
+        settings.setValue(key, value);
+    else
+        settings.remove(key);
     settings.sync();
     if (settings.status() != QSettings::NoError) {
         std::fprintf(stderr, "zembrisk: %s cannot be written; the setting %s is not saved.\n",

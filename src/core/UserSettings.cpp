@@ -128,6 +128,12 @@ QString language()
     return read(kPractice, Key::language).toString();
 }
 
+void setLanguage(const QString& code)
+{
+    // The environment's (or the school's preset): no choice of the user's.
+    save(kPractice, Key::language, code.isEmpty() ? QVariant() : QVariant(code));
+}
+
 void setExplainerShown(bool shown)
 {
     save(kPractice, Key::explainerShown, shown);

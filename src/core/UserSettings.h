@@ -45,6 +45,9 @@ ZEMBRISK_CORE_EXPORT void setExplainerShown(bool shown);
 // The language of the texts ("de"), as written (the caller checks it);
 // empty for the environment's.
 ZEMBRISK_CORE_EXPORT QString language();
+// Chooses the language for the next start; empty for none of the user's
+// own (the school's preset, else the environment's).
+ZEMBRISK_CORE_EXPORT void setLanguage(const QString& code);
 // How the user left the main window: whether the tutor reads its advice
 // aloud, and its zoom in percent as written (the caller checks it; 0 when
 // none was chosen). Read together, once at start-up.

@@ -4,6 +4,7 @@
 #include "platform/QtRulesTranslator.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -154,6 +155,40 @@ bool isLanguageCode(const QString& code)
 bool hasCatalogue(const QString& code)
 {
     return isLanguageCode(code) && QFile::exists(QStringLiteral(":/i18n/zembrisk_%1.qm").arg(code));
+}
+
+QStringList catalogueLanguages()
+{
+    QStringList codes;
+    const QStringList files = QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("zembrisk_*.qm")}, QDir::Files);
+    for (const QString& file : files) {
+        const QString code = file.mid(9, file.size() - 9 - 3);
+        if (isLanguageCode(code))
+            codes.append(code);
+    }
+    codes.sort();
+    return codes;
+}
+
+QString nativeLanguageName(const QString& code)
+{
+    // Each catalogue names its language (the locale's own names say "español
+    // de España" and "American English"); read from the catalogue itself.
+    static const struct {
+        const char* source;
+        const char* comment;
+    } kName = QT_TRANSLATE_NOOP3("platform", "English", "this language's name, in itself");
+    QTranslator catalogue;
+    if (hasCatalogue(code) && catalogue.load(QStringLiteral(":/i18n/zembrisk_%1.qm").arg(code))) {
+        const QString name = catalogue.translate("platform", kName.source, kName.comment);
+        if (!name.isEmpty())
+            return name;
+    }
+    if (code == kEnglish)
+        return QString::fromLatin1(kName.source);
+    const QLocale locale(code);
+    const QString name = locale.nativeLanguageName();
+    return name.isEmpty() ? code : locale.toUpper(name.left(1)) + name.mid(1);
 }
 
 void useLanguage(const QString& code)

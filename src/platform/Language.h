@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -24,6 +25,13 @@ bool isLanguageCode(const QString& code);
 
 // Whether the program carries a catalogue for the language, such as "de".
 bool hasCatalogue(const QString& code);
+
+// The languages the program carries, English among them ("de", "en", ...).
+QStringList catalogueLanguages();
+
+// A language's name in that language, as a pupil who reads it would look
+// for it in a list: "Deutsch", "English", "Español", "Français".
+QString nativeLanguageName(const QString& code);
 
 // Shows every text from now on in the language (one with a catalogue, or
 // "en"): the program's catalogue, the toolkit's own and the rules' texts.

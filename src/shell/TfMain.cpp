@@ -7,6 +7,7 @@
 #include "core/UserSettings.h"
 #include "platform/BuiltInText.h"
 #include "platform/HelpViewer.h"
+#include "platform/Language.h"
 #include "platform/QtFormBinding.h"
 #include "platform/ScreenFit.h"
 #include "platform/Speech.h"
@@ -234,6 +235,7 @@ void TfMain::buildPracticeMenu(QMenuBar* bar, QAction* before)
 
     lockIfPreset({explainSteps_}, platform::UserSettings::Key::explainerShown);
     buildViewItems(menu);
+    buildLanguageItems(menu);
 
     menu->addSeparator();
     pupilItem_ = menu->addAction(tr("P&upil..."));
@@ -406,6 +408,54 @@ void TfMain::buildViewItems(QMenu* menu)
     std::vector<QAction*> zoomActions{zoomMenu->menuAction(), larger, smaller};
     zoomActions.insert(zoomActions.end(), zoomItems_.begin(), zoomItems_.end());
     lockIfPreset(zoomActions, platform::UserSettings::Key::zoom);
+}
+
+void TfMain::buildLanguageItems(QMenu* menu)
+{
+    QMenu* languageMenu = menu->addMenu(tr("&Tutor's Language"));
+    languageMenu->setObjectName(QStringLiteral("mnuLanguage"));
+    languageMenu->menuAction()->setObjectName(QStringLiteral("mnuLanguageItem"));
+    languageMenu->setToolTipsVisible(true);
+    lockIfPreset({languageMenu->menuAction()}, platform::UserSettings::Key::language);
+    // Filled when first opened: each language's name is read from its
+    // catalogue, which start-up need not load.
+    connect(languageMenu, &QMenu::aboutToShow, this, [this, languageMenu] {
+        if (!languageMenu->isEmpty())
+            return;
+        auto* choices = new QActionGroup(languageMenu);
+        const QString chosen = platform::UserSettings::language();
+        std::vector<QAction*> items;
+        const auto add = [&](const QString& text, const QString& code) {
+            QAction* item = languageMenu->addAction(text);
+            item->setObjectName(QStringLiteral("mnuLanguage_%1").arg(code.isEmpty() ? QStringLiteral("auto") : code));
+            item->setCheckable(true);
+            item->setChecked(code == chosen || (code.isEmpty() && !platform::hasCatalogue(chosen)));
+            choices->addAction(item);
+            connect(item, &QAction::triggered, this, [this, code] { chooseLanguage(code); });
+            items.push_back(item);
+        };
+        add(tr("&Same as the Computer"), QString());
+        languageMenu->addSeparator();
+        for (const QString& code : platform::catalogueLanguages())
+            add(platform::nativeLanguageName(code), code);
+        lockIfPreset(items, platform::UserSettings::Key::language);
+    });
+}
+
+void TfMain::chooseLanguage(const QString& code)
+{
+    platform::UserSettings::setLanguage(code);
+    // The windows keep the texts they were made with: the language changes
+    // at the next start, as the note says.
+    auto* note = new QMessageBox(
+        QMessageBox::Information, QApplication::applicationDisplayName(),
+        code.isEmpty() ? tr("The tutor will follow the computer's language when it starts "
+                            "again.")
+                       : tr("The tutor will speak %1 when it starts again.").arg(platform::nativeLanguageName(code)),
+        QMessageBox::Ok, this);
+    note->setObjectName(QStringLiteral("LanguageNote"));
+    note->setAttribute(Qt::WA_DeleteOnClose);
+    note->open();
 }
 
 practice::ReadAloud& TfMain::readAloud()

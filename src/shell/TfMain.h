@@ -123,6 +123,9 @@ private:
     QWidget* buildStoryPage();
     void loadStory();
     void buildViewItems(QMenu* menu);
+    void buildLanguageItems(QMenu* menu);
+    // Remembers the language for the next start and says so.
+    void chooseLanguage(const QString& code);
     practice::ReadAloud& readAloud();
     // Shows the choice without keeping it (setReadAloud, setZoom keep it).
     void showReadAloud(bool on);

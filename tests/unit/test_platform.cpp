@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QSettings>
 #include <QStandardPaths>
@@ -400,6 +402,50 @@ TEST(UserSettings, ChoicesThePresetsLockHoldAndCannotBeChanged)
     EXPECT_TRUE(windows.fMain->findChild<QAction*>(QStringLiteral("mnuExplainSteps"))->isChecked());
     EXPECT_TRUE(windows.fMain->findChild<QAction*>(QStringLiteral("mnuZoom150"))->isChecked());
     EXPECT_TRUE(windows.fMain->findChild<QAction*>(QStringLiteral("mnuReadAloud"))->isEnabled());
+}
+
+// The Practice menu lists the languages by their own names; the one chosen
+// is remembered for the next start (the windows keep theirs, and a note says
+// so), "Same as the Computer" lets the school's preset hold again, and a
+// locked language cannot be chosen.
+TEST(UserSettings, TheLanguageChosenInThePracticeMenuHoldsFromTheNextStart)
+{
+    using namespace platform::UserSettings;
+    const support::SettingsFolders folders;
+    folders.preset("practice.ini", QStringLiteral("[interface]\nlanguage=de\n"));
+    {
+        app::Windows windows = app::createWindows();
+        auto* menu = windows.fMain->findChild<QMenu*>(QStringLiteral("mnuLanguage"));
+        ASSERT_NE(menu, nullptr);
+        Q_EMIT menu->aboutToShow();  // as when the pupil opens it
+        QStringList names;
+        for (const QAction* item : menu->actions()) {
+            if (!item->isSeparator())
+                names.append(item->text());
+        }
+        EXPECT_EQ(names,
+                  (QStringList{QStringLiteral("&Same as the Computer"), QStringLiteral("Deutsch"),
+                               QStringLiteral("English"), QStringLiteral("Español"), QStringLiteral("Français")}));
+        EXPECT_TRUE(windows.fMain->findChild<QAction*>(QStringLiteral("mnuLanguage_de"))->isChecked());
+
+        windows.fMain->findChild<QAction*>(QStringLiteral("mnuLanguage_fr"))->trigger();
+        EXPECT_EQ(language(), QStringLiteral("fr"));
+        auto* note = windows.fMain->findChild<QMessageBox*>(QStringLiteral("LanguageNote"));
+        ASSERT_NE(note, nullptr);
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_TRUE(note->text().contains(QStringLiteral("Français"))) << qPrintable(note->text());
+        note->close();
+
+        windows.fMain->findChild<QAction*>(QStringLiteral("mnuLanguage_auto"))->trigger();
+        EXPECT_EQ(language(), QStringLiteral("de"));  // the preset again
+        EXPECT_FALSE(QSettings(folders.userFile("practice.ini"), QSettings::IniFormat)
+                         .contains(QStringLiteral("interface/language")));
+    }
+    folders.preset("practice.ini", QStringLiteral("[interface]\nlanguage=de\n[locked]\nkeys=interface/language\n"));
+    app::Windows windows = app::createWindows();
+    Q_EMIT windows.fMain->findChild<QMenu*>(QStringLiteral("mnuLanguage"))->aboutToShow();
+    for (const char* name : {"mnuLanguageItem", "mnuLanguage_auto", "mnuLanguage_fr"})
+        EXPECT_FALSE(windows.fMain->findChild<QAction*>(QLatin1String(name))->isEnabled()) << name;
 }
 
 // A start that follows a preset writes nothing to the user's own settings,
