@@ -264,8 +264,13 @@ void PracticeSession::showNote(const QString& note)
 
 bool PracticeSession::eventFilter(QObject* watched, QEvent* event)
 {
-    // The explainer closed by its own window button: the menu item follows.
+    // The explainer closed by its own window button: the menu item follows,
+    // unless the school's presets keep it open (the item cannot bring it back).
     if (watched == explainer_ && event->type() == QEvent::Close) {
+        if (platform::UserSettings::isLocked(platform::UserSettings::Key::explainerShown) && explainerWasShown()) {
+            event->ignore();
+            return true;
+        }
         if (explainAction_)
             explainAction_->setChecked(false);
         if (!inLesson())

@@ -401,6 +401,11 @@ TEST(UserSettings, ChoicesThePresetsLockHoldAndCannotBeChanged)
     }
     EXPECT_TRUE(windows.fMain->findChild<QAction*>(QStringLiteral("mnuExplainSteps"))->isChecked());
     EXPECT_TRUE(windows.fMain->findChild<QAction*>(QStringLiteral("mnuZoom150"))->isChecked());
+    // Kept open: its own close button cannot take away what the item cannot bring back.
+    auto* explainer = windows.fMain->findChild<QWidget*>(QStringLiteral("fExplain"));
+    ASSERT_NE(explainer, nullptr);
+    EXPECT_FALSE(explainer->close());
+    EXPECT_TRUE(explainer->isVisible());
     EXPECT_TRUE(windows.fMain->findChild<QAction*>(QStringLiteral("mnuReadAloud"))->isEnabled());
 }
 
