@@ -102,8 +102,11 @@ protected:
 private:
     void look()
     {
+        // Framed once the window manager has mapped it too: the frame's size
+        // may be told before (asked for when the window is made), and a
+        // window manager that maps the window late places it then.
         const QWindow* handle = window_->windowHandle();
-        const bool framed = handle && !handle->frameMargins().isNull();
+        const bool framed = handle && handle->isExposed() && !handle->frameMargins().isNull();
         if (framed && window_->isVisible() && !running_ && (!stillSince_.isValid() || again_)) {
             // Its own moves bring no run of their own.
             again_ = false;
