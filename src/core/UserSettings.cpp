@@ -82,7 +82,7 @@ QVariant read(const char* name, const char* key)
 // Writes the user's choice, unless the presets lock it.
 void save(const char* name, const char* key, const QVariant& value)
 {
-    if (!lockedKeys().contains(QLatin1String(key)))
+    if (!isLocked(key))
         saveSetting(userFile(name), QLatin1String(key), value);
 }
 
