@@ -142,22 +142,50 @@ private:
 
 }  // namespace
 
-void moveFrameTo(QWidget* window, const QPoint& topLeft)
+namespace {
+
+// Whether the display has the frame of `window` at `topLeft`; nothing when
+// it cannot say.
+std::optional<bool> frameOnDisplayAt(const QWidget* window, const QPoint& topLeft)
 {
     const std::optional<QPoint> contents = contentsOnDisplay(window);
     const QWindow* handle = window->windowHandle();
-    if (!contents || !handle) {
-        window->move(topLeft);
-        return;
-    }
+    if (!contents || !handle)
+        return std::nullopt;
     const QMargins margins = handle->frameMargins();
-    if (*contents - QPoint(margins.left(), margins.top()) == topLeft)
-        return;
+    return *contents - QPoint(margins.left(), margins.top()) == topLeft;
+}
+
+void askToMove(QWidget* window, const QPoint& topLeft, int checksLeft)
+{
     // Thought to be there already: a step aside first, so that the move is
     // asked for at all.
     if (window->frameGeometry().topLeft() == topLeft)
         window->move(topLeft + QPoint(0, 1));
     window->move(topLeft);
+    // A window manager busy placing the window may pass over the request
+    // without a word (the window never hears it was not moved): looked at
+    // again a moment later, and asked again while nothing else has moved it.
+    if (checksLeft <= 0)
+        return;
+    QTimer::singleShot(250, window, [window, topLeft, checksLeft] {
+        if (window->isVisible() && window->frameGeometry().topLeft() == topLeft
+            && frameOnDisplayAt(window, topLeft) == false)
+            askToMove(window, topLeft, checksLeft - 1);
+    });
+}
+
+}  // namespace
+
+void moveFrameTo(QWidget* window, const QPoint& topLeft)
+{
+    const std::optional<bool> there = frameOnDisplayAt(window, topLeft);
+    if (!there) {
+        window->move(topLeft);
+        return;
+    }
+    if (!*there)
+        askToMove(window, topLeft, 4);
 }
 
 void whenFramed(QWidget* window, std::function<void()> then)
