@@ -17,6 +17,16 @@ namespace {
 
 const QString kEnglish = QStringLiteral("en");
 
+// The program's catalogues, built into its resources: zembrisk_LL.qm.
+const QString kCatalogueFolder = QStringLiteral(":/i18n");
+const QString kCataloguePrefix = QStringLiteral("zembrisk_");
+const QString kCatalogueSuffix = QStringLiteral(".qm");
+
+QString catalogueFile(const QString& code)
+{
+    return kCatalogueFolder + QLatin1Char('/') + kCataloguePrefix + code + kCatalogueSuffix;
+}
+
 QString& currentLanguage()
 {
     static QString language = kEnglish;
@@ -154,15 +164,16 @@ bool isLanguageCode(const QString& code)
 
 bool hasCatalogue(const QString& code)
 {
-    return isLanguageCode(code) && QFile::exists(QStringLiteral(":/i18n/zembrisk_%1.qm").arg(code));
+    return isLanguageCode(code) && QFile::exists(catalogueFile(code));
 }
 
 QStringList catalogueLanguages()
 {
     QStringList codes;
-    const QStringList files = QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("zembrisk_*.qm")}, QDir::Files);
+    const QStringList files
+        = QDir(kCatalogueFolder).entryList({kCataloguePrefix + QLatin1Char('*') + kCatalogueSuffix}, QDir::Files);
     for (const QString& file : files) {
-        const QString code = file.mid(9, file.size() - 9 - 3);
+        const QString code = file.sliced(kCataloguePrefix.size()).chopped(kCatalogueSuffix.size());
         if (isLanguageCode(code))
             codes.append(code);
     }
@@ -179,7 +190,7 @@ QString nativeLanguageName(const QString& code)
         const char* comment;
     } kName = QT_TRANSLATE_NOOP3("platform", "English", "this language's name, in itself");
     QTranslator catalogue;
-    if (hasCatalogue(code) && catalogue.load(QStringLiteral(":/i18n/zembrisk_%1.qm").arg(code))) {
+    if (hasCatalogue(code) && catalogue.load(catalogueFile(code))) {
         const QString name = catalogue.translate("platform", kName.source, kName.comment);
         if (!name.isEmpty())
             return name;
@@ -209,8 +220,7 @@ void useLanguage(const QString& code)
         QLocale::setDefault(QLocale::system());
         localeChanged = false;
     }
-    if (code == kEnglish
-        || !installTranslator(programTranslator(), QStringLiteral("zembrisk_") + code, QStringLiteral(":/i18n")))
+    if (code == kEnglish || !installTranslator(programTranslator(), kCataloguePrefix + code, kCatalogueFolder))
         return;
     // The toolkit's own buttons and dialogs, where the system has them.
     installTranslator(toolkitTranslator(), QStringLiteral("qtbase_") + code,
