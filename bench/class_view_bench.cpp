@@ -36,7 +36,12 @@ int main(int argc, char* argv[])
     }
     QString error;
     const auto address = records::parseServerAddress(QString::fromLocal8Bit(argv[1]), error);
-    auto server = address ? records::ServerStore::open(*address, true, error) : nullptr;
+    // The school's records set up first, as its administrator would.
+    if (address && !records::ServerStore::setUpSchool(*address, error)) {
+        std::printf("FAIL: %s\n", qPrintable(error));
+        return 1;
+    }
+    auto server = address ? records::ServerStore::open(*address, error) : nullptr;
     if (!server) {
         std::printf("FAIL: %s\n", qPrintable(error));
         return 1;
@@ -67,7 +72,7 @@ int main(int argc, char* argv[])
     const auto start = Clock::now();
     progress::ClassWindow window(
         [&address](QString& openError, records::ConnectionWatch&) -> std::unique_ptr<records::Store> {
-            return records::ServerStore::open(*address, false, openError);
+            return records::ServerStore::open(*address, openError);
         },
         address->shown(), nullptr);
     // The window reads on a thread of its own once it is shown.
@@ -78,13 +83,19 @@ int main(int argc, char* argv[])
     }
     auto* mapOf = window.findChild<QComboBox*>(QStringLiteral("MapOf"));
     mapOf->setCurrentIndex(mapOf->findText(QStringLiteral("Pupil 17")));
+    // A pupil's map is read when chosen.
+    if (!read.wait(60000)) {
+        std::printf("FAIL: the pupil's map was not read\n");
+        return 1;
+    }
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     const auto* lines = window.findChild<QTableWidget*>(QStringLiteral("PupilTable"));
     const auto* map = window.findChild<QTableWidget*>(QStringLiteral("MasteryMap"));
     // Pupil 17's middle steps times seven: three first digits in each problem.
     if (lines->rowCount() != kPupils || !map->item(7, 1)
         || !map->item(7, 1)->text().endsWith(QStringLiteral(" of %1").arg(kProblems * 3))) {
-        std::printf("FAIL: the view does not show what was written (%d pupils)\n", lines->rowCount());
+        std::printf("FAIL: the view does not show what was written (%d pupils, map %s)\n", lines->rowCount(),
+                    map->item(7, 1) ? qPrintable(map->item(7, 1)->text()) : "empty");
         return 1;
     }
     std::printf("teacher's view of %d pupils x %d problems: %.0f ms (goal: under 1000)\n", kPupils, kProblems, ms);

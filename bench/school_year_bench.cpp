@@ -120,7 +120,12 @@ int main(int argc, char* argv[])
     }
     QString error;
     const auto address = records::parseServerAddress(QString::fromLocal8Bit(argv[1]), error);
-    std::shared_ptr<records::SqlStore> server = address ? records::ServerStore::open(*address, true, error) : nullptr;
+    // The school's records set up first, as its administrator would.
+    if (address && !records::ServerStore::setUpSchool(*address, error)) {
+        std::printf("FAIL: %s\n", qPrintable(error));
+        return 1;
+    }
+    std::shared_ptr<records::SqlStore> server = address ? records::ServerStore::open(*address, error) : nullptr;
     if (!server) {
         std::printf("FAIL: %s\n", qPrintable(error));
         return 1;
@@ -192,7 +197,7 @@ int main(int argc, char* argv[])
     {
         progress::ClassWindow window(
             [&address](QString& openError, records::ConnectionWatch&) -> std::unique_ptr<records::Store> {
-                return records::ServerStore::open(*address, false, openError);
+                return records::ServerStore::open(*address, openError);
             },
             address->shown(), nullptr);
         QSignalSpy read(&window, &progress::ClassWindow::finished);

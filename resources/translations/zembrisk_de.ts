@@ -502,6 +502,22 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
         <source>The language must be a code such as de or en, not &apos;%1&apos;.</source>
         <translation>Die Sprache muss ein Code wie de oder en sein, nicht „%1“.</translation>
     </message>
+    <message>
+        <source>The class NAME of the school whose records are on the class server (--class, or --database with --pupil); a teacher&apos;s new class is made.</source>
+        <translation>Die Klasse NAME der Schule, deren Aufzeichnungen auf dem Klassenserver liegen (--class, oder --database mit --pupil); eine neue Klasse der Lehrkraft wird angelegt.</translation>
+    </message>
+    <message>
+        <source>Makes the school&apos;s records on the server ADDRESS, or brings them up to date (a class&apos;s records among them), as the school&apos;s administrator, and ends.</source>
+        <translation>Legt als Verwaltung der Schule deren Aufzeichnungen auf dem Server ADRESSE an oder bringt sie auf den neuesten Stand (auch die einer einzelnen Klasse) und endet.</translation>
+    </message>
+    <message>
+        <source>--class-name names a class of the class server given with --class or --database.</source>
+        <translation>--class-name nennt eine Klasse auf dem Klassenserver, der mit --class oder --database angegeben ist.</translation>
+    </message>
+    <message>
+        <source>--set-up-school sets up the school alone; it cannot be given with --%1.</source>
+        <translation>--set-up-school legt nur die Schule an; es kann nicht mit --%1 angegeben werden.</translation>
+    </message>
 </context>
 <context>
     <name>files</name>
@@ -1661,10 +1677,6 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
         <translation>Der Klassenserver %1 kann nicht benutzt werden (%2).</translation>
     </message>
     <message>
-        <source>The records on the class server %1 are not set up for this version yet: the teacher opens them first.</source>
-        <translation>Die Aufzeichnungen auf dem Klassenserver %1 sind für diese Version noch nicht eingerichtet: Die Lehrkraft öffnet sie zuerst.</translation>
-    </message>
-    <message>
         <source>Pupils whose records go to a class server cannot be renamed here.</source>
         <translation>Schüler, deren Aufzeichnungen an einen Klassenserver gehen, können hier nicht umbenannt werden.</translation>
     </message>
@@ -1722,6 +1734,50 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
     <message>
         <source>The records of %1 cannot be read (%2). Practice goes on without them: the lessons as if from the start, and no work from the teacher.</source>
         <translation>Die Aufzeichnungen von %1 können nicht gelesen werden (%2). Das Üben geht ohne sie weiter: die Lektionen wie von vorn und ohne Arbeit von der Lehrkraft.</translation>
+    </message>
+    <message>
+        <source>The school has a class called %1 already.</source>
+        <translation>Die Schule hat schon eine Klasse namens %1.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s records at %1 cannot be set up: %2</source>
+        <translation>Die Aufzeichnungen der Schule auf %1 können nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>the roles %1 are missing; the administrator makes them first (NOLOGIN).</source>
+        <translation>die Rollen %1 fehlen; die Verwaltung legt sie zuerst an (NOLOGIN).</translation>
+    </message>
+    <message>
+        <source>%1 is a teacher; the school&apos;s administrator sets up its records.</source>
+        <translation>%1 ist eine Lehrkraft; die Verwaltung der Schule legt deren Aufzeichnungen an.</translation>
+    </message>
+    <message>
+        <source>%1 may not act as zembrisk_owner.</source>
+        <translation>%1 darf nicht als zembrisk_owner handeln.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s records are set up at %1 (records version %2). Each teacher opens a class with: zembrisk --class ADDRESS --class-name NAME.</source>
+        <translation>Die Aufzeichnungen der Schule sind auf %1 angelegt (Version %2). Jede Lehrkraft öffnet eine Klasse mit: zembrisk --class ADRESSE --class-name NAME.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s records at %1 are now a school&apos;s (records version %2): the class %3 keeps its %4 pupils and %5 problems, and %6 is its teacher.</source>
+        <translation>Die Aufzeichnungen der Klasse auf %1 sind jetzt die einer Schule (Version %2): die Klasse %3 behält ihre %4 Schüler und %5 Aufgaben, und %6 ist ihre Lehrkraft.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s records at %1 are brought up from version %2 to %3.</source>
+        <translation>Die Aufzeichnungen der Schule auf %1 sind von Version %2 auf %3 gebracht.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s records at %1 are up to date (records version %2); the teachers&apos; and computers&apos; rights are granted again.</source>
+        <translation>Die Aufzeichnungen der Schule auf %1 sind auf dem neuesten Stand (Version %2); die Rechte der Lehrkräfte und Rechner sind neu vergeben.</translation>
+    </message>
+    <message>
+        <source>The records on the class server %1 are not set up for this version yet: the school&apos;s administrator sets them up (zembrisk --set-up-school).</source>
+        <translation>Die Aufzeichnungen auf dem Klassenserver %1 sind für diese Version noch nicht eingerichtet: die Verwaltung der Schule richtet sie ein (zembrisk --set-up-school).</translation>
+    </message>
+    <message>
+        <source>zembrisk_owner may not create in the database&apos;s schema (make the database with OWNER zembrisk_owner): %1</source>
+        <translation>zembrisk_owner darf im Schema der Datenbank nichts anlegen (die Datenbank mit OWNER zembrisk_owner anlegen): %1</translation>
     </message>
 </context>
 <context>

@@ -502,6 +502,22 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
         <source>The language must be a code such as de or en, not &apos;%1&apos;.</source>
         <translation>El idioma debe ser un código como de o en, no «%1».</translation>
     </message>
+    <message>
+        <source>The class NAME of the school whose records are on the class server (--class, or --database with --pupil); a teacher&apos;s new class is made.</source>
+        <translation>La clase NOMBRE del colegio cuyo registro está en el servidor de la clase (--class, o --database con --pupil); se crea una clase nueva del profesor.</translation>
+    </message>
+    <message>
+        <source>Makes the school&apos;s records on the server ADDRESS, or brings them up to date (a class&apos;s records among them), as the school&apos;s administrator, and ends.</source>
+        <translation>Crea el registro del colegio en el servidor DIRECCIÓN, o lo pone al día (también el de una clase), como administrador del colegio, y termina.</translation>
+    </message>
+    <message>
+        <source>--class-name names a class of the class server given with --class or --database.</source>
+        <translation>--class-name nombra una clase del servidor de la clase dado con --class o --database.</translation>
+    </message>
+    <message>
+        <source>--set-up-school sets up the school alone; it cannot be given with --%1.</source>
+        <translation>--set-up-school solo crea el registro del colegio; no se puede dar con --%1.</translation>
+    </message>
 </context>
 <context>
     <name>files</name>
@@ -1557,10 +1573,6 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
         <translation>No se puede usar el servidor de la clase %1 (%2).</translation>
     </message>
     <message>
-        <source>The records on the class server %1 are not set up for this version yet: the teacher opens them first.</source>
-        <translation>El registro del servidor de la clase %1 todavía no está preparado para esta versión: primero lo abre el profesor.</translation>
-    </message>
-    <message>
         <source>%1 cannot be used (%2).</source>
         <translation>No se puede usar %1 (%2).</translation>
     </message>
@@ -1722,6 +1734,50 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
     <message>
         <source>The records of %1 cannot be read (%2). Practice goes on without them: the lessons as if from the start, and no work from the teacher.</source>
         <translation>El registro de %1 no se puede leer (%2). La práctica sigue sin él: las lecciones como desde el principio y sin tareas del profesor.</translation>
+    </message>
+    <message>
+        <source>The school has a class called %1 already.</source>
+        <translation>El colegio ya tiene una clase llamada %1.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s records at %1 cannot be set up: %2</source>
+        <translation>El registro del colegio en %1 no se puede crear: %2</translation>
+    </message>
+    <message>
+        <source>the roles %1 are missing; the administrator makes them first (NOLOGIN).</source>
+        <translation>faltan los papeles %1; el administrador los crea primero (NOLOGIN).</translation>
+    </message>
+    <message>
+        <source>%1 is a teacher; the school&apos;s administrator sets up its records.</source>
+        <translation>%1 es un profesor; el administrador del colegio crea su registro.</translation>
+    </message>
+    <message>
+        <source>%1 may not act as zembrisk_owner.</source>
+        <translation>%1 no puede actuar como zembrisk_owner.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s records are set up at %1 (records version %2). Each teacher opens a class with: zembrisk --class ADDRESS --class-name NAME.</source>
+        <translation>El registro del colegio está creado en %1 (versión %2). Cada profesor abre una clase con: zembrisk --class DIRECCIÓN --class-name NOMBRE.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s records at %1 are now a school&apos;s (records version %2): the class %3 keeps its %4 pupils and %5 problems, and %6 is its teacher.</source>
+        <translation>El registro de la clase en %1 es ahora el de un colegio (versión %2): la clase %3 conserva sus %4 alumnos y %5 problemas, y %6 es su profesor.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s records at %1 are brought up from version %2 to %3.</source>
+        <translation>El registro del colegio en %1 ha pasado de la versión %2 a la %3.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s records at %1 are up to date (records version %2); the teachers&apos; and computers&apos; rights are granted again.</source>
+        <translation>El registro del colegio en %1 está al día (versión %2); los permisos de los profesores y de los ordenadores se conceden de nuevo.</translation>
+    </message>
+    <message>
+        <source>The records on the class server %1 are not set up for this version yet: the school&apos;s administrator sets them up (zembrisk --set-up-school).</source>
+        <translation>El registro en el servidor de la clase %1 aún no está preparado para esta versión: el administrador del colegio lo prepara (zembrisk --set-up-school).</translation>
+    </message>
+    <message>
+        <source>zembrisk_owner may not create in the database&apos;s schema (make the database with OWNER zembrisk_owner): %1</source>
+        <translation>zembrisk_owner no puede crear nada en el esquema de la base de datos (crear la base con OWNER zembrisk_owner): %1</translation>
     </message>
 </context>
 <context>

@@ -502,6 +502,22 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
         <source>The language must be a code such as de or en, not &apos;%1&apos;.</source>
         <translation>La langue doit être un code comme de ou en, pas «&#xa0;%1&#xa0;».</translation>
     </message>
+    <message>
+        <source>The class NAME of the school whose records are on the class server (--class, or --database with --pupil); a teacher&apos;s new class is made.</source>
+        <translation>La classe NOM de l&apos;école dont le suivi est sur le serveur de la classe (--class, ou --database avec --pupil)&#xa0;; une nouvelle classe du professeur est créée.</translation>
+    </message>
+    <message>
+        <source>Makes the school&apos;s records on the server ADDRESS, or brings them up to date (a class&apos;s records among them), as the school&apos;s administrator, and ends.</source>
+        <translation>Crée le suivi de l&apos;école sur le serveur ADRESSE, ou le met à jour (celui d&apos;une classe aussi), en tant qu&apos;administrateur de l&apos;école, et s&apos;arrête.</translation>
+    </message>
+    <message>
+        <source>--class-name names a class of the class server given with --class or --database.</source>
+        <translation>--class-name nomme une classe du serveur de la classe donné par --class ou --database.</translation>
+    </message>
+    <message>
+        <source>--set-up-school sets up the school alone; it cannot be given with --%1.</source>
+        <translation>--set-up-school crée seulement le suivi de l&apos;école&#xa0;; il ne peut pas être donné avec --%1.</translation>
+    </message>
 </context>
 <context>
     <name>files</name>
@@ -1557,10 +1573,6 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
         <translation>Le serveur de la classe %1 ne peut pas être utilisé (%2).</translation>
     </message>
     <message>
-        <source>The records on the class server %1 are not set up for this version yet: the teacher opens them first.</source>
-        <translation>Le suivi sur le serveur de la classe %1 n’est pas encore prêt pour cette version&#xa0;: le professeur l’ouvre d’abord.</translation>
-    </message>
-    <message>
         <source>%1 cannot be used (%2).</source>
         <translation>%1 ne peut pas être utilisé (%2).</translation>
     </message>
@@ -1722,6 +1734,50 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
     <message>
         <source>The records of %1 cannot be read (%2). Practice goes on without them: the lessons as if from the start, and no work from the teacher.</source>
         <translation>Le suivi de %1 ne peut pas être lu (%2). L’entraînement continue sans lui&#xa0;: les leçons comme depuis le début, et sans travail donné par le professeur.</translation>
+    </message>
+    <message>
+        <source>The school has a class called %1 already.</source>
+        <translation>L&apos;école a déjà une classe nommée %1.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s records at %1 cannot be set up: %2</source>
+        <translation>Le suivi de l&apos;école sur %1 ne peut pas être créé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the roles %1 are missing; the administrator makes them first (NOLOGIN).</source>
+        <translation>les rôles %1 manquent&#xa0;; l&apos;administrateur les crée d&apos;abord (NOLOGIN).</translation>
+    </message>
+    <message>
+        <source>%1 is a teacher; the school&apos;s administrator sets up its records.</source>
+        <translation>%1 est un professeur&#xa0;; c&apos;est l&apos;administrateur de l&apos;école qui crée son suivi.</translation>
+    </message>
+    <message>
+        <source>%1 may not act as zembrisk_owner.</source>
+        <translation>%1 ne peut pas agir en tant que zembrisk_owner.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s records are set up at %1 (records version %2). Each teacher opens a class with: zembrisk --class ADDRESS --class-name NAME.</source>
+        <translation>Le suivi de l&apos;école est créé sur %1 (version %2). Chaque professeur ouvre une classe avec&#xa0;: zembrisk --class ADRESSE --class-name NOM.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s records at %1 are now a school&apos;s (records version %2): the class %3 keeps its %4 pupils and %5 problems, and %6 is its teacher.</source>
+        <translation>Le suivi de la classe sur %1 est maintenant celui d&apos;une école (version %2)&#xa0;: la classe %3 garde ses %4 élèves et ses %5 problèmes, et %6 en est le professeur.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s records at %1 are brought up from version %2 to %3.</source>
+        <translation>Le suivi de l&apos;école sur %1 est passé de la version %2 à la version %3.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s records at %1 are up to date (records version %2); the teachers&apos; and computers&apos; rights are granted again.</source>
+        <translation>Le suivi de l&apos;école sur %1 est à jour (version %2)&#xa0;; les droits des professeurs et des ordinateurs sont accordés de nouveau.</translation>
+    </message>
+    <message>
+        <source>The records on the class server %1 are not set up for this version yet: the school&apos;s administrator sets them up (zembrisk --set-up-school).</source>
+        <translation>Le suivi sur le serveur de la classe %1 n&apos;est pas encore prêt pour cette version&#xa0;: l&apos;administrateur de l&apos;école le prépare (zembrisk --set-up-school).</translation>
+    </message>
+    <message>
+        <source>zembrisk_owner may not create in the database&apos;s schema (make the database with OWNER zembrisk_owner): %1</source>
+        <translation>zembrisk_owner ne peut rien créer dans le schéma de la base (créer la base avec OWNER zembrisk_owner) : %1</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,8 @@ const QCommandLineOption kNoKey(QStringLiteral("no-key"), QString());
 const QCommandLineOption kPupil(QStringLiteral("pupil"), QString(), QStringLiteral("NAME"));
 const QCommandLineOption kDatabase(QStringLiteral("database"), QString(), QStringLiteral("FILE"));
 const QCommandLineOption kClass(QStringLiteral("class"), QString(), QStringLiteral("ADDRESS"));
+const QCommandLineOption kClassName(QStringLiteral("class-name"), QString(), QStringLiteral("NAME"));
+const QCommandLineOption kSetUpSchool(QStringLiteral("set-up-school"), QString(), QStringLiteral("ADDRESS"));
 const QCommandLineOption kExportCsv(QStringLiteral("export-csv"), QString(), QStringLiteral("FILE"));
 const QCommandLineOption kExportProblemsCsv(QStringLiteral("export-problems-csv"), QString(), QStringLiteral("FILE"));
 const QCommandLineOption kReport(QStringLiteral("report"), QString(), QStringLiteral("FILE"));
@@ -116,6 +118,14 @@ void describe(QCommandLineParser& parser)
          translated("app",
                     "Opens the teacher's view of the class whose records are on the server ADDRESS "
                     "(postgresql://USER@HOST:PORT/DATABASE) instead of the tutor.")},
+        {kClassName,
+         translated("app",
+                    "The class NAME of the school whose records are on the class server (--class, or --database "
+                    "with --pupil); a teacher's new class is made.")},
+        {kSetUpSchool,
+         translated("app",
+                    "Makes the school's records on the server ADDRESS, or brings them up to date (a class's "
+                    "records among them), as the school's administrator, and ends.")},
         {kLanguage,
          translated("app",
                     "Shows the program in the language CODE, such as de, es, fr or en, instead of "
@@ -287,6 +297,30 @@ CommandLine parseCommandLine(const QStringList& arguments)
             if (parser.isSet(*other))
                 return fail(translated("app", "--class opens the class alone; it cannot be given with --%1.")
                                 .arg(other->names().front()));
+        }
+    }
+    if (parser.isSet(kClassName)) {
+        const QString name = records::normalPupilName(parser.value(kClassName));
+        if (!records::whyNameIsRefused(name).isEmpty())
+            return fail(records::classNameRefused());
+        QString& address = parser.isSet(kClass) ? result.options.classServer : result.options.recordsLocation;
+        if (!records::isServerAddress(address))
+            return fail(translated("app",
+                                   "--class-name names a class of the class server given with --class or"
+                                   " --database."));
+        address = records::withClassName(address, name);
+    }
+    if (parser.isSet(kSetUpSchool)) {
+        result.options.schoolToSetUp = parser.value(kSetUpSchool);
+        QString error;
+        if (!records::parseServerAddress(result.options.schoolToSetUp, error))
+            return fail(error);
+        for (const QString& other : parser.optionNames()) {
+            if (other != kSetUpSchool.names().front() && other != kLanguage.names().front())
+                return fail(translated("app",
+                                       "--set-up-school sets up the school alone; it cannot be given with"
+                                       " --%1.")
+                                .arg(other));
         }
     }
     if (parser.isSet(kLanguage)) {

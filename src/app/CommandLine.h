@@ -32,6 +32,9 @@ struct Options {
     QString exportProblemsCsvFile;
     // A PDF file to write the report of the pupil or of the class to.
     QString reportFile;
+    // A school's server whose records the administrator sets up, instead
+    // of opening any window.
+    QString schoolToSetUp;
     // The language of the texts ("de"); empty for the system's language.
     QString language;
 };

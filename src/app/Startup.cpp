@@ -103,6 +103,19 @@ void applyOptions(const Windows& windows, const Options& options)
         windows.fMain->restorePractice();
 }
 
+int setUpSchool(const Options& options)
+{
+    QString error;
+    records::Module* module = records::loadModule(error);
+    const std::optional<QString> done = module ? module->setUpSchool(options.schoolToSetUp, error) : std::nullopt;
+    if (!done) {
+        std::fprintf(stderr, "zembrisk: %s\n", qPrintable(error));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(*done));
+    return 0;
+}
+
 int writeRecordsOutput(const Options& options)
 {
     QString error;

@@ -32,6 +32,10 @@ void configureApplication(QApplication& application);
 // is told on standard error.
 int writeRecordsOutput(const Options& options);
 
+// Sets up the school's records on the server options.schoolToSetUp and
+// prints what was done; the exit status (1 with the reason on standard error).
+int setUpSchool(const Options& options);
+
 // The work page's form model and the program's three windows. The model
 // comes first and goes last, after the windows that show it; the main window
 // owns the two dialogs, which are created hidden and reused for every

@@ -93,11 +93,12 @@ int main(int argc, char* argv[])
             return drawWithoutDisplay(argc, argv, early.options, writeWorksheet);
         if (!early.options.reportFile.isEmpty())
             return drawWithoutDisplay(argc, argv, early.options, app::writeRecordsOutput);
-        if (!early.options.exportCsvFile.isEmpty() || !early.options.exportProblemsCsvFile.isEmpty()) {
+        const bool setUp = !early.options.schoolToSetUp.isEmpty();
+        if (setUp || !early.options.exportCsvFile.isEmpty() || !early.options.exportProblemsCsvFile.isEmpty()) {
             QCoreApplication application(argc, argv);
             app::setApplicationNames(application);
             app::applyLanguage(early.options.language);
-            return app::writeRecordsOutput(early.options);
+            return setUp ? app::setUpSchool(early.options) : app::writeRecordsOutput(early.options);
         }
     }
 
@@ -111,6 +112,8 @@ int main(int argc, char* argv[])
         return status;
     if (!commandLine.options.worksheetFile.isEmpty())
         return writeWorksheet(commandLine.options);
+    if (!commandLine.options.schoolToSetUp.isEmpty())
+        return app::setUpSchool(commandLine.options);
     if (!commandLine.options.exportCsvFile.isEmpty() || !commandLine.options.exportProblemsCsvFile.isEmpty()
         || !commandLine.options.reportFile.isEmpty())
         return app::writeRecordsOutput(commandLine.options);

@@ -178,8 +178,7 @@ public:
     virtual void showProgress(QWidget* window, const QString& pupil) = 0;
 
     // The teacher's view of the class on the server at `address` (which
-    // the caller has checked); the window opens the records itself, making
-    // or bringing up to date their tables when the server lets it.
+    // the caller has checked); the window opens the records itself.
     virtual QWidget* createClassWindow(const QString& address, QWidget* parent) = 0;
 
     // The records on the class server at `address` as the teacher's view
@@ -191,12 +190,17 @@ public:
     virtual bool writeReport(Store& store, const QString& pupil, const QString& server, const QString& file,
                              QString& error)
         = 0;
+
+    // Makes a school's records on the server at `address`, or brings them
+    // up to date, as its administrator: what was done, or nothing with the
+    // reason.
+    virtual std::optional<QString> setUpSchool(const QString& address, QString& error) = 0;
 };
 
 // The newest version of the records database this program reads and writes.
-inline constexpr int kSchemaVersion = 14;
+inline constexpr int kSchemaVersion = 15;
 
 }  // namespace records
 
-#define ZembriskRecordsModule_iid "org.example.Zembrisk.RecordsModule/4"
+#define ZembriskRecordsModule_iid "org.example.Zembrisk.RecordsModule/5"
 Q_DECLARE_INTERFACE(records::Module, ZembriskRecordsModule_iid)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ServerAddress.h"
 
+#include "core/PupilName.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QStandardPaths>
@@ -10,6 +12,9 @@
 namespace records {
 
 namespace {
+
+// The program's own setting: the class of a school's server.
+const QString kClassSetting = QStringLiteral("class");
 
 // The settings of libpq an address may carry: TLS and the time to wait.
 const QStringList kAllowedSettings{
@@ -49,8 +54,13 @@ QString ServerAddress::shown() const
 
 QString queueFileFor(const ServerAddress& address)
 {
-    const QString key = QString::fromLatin1(
-        QCryptographicHash::hash(address.shown().toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+    // An address without a class keeps the file it had before classes were
+    // named; a class is told apart by its name's key ("4B" is "4b").
+    QString identity = address.shown();
+    if (!address.className.isEmpty())
+        identity += QLatin1Char('\n') + pupilNameKey(address.className);
+    const QString key
+        = QString::fromLatin1(QCryptographicHash::hash(identity.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
         + QStringLiteral("/class-%1.sqlite").arg(key);
 }
@@ -104,6 +114,14 @@ std::optional<ServerAddress> parseServerAddress(const QString& text, QString& er
     QStringList options;
     QStringList& seen = address.settingNames;
     for (const auto& [key, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
+        if (key == kClassSetting && address.className.isEmpty()) {
+            address.className = normalPupilName(value);
+            if (!whyNameIsRefused(address.className).isEmpty()) {
+                error = classNameRefused();
+                return std::nullopt;
+            }
+            continue;
+        }
         // Qt's driver turns every ';' into a space before libpq reads the
         // settings, even inside quotes, so a value may not hold one.
         if (!kAllowedSettings.contains(key) || seen.contains(key) || !settingValueAllowed(key, value)) {
@@ -119,6 +137,25 @@ std::optional<ServerAddress> parseServerAddress(const QString& text, QString& er
     address.connectOptions = options.join(QLatin1Char(';'));
     address.text = text;
     return address;
+}
+
+QString withClassName(const QString& text, const QString& name)
+{
+    QUrl url(text);
+    QUrlQuery query(url);
+    query.removeAllQueryItems(kClassSetting);
+    if (!name.isEmpty())
+        query.addQueryItem(kClassSetting, QString::fromLatin1(QUrl::toPercentEncoding(name)));
+    url.setQuery(query);
+    return url.toString(QUrl::FullyEncoded);
+}
+
+QString classNameRefused()
+{
+    return QCoreApplication::translate("records",
+                                       "A class's name is 1 to %1 characters, without invisible characters,"
+                                       " and does not begin with = + - or @.")
+        .arg(kMaxPupilNameLength);
 }
 
 ServerAddress quickToConnect(ServerAddress address)

@@ -33,14 +33,26 @@ struct ZEMBRISK_CORE_EXPORT ServerAddress {
     // made once connected rather than passed in libpq's start-up options,
     // which a connection pooler such as pgbouncer refuses.
     QList<std::pair<QString, QString>> sessionSettings;
+    // The class of a school's server this address works with (?class=4b),
+    // the program's own setting, never passed to libpq; empty for the
+    // school's only class.
+    QString className;
 
     // The address without the settings, for messages ("ada@school:5432/class").
     QString shown() const;
 };
 
 // The file on this computer that queues what goes to the class server at
-// `address` and keeps the class's rows copied from there: one per server.
+// `address` and keeps the class's rows copied from there: one per server
+// and class.
 ZEMBRISK_CORE_EXPORT QString queueFileFor(const ServerAddress& address);
+
+// The address `text` working with the class `name` (none when empty),
+// its other settings kept.
+ZEMBRISK_CORE_EXPORT QString withClassName(const QString& text, const QString& name);
+
+// Why a class's name is refused: the pupil names' rules.
+ZEMBRISK_CORE_EXPORT QString classNameRefused();
 
 // Whether the text is meant as a server address rather than a file name.
 ZEMBRISK_CORE_EXPORT bool isServerAddress(const QString& text);

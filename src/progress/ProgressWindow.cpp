@@ -46,7 +46,7 @@ records::StoreOpener classServerOf(const records::Store& store)
 {
     QString error;
     const std::optional<records::ServerAddress> server = records::parseServerAddress(store.classServer(), error);
-    return server ? records::serverOpener(*server, false) : records::StoreOpener();
+    return server ? records::serverOpener(*server) : records::StoreOpener();
 }
 
 }  // namespace

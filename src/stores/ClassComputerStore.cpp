@@ -79,7 +79,7 @@ void ClassComputerStore::written()
 
 bool ClassComputerStore::readOnServer(const std::function<bool(SqlStore& server, QString& error)>& read, QString& error)
 {
-    const std::unique_ptr<ServerStore> server = ServerStore::open(quickToConnect(address_), false, error);
+    const std::unique_ptr<ServerStore> server = ServerStore::open(quickToConnect(address_), error);
     return server && read(*server, error);
 }
 

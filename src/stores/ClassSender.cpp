@@ -184,7 +184,7 @@ public:
         knownPupils_.clear();
         // Setting up or migrating the schema there works only for a role
         // allowed to (the teacher's), as the server's privileges decide.
-        server_ = ServerStore::open(address_, true, error, [this](const QSqlDatabase& opened) { watch(&opened); });
+        server_ = ServerStore::open(address_, error, [this](const QSqlDatabase& opened) { watch(&opened); });
         if (!server_)
             return false;
         teacher = server_->isTeacherRole();

@@ -95,35 +95,39 @@ std::optional<std::vector<std::pair<QString, PupilNow>>> SqlStore::classNow(QStr
 std::optional<QString> SqlStore::className(QString& error)
 {
     QSqlDatabase db = database();
+    const bool server = db.driverName() == QLatin1String("QPSQL");
     QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("SELECT value FROM settings WHERE name = 'class_name'"))) {
+    // On a school's server, the class the connection works with.
+    if (!query.exec(server ? QStringLiteral("SELECT name FROM classes WHERE id = zembrisk_current_class()")
+                           : QStringLiteral("SELECT value FROM settings WHERE name = 'class_name'"))) {
         error = cannotRead(query.lastError());
         return std::nullopt;
     }
     if (query.next())
         return query.value(0).toString();
-    return db.driverName() == QLatin1String("QPSQL") ? db.databaseName()
-                                                     : QFileInfo(db.databaseName()).completeBaseName();
+    return server ? db.databaseName() : QFileInfo(db.databaseName()).completeBaseName();
 }
 
 bool SqlStore::setClassName(const QString& given, QString& error)
 {
     const QString name = normalPupilName(given);
     if (!whyNameIsRefused(name).isEmpty()) {
-        error = QCoreApplication::translate("records",
-                                            "A class's name is 1 to %1 characters, without invisible characters,"
-                                            " and does not begin with = + - or @.")
-                    .arg(kMaxPupilNameLength);
+        error = classNameRefused();
         return false;
     }
-    QSqlQuery query(database());
-    query.prepare(QStringLiteral("INSERT INTO settings (name, value) VALUES ('class_name', ?)"
-                                 " ON CONFLICT (name) DO UPDATE SET value = excluded.value"));
+    QSqlDatabase db = database();
+    const bool server = db.driverName() == QLatin1String("QPSQL");
+    QSqlQuery query(db);
+    query.prepare(server ? QStringLiteral("UPDATE classes SET name = ? WHERE id = zembrisk_current_class()")
+                         : QStringLiteral("INSERT INTO settings (name, value) VALUES ('class_name', ?)"
+                                          " ON CONFLICT (name) DO UPDATE SET value = excluded.value"));
     query.addBindValue(name);
     if (query.exec())
         return true;
-    error = QCoreApplication::translate("records", "The class's name could not be kept in %1 (%2).")
-                .arg(shown(file_), query.lastError().text());
+    error = query.lastError().nativeErrorCode() == QLatin1String("23505")
+        ? QCoreApplication::translate("records", "The school has a class called %1 already.").arg(name)
+        : QCoreApplication::translate("records", "The class's name could not be kept in %1 (%2).")
+              .arg(shown(file_), query.lastError().text());
     return false;
 }
 

@@ -41,13 +41,11 @@ bool SqlStore::refuseExportTarget(const QString& file, QString& error) const
     return false;
 }
 
-StoreOpener serverOpener(const ServerAddress& address, bool teacher)
+StoreOpener serverOpener(const ServerAddress& address)
 {
-    return
-        [address = quickToConnect(address), teacher](QString& error, ConnectionWatch& watch) -> std::unique_ptr<Store> {
-            return ServerStore::open(address, teacher, error,
-                                     [&watch](const QSqlDatabase& opened) { watch.watch(opened); });
-        };
+    return [address = quickToConnect(address)](QString& error, ConnectionWatch& watch) -> std::unique_ptr<Store> {
+        return ServerStore::open(address, error, [&watch](const QSqlDatabase& opened) { watch.watch(opened); });
+    };
 }
 
 bool SqlStore::knowsPupil(const QString& pupil, QString& error)
@@ -83,10 +81,14 @@ bool SqlStore::exportProblemsCsv(const QString& given, const QString& file, QStr
 bool SqlStore::writeProblemsCsv(const QString& pupil, const QString& file, QString& error)
 {
     QSqlQuery query(database());
+    // On a school's server each row names the pupil's class.
+    const bool school = database().driverName() == QLatin1String("QPSQL");
     query.prepare(QStringLiteral("SELECT u.name, p.started_ms, p.multiplicand, p.multiplier, p.lesson, p.practice,"
                                  " p.answer_shown, p.seconds, p.solved,"
                                  " (SELECT count(*) FROM digits d WHERE d.problem_id = p.id AND d.is_right = 0),"
-                                 " p.computer FROM problems p JOIN pupils u ON u.id = p.pupil_id")
+                                 " p.computer, %1 FROM problems p JOIN pupils u ON u.id = p.pupil_id")
+                      .arg(school ? QStringLiteral("(SELECT c.name FROM classes c WHERE c.id = u.class_id)")
+                                  : QStringLiteral("NULL"))
                   + wherePupil(pupil) + QStringLiteral(" ORDER BY p.started_ms, p.id"));
     bindPupil(query, pupil);
     if (!query.exec()) {
@@ -94,7 +96,10 @@ bool SqlStore::writeProblemsCsv(const QString& pupil, const QString& file, QStri
                     .arg(shown(file_), query.lastError().text());
         return false;
     }
-    std::string csv = csvRecord(std::vector<std::string>(std::begin(kProblemColumns), std::end(kProblemColumns)));
+    std::vector<std::string> columns(std::begin(kProblemColumns), std::end(kProblemColumns));
+    if (school)
+        columns.emplace_back("class");
+    std::string csv = csvRecord(columns);
     while (query.next()) {
         const QDateTime time = QDateTime::fromMSecsSinceEpoch(query.value(1).toLongLong(), Qt::UTC);
         // A numbered lesson, or the practice it was posed in (weak steps, an
@@ -104,7 +109,7 @@ bool SqlStore::writeProblemsCsv(const QString& pupil, const QString& file, QStri
         const QString lessonText = !practiceName.isEmpty() ? practiceName
             : lesson > 0                                   ? QString::number(lesson)
                                                            : QString();
-        csv += csvRecord({
+        std::vector<std::string> row{
             query.value(0).toString().toStdString(),
             time.toString(Qt::ISODate).toStdString(),
             query.value(2).toString().toStdString(),
@@ -115,7 +120,10 @@ bool SqlStore::writeProblemsCsv(const QString& pupil, const QString& file, QStri
             query.value(8).toInt() != 0 ? "yes" : "no",
             query.value(9).toString().toStdString(),
             query.value(10).toString().toStdString(),
-        });
+        };
+        if (school)
+            row.push_back(query.value(11).toString().toStdString());
+        csv += csvRecord(row);
     }
     QString reason;
     if (!platform::writeWholeFile(file, QByteArray::fromStdString(csv), reason)) {

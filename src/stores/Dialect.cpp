@@ -170,9 +170,9 @@ QString bracketOf(const std::vector<CodePoints>& ranges)
 }
 
 // The pupil dialog's rules for names, as the server checks them.
-QString nameCheck()
+QString nameCheck(const char* table = "pupils", const char* constraint = "pupil_name_rules")
 {
-    return check("pupils", "pupil_name_rules",
+    return check(table, constraint,
                  QStringLiteral("char_length(name) BETWEEN 1 AND %1"
                                 " AND char_length(regexp_replace(name COLLATE \"C\", '%2', '', 'g')) <= %3"
                                 " AND name COLLATE \"C\" !~ '%4'")
@@ -233,6 +233,12 @@ QStringList activityLimitFunction()
                             .arg(kActivityRowsPerMinute),
                         QStringLiteral("since bigint := %1 - 60000;").arg(QLatin1String(kServerNow)));
 }
+
+// The tables of a school's records, each under row-level security.
+const char* const kSchoolTables[]
+    = {"pupils",      "problems",          "digits",           "lessons_done",     "lesson_marks", "activity",
+       "assignments", "assignment_pupils", "assignments_done", "assignment_tries", "cell_counts",  "settings",
+       "classes",     "class_teachers"};
 
 // A class server. The computers of a class (members of the role
 // zembrisk_computers, when there is one) may add records and read their
@@ -315,11 +321,227 @@ public:
         case 12: return checkWhatComputersSend();
         case 13: return keyPupilNames();
         case 14: return keepTriesAndSettings();
+        case 15: return schoolOfClasses();
         default: return {};
         }
     }
 
 private:
+    // Version 15: a school of classes. Each pupil and assignment belongs
+    // to a class; a class has its teacher (the owner) and may have others.
+    // A connection works with one class at a time (zembrisk_use_class sets
+    // it), and sees only that class's pupils and their rows: the policies
+    // say so. Teachers (zembrisk_teachers) see and change only their own
+    // classes; computers (zembrisk_computers) add work to any class and
+    // change nothing. Run as zembrisk_owner, which owns everything.
+    // A database of one class brought up (`zembrisk.former_owner` names
+    // its teacher) keeps every row in one class, named as the teacher named
+    // it, else after the database.
+    static QStringList schoolOfClasses()
+    {
+        const QString definer = QStringLiteral(" SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp");
+        QStringList statements{
+            QStringLiteral("CREATE FUNCTION public.zembrisk_current_class() RETURNS bigint LANGUAGE sql STABLE"
+                           " RETURN nullif(current_setting('zembrisk.class', true), '')::bigint"),
+            QStringLiteral("CREATE TABLE public.classes (id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY,"
+                           " name TEXT NOT NULL, name_key TEXT GENERATED ALWAYS AS (public.zembrisk_name_key(name))"
+                           " STORED UNIQUE, made_ms BIGINT NOT NULL DEFAULT %1)")
+                .arg(QLatin1String(kServerNow)),
+            nameCheck("classes", "class_name_rules"),
+            QStringLiteral("ALTER TABLE public.classes ADD CONSTRAINT class_name_plain CHECK (name COLLATE \"C\""
+                           " = btrim(name) COLLATE \"C\" AND name COLLATE \"C\" !~ '^[=+@-]')"),
+            QStringLiteral("CREATE TABLE public.class_teachers (class_id BIGINT NOT NULL REFERENCES public.classes(id)"
+                           " ON DELETE CASCADE, teacher TEXT NOT NULL, owner BOOLEAN NOT NULL DEFAULT false,"
+                           " PRIMARY KEY (class_id, teacher))"),
+            QStringLiteral("CREATE UNIQUE INDEX class_owner ON public.class_teachers(class_id) WHERE owner"),
+            QStringLiteral("CREATE INDEX classes_of_teacher ON public.class_teachers(teacher)"),
+            QStringLiteral("ALTER TABLE public.pupils ADD COLUMN class_id BIGINT"),
+            QStringLiteral("ALTER TABLE public.assignments ADD COLUMN class_id BIGINT"),
+            QStringLiteral(
+                "DO $$ DECLARE made bigint; former text := current_setting('zembrisk.former_owner', true); BEGIN"
+                " IF coalesce(former, '') <> '' THEN"
+                " INSERT INTO public.classes (name) VALUES (coalesce((SELECT value FROM public.settings"
+                " WHERE name = 'class_name'), left(current_database(), %1))) RETURNING id INTO made;"
+                " INSERT INTO public.class_teachers (class_id, teacher, owner) VALUES (made, former, true);"
+                " UPDATE public.pupils SET class_id = made; UPDATE public.assignments SET class_id = made;"
+                " DELETE FROM public.settings WHERE name = 'class_name'; END IF; END $$")
+                .arg(kMaxPupilNameLength),
+        };
+        for (const char* table : {"pupils", "assignments"}) {
+            statements << QStringLiteral("ALTER TABLE public.%1 ALTER COLUMN class_id SET NOT NULL,"
+                                         " ALTER COLUMN class_id SET DEFAULT public.zembrisk_current_class(),"
+                                         " ADD FOREIGN KEY (class_id) REFERENCES public.classes(id) ON DELETE CASCADE")
+                              .arg(QLatin1String(table));
+        }
+        statements
+            // Two Adas in two classes are two pupils.
+            << QStringLiteral("ALTER TABLE public.pupils DROP CONSTRAINT IF EXISTS pupils_name_key")
+            << QStringLiteral("DROP INDEX public.pupils_by_key")
+            << QStringLiteral("CREATE UNIQUE INDEX pupils_by_class_key ON public.pupils(class_id, name_key)")
+            << QStringLiteral("CREATE INDEX assignments_by_class ON public.assignments(class_id)")
+            // A pupil, a problem or an assignment deleted takes its rows
+            // along (the old constraints held: the new ones need no check).
+            << QStringLiteral(
+                   "DO $$ DECLARE c record; BEGIN FOR c IN SELECT conrelid::regclass AS tab, conname,"
+                   " pg_get_constraintdef(oid) AS def FROM pg_constraint WHERE contype = 'f'"
+                   " AND connamespace = 'public'::regnamespace AND confdeltype = 'a' AND confrelid IN"
+                   " ('public.pupils'::regclass, 'public.problems'::regclass, 'public.assignments'::regclass) LOOP"
+                   " EXECUTE format('ALTER TABLE %s DROP CONSTRAINT %I, ADD CONSTRAINT %I %s ON DELETE CASCADE"
+                   " NOT VALID', c.tab, c.conname, c.conname, c.def); END LOOP; END $$")
+            // The classes of the teacher connected, and those they own,
+            // read by the owner's right (a policy reading class_teachers
+            // under its own policy would recurse).
+            << QStringLiteral("CREATE FUNCTION public.zembrisk_my_classes() RETURNS SETOF bigint LANGUAGE sql STABLE"
+                              "%1 AS $f$ SELECT class_id FROM public.class_teachers WHERE teacher = session_user $f$")
+                   .arg(definer)
+            << QStringLiteral("CREATE FUNCTION public.zembrisk_owned_classes() RETURNS SETOF bigint LANGUAGE sql"
+                              " STABLE%1 AS $f$ SELECT class_id FROM public.class_teachers WHERE teacher = session_user"
+                              " AND owner $f$")
+                   .arg(definer)
+            // The class a connection works with, by its name: a teacher's
+            // own (made when new, theirs), any class for a computer. No
+            // name: the teacher's only class (the first, named after the
+            // database, when they have none) or the school's only class.
+            << QStringLiteral(
+                   "CREATE FUNCTION public.zembrisk_use_class(wanted text) RETURNS bigint LANGUAGE plpgsql%1 AS $f$"
+                   " DECLARE found bigint; is_teacher boolean := pg_has_role(session_user, 'zembrisk_teachers',"
+                   " 'MEMBER'); BEGIN"
+                   " IF coalesce(wanted, '') = '' THEN"
+                   " IF is_teacher THEN SELECT min(class_id) INTO found FROM public.class_teachers"
+                   " WHERE teacher = session_user HAVING count(*) = 1;"
+                   " IF found IS NULL AND NOT EXISTS (SELECT 1 FROM public.class_teachers WHERE teacher = session_user)"
+                   " THEN wanted := left(current_database(), %2); END IF;"
+                   " ELSE SELECT min(id) INTO found FROM public.classes HAVING count(*) = 1; END IF;"
+                   " IF found IS NOT NULL THEN RETURN found; END IF;"
+                   " IF coalesce(wanted, '') = '' THEN RAISE EXCEPTION 'the school has several classes: choose one'"
+                   " USING ERRCODE = 'no_data_found'; END IF; END IF;"
+                   " SELECT id INTO found FROM public.classes WHERE name_key = public.zembrisk_name_key(wanted);"
+                   " IF found IS NULL THEN"
+                   " IF NOT is_teacher THEN RAISE EXCEPTION 'there is no class % in this school', wanted"
+                   " USING ERRCODE = 'no_data_found'; END IF;"
+                   " INSERT INTO public.classes (name) VALUES (wanted) RETURNING id INTO found;"
+                   " INSERT INTO public.class_teachers (class_id, teacher, owner) VALUES (found, session_user, true);"
+                   " ELSIF is_teacher AND NOT EXISTS (SELECT 1 FROM public.class_teachers WHERE class_id = found"
+                   " AND teacher = session_user) THEN RAISE EXCEPTION 'the class % is another teacher''s', wanted"
+                   " USING ERRCODE = 'insufficient_privilege'; END IF;"
+                   " RETURN found; END $f$")
+                   .arg(definer)
+                   .arg(kMaxPupilNameLength)
+            // A class handed to another teacher, who becomes its owner; the
+            // one who handed it no longer has it.
+            << QStringLiteral(
+                   "CREATE FUNCTION public.zembrisk_hand_class(class bigint, successor text) RETURNS void"
+                   " LANGUAGE plpgsql%1 AS $f$ BEGIN"
+                   " IF NOT EXISTS (SELECT 1 FROM public.class_teachers WHERE class_id = class AND teacher = "
+                   "session_user"
+                   " AND owner) THEN RAISE EXCEPTION 'only the class''s teacher hands it on'"
+                   " USING ERRCODE = 'insufficient_privilege'; END IF;"
+                   " IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = successor)"
+                   " OR NOT pg_has_role(successor, 'zembrisk_teachers', 'MEMBER') THEN"
+                   " RAISE EXCEPTION '% is not a teacher of this school', successor"
+                   " USING ERRCODE = 'invalid_parameter_value'; END IF;"
+                   " DELETE FROM public.class_teachers WHERE class_id = class AND teacher = session_user;"
+                   " INSERT INTO public.class_teachers (class_id, teacher, owner) VALUES (class, successor, true)"
+                   " ON CONFLICT (class_id, teacher) DO UPDATE SET owner = true; END $f$")
+                   .arg(definer);
+        for (const char* function : {"zembrisk_my_classes()", "zembrisk_owned_classes()", "zembrisk_use_class(text)",
+                                     "zembrisk_hand_class(bigint, text)"})
+            statements << QStringLiteral("REVOKE ALL ON FUNCTION public.%1 FROM PUBLIC").arg(QLatin1String(function));
+        // Every policy of before goes: they were made for one class.
+        statements << QStringLiteral("DO $$ DECLARE p record; BEGIN FOR p IN SELECT policyname, tablename"
+                                     " FROM pg_policies WHERE schemaname = 'public' LOOP"
+                                     " EXECUTE format('DROP POLICY %I ON public.%I', p.policyname, p.tablename);"
+                                     " END LOOP; END $$");
+        const QString currentClass = QStringLiteral("class_id = public.zembrisk_current_class()");
+        const QString mine = QStringLiteral("class_id IN (SELECT public.zembrisk_my_classes())");
+        const QString visiblePupil = QStringLiteral("pupil_id IN (SELECT id FROM public.pupils)");
+        const QString byThem = QStringLiteral("computer = session_user");
+        const QString computers = QStringLiteral("zembrisk_computers");
+        const QString teachers = QStringLiteral("zembrisk_teachers");
+        const QString both = computers + QStringLiteral(", ") + teachers;
+        struct Policy {
+            const char* table;
+            const char* name;
+            const char* command;
+            QString to;
+            QString usingClause;
+            QString checkClause;
+        };
+        std::vector<Policy> policies{
+            {"pupils", "computers_read", "SELECT", computers, currentClass, {}},
+            {"pupils", "computers_add", "INSERT", computers, {}, currentClass},
+            {"pupils", "teachers_own", "ALL", teachers, currentClass + QLatin1String(" AND ") + mine, mine},
+            {"assignments", "computers_read", "SELECT", computers, currentClass, {}},
+            {"assignments", "teachers_own", "ALL", teachers, currentClass + QLatin1String(" AND ") + mine,
+             currentClass + QLatin1String(" AND ") + mine},
+            {"assignment_pupils",
+             "read",
+             "SELECT",
+             both,
+             QStringLiteral("assignment_id IN (SELECT id FROM public.assignments)"),
+             {}},
+            {"assignment_pupils", "teachers_own", "ALL", teachers,
+             QStringLiteral("assignment_id IN (SELECT id FROM public.assignments)"),
+             QStringLiteral("assignment_id IN (SELECT id FROM public.assignments) AND ") + visiblePupil},
+            {"digits", "read", "SELECT", both, QStringLiteral("problem_id IN (SELECT id FROM public.problems)"), {}},
+            {"digits",
+             "add",
+             "INSERT",
+             both,
+             {},
+             QStringLiteral("EXISTS (SELECT 1 FROM public.problems p WHERE p.id = problem_id AND p.computer"
+                            " = session_user)")},
+            {"classes", "computers_read", "SELECT", computers, QStringLiteral("true"), {}},
+            {"classes",
+             "teachers_read",
+             "SELECT",
+             teachers,
+             QStringLiteral("id IN (SELECT public.zembrisk_my_classes())"),
+             {}},
+            {"classes", "owners_rename", "UPDATE", teachers,
+             QStringLiteral("id IN (SELECT public.zembrisk_owned_classes())"),
+             QStringLiteral("id IN (SELECT public.zembrisk_owned_classes())")},
+            {"classes",
+             "owners_delete",
+             "DELETE",
+             teachers,
+             QStringLiteral("id IN (SELECT public.zembrisk_owned_classes())"),
+             {}},
+            {"class_teachers", "teachers_read", "SELECT", teachers, mine, {}},
+            {"class_teachers",
+             "owners_add",
+             "INSERT",
+             teachers,
+             {},
+             QStringLiteral("class_id IN (SELECT public.zembrisk_owned_classes()) AND NOT owner")},
+            {"class_teachers",
+             "owners_remove",
+             "DELETE",
+             teachers,
+             QStringLiteral("class_id IN (SELECT public.zembrisk_owned_classes()) AND NOT owner"),
+             {}},
+        };
+        for (const char* table : {"problems", "lessons_done", "lesson_marks", "activity", "assignments_done",
+                                  "assignment_tries", "cell_counts"}) {
+            policies.push_back({table, "read", "SELECT", both, visiblePupil, {}});
+            if (QLatin1String(table) != QLatin1String("cell_counts"))
+                policies.push_back({table, "add", "INSERT", both, {}, byThem + QLatin1String(" AND ") + visiblePupil});
+        }
+        for (const Policy& policy : policies) {
+            QString statement = QStringLiteral("CREATE POLICY %1 ON public.%2 FOR %3 TO %4")
+                                    .arg(QLatin1String(policy.name), QLatin1String(policy.table),
+                                         QLatin1String(policy.command), policy.to);
+            if (!policy.usingClause.isEmpty())
+                statement += QStringLiteral(" USING (%1)").arg(policy.usingClause);
+            if (!policy.checkClause.isEmpty())
+                statement += QStringLiteral(" WITH CHECK (%1)").arg(policy.checkClause);
+            statements << statement;
+        }
+        for (const char* table : kSchoolTables)
+            statements << QStringLiteral("ALTER TABLE public.%1 ENABLE ROW LEVEL SECURITY").arg(QLatin1String(table));
+        return statements;
+    }
+
     // Version 3: the rows of each computer are its own.
     static QStringList protectRecords()
     {

@@ -16,11 +16,11 @@ constexpr int kServerStatementMs = 60'000;
 
 }  // namespace
 
-std::unique_ptr<ServerStore> ServerStore::open(const ServerAddress& address, bool setUp, QString& error,
+std::unique_ptr<ServerStore> ServerStore::open(const ServerAddress& address, QString& error,
                                                const std::function<void(const QSqlDatabase&)>& connected)
 {
     std::unique_ptr<ServerStore> store(new ServerStore(address.shown(), newConnectionName("server")));
-    if (!store->openServer(address, setUp, error, connected))
+    if (!store->openServer(address, false, error, connected))
         return nullptr;
     return store;
 }
@@ -77,6 +77,8 @@ bool SqlStore::openServer(const ServerAddress& address, bool setUp, QString& err
             return false;
         }
     }
+    if (setUp)
+        return true;
     QString versionError;
     const int version = schemaVersion(database, versionError);
     if (version < 0) {
@@ -89,23 +91,21 @@ bool SqlStore::openServer(const ServerAddress& address, bool setUp, QString& err
         return false;
     }
     if (version < kSchemaVersion) {
-        if (!setUp) {
-            error = QCoreApplication::translate("records",
-                                                "The records on the class server %1 are not set up for "
-                                                "this version yet: the teacher opens them first.")
-                        .arg(address.shown());
-            return false;
-        }
-        WriteTransaction transaction(database);
-        QString migrateError;
-        // Bringing a school year's records up to date may take its time.
-        QSqlQuery unlimited(database);
-        if (!transaction.begun() || !unlimited.exec(QStringLiteral("SET LOCAL statement_timeout = 0"))
-            || !migrate(database, version, migrateError) || !transaction.commit()) {
-            error = QCoreApplication::translate("records", "The class server %1 cannot be used (%2).")
-                        .arg(address.shown(), migrateError.isEmpty() ? transaction.commitError().text() : migrateError);
-            return false;
-        }
+        error = QCoreApplication::translate("records",
+                                            "The records on the class server %1 are not set up for this version"
+                                            " yet: the school's administrator sets them up (zembrisk"
+                                            " --set-up-school).")
+                    .arg(address.shown());
+        return false;
+    }
+    // The class this connection works with: its pupils are the ones seen.
+    QSqlQuery use(database);
+    use.prepare(QStringLiteral("SELECT set_config('zembrisk.class', public.zembrisk_use_class(?)::text, false)"));
+    use.addBindValue(address.className);
+    if (!use.exec()) {
+        error = QCoreApplication::translate("records", "The class server %1 cannot be used (%2).")
+                    .arg(address.shown(), use.lastError().databaseText());
+        return false;
     }
     return true;
 }
@@ -113,9 +113,8 @@ bool SqlStore::openServer(const ServerAddress& address, bool setUp, QString& err
 bool ServerStore::isTeacherRole()
 {
     QSqlQuery query(database());
-    return query.exec(QStringLiteral("SELECT pg_has_role(session_user, tableowner, 'MEMBER') FROM pg_tables"
-                                     " WHERE schemaname = current_schema() AND tablename = 'problems'"))
-        && query.next() && query.value(0).toBool();
+    return query.exec(QStringLiteral("SELECT pg_has_role(session_user, 'zembrisk_teachers', 'MEMBER')")) && query.next()
+        && query.value(0).toBool();
 }
 
 bool ServerStore::addActivity(const QString& given, const Activity& activity, QString& error)

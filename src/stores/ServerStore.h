@@ -9,12 +9,19 @@ namespace records {
 // and sets work through it, and a computer's sender writes what it sends.
 class ServerStore final : public SqlStore {
 public:
-    // `setUp`: make or migrate the schema there (the teacher); otherwise a
-    // server not at this version is refused. `connected` is called as soon
-    // as the connection is made, before the first query (the class sender
-    // watches its socket from then on).
-    static std::unique_ptr<ServerStore> open(const ServerAddress& address, bool setUp, QString& error,
+    // Works with the address's class (see ServerAddress::className); a
+    // server whose records are not at this version is refused. `connected`
+    // is called as soon as the connection is made, before the first query
+    // (the class sender watches its socket from then on).
+    static std::unique_ptr<ServerStore> open(const ServerAddress& address, QString& error,
                                              const std::function<void(const QSqlDatabase&)>& connected = {});
+
+    // Makes a school's records at `address` or brings them up to date, a
+    // database of one class among them, as the school's administrator (a
+    // role that may act as zembrisk_owner, never a teacher); grants the
+    // teachers and the computers what they need. What was done, or nothing
+    // with the reason.
+    static std::optional<QString> setUpSchool(const ServerAddress& address, QString& error);
 
     using SqlStore::beginBatch;
     using SqlStore::endBatch;
@@ -29,8 +36,8 @@ public:
 
     // Keeps what a computer said the pupil is doing (timed by the server's clock).
     bool addActivity(const QString& pupil, const Activity& activity, QString& error);
-    // Whether the role connected is the teacher's (the records tables'
-    // owner, or a member of the role that owns them).
+    // Whether the role connected is a teacher's (a member of
+    // zembrisk_teachers).
     bool isTeacherRole();
 
 private:

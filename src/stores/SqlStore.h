@@ -24,8 +24,8 @@ class ConnectionWatch;
 // short; nothing, with the reason in `error`, when they cannot be opened.
 using StoreOpener = std::function<std::unique_ptr<Store>(QString& error, ConnectionWatch& watch)>;
 // The records on the class server at `address`, quick to give up on a
-// server that does not answer; `teacher` as in SqlStore::openServer's setUp.
-StoreOpener serverOpener(const ServerAddress& address, bool teacher);
+// server that does not answer.
+StoreOpener serverOpener(const ServerAddress& address);
 
 // The lesson mark a class queue's entry of `kind` carries ("lesson" for a
 // lesson done); nothing for an entry that is not a lesson's.
@@ -103,6 +103,9 @@ protected:
     // read-only first when `inspect`; see FileStore::open.
     bool openFile(const QString& given, bool inspect, QString& error);
     // Opens the connection to the class server; see ServerStore::open.
+    // `setUp`: the school's administrator, who sets up the records (see
+    // ServerStore::setUpSchool), works with no class and is not held to
+    // the records' version.
     bool openServer(const ServerAddress& address, bool setUp, QString& error,
                     const std::function<void(const QSqlDatabase&)>& connected);
 

@@ -55,7 +55,10 @@ BEGIN
   END LOOP;
 END $$;
 
--- The computer's ordinary work, every table named with its schema.
+-- The computer's ordinary work, every table named with its schema, in the
+-- school's only class (found by the owner's function, with the computer's
+-- objects in place).
+DO $$ BEGIN PERFORM set_config('zembrisk.class', public.zembrisk_use_class('')::text, false); END $$;
 BEGIN;
 INSERT INTO public.pupils (name) VALUES ('Shadow ' || :'mode') ON CONFLICT DO NOTHING;
 INSERT INTO public.problems (pupil_id, multiplicand, multiplier, started_ms, answer_shown, seconds, solved, uid)

@@ -140,7 +140,7 @@ protected:
     std::unique_ptr<records::SqlStore> openTeacher()
     {
         QString error;
-        auto store = records::ServerStore::open(*teacherAddress, true, error);
+        auto store = records::ServerStore::open(*teacherAddress, error);
         EXPECT_NE(store, nullptr) << qPrintable(error);
         return store;
     }
@@ -150,7 +150,7 @@ protected:
     {
         return std::make_unique<progress::ClassWindow>(
             [this](QString& openError, records::ConnectionWatch&) -> std::unique_ptr<records::Store> {
-                return records::ServerStore::open(*teacherAddress, true, openError);
+                return records::ServerStore::open(*teacherAddress, openError);
             },
             teacherAddress->shown(), nullptr);
     }
@@ -165,11 +165,24 @@ TEST_F(ClassServer, SetsUpTheSchemaAndKeepsRecordsLikeTheFile)
     QString error;
     const std::optional<records::ServerAddress>& address = teacherAddress;
 
-    // A computer cannot use a server the teacher has not set up.
-    EXPECT_EQ(records::ServerStore::open(*address, false, error), nullptr);
-    EXPECT_TRUE(error.contains(QLatin1String("not set up"))) << qPrintable(error);
+    // Neither a computer nor a teacher can use a server the school's
+    // administrator has not set up, nor set it up themselves.
+    for (const records::ServerAddress& user : {*address, computerAddresses[0]}) {
+        EXPECT_EQ(records::ServerStore::open(user, error), nullptr);
+        EXPECT_TRUE(error.contains(QLatin1String("not set up"))) << qPrintable(error);
+        EXPECT_EQ(records::ServerStore::setUpSchool(user, error), std::nullopt);
+        EXPECT_TRUE(error.contains(QLatin1String("cannot be set up"))) << qPrintable(error);
+    }
+    const auto admin = records::parseServerAddress(qEnvironmentVariable("ZEMBRISK_TEST_ADMIN"), error);
+    ASSERT_TRUE(admin) << qPrintable(error);
+    const std::optional<QString> done = records::ServerStore::setUpSchool(*admin, error);
+    ASSERT_TRUE(done) << qPrintable(error);
+    EXPECT_TRUE(done->contains(QLatin1String("are set up"))) << qPrintable(*done);
+    // Again: nothing to do but the grants.
+    EXPECT_TRUE(records::ServerStore::setUpSchool(*admin, error)) << qPrintable(error);
 
-    auto store = records::ServerStore::open(*address, true, error);
+    // The teacher's first class is named after the database.
+    auto store = records::ServerStore::open(*address, error);
     ASSERT_NE(store, nullptr) << qPrintable(error);
     EXPECT_EQ(store->addPupil(QStringLiteral("Ada"), error), QStringLiteral("Ada"));
     EXPECT_EQ(store->addPupil(QStringLiteral("ADA"), error), QStringLiteral("Ada"));  // names ignore case
@@ -214,7 +227,7 @@ TEST_F(ClassServer, SetsUpTheSchemaAndKeepsRecordsLikeTheFile)
 
     // Opened again, the schema is there and a computer may use it.
     store.reset();
-    auto again = records::ServerStore::open(*address, false, error);
+    auto again = records::ServerStore::open(*address, error);
     ASSERT_NE(again, nullptr) << qPrintable(error);
     EXPECT_EQ(support::ProblemsAndSolved(*again, QStringLiteral("ada")), std::make_pair(1, 1));  // as in the file
 }
@@ -257,6 +270,66 @@ bool eventually(const std::function<bool()>& condition, int seconds)
 
 }  // namespace
 
+// A class's records of the release before (one database, its tables the
+// teacher's) become one class of a school: every row kept, the class's name
+// kept, its teacher the class's teacher and no longer the tables' owner;
+// work a computer queued meanwhile arrives in that class.
+TEST_F(ClassServer, AClassOfTheReleaseBeforeMovesUpIntoTheSchoolWithEveryRow)
+{
+    const QString oneClass = qEnvironmentVariable("ZEMBRISK_TEST_ONE_CLASS");
+    ASSERT_FALSE(oneClass.isEmpty()) << "tests/classserver/check-class-server loads the release before's records";
+    QString error;
+    const auto as = [&](const char* role) {
+        return records::parseServerAddress(QStringLiteral("postgresql://%1@%2").arg(QLatin1String(role), oneClass),
+                                           error)
+            .value();
+    };
+    const auto onServer = [&](const QString& pupil) {
+        auto teacher = records::ServerStore::open(as("teacher"), error);
+        return teacher ? support::ProblemsAndSolved(*teacher, pupil).first : -1;
+    };
+    // A computer of the class works on while the records wait to move up.
+    QTemporaryDir dir;
+    auto computer = records::ClassComputerStore::open(as("pc_a"), dir.filePath(QStringLiteral("queue.sqlite")), error);
+    ASSERT_NE(computer, nullptr) << qPrintable(error);
+    QStringList troubles;
+    computer->setTroubleHandler([&](const QString& trouble) { troubles.append(trouble); });
+    records::ProblemRecord problem;
+    problem.multiplicand = "12";
+    problem.multiplier = 4;
+    problem.solved = true;
+    problem.digits = {{1, "firstNumber", 8, 8, true, true, "", 1}, {2, "lastNumber", 4, 4, true, true, "", 2}};
+    ASSERT_TRUE(computer->addPupil(QStringLiteral("Ada"), error)) << qPrintable(error);
+    for (int n = 0; n < 2; ++n)
+        ASSERT_TRUE(computer->writeProblem(QStringLiteral("Ada"), problem, error)) << qPrintable(error);
+    ASSERT_TRUE(eventually([&] { return !troubles.isEmpty(); }, 10));
+    EXPECT_TRUE(troubles.front().contains(QLatin1String("not set up"))) << qPrintable(troubles.front());
+    EXPECT_EQ(onServer(QStringLiteral("Ada")), -1);  // the teacher cannot open them either
+
+    // Moved up by the administrator (here the server's superuser, who may
+    // act as the teacher and as the school's owner).
+    const std::optional<QString> done = records::ServerStore::setUpSchool(as("postgres"), error);
+    ASSERT_TRUE(done) << qPrintable(error);
+    EXPECT_TRUE(done->contains(QLatin1String("the class 4b keeps its 2 pupils and 5 problems, and teacher is its"
+                                             " teacher")))
+        << qPrintable(*done);
+    EXPECT_TRUE(eventually([&] { return onServer(QStringLiteral("Ada")) == 5; }, 40))
+        << onServer(QStringLiteral("Ada"));
+    auto teacher = records::ServerStore::open(as("teacher"), error);
+    ASSERT_NE(teacher, nullptr) << qPrintable(error);
+    EXPECT_EQ(teacher->className(error).value_or(QString()), QStringLiteral("4b"));
+    EXPECT_EQ(teacher->pupils(error), (QStringList{QStringLiteral("Ada"), QStringLiteral("Ben")}));
+    EXPECT_EQ(support::ProblemsAndSolved(*teacher, QStringLiteral("Ben")), std::make_pair(2, 2));
+    EXPECT_EQ(teacher->assignments(error).value_or(std::vector<practice::Assignment>()).size(), 1u);
+    EXPECT_TRUE(teacher->isTeacherRole());
+    // The teacher owns nothing now: row-level security holds them too.
+    for (const char* statement :
+         {"DROP TABLE problems", "ALTER TABLE pupils DISABLE ROW LEVEL SECURITY", "CREATE TABLE public.mine (x int)"}) {
+        QSqlQuery query(teacher->database());
+        EXPECT_FALSE(query.exec(QString::fromLatin1(statement))) << statement;
+    }
+}
+
 // The queue: problems written while the server is away are kept on the
 // computer and sent, each once, when it is back; the pupil is told once.
 TEST_F(ClassServer, ProblemsWrittenWhileTheServerIsAwayArriveOnceWhenItIsBack)
@@ -294,7 +367,7 @@ TEST_F(ClassServer, ProblemsWrittenWhileTheServerIsAwayArriveOnceWhenItIsBack)
     EXPECT_EQ(support::ProblemsAndSolved(*computer, QStringLiteral("Cy")).first, 4);  // all here, on the computer
 
     ASSERT_TRUE(cluster("start"));
-    teacher = records::ServerStore::open(*address, false, error);
+    teacher = records::ServerStore::open(*address, error);
     ASSERT_NE(teacher, nullptr) << qPrintable(error);
     EXPECT_TRUE(eventually(
         [&] {
@@ -356,7 +429,7 @@ TEST_F(ClassServer, NamesOfOneKeyAreOnePupilOnTheComputerAndTheServer)
     QSqlQuery key(teacher->database());
     ASSERT_TRUE(key.exec(QStringLiteral("SELECT count(*) FROM pupils WHERE name_key = 'adele'")) && key.next());
     EXPECT_EQ(key.value(0).toInt(), 1);
-    const auto direct = records::ServerStore::open(computerAddresses[0], false, error);
+    const auto direct = records::ServerStore::open(computerAddresses[0], error);
     ASSERT_NE(direct, nullptr) << qPrintable(error);
     QSqlQuery forged(direct->database());
     EXPECT_FALSE(forged.exec(QStringLiteral("INSERT INTO pupils (name, name_key) VALUES ('Zed', 'adele')")));
@@ -447,7 +520,7 @@ TEST_F(ClassServer, ComputersAddTheirOwnRecordsReadEveryOneAndChangeNone)
     problem.digits = {{1, "firstNumber", 9, 9, true, true, "", 1}};
     std::vector<std::unique_ptr<records::SqlStore>> stores;
     for (const records::ServerAddress& address : computerAddresses) {
-        stores.push_back(records::ServerStore::open(address, true, error));  // may not set anything up
+        stores.push_back(records::ServerStore::open(address, error));  // may not set anything up
         ASSERT_NE(stores.back(), nullptr) << qPrintable(address.shown()) << ": " << qPrintable(error);
         ASSERT_TRUE(stores.back()->addPupil(QStringLiteral("Dee"), error)) << qPrintable(error);
         ASSERT_TRUE(stores.back()->writeProblem(QStringLiteral("Dee"), problem, error)) << qPrintable(error);
@@ -675,7 +748,7 @@ TEST_F(ClassServer, ActivityShowsWhoIsWorkingAndWhoIsStuck)
                            QStringLiteral("stuck")}));
 
     // The server's clock times the rows, whatever a computer would send.
-    const auto other = records::ServerStore::open(computerAddresses[1], false, error);
+    const auto other = records::ServerStore::open(computerAddresses[1], error);
     ASSERT_NE(other, nullptr) << qPrintable(error);
     QSqlQuery direct(other->database());
     EXPECT_TRUE(direct.exec(QStringLiteral("INSERT INTO activity (pupil_id, kind, multiplier, position, at_ms)"
@@ -741,7 +814,7 @@ TEST_F(ClassServer, AssignmentsReachThePupilsAndComeBackDone)
                                               QDateTime::currentMSecsSinceEpoch(), error))
         << qPrintable(error);
     EXPECT_TRUE(practice::isOpenFor(find(computer->assignments(error).value(), custom.id), "Oz"));
-    const auto pupilsOwn = records::ServerStore::open(computerAddresses[0], false, error);
+    const auto pupilsOwn = records::ServerStore::open(computerAddresses[0], error);
     ASSERT_NE(pupilsOwn, nullptr) << qPrintable(error);
     ASSERT_TRUE(pupilsOwn->addPupil(QStringLiteral("Nia"), error)) << qPrintable(error);
     EXPECT_FALSE(pupilsOwn->markAssignmentTried(QStringLiteral("Nia"), custom.id, {1, 5},
@@ -782,7 +855,7 @@ TEST_F(ClassServer, AssignmentsReachThePupilsAndComeBackDone)
         << qPrintable(error);
     EXPECT_FALSE(practice::isOpenFor(find(computer->assignments(error).value(), custom.id), "Oz"));
     ASSERT_TRUE(cluster("start"));
-    teacher = records::ServerStore::open(*teacherAddress, false, error);
+    teacher = records::ServerStore::open(*teacherAddress, error);
     ASSERT_NE(teacher, nullptr) << qPrintable(error);
     EXPECT_TRUE(eventually([&] { return doneOnServer(custom.id, "Oz"); }, 40));
 
@@ -836,14 +909,14 @@ TEST_F(ClassServer, AssignmentsReachThePupilsAndComeBackDone)
     EXPECT_EQ(teacher->className(error).value_or(QString()), QStringLiteral("4b"));
     EXPECT_FALSE(teacher->setClassName(QStringLiteral("=cmd()"), error));
     // (The server was restarted since: a new connection.)
-    const auto computerNow = records::ServerStore::open(computerAddresses[0], false, error);
+    const auto computerNow = records::ServerStore::open(computerAddresses[0], error);
     ASSERT_NE(computerNow, nullptr) << qPrintable(error);
     EXPECT_FALSE(computerNow->setClassName(QStringLiteral("Hacked"), error));
     EXPECT_TRUE(error.contains(QLatin1String("permission denied"))) << qPrintable(error);
     EXPECT_EQ(teacher->className(error).value_or(QString()), QStringLiteral("4b"));
 
     // A computer sets nothing.
-    const auto pupilsComputer = records::ServerStore::open(computerAddresses[1], false, error);
+    const auto pupilsComputer = records::ServerStore::open(computerAddresses[1], error);
     ASSERT_NE(pupilsComputer, nullptr) << qPrintable(error);
     practice::Assignment forged;
     EXPECT_FALSE(pupilsComputer->addAssignment(forged, error));
@@ -872,7 +945,7 @@ TEST_F(ClassServer, AssignmentsReachThePupilsAndComeBackDone)
     ASSERT_TRUE(cluster("start"));
     dialog->findChild<QPushButton*>(QStringLiteral("AssignOkButton"))->click();
     EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 20000));
-    teacher = records::ServerStore::open(*teacherAddress, false, error);
+    teacher = records::ServerStore::open(*teacherAddress, error);
     ASSERT_NE(teacher, nullptr) << qPrintable(error);
     EXPECT_EQ(teacher->assignments(error).value_or(std::vector<practice::Assignment>{}).size(), setBefore + 1);
 }
@@ -1023,7 +1096,7 @@ TEST_F(ClassServer, AnAssignmentIsDoneAtThePupilsComputerOnlineAndOffline)
         EXPECT_TRUE(std::none_of(here.begin(), here.end(), [&](const practice::Assignment& a) {
             return (a.id == online || a.id == offline) && practice::isOpenFor(a, "Ike");
         }));
-        teacher = records::ServerStore::open(*teacherAddress, false, error);
+        teacher = records::ServerStore::open(*teacherAddress, error);
         ASSERT_NE(teacher, nullptr) << qPrintable(error);
         EXPECT_TRUE(eventually([&] { return doneOnServer(offline); }, 40));
     }
@@ -1137,7 +1210,7 @@ TEST_F(ClassServer, AServerThatHangsHoldsUpNeitherTheEndNorTheClassWindow)
     // The teacher's window reads on its own thread: its events go on.
     auto window = std::make_unique<progress::ClassWindow>(
         [&](QString& openError, records::ConnectionWatch& watch) -> std::unique_ptr<records::Store> {
-            return records::ServerStore::open(records::quickToConnect(*teacherAddress), true, openError,
+            return records::ServerStore::open(records::quickToConnect(*teacherAddress), openError,
                                               [&watch](const QSqlDatabase& opened) { watch.watch(opened); });
         },
         teacherAddress->shown(), nullptr);
@@ -1354,7 +1427,7 @@ std::vector<std::unique_ptr<records::SqlStore>> openComputers(const std::vector<
 {
     std::vector<std::unique_ptr<records::SqlStore>> stores;
     for (const records::ServerAddress& address : addresses) {
-        stores.push_back(records::ServerStore::open(address, false, error));
+        stores.push_back(records::ServerStore::open(address, error));
         if (!stores.back())
             return {};
     }

@@ -114,6 +114,27 @@ TEST(CommandLine, ReadsThePupilAndTheRecords)
          "cannot be given with --database",
          "",
          ""},
+        // A class of a school's server, named in the address the program keeps.
+        {{"--database", "postgresql://pc1@school/s", "--class-name", " 4b "},
+         true,
+         "",
+         "postgresql://pc1@school/s?class=4b",
+         ""},
+        {{"--database", "postgresql://pc1@school/s?sslmode=require&class=old", "--class-name", "Year 5 & 6"},
+         true,
+         "",
+         "postgresql://pc1@school/s?sslmode=require&class=Year%205%20%26%206",
+         ""},
+        {{"--class-name", "4b"}, false, "names a class of the class server", "", ""},
+        {{"--database", "r.sqlite", "--class-name", "4b"}, false, "names a class of the class server", "", ""},
+        {{"--database", "postgresql://pc1@school/s", "--class-name", "=cmd()"}, false, "A class's name is", "", ""},
+        {{"--database", "postgresql://pc1@school/s?class=%3Dcmd()"}, false, "A class's name is", "", ""},
+        {{"--set-up-school", "postgresql://admin@school/s", "--pupil", "Ada"},
+         false,
+         "cannot be given with --pupil",
+         "",
+         ""},
+        {{"--set-up-school", "school.sqlite"}, false, "is not a class server address", "", ""},
     };
     for (const Case& c : cases) {
         const QStringList arguments = withProgram(c.arguments);

@@ -63,8 +63,7 @@ public:
                     openError = error;
                     return nullptr;
                 }
-                // The teacher's role makes the tables, or brings them up to date.
-                return records::serverOpener(*server, true)(openError, watch);
+                return records::serverOpener(*server)(openError, watch);
             },
             where, parent);
     }
@@ -72,7 +71,13 @@ public:
     std::unique_ptr<records::Store> openServer(const QString& address, QString& error) override
     {
         const std::optional<records::ServerAddress> server = records::parseServerAddress(address, error);
-        return server ? records::ServerStore::open(*server, false, error) : nullptr;
+        return server ? records::ServerStore::open(*server, error) : nullptr;
+    }
+
+    std::optional<QString> setUpSchool(const QString& address, QString& error) override
+    {
+        const std::optional<records::ServerAddress> server = records::parseServerAddress(address, error);
+        return server ? records::ServerStore::setUpSchool(*server, error) : std::nullopt;
     }
 
     bool writeReport(records::Store& store, const QString& pupil, const QString& server, const QString& file,
