@@ -1210,6 +1210,26 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>C&amp;lass:</source>
+        <translation>K&amp;lasse:</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w Class...</source>
+        <translation>N&amp;eue Klasse...</translation>
+    </message>
+    <message>
+        <source>Makes a class of the school, yours, and opens it</source>
+        <translation>Legt eine Klasse der Schule für die Lehrkraft an und öffnet sie</translation>
+    </message>
+    <message>
+        <source>New Class</source>
+        <translation>Neue Klasse</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the new class:</source>
+        <translation>&amp;Name der neuen Klasse:</translation>
+    </message>
 </context>
 <context>
     <name>progress::MasteryMap</name>
@@ -1506,6 +1526,18 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
         <source>The pupils cannot be read: %1</source>
         <translation>Die Schüler können nicht gelesen werden: %1</translation>
     </message>
+    <message>
+        <source>C&amp;lass:</source>
+        <translation>K&amp;lasse:</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>(choose the class)</source>
+        <translation>(Klasse wählen)</translation>
+    </message>
 </context>
 <context>
     <name>progress::ScrollingWindow</name>
@@ -1778,6 +1810,10 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
     <message>
         <source>zembrisk_owner may not create in the database&apos;s schema (make the database with OWNER zembrisk_owner): %1</source>
         <translation>zembrisk_owner darf im Schema der Datenbank nichts anlegen (die Datenbank mit OWNER zembrisk_owner anlegen): %1</translation>
+    </message>
+    <message>
+        <source>The classes on the class server %1 cannot be read (%2).</source>
+        <translation>Die Klassen auf dem Klassenserver %1 können nicht gelesen werden (%2).</translation>
     </message>
 </context>
 <context>

@@ -1210,6 +1210,26 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>C&amp;lass:</source>
+        <translation>C&amp;lase:</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w Class...</source>
+        <translation>Clase n&amp;ueva...</translation>
+    </message>
+    <message>
+        <source>Makes a class of the school, yours, and opens it</source>
+        <translation>Crea una clase del colegio para el profesor y la abre</translation>
+    </message>
+    <message>
+        <source>New Class</source>
+        <translation>Clase nueva</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the new class:</source>
+        <translation>&amp;Nombre de la clase nueva:</translation>
+    </message>
 </context>
 <context>
     <name>progress::MasteryMap</name>
@@ -1506,6 +1526,18 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
         <source>The pupils cannot be read: %1</source>
         <translation>No se pueden leer los alumnos: %1</translation>
     </message>
+    <message>
+        <source>C&amp;lass:</source>
+        <translation>Clas&amp;e:</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>(choose the class)</source>
+        <translation>(elige la clase)</translation>
+    </message>
 </context>
 <context>
     <name>progress::ScrollingWindow</name>
@@ -1778,6 +1810,10 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
     <message>
         <source>zembrisk_owner may not create in the database&apos;s schema (make the database with OWNER zembrisk_owner): %1</source>
         <translation>zembrisk_owner no puede crear nada en el esquema de la base de datos (crear la base con OWNER zembrisk_owner): %1</translation>
+    </message>
+    <message>
+        <source>The classes on the class server %1 cannot be read (%2).</source>
+        <translation>Las clases del servidor de la clase %1 no se pueden leer (%2).</translation>
     </message>
 </context>
 <context>

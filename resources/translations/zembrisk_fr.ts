@@ -1210,6 +1210,26 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>C&amp;lass:</source>
+        <translation>Cla&amp;sse :</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w Class...</source>
+        <translation>No&amp;uvelle classe...</translation>
+    </message>
+    <message>
+        <source>Makes a class of the school, yours, and opens it</source>
+        <translation>Crée une classe de l’école pour le professeur et l’ouvre</translation>
+    </message>
+    <message>
+        <source>New Class</source>
+        <translation>Nouvelle classe</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the new class:</source>
+        <translation>&amp;Nom de la nouvelle classe :</translation>
+    </message>
 </context>
 <context>
     <name>progress::MasteryMap</name>
@@ -1506,6 +1526,18 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
         <source>The pupils cannot be read: %1</source>
         <translation>Les élèves ne peuvent pas être lus&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>C&amp;lass:</source>
+        <translation>Class&amp;e :</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>(choose the class)</source>
+        <translation>(choisis la classe)</translation>
+    </message>
 </context>
 <context>
     <name>progress::ScrollingWindow</name>
@@ -1777,7 +1809,11 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
     </message>
     <message>
         <source>zembrisk_owner may not create in the database&apos;s schema (make the database with OWNER zembrisk_owner): %1</source>
-        <translation>zembrisk_owner ne peut rien créer dans le schéma de la base (créer la base avec OWNER zembrisk_owner) : %1</translation>
+        <translation>zembrisk_owner ne peut rien créer dans le schéma de la base (créer la base avec OWNER zembrisk_owner)&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The classes on the class server %1 cannot be read (%2).</source>
+        <translation>Les classes du serveur de la classe %1 ne peuvent pas être lues (%2).</translation>
     </message>
 </context>
 <context>

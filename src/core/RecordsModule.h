@@ -99,6 +99,13 @@ public:
         (void)error;
         return QString();
     }
+    // The classes the role may open where these records are: a teacher's
+    // own on a school's server; the class alone elsewhere.
+    virtual std::optional<QStringList> classNames(QString& error)
+    {
+        std::optional<QString> name = className(error);
+        return name ? std::optional<QStringList>(QStringList{*name}) : std::nullopt;
+    }
     // Gives the class a name (the teacher's role, on the server); false with
     // the reason, a name that breaks the rules for names too.
     virtual bool setClassName(const QString& name, QString& error)

@@ -196,6 +196,16 @@ void setClassServer(const QString& address)
     save(kRecords, Key::classServer, address);
 }
 
+QString className()
+{
+    return read(kRecords, Key::className).toString();
+}
+
+void setClassName(const QString& name)
+{
+    save(kRecords, Key::className, name);
+}
+
 QString teacherServer()
 {
     return read(kRecords, "records/teacherServer").toString();

@@ -33,6 +33,9 @@ inline constexpr const char* language = "interface/language";
 inline constexpr const char* readAloud = "interface/readAloud";
 inline constexpr const char* zoom = "interface/zoom";
 inline constexpr const char* classServer = "records/classServer";
+// The class of a school's server this computer works with (a preset names
+// the class that always uses the room).
+inline constexpr const char* className = "records/className";
 }  // namespace Key
 
 // Whether the presets lock the choice of that key.
@@ -76,6 +79,9 @@ ZEMBRISK_CORE_EXPORT void setPupil(const QString& name);
 // What was written as the class server; the caller checks it is an address.
 ZEMBRISK_CORE_EXPORT QString classServer();
 ZEMBRISK_CORE_EXPORT void setClassServer(const QString& address);
+// The class of a school's server chosen last; empty for the school's only class.
+ZEMBRISK_CORE_EXPORT QString className();
+ZEMBRISK_CORE_EXPORT void setClassName(const QString& name);
 // The class server at which this computer last connected as the teacher's
 // role; empty for none.
 ZEMBRISK_CORE_EXPORT QString teacherServer();

@@ -5,6 +5,8 @@
 
 #include "core/BackgroundWork.h"
 #include "core/Numbers.h"
+#include "core/PupilName.h"
+#include "core/ServerAddress.h"
 #include "platform/PlainText.h"
 
 #include "core/AssignmentText.h"
@@ -25,6 +27,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -90,6 +93,8 @@ QString numbers(const std::vector<int>& list)
 struct ClassWindow::Snapshot {
     QString error;
     QString className;
+    // The classes the role may open.
+    QStringList classes;
     std::vector<records::PupilSummary> pupils;
     std::pair<int, int> problemsAndSolved;
     std::map<QString, records::Mastery> maps;
@@ -117,6 +122,18 @@ ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
     ClassTotals = new QLabel(this);
     ClassTotals->setObjectName(QStringLiteral("ClassTotals"));
     ClassTotals->setWordWrap(true);
+    // A teacher of several classes, on a school's server, chooses one.
+    ClassLabel = new QLabel(tr("C&lass:"), this);
+    ClassChoice = new QComboBox(this);
+    ClassChoice->setObjectName(QStringLiteral("ClassChoice"));
+    ClassChoice->setAccessibleName(tr("Class"));
+    ClassLabel->setBuddy(ClassChoice);
+    NewClassButton = new QPushButton(tr("Ne&w Class..."), this);
+    NewClassButton->setObjectName(QStringLiteral("NewClassButton"));
+    NewClassButton->setAccessibleDescription(tr("Makes a class of the school, yours, and opens it"));
+    for (QWidget* widget :
+         {static_cast<QWidget*>(ClassLabel), static_cast<QWidget*>(ClassChoice), static_cast<QWidget*>(NewClassButton)})
+        widget->hide();
 
     auto* pupilsLabel = new QLabel(tr("&Pupils:"), this);
     PupilTable = new QTableWidget(0, kColumns, this);
@@ -187,6 +204,11 @@ ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(content());
     layout->addWidget(ServerLabel);
+    auto* classRow = new QHBoxLayout;
+    classRow->addWidget(ClassLabel);
+    classRow->addWidget(ClassChoice, 1);
+    classRow->addWidget(NewClassButton);
+    layout->addLayout(classRow);
     layout->addWidget(ClassTotals);
     layout->addWidget(pupilsLabel);
     layout->addWidget(PupilTable, 1);
@@ -237,6 +259,13 @@ ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
     });
     connect(AssignButton, &QPushButton::clicked, this, &ClassWindow::assign);
     connect(NameButton, &QPushButton::clicked, this, &ClassWindow::askClassName);
+    connect(NewClassButton, &QPushButton::clicked, this, &ClassWindow::askNewClass);
+    // Chosen by the user (not filled by a read): that class is read.
+    connect(ClassChoice, &QComboBox::activated, this, [this](int index) {
+        const QString name = ClassChoice->itemText(index);
+        if (name != className_)
+            openClass(name);
+    });
     connect(RefreshButton, &QPushButton::clicked, this, &ClassWindow::refresh);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     // Opening a server may take a few seconds: the window shows first.
@@ -304,6 +333,9 @@ void ClassWindow::refresh()
             if (!store)
                 return snapshot;
             std::optional<QString> className = store->className(error);
+            std::optional<QStringList> classes = className ? store->classNames(error) : std::nullopt;
+            if (classes)
+                snapshot->classes = std::move(*classes);
             std::optional<std::vector<records::PupilSummary>> pupils
                 = className ? store->classSummary(error) : std::nullopt;
             const std::optional<std::pair<int, int>> counts = store->problemsAndSolved(QString(), error);
@@ -356,6 +388,14 @@ void ClassWindow::showSnapshot(const Snapshot& snapshot)
     maps_ = snapshot.maps;
     className_ = snapshot.className;
     setWindowTitle(tr("Class %1").arg(className_));
+    if (openerFor_) {
+        const QSignalBlocker quiet(ClassChoice);
+        ClassChoice->clear();
+        ClassChoice->addItems(snapshot.classes);
+        if (ClassChoice->findText(className_) < 0)
+            ClassChoice->addItem(className_);
+        ClassChoice->setCurrentIndex(ClassChoice->findText(className_));
+    }
     const QString shownMap = MapOf->currentData().toString();
 
     // The pupils chosen stay chosen, by name, whichever rows they land on.
@@ -517,6 +557,48 @@ void ClassWindow::askClassName()
                          }
                          QTimer::singleShot(0, this, &ClassWindow::refresh);
                      });
+    });
+    dialog->open();
+}
+
+void ClassWindow::setClassChooser(std::function<Opener(const QString& className)> openerFor)
+{
+    openerFor_ = std::move(openerFor);
+    for (QWidget* widget :
+         {static_cast<QWidget*>(ClassLabel), static_cast<QWidget*>(ClassChoice), static_cast<QWidget*>(NewClassButton)})
+        widget->setVisible(static_cast<bool>(openerFor_));
+}
+
+void ClassWindow::openClass(const QString& name)
+{
+    if (!openerFor_)
+        return;
+    // After any work under way on the class of before.
+    inBackground([] { return std::make_shared<Snapshot>(); },
+                 [this, name](const Snapshot&) {
+                     open_ = openerFor_(name);
+                     // The pupils chosen were of the class of before.
+                     PupilTable->clearSelection();
+                     PupilTable->setRowCount(0);
+                     MapOf->setCurrentIndex(0);
+                     refresh();
+                 });
+}
+
+void ClassWindow::askNewClass()
+{
+    auto* dialog = new QInputDialog(this);
+    dialog->setObjectName(QStringLiteral("NewClassDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(tr("New Class"));
+    dialog->setLabelText(tr("&Name of the new class:"));
+    connect(dialog, &QInputDialog::textValueSelected, this, [this](const QString& given) {
+        const QString name = records::normalPupilName(given);
+        if (!records::whyNameIsRefused(name).isEmpty()) {
+            MessageLabel->setText(records::classNameRefused());
+            return;
+        }
+        openClass(name);
     });
     dialog->open();
 }

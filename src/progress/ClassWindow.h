@@ -53,6 +53,11 @@ public:
     // work asked for after it is not done.
     ~ClassWindow() override;
 
+    // Lets the teacher work with another of their classes: `openerFor`
+    // opens the records of the class named (made when new); the window
+    // lists the classes the records' role may open.
+    void setClassChooser(std::function<Opener(const QString& className)> openerFor);
+
     // Reads the records again, unless a read is under way.
     void refresh();
     // Whether the records are being read or exported, or work on them waits.
@@ -92,8 +97,13 @@ private:
     void assign();
     // Asks for the class's name and keeps it on the server.
     void askClassName();
+    // Works with the class named from now on (made when new).
+    void openClass(const QString& name);
+    // Asks for the name of a new class, then opens it.
+    void askNewClass();
 
     Opener open_;
+    std::function<Opener(const QString&)> openerFor_;
     std::shared_ptr<records::ConnectionWatch> watch_;
     platform::BackgroundWork* work_;
     // The mastery maps read last: of the class (an empty name) and of each pupil.
@@ -112,6 +122,9 @@ private:
     QPushButton* ExportButton;
     QPushButton* AssignButton;
     QPushButton* NameButton;
+    QLabel* ClassLabel;
+    QComboBox* ClassChoice;
+    QPushButton* NewClassButton;
     QListWidget* AssignmentList;
 };
 

@@ -6,9 +6,13 @@
 #include "core/UserSettings.h"
 #include "progress/ClassServerDialog.h"
 
+#include "core/BackgroundWork.h"
 #include "core/PupilName.h"
 #include "core/RecordsModule.h"
+#include "core/ServerAddress.h"
+#include "stores/ServerStore.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -96,7 +100,36 @@ PupilDialog::PupilDialog(records::Store& store, const QString& current, QWidget*
     grid->addWidget(MessageLabel, 3, 0, 1, 3);
     grid->addWidget(DatabaseLabel, 4, 0, 1, 2);
     grid->addWidget(ClassServerButton, 4, 2);
-    grid->addWidget(buttons, 5, 0, 1, 3);
+    grid->addWidget(buttons, 6, 0, 1, 3);
+
+    // The class, when the records go to a school's server: its classes are
+    // read from there after the dialog shows (the class of the records
+    // until then, and when the server cannot be reached).
+    QString ignored;
+    if (const std::optional<records::ServerAddress> server
+        = records::parseServerAddress(store.classServer(), ignored)) {
+        className_ = server->className;
+        auto* classLabel = new QLabel(tr("C&lass:"), this);
+        ClassChoice = new QComboBox(this);
+        ClassChoice->setObjectName(QStringLiteral("ClassChoice"));
+        ClassChoice->setAccessibleName(tr("Class"));
+        classLabel->setBuddy(ClassChoice);
+        showClasses({});
+        if (platform::UserSettings::isLocked(platform::UserSettings::Key::className)) {
+            ClassChoice->setEnabled(false);
+            ClassChoice->setToolTip(platform::UserSettings::lockedNote());
+        }
+        grid->addWidget(classLabel, 5, 0);
+        grid->addWidget(ClassChoice, 5, 1, 1, 2);
+        connect(ClassChoice, &QComboBox::activated, this, &PupilDialog::chooseClass);
+        work_ = new platform::BackgroundWork(this);
+        work_->runThenCallback(
+            [address = records::quickToConnect(*server)] {
+                QString error;
+                return records::ServerStore::classesAt(address, error).value_or(QStringList());
+            },
+            [this](const QStringList& classes) { showClasses(classes); });
+    }
 
     connect(AddButton, &QPushButton::clicked, this, &PupilDialog::add);
     connect(RenameButton, &QPushButton::clicked, this, &PupilDialog::rename);
@@ -220,6 +253,42 @@ void PupilDialog::choose()
         chosen_ = item->text();
         accept();
     }
+}
+
+void PupilDialog::showClasses(const QStringList& classes)
+{
+    ClassChoice->clear();
+    for (const QString& name : classes)
+        ClassChoice->addItem(name, name);
+    // The records' class by its key ("4B" is "4b"); none named: the
+    // school's only class.
+    int current = -1;
+    for (int index = 0; index < classes.size(); ++index) {
+        if (records::pupilNameKey(classes[index]) == records::pupilNameKey(className_))
+            current = index;
+    }
+    if (current < 0 && className_.isEmpty() && classes.size() == 1) {
+        current = 0;
+        onlyClass_ = classes.front();
+    }
+    if (current < 0) {
+        // Not among those read (none read yet, or none chosen).
+        ClassChoice->insertItem(0, className_.isEmpty() ? tr("(choose the class)") : className_, className_);
+        current = 0;
+    }
+    ClassChoice->setCurrentIndex(current);
+}
+
+void PupilDialog::chooseClass(int index)
+{
+    const QString name = ClassChoice->itemData(index).toString();
+    // The class the records are of already (named, or the school's only one).
+    const QString current = className_.isEmpty() ? onlyClass_ : className_;
+    if (name.isEmpty() || records::pupilNameKey(name) == records::pupilNameKey(current))
+        return;
+    // Closed, the dialog opens again on the pupils of that class.
+    database_ = records::withClassName(store_.classServer(), name);
+    reject();
 }
 
 void PupilDialog::chooseClassServer()

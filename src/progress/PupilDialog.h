@@ -5,10 +5,15 @@
 
 #include <optional>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+
+namespace platform {
+class BackgroundWork;
+}
 
 namespace records {
 class Store;
@@ -17,7 +22,8 @@ class Store;
 namespace progress {
 
 // Chooses the pupil whose work is recorded: one from the list, a new one
-// added by name, or none; a pupil in the list can be renamed.
+// added by name, or none; a pupil in the list can be renamed. On a school's
+// server the class is chosen first, among the school's classes.
 class PupilDialog : public QDialog {
     Q_OBJECT
 
@@ -41,6 +47,9 @@ private:
     void rename();
     void choose();
     void chooseClassServer();
+    // Lists the school's classes, read from the server, the current one chosen.
+    void showClasses(const QStringList& classes);
+    void chooseClass(int index);
     void updateButtons();
     // The name typed, made normal; empty with a message when it cannot be used.
     QString typedName();
@@ -58,6 +67,12 @@ private:
     QPushButton* RenameButton;
     QPushButton* ClassServerButton;
     QLabel* DatabaseLabel;
+    QComboBox* ClassChoice = nullptr;
+    // The class the records are of ("" for the school's only class).
+    QString className_;
+    // The school's only class, when the records name none.
+    QString onlyClass_;
+    platform::BackgroundWork* work_ = nullptr;
 };
 
 }  // namespace progress

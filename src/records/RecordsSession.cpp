@@ -54,12 +54,27 @@ QString rememberedClassServer()
 {
     const QString address = platform::UserSettings::classServer();
     // Only an address is taken, never a file name someone wrote there.
-    return isServerAddress(address) ? address : QString();
+    if (!isServerAddress(address))
+        return QString();
+    // The class chosen last, or the one the presets name, kept apart from
+    // the server so that a server the school locks still lets the class
+    // be chosen.
+    QString error;
+    const std::optional<ServerAddress> server = parseServerAddress(address, error);
+    const QString className = platform::UserSettings::className();
+    return server && server->className.isEmpty() && !className.isEmpty() ? withClassName(address, className) : address;
 }
 
 void rememberClassServer(const QString& address)
 {
-    platform::UserSettings::setClassServer(address);
+    QString error;
+    const std::optional<ServerAddress> server = parseServerAddress(address, error);
+    if (!server) {
+        platform::UserSettings::setClassServer(address);
+        return;
+    }
+    platform::UserSettings::setClassServer(withClassName(address, QString()));
+    platform::UserSettings::setClassName(server->className);
 }
 
 namespace {

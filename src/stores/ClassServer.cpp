@@ -108,6 +108,22 @@ std::optional<QString> SqlStore::className(QString& error)
     return server ? db.databaseName() : QFileInfo(db.databaseName()).completeBaseName();
 }
 
+std::optional<QStringList> SqlStore::classNames(QString& error)
+{
+    if (database().driverName() != QLatin1String("QPSQL"))
+        return Store::classNames(error);
+    // The policies give a teacher their own classes, a computer the school's.
+    QSqlQuery query(database());
+    if (!query.exec(QStringLiteral("SELECT name FROM classes ORDER BY name_key, id"))) {
+        error = cannotRead(query.lastError());
+        return std::nullopt;
+    }
+    QStringList names;
+    while (query.next())
+        names.append(query.value(0).toString());
+    return names;
+}
+
 bool SqlStore::setClassName(const QString& given, QString& error)
 {
     const QString name = normalPupilName(given);

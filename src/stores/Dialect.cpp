@@ -400,15 +400,15 @@ private:
                    .arg(definer)
             // The class a connection works with, by its name: a teacher's
             // own (made when new, theirs), any class for a computer. No
-            // name: the teacher's only class (the first, named after the
-            // database, when they have none) or the school's only class.
+            // name: the teacher's first class by name (one named after the
+            // database, made when they have none) or the school's only class.
             << QStringLiteral(
                    "CREATE FUNCTION public.zembrisk_use_class(wanted text) RETURNS bigint LANGUAGE plpgsql%1 AS $f$"
                    " DECLARE found bigint; is_teacher boolean := pg_has_role(session_user, 'zembrisk_teachers',"
                    " 'MEMBER'); BEGIN"
                    " IF coalesce(wanted, '') = '' THEN"
-                   " IF is_teacher THEN SELECT min(class_id) INTO found FROM public.class_teachers"
-                   " WHERE teacher = session_user HAVING count(*) = 1;"
+                   " IF is_teacher THEN SELECT c.id INTO found FROM public.classes c JOIN public.class_teachers t"
+                   " ON t.class_id = c.id WHERE t.teacher = session_user ORDER BY c.name_key, c.id LIMIT 1;"
                    " IF found IS NULL AND NOT EXISTS (SELECT 1 FROM public.class_teachers WHERE teacher = session_user)"
                    " THEN wanted := left(current_database(), %2); END IF;"
                    " ELSE SELECT min(id) INTO found FROM public.classes HAVING count(*) = 1; END IF;"

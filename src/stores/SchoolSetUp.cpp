@@ -47,8 +47,8 @@ QVariant valueOf(QSqlDatabase& database, const QString& sql, QString& error, con
 // be held by the policies), and may create nothing in the schema.
 QStringList handOverFrom(const QString& former)
 {
-    const QString quoted = QLatin1Char('\'') + QString(former).replace(QLatin1Char('\''), QStringLiteral("''"))
-        + QLatin1Char('\'');
+    const QString quoted
+        = QLatin1Char('\'') + QString(former).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
     return {
         QStringLiteral(
             "DO $$ DECLARE former text := %1; statement text; BEGIN"
@@ -114,15 +114,17 @@ std::optional<QString> ServerStore::setUpSchool(const ServerAddress& address, QS
     QString reason;
     const QString missing
         = valueOf(database,
-                  QStringLiteral("SELECT string_agg(r, ', ') FROM unnest(ARRAY['zembrisk_owner', 'zembrisk_teachers',"
-                                 " 'zembrisk_computers']) AS r WHERE NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = r)"),
+                  QStringLiteral(
+                      "SELECT string_agg(r, ', ') FROM unnest(ARRAY['zembrisk_owner', 'zembrisk_teachers',"
+                      " 'zembrisk_computers']) AS r WHERE NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = r)"),
                   reason)
               .toString();
     if (!reason.isEmpty())
         return cannot(reason);
     if (!missing.isEmpty())
-        return cannot(QCoreApplication::translate("records", "the roles %1 are missing; the administrator makes them"
-                                                             " first (NOLOGIN).")
+        return cannot(QCoreApplication::translate("records",
+                                                  "the roles %1 are missing; the administrator makes them"
+                                                  " first (NOLOGIN).")
                           .arg(missing));
     const QVariant teacher = valueOf(
         database,
@@ -132,14 +134,16 @@ std::optional<QString> ServerStore::setUpSchool(const ServerAddress& address, QS
     if (!reason.isEmpty())
         return cannot(reason);
     if (teacher.toBool())
-        return cannot(QCoreApplication::translate("records", "%1 is a teacher; the school's administrator sets up"
-                                                             " its records.")
+        return cannot(QCoreApplication::translate("records",
+                                                  "%1 is a teacher; the school's administrator sets up"
+                                                  " its records.")
                           .arg(address.user));
     if (!valueOf(database, QStringLiteral("SELECT pg_has_role(session_user, 'zembrisk_owner', 'MEMBER')"), reason)
              .toBool())
-        return cannot(reason.isEmpty() ? QCoreApplication::translate("records", "%1 may not act as zembrisk_owner.")
-                                             .arg(address.user)
-                                       : reason);
+        return cannot(
+            reason.isEmpty()
+                ? QCoreApplication::translate("records", "%1 may not act as zembrisk_owner.").arg(address.user)
+                : reason);
 
     WriteTransaction transaction(database);
     if (!transaction.begun())
@@ -181,11 +185,13 @@ std::optional<QString> ServerStore::setUpSchool(const ServerAddress& address, QS
                                 " IF NOT has_schema_privilege(r, 'public', 'USAGE') THEN"
                                 " EXECUTE format('GRANT USAGE ON SCHEMA public TO %I', r); END IF; END LOOP; END $$")},
                 reason))
-        return cannot(QCoreApplication::translate("records", "zembrisk_owner may not create in the database's schema"
-                                                             " (make the database with OWNER zembrisk_owner): %1")
+        return cannot(QCoreApplication::translate("records",
+                                                  "zembrisk_owner may not create in the database's schema"
+                                                  " (make the database with OWNER zembrisk_owner): %1")
                           .arg(reason));
     if (!runAll(database, {QStringLiteral("SET LOCAL ROLE zembrisk_owner")}, reason)
-        || (version < kSchemaVersion && !migrate(database, version, reason)) || !runAll(database, schoolGrants(), reason))
+        || (version < kSchemaVersion && !migrate(database, version, reason))
+        || !runAll(database, schoolGrants(), reason))
         return cannot(reason);
     QString done;
     if (version == 0) {
@@ -208,11 +214,11 @@ std::optional<QString> ServerStore::setUpSchool(const ServerAddress& address, QS
                    .arg(kSchemaVersion)
                    .arg(parts.value(0), parts.value(1), parts.value(2), former);
     } else if (version < kSchemaVersion) {
-        done = QCoreApplication::translate("records",
-                                           "The school's records at %1 are brought up from version %2 to %3.")
-                   .arg(address.shown())
-                   .arg(version)
-                   .arg(kSchemaVersion);
+        done
+            = QCoreApplication::translate("records", "The school's records at %1 are brought up from version %2 to %3.")
+                  .arg(address.shown())
+                  .arg(version)
+                  .arg(kSchemaVersion);
     } else {
         done = QCoreApplication::translate("records",
                                            "The school's records at %1 are up to date (records version %2); the"
@@ -223,6 +229,24 @@ std::optional<QString> ServerStore::setUpSchool(const ServerAddress& address, QS
     if (!transaction.commit())
         return cannot(transaction.commitError().databaseText());
     return done;
+}
+
+std::optional<QStringList> ServerStore::classesAt(const ServerAddress& address, QString& error)
+{
+    // Read without working with any class.
+    std::unique_ptr<ServerStore> store(new ServerStore(address.shown(), newConnectionName("classes")));
+    if (!store->openServer(address, true, error, {}))
+        return std::nullopt;
+    QSqlQuery query(store->database());
+    if (!query.exec(QStringLiteral("SELECT name FROM public.classes ORDER BY name_key, id"))) {
+        error = QCoreApplication::translate("records", "The classes on the class server %1 cannot be read (%2).")
+                    .arg(address.shown(), query.lastError().databaseText());
+        return std::nullopt;
+    }
+    QStringList names;
+    while (query.next())
+        names.append(query.value(0).toString());
+    return names;
 }
 
 }  // namespace records

@@ -23,6 +23,10 @@ public:
     // with the reason.
     static std::optional<QString> setUpSchool(const ServerAddress& address, QString& error);
 
+    // The classes the role at `address` may work with (a computer: the
+    // school's; a teacher: their own), by name; nothing with the reason.
+    static std::optional<QStringList> classesAt(const ServerAddress& address, QString& error);
+
     using SqlStore::beginBatch;
     using SqlStore::endBatch;
     using SqlStore::lockPupils;

@@ -77,6 +77,7 @@ public:
     std::optional<std::vector<std::pair<QString, PupilNow>>> classNow(QString& error) override;
     std::optional<QString> className(QString& error) override;
     bool setClassName(const QString& name, QString& error) override;
+    std::optional<QStringList> classNames(QString& error) override;
     // A problem as written, by its uid; nothing when it is not there (and
     // `error` empty) or cannot be read (the reason in `error`).
     std::optional<ProblemRecord> problemRecord(const QString& uid, QString& error);

@@ -1667,3 +1667,74 @@ TEST_F(ClassServer, ADeadConnectionIsDroppedAndTheQueueSentWhenTheNetworkIsBack)
     EXPECT_EQ(queued.value(0).toInt(), 1);
     EXPECT_EQ(onServer(), 4);
 }
+
+// A teacher of two classes works with each in the class window; a computer
+// of the school chooses the class in the pupil dialog, among the school's
+// classes. The class made here is deleted by its teacher at the end.
+TEST_F(ClassServer, ATeacherWorksWithEachOfTheirClassesAndAComputerChoosesTheClass)
+{
+    QString error;
+    records::ServerAddress second = *teacherAddress;
+    second.className = QStringLiteral("5c");
+    auto made = records::ServerStore::open(second, error);  // made, the teacher's
+    ASSERT_NE(made, nullptr) << qPrintable(error);
+    ASSERT_TRUE(made->addPupil(QStringLiteral("Zoe"), error)) << qPrintable(error);
+    const auto removeClass = [&made] {
+        QSqlQuery gone(made->database());
+        return gone.exec(QStringLiteral("DELETE FROM classes WHERE id = zembrisk_current_class()"))
+            && gone.numRowsAffected() == 1;
+    };
+
+    // The window opens the teacher's first class, and lists both.
+    progress::ClassWindow window(
+        [this](QString& openError, records::ConnectionWatch&) -> std::unique_ptr<records::Store> {
+            return records::ServerStore::open(*teacherAddress, openError);
+        },
+        teacherAddress->shown(), nullptr);
+    window.setClassChooser([this](const QString& name) {
+        records::ServerAddress address = *teacherAddress;
+        address.className = name;
+        return progress::ClassWindow::Opener(
+            [address](QString& openError, records::ConnectionWatch&) -> std::unique_ptr<records::Store> {
+                return records::ServerStore::open(address, openError);
+            });
+    });
+    QSignalSpy read(&window, &progress::ClassWindow::finished);
+    ASSERT_TRUE(read.wait(10000));
+    auto* classes = window.findChild<QComboBox*>(QStringLiteral("ClassChoice"));
+    ASSERT_EQ(classes->count(), 2);
+    EXPECT_EQ(classes->itemText(1), QStringLiteral("5c"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Class %1").arg(classes->itemText(0)));
+    classes->setFocus();
+    QTest::keyClick(classes, Qt::Key_Down);
+    ASSERT_TRUE(eventually([&] { return window.windowTitle() == QLatin1String("Class 5c"); }, 10));
+    const QString totals = window.findChild<QLabel*>(QStringLiteral("ClassTotals"))->text();
+    EXPECT_TRUE(totals.startsWith(QLatin1String("Pupils: 1. Problems: 0, solved: 0."))) << qPrintable(totals);
+    EXPECT_EQ(window.findChild<QTableWidget*>(QStringLiteral("PupilTable"))->item(0, 0)->text(), QStringLiteral("Zoe"));
+
+    // A computer whose address names no class, in a school of two: the
+    // dialog lists the classes, none chosen yet; choosing one reopens the
+    // records there.
+    QTemporaryDir dir;
+    auto computer
+        = records::ClassComputerStore::open(computerAddresses[0], dir.filePath(QStringLiteral("queue.sqlite")), error);
+    ASSERT_NE(computer, nullptr) << qPrintable(error);
+    progress::PupilDialog dialog(*computer, QString(), nullptr);
+    auto* choice = dialog.findChild<QComboBox*>(QStringLiteral("ClassChoice"));
+    ASSERT_NE(choice, nullptr);
+    ASSERT_TRUE(eventually([&] { return choice->count() == 3; }, 10)) << choice->count();
+    EXPECT_EQ(choice->currentText(), QStringLiteral("(choose the class)"));
+    EXPECT_EQ(choice->itemText(2), QStringLiteral("5c"));
+    choice->setFocus();
+    QTest::keyClick(choice, Qt::Key_End);
+    ASSERT_TRUE(dialog.database());
+    EXPECT_EQ(*dialog.database(), records::withClassName(computerAddresses[0].text, QStringLiteral("5c")));
+    QString parseError;
+    EXPECT_EQ(records::parseServerAddress(*dialog.database(), parseError)->className, QStringLiteral("5c"));
+
+    // Its teacher deletes the class, its pupil with it.
+    ASSERT_TRUE(removeClass());
+    auto first = openTeacher();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->classNames(error), QStringList{first->className(error).value_or(QString())});
+}

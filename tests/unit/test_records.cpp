@@ -1134,6 +1134,37 @@ TEST(RecordsMenu, TheClassItemShowsOnlyWhereTheTeachersRoleConnectedLast)
     records::rememberTeacherRole(server, false);
 }
 
+// The class of a school's server is kept beside the server: a school that
+// locks the server still lets a computer's class be chosen, the preset names
+// the room's usual class, and a locked class holds.
+TEST(RecordsMenu, TheClassChosenIsKeptBesideTheServerAndThePresetNamesTheUsualOne)
+{
+    const support::SettingsFolders folders;
+    const QString school = QStringLiteral("postgresql://pc01@school/zembrisk");
+    folders.preset("records.ini",
+                   QStringLiteral("[records]\nclassServer=%1\nclassName=4b\n[locked]\n"
+                                  "keys=records/classServer\n")
+                       .arg(school));
+    EXPECT_EQ(records::rememberedClassServer(), records::withClassName(school, QStringLiteral("4b")));
+    records::rememberClassServer(records::withClassName(school, QStringLiteral("5a")));
+    EXPECT_EQ(platform::UserSettings::classServer(), school);
+    EXPECT_EQ(records::rememberedClassServer(), records::withClassName(school, QStringLiteral("5a")));
+    // An address that names its class is taken as it is.
+    const QString named
+        = records::withClassName(QStringLiteral("postgresql://pc01@school/other"), QStringLiteral("6c"));
+    folders.preset("records.ini",
+                   QStringLiteral("[records]\nclassServer=%1\nclassName=4b\n[locked]\n"
+                                  "keys=records/classServer, records/className\n")
+                       .arg(named));
+    EXPECT_EQ(records::rememberedClassServer(), named);
+    folders.preset("records.ini",
+                   QStringLiteral("[records]\nclassServer=%1\nclassName=4b\n[locked]\n"
+                                  "keys=records/classServer, records/className\n")
+                       .arg(school));
+    records::rememberClassServer(records::withClassName(school, QStringLiteral("6c")));
+    EXPECT_EQ(records::rememberedClassServer(), records::withClassName(school, QStringLiteral("4b")));
+}
+
 // A pupil who presses keys without end: a problem of more digits than one
 // statement may carry is recorded whole, its counts with it.
 TEST_F(RecordsFile, AProblemOfThousandsOfWrongDigitsIsRecordedWhole)

@@ -57,7 +57,7 @@ public:
         QString error;
         const std::optional<records::ServerAddress> server = records::parseServerAddress(address, error);
         const QString where = server ? server->shown() : address;
-        return new ClassWindow(
+        auto* window = new ClassWindow(
             [server, error](QString& openError, records::ConnectionWatch& watch) -> std::unique_ptr<records::Store> {
                 if (!server) {
                     openError = error;
@@ -66,6 +66,14 @@ public:
                 return records::serverOpener(*server)(openError, watch);
             },
             where, parent);
+        if (server) {
+            window->setClassChooser([server = *server](const QString& className) {
+                records::ServerAddress other = server;
+                other.className = className;
+                return ClassWindow::Opener(records::serverOpener(other));
+            });
+        }
+        return window;
     }
 
     std::unique_ptr<records::Store> openServer(const QString& address, QString& error) override
