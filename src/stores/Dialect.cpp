@@ -238,7 +238,7 @@ QStringList activityLimitFunction()
 const char* const kSchoolTables[]
     = {"pupils",      "problems",          "digits",           "lessons_done",     "lesson_marks", "activity",
        "assignments", "assignment_pupils", "assignments_done", "assignment_tries", "cell_counts",  "settings",
-       "classes",     "class_teachers"};
+       "classes",     "class_teachers",    "problem_counts"};
 
 // A class server. The computers of a class (members of the role
 // zembrisk_computers, when there is one) may add records and read their
@@ -444,6 +444,23 @@ private:
                    " INSERT INTO public.class_teachers (class_id, teacher, owner) VALUES (class, successor, true)"
                    " ON CONFLICT (class_id, teacher) DO UPDATE SET owner = true; END $f$")
                    .arg(definer);
+        // Problems and those solved, counted per pupil as they arrive (by
+        // the owner's right), so that a class's totals read its pupils'
+        // lines instead of a school's problems.
+        statements << QStringLiteral("CREATE TABLE public.problem_counts (pupil_id BIGINT PRIMARY KEY"
+                                     " REFERENCES public.pupils(id) ON DELETE CASCADE, problems BIGINT NOT NULL,"
+                                     " solved BIGINT NOT NULL)")
+                   << QStringLiteral("INSERT INTO public.problem_counts (pupil_id, problems, solved)"
+                                     " SELECT pupil_id, count(*), sum(solved) FROM public.problems GROUP BY pupil_id");
+        statements += ownerTrigger("zembrisk_count_problems", true,
+                                   QStringLiteral("INSERT INTO public.problem_counts (pupil_id, problems, solved)"
+                                                  " SELECT pupil_id, count(*), sum(solved) FROM added GROUP BY pupil_id"
+                                                  " ON CONFLICT (pupil_id) DO UPDATE SET"
+                                                  " problems = problem_counts.problems + excluded.problems,"
+                                                  " solved = problem_counts.solved + excluded.solved; RETURN NULL;"));
+        statements << QStringLiteral("CREATE TRIGGER count_problems AFTER INSERT ON public.problems REFERENCING NEW"
+                                     " TABLE AS added FOR EACH STATEMENT EXECUTE FUNCTION"
+                                     " public.zembrisk_count_problems()");
         for (const char* function : {"zembrisk_my_classes()", "zembrisk_owned_classes()", "zembrisk_use_class(text)",
                                      "zembrisk_hand_class(bigint, text)"})
             statements << QStringLiteral("REVOKE ALL ON FUNCTION public.%1 FROM PUBLIC").arg(QLatin1String(function));
@@ -522,9 +539,10 @@ private:
              {}},
         };
         for (const char* table : {"problems", "lessons_done", "lesson_marks", "activity", "assignments_done",
-                                  "assignment_tries", "cell_counts"}) {
+                                  "assignment_tries", "cell_counts", "problem_counts"}) {
             policies.push_back({table, "read", "SELECT", both, visiblePupil, {}});
-            if (QLatin1String(table) != QLatin1String("cell_counts"))
+            if (QLatin1String(table) != QLatin1String("cell_counts")
+                && QLatin1String(table) != QLatin1String("problem_counts"))
                 policies.push_back({table, "add", "INSERT", both, {}, byThem + QLatin1String(" AND ") + visiblePupil});
         }
         for (const Policy& policy : policies) {

@@ -79,15 +79,16 @@ QStringList schoolGrants()
         "public.pupils, public.problems, public.digits, public.lessons_done, public.lesson_marks, public.activity,"
         " public.assignments_done, public.assignment_tries");
     const QString read = work
-        + QStringLiteral(", public.assignments, public.assignment_pupils, public.cell_counts, public.classes,"
-                         " public.schema_version");
+        + QStringLiteral(", public.assignments, public.assignment_pupils, public.cell_counts, public.problem_counts,"
+                         " public.classes, public.schema_version");
     const QString groups = QStringLiteral("zembrisk_teachers, zembrisk_computers");
     return {
         QStringLiteral("REVOKE ALL ON ALL TABLES IN SCHEMA public FROM PUBLIC, %1").arg(groups),
         QStringLiteral("GRANT SELECT ON %1 TO %2").arg(read, groups),
         QStringLiteral("GRANT INSERT ON %1 TO %2").arg(work, groups),
         QStringLiteral("GRANT SELECT, INSERT, DELETE ON public.class_teachers TO zembrisk_teachers"),
-        QStringLiteral("GRANT UPDATE, DELETE ON public.pupils, public.classes TO zembrisk_teachers"),
+        QStringLiteral("GRANT UPDATE (name, class_id), DELETE ON public.pupils TO zembrisk_teachers"),
+        QStringLiteral("GRANT UPDATE (name), DELETE ON public.classes TO zembrisk_teachers"),
         QStringLiteral(
             "GRANT INSERT, UPDATE, DELETE ON public.assignments, public.assignment_pupils TO zembrisk_teachers"),
         QStringLiteral("DO $$ BEGIN EXECUTE format('GRANT USAGE ON SEQUENCE %s TO zembrisk_teachers',"

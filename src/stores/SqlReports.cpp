@@ -146,9 +146,16 @@ std::optional<std::pair<int, int>> SqlStore::problemsAndSolved(const QString& gi
 {
     const QString pupil = spelling(given);
     QSqlQuery query(database());
-    const bool prepared = query.prepare(QStringLiteral("SELECT COUNT(*), COALESCE(SUM(p.solved), 0) FROM problems p"
-                                                       " JOIN pupils u ON u.id = p.pupil_id")
-                                        + wherePupil(pupil));
+    // A class on a school's server: its pupils' counts, kept as problems
+    // arrive, rather than a pass over the school's problems.
+    const bool counted = pupil.isEmpty() && database().driverName() == QLatin1String("QPSQL");
+    const bool prepared
+        = query.prepare((counted ? QStringLiteral(
+                             "SELECT COALESCE(SUM(c.problems), 0), COALESCE(SUM(c.solved), 0) FROM problem_counts c"
+                             " JOIN pupils u ON u.id = c.pupil_id")
+                                 : QStringLiteral("SELECT COUNT(*), COALESCE(SUM(p.solved), 0) FROM problems p"
+                                                  " JOIN pupils u ON u.id = p.pupil_id"))
+                        + wherePupil(pupil));
     bindPupil(query, pupil);
     if (!prepared || !query.exec() || !query.next()) {
         error = cannotRead(query.lastError());
