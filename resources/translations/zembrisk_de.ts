@@ -518,6 +518,18 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
         <source>--set-up-school sets up the school alone; it cannot be given with --%1.</source>
         <translation>--set-up-school legt nur die Schule an; es kann nicht mit --%1 angegeben werden.</translation>
     </message>
+    <message>
+        <source>Writes everything kept about the pupil (--pupil), one CSV file per table, into the new or empty folder FOLDER and ends; of a class&apos;s pupil with --class and --class-name.</source>
+        <translation>Schreibt alles, was über den Schüler (--pupil) aufbewahrt ist, eine CSV-Datei je Tabelle, in den neuen oder leeren Ordner FOLDER und endet; für einen Schüler einer Klasse mit --class und --class-name.</translation>
+    </message>
+    <message>
+        <source>The folder must be named, as in --export-pupil ada-records.</source>
+        <translation>Der Ordner muss genannt werden, wie in --export-pupil ada-aufzeichnungen.</translation>
+    </message>
+    <message>
+        <source>--export-pupil needs the pupil whose records it writes: --pupil NAME.</source>
+        <translation>--export-pupil braucht den Schüler, dessen Aufzeichnungen es schreibt: --pupil NAME.</translation>
+    </message>
 </context>
 <context>
     <name>files</name>
@@ -1814,6 +1826,18 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
     <message>
         <source>The classes on the class server %1 cannot be read (%2).</source>
         <translation>Die Klassen auf dem Klassenserver %1 können nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>These records cannot be exported by table.</source>
+        <translation>Diese Aufzeichnungen können nicht tabellenweise gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>%1 is not an empty folder: the pupil&apos;s records are written into a new or empty one.</source>
+        <translation>%1 ist kein leerer Ordner: die Aufzeichnungen des Schülers kommen in einen neuen oder leeren.</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>der Ordner kann nicht angelegt werden</translation>
     </message>
 </context>
 <context>

@@ -518,6 +518,18 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
         <source>--set-up-school sets up the school alone; it cannot be given with --%1.</source>
         <translation>--set-up-school solo crea el registro del colegio; no se puede dar con --%1.</translation>
     </message>
+    <message>
+        <source>Writes everything kept about the pupil (--pupil), one CSV file per table, into the new or empty folder FOLDER and ends; of a class&apos;s pupil with --class and --class-name.</source>
+        <translation>Escribe todo lo que se guarda del alumno (--pupil), un archivo CSV por tabla, en la carpeta FOLDER, nueva o vacía, y termina; para un alumno de una clase con --class y --class-name.</translation>
+    </message>
+    <message>
+        <source>The folder must be named, as in --export-pupil ada-records.</source>
+        <translation>Hay que nombrar la carpeta, como en --export-pupil registro-ada.</translation>
+    </message>
+    <message>
+        <source>--export-pupil needs the pupil whose records it writes: --pupil NAME.</source>
+        <translation>--export-pupil necesita el alumno cuyo registro escribe: --pupil NOMBRE.</translation>
+    </message>
 </context>
 <context>
     <name>files</name>
@@ -1814,6 +1826,18 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
     <message>
         <source>The classes on the class server %1 cannot be read (%2).</source>
         <translation>Las clases del servidor de la clase %1 no se pueden leer (%2).</translation>
+    </message>
+    <message>
+        <source>These records cannot be exported by table.</source>
+        <translation>Este registro no se puede exportar por tablas.</translation>
+    </message>
+    <message>
+        <source>%1 is not an empty folder: the pupil&apos;s records are written into a new or empty one.</source>
+        <translation>%1 no es una carpeta vacía: el registro del alumno se escribe en una carpeta nueva o vacía.</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>no se puede crear la carpeta</translation>
     </message>
 </context>
 <context>

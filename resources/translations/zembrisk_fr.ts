@@ -518,6 +518,18 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
         <source>--set-up-school sets up the school alone; it cannot be given with --%1.</source>
         <translation>--set-up-school crée seulement le suivi de l&apos;école&#xa0;; il ne peut pas être donné avec --%1.</translation>
     </message>
+    <message>
+        <source>Writes everything kept about the pupil (--pupil), one CSV file per table, into the new or empty folder FOLDER and ends; of a class&apos;s pupil with --class and --class-name.</source>
+        <translation>Écrit tout ce qui est gardé sur l&apos;élève (--pupil), un fichier CSV par table, dans le dossier FOLDER, nouveau ou vide, et s&apos;arrête ; pour un élève d&apos;une classe avec --class et --class-name.</translation>
+    </message>
+    <message>
+        <source>The folder must be named, as in --export-pupil ada-records.</source>
+        <translation>Le dossier doit être nommé, comme dans --export-pupil suivi-ada.</translation>
+    </message>
+    <message>
+        <source>--export-pupil needs the pupil whose records it writes: --pupil NAME.</source>
+        <translation>--export-pupil a besoin de l&apos;élève dont il écrit le suivi : --pupil NOM.</translation>
+    </message>
 </context>
 <context>
     <name>files</name>
@@ -1212,7 +1224,7 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
     </message>
     <message>
         <source>C&amp;lass:</source>
-        <translation>Cla&amp;sse :</translation>
+        <translation>Cla&amp;sse&#xa0;:</translation>
     </message>
     <message>
         <source>Ne&amp;w Class...</source>
@@ -1228,7 +1240,7 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
     </message>
     <message>
         <source>&amp;Name of the new class:</source>
-        <translation>&amp;Nom de la nouvelle classe :</translation>
+        <translation>&amp;Nom de la nouvelle classe&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1528,7 +1540,7 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
     </message>
     <message>
         <source>C&amp;lass:</source>
-        <translation>Class&amp;e :</translation>
+        <translation>Class&amp;e&#xa0;:</translation>
     </message>
     <message>
         <source>Class</source>
@@ -1814,6 +1826,18 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
     <message>
         <source>The classes on the class server %1 cannot be read (%2).</source>
         <translation>Les classes du serveur de la classe %1 ne peuvent pas être lues (%2).</translation>
+    </message>
+    <message>
+        <source>These records cannot be exported by table.</source>
+        <translation>Ce suivi ne peut pas être exporté table par table.</translation>
+    </message>
+    <message>
+        <source>%1 is not an empty folder: the pupil&apos;s records are written into a new or empty one.</source>
+        <translation>%1 n&apos;est pas un dossier vide : le suivi de l&apos;élève s&apos;écrit dans un dossier nouveau ou vide.</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>le dossier ne peut pas être créé</translation>
     </message>
 </context>
 <context>

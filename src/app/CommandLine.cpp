@@ -33,6 +33,7 @@ const QCommandLineOption kSetUpSchool(QStringLiteral("set-up-school"), QString()
 const QCommandLineOption kExportCsv(QStringLiteral("export-csv"), QString(), QStringLiteral("FILE"));
 const QCommandLineOption kExportProblemsCsv(QStringLiteral("export-problems-csv"), QString(), QStringLiteral("FILE"));
 const QCommandLineOption kReport(QStringLiteral("report"), QString(), QStringLiteral("FILE"));
+const QCommandLineOption kExportPupil(QStringLiteral("export-pupil"), QString(), QStringLiteral("FOLDER"));
 const QCommandLineOption kLanguage(QStringLiteral("language"), QString(), QStringLiteral("CODE"));
 
 // The command line's texts in the language in use (read by lupdate).
@@ -110,6 +111,10 @@ void describe(QCommandLineParser& parser)
          translated("app",
                     "Writes one row per problem recorded for the pupil (--pupil), or for "
                     "the class (--class), to the CSV file FILE and ends; no window opens.")},
+        {kExportPupil,
+         translated("app",
+                    "Writes everything kept about the pupil (--pupil), one CSV file per table, into the new or empty "
+                    "folder FOLDER and ends; of a class's pupil with --class and --class-name.")},
         {kReport,
          translated("app",
                     "Writes the report of the pupil (--pupil), or of the class (--class), to the PDF "
@@ -264,6 +269,18 @@ CommandLine parseCommandLine(const QStringList& arguments)
         if (!result.options.worksheetFile.isEmpty())
             return fail(translated("app", "--export-csv and --worksheet cannot be given together."));
     }
+    if (parser.isSet(kExportPupil)) {
+        result.options.exportPupilFolder = parser.value(kExportPupil);
+        if (result.options.exportPupilFolder.isEmpty())
+            return fail(translated("app", "The folder must be named, as in --export-pupil ada-records."));
+        if (result.options.pupil.isEmpty())
+            return fail(translated("app", "--export-pupil needs the pupil whose records it writes: --pupil NAME."));
+        for (const QCommandLineOption* other : {&kWorksheet, &kExportCsv, &kExportProblemsCsv, &kReport, &kLesson}) {
+            if (parser.isSet(*other))
+                return fail(translated("app", "--%1 and --%2 cannot be given together.")
+                                .arg(kExportPupil.names().front(), other->names().front()));
+        }
+    }
     // A problems CSV or a report: of a pupil, or of the class; one thing at a time.
     const struct {
         const QCommandLineOption& option;
@@ -294,6 +311,9 @@ CommandLine parseCommandLine(const QStringList& arguments)
         if (!records::parseServerAddress(result.options.classServer, error))
             return fail(error);
         for (const QCommandLineOption* other : {&kPupil, &kLesson, &kDatabase, &kExportCsv, &kWorksheet}) {
+            // A pupil of the class, for the export of their records.
+            if (other == &kPupil && parser.isSet(kExportPupil))
+                continue;
             if (parser.isSet(*other))
                 return fail(translated("app", "--class opens the class alone; it cannot be given with --%1.")
                                 .arg(other->names().front()));

@@ -30,6 +30,9 @@ struct Options {
     // A CSV file to write one row per problem to, of the pupil or of the
     // class (classServer), instead of opening any window.
     QString exportProblemsCsvFile;
+    // A folder to write everything kept about the pupil into, a CSV file
+    // per table, instead of opening any window.
+    QString exportPupilFolder;
     // A PDF file to write the report of the pupil or of the class to.
     QString reportFile;
     // A school's server whose records the administrator sets up, instead

@@ -128,11 +128,14 @@ int writeRecordsOutput(const Options& options)
         const QString database = databaseOf(options);
         store = module->open(database.isEmpty() ? records::defaultDatabaseFile() : database, error);
     }
-    const QString pupil = options.classServer.isEmpty() ? options.pupil : QString();
+    const bool wholePupil = !options.exportPupilFolder.isEmpty();
+    // The class's own output, unless a pupil's records are exported.
+    const QString pupil = options.classServer.isEmpty() || wholePupil ? options.pupil : QString();
     QString ignored;
     const std::optional<records::ServerAddress> server = records::parseServerAddress(options.classServer, ignored);
     const bool written = store
-        && (!options.exportCsvFile.isEmpty() ? store->exportCsv(pupil, options.exportCsvFile, error)
+        && (wholePupil                             ? store->exportPupilRecords(pupil, options.exportPupilFolder, error)
+                : !options.exportCsvFile.isEmpty() ? store->exportCsv(pupil, options.exportCsvFile, error)
                 : !options.exportProblemsCsvFile.isEmpty()
                 ? store->exportProblemsCsv(pupil, options.exportProblemsCsvFile, error)
                 : module->writeReport(*store, pupil, server ? server->shown() : QString(), options.reportFile, error));

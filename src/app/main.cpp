@@ -94,7 +94,8 @@ int main(int argc, char* argv[])
         if (!early.options.reportFile.isEmpty())
             return drawWithoutDisplay(argc, argv, early.options, app::writeRecordsOutput);
         const bool setUp = !early.options.schoolToSetUp.isEmpty();
-        if (setUp || !early.options.exportCsvFile.isEmpty() || !early.options.exportProblemsCsvFile.isEmpty()) {
+        if (setUp || !early.options.exportCsvFile.isEmpty() || !early.options.exportProblemsCsvFile.isEmpty()
+            || !early.options.exportPupilFolder.isEmpty()) {
             QCoreApplication application(argc, argv);
             app::setApplicationNames(application);
             app::applyLanguage(early.options.language);
@@ -115,7 +116,7 @@ int main(int argc, char* argv[])
     if (!commandLine.options.schoolToSetUp.isEmpty())
         return app::setUpSchool(commandLine.options);
     if (!commandLine.options.exportCsvFile.isEmpty() || !commandLine.options.exportProblemsCsvFile.isEmpty()
-        || !commandLine.options.reportFile.isEmpty())
+        || !commandLine.options.reportFile.isEmpty() || !commandLine.options.exportPupilFolder.isEmpty())
         return app::writeRecordsOutput(commandLine.options);
     if (!commandLine.options.classServer.isEmpty()) {
         // The teacher's view of a class opens alone, so a module that cannot

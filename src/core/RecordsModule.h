@@ -133,6 +133,17 @@ public:
     // empty name), with exactly the columns kProblemColumns; written whole
     // or not at all.
     virtual bool exportProblemsCsv(const QString& pupil, const QString& file, QString& error) = 0;
+    // Everything kept of the pupil (the pupil's row, problems, digits,
+    // lessons, assignments, activity and counts), one CSV file per table, in
+    // `folder`, which is made and must not hold anything yet; false with
+    // the reason, and then no file is left there.
+    virtual bool exportPupilRecords(const QString& pupil, const QString& folder, QString& error)
+    {
+        (void)pupil;
+        (void)folder;
+        error = QCoreApplication::translate("records", "These records cannot be exported by table.");
+        return false;
+    }
     // Makes this program the one that writes these records: a second tutor
     // on the same file (a pupil logged in on two computers, one home
     // folder) is refused with why in `error`; exports, reports and Progress

@@ -97,6 +97,12 @@ bool ClassComputerStore::exportProblemsCsv(const QString& pupil, const QString& 
                         error);
 }
 
+bool ClassComputerStore::exportPupilRecords(const QString& pupil, const QString& folder, QString& error)
+{
+    return readOnServer([&](SqlStore& server, QString& said) { return server.exportPupilRecords(pupil, folder, said); },
+                        error);
+}
+
 bool ClassComputerStore::renamePupil(const QString& from, const QString& to, QString& error)
 {
     // The class server keeps the name its records were sent under, and a

@@ -23,6 +23,7 @@ public:
     // From the server, which has every computer's records.
     bool exportCsv(const QString& pupil, const QString& file, QString& error) override;
     bool exportProblemsCsv(const QString& pupil, const QString& file, QString& error) override;
+    bool exportPupilRecords(const QString& pupil, const QString& folder, QString& error) override;
     void setTroubleHandler(std::function<void(const QString&)> handler) override;
     void setRoleHandler(std::function<void(bool teacher)> handler) override;
     int setAsideCount(const QString& pupil) override;

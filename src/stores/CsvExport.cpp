@@ -10,7 +10,10 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSqlRecord>
 
 namespace records {
 
@@ -129,6 +132,84 @@ bool SqlStore::writeProblemsCsv(const QString& pupil, const QString& file, QStri
     if (!platform::writeWholeFile(file, QByteArray::fromStdString(csv), reason)) {
         error = QCoreApplication::translate("records", "%1 cannot be written (%2).").arg(shown(file), reason);
         return false;
+    }
+    return true;
+}
+
+bool SqlStore::exportPupilRecords(const QString& given, const QString& folder, QString& error)
+{
+    const QString pupil = spelling(given);
+    const QFileInfo target(folder);
+    if (target.exists() && (!target.isDir() || !QDir(folder).isEmpty())) {
+        error = QCoreApplication::translate("records",
+                                            "%1 is not an empty folder: the pupil's records are written into a new"
+                                            " or empty one.")
+                    .arg(shown(folder));
+        return false;
+    }
+    if (!knowsPupil(pupil, error))
+        return false;
+    // Each table's rows of the pupil, every column as the records keep it.
+    const QString ofPupil = QStringLiteral(" JOIN pupils u ON u.id = t.pupil_id WHERE u.name = ?");
+    const struct {
+        const char* file;
+        QString query;
+    } tables[] = {
+        {"pupil.csv", QStringLiteral("SELECT t.* FROM pupils t WHERE t.name = ?")},
+        {"problems.csv", QStringLiteral("SELECT t.* FROM problems t") + ofPupil + QStringLiteral(" ORDER BY t.id")},
+        {"digits.csv",
+         QStringLiteral("SELECT t.* FROM digits t JOIN problems p ON p.id = t.problem_id JOIN pupils u"
+                        " ON u.id = p.pupil_id WHERE u.name = ? ORDER BY t.id")},
+        {"lessons_done.csv", QStringLiteral("SELECT t.* FROM lessons_done t") + ofPupil},
+        {"lesson_marks.csv", QStringLiteral("SELECT t.* FROM lesson_marks t") + ofPupil},
+        {"activity.csv", QStringLiteral("SELECT t.* FROM activity t") + ofPupil},
+        {"cell_counts.csv", QStringLiteral("SELECT t.* FROM cell_counts t") + ofPupil},
+        {"assignments.csv",
+         QStringLiteral("SELECT t.* FROM assignments t WHERE t.whole_class = 1 OR t.id IN (SELECT"
+                        " s.assignment_id FROM assignment_pupils s JOIN pupils u ON"
+                        " u.id = s.pupil_id WHERE u.name = ?) ORDER BY t.id")},
+        {"assignments_done.csv", QStringLiteral("SELECT t.* FROM assignments_done t") + ofPupil},
+        {"assignment_tries.csv", QStringLiteral("SELECT t.* FROM assignment_tries t") + ofPupil},
+    };
+    // Read whole first: nothing is written unless everything was read.
+    std::vector<std::pair<QString, QByteArray>> files;
+    for (const auto& table : tables) {
+        QSqlQuery query(database());
+        query.prepare(table.query);
+        query.addBindValue(pupil);
+        if (!query.exec()) {
+            error = cannotRead(query.lastError());
+            return false;
+        }
+        std::vector<std::string> columns;
+        const QSqlRecord record = query.record();
+        for (int column = 0; column < record.count(); ++column)
+            columns.push_back(record.fieldName(column).toStdString());
+        std::string csv = csvRecord(columns);
+        while (query.next()) {
+            std::vector<std::string> row;
+            for (int column = 0; column < record.count(); ++column)
+                row.push_back(query.value(column).toString().toStdString());
+            csv += csvRecord(row);
+        }
+        files.emplace_back(QLatin1String(table.file), QByteArray::fromStdString(csv));
+    }
+    if (!QDir().mkpath(folder)) {
+        error = QCoreApplication::translate("records", "%1 cannot be written (%2).")
+                    .arg(shown(folder), QCoreApplication::translate("records", "the folder cannot be made"));
+        return false;
+    }
+    QStringList written;
+    for (const auto& [name, bytes] : files) {
+        const QString path = QDir(folder).filePath(name);
+        QString reason;
+        if (!platform::writeWholeFile(path, bytes, reason)) {
+            for (const QString& done : written)
+                QFile::remove(done);
+            error = QCoreApplication::translate("records", "%1 cannot be written (%2).").arg(shown(path), reason);
+            return false;
+        }
+        written.append(path);
     }
     return true;
 }

@@ -61,6 +61,7 @@ public:
     bool exportCsv(const QString& pupil, const QString& file, QString& error) override;
     bool exportClassCsv(const QString& file, QString& error) override;
     bool exportProblemsCsv(const QString& pupil, const QString& file, QString& error) override;
+    bool exportPupilRecords(const QString& pupil, const QString& folder, QString& error) override;
     // Only a records file is claimed (FileStore); other records need no claim.
     bool claim(QString& error) override
     {

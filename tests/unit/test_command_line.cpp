@@ -135,6 +135,11 @@ TEST(CommandLine, ReadsThePupilAndTheRecords)
          "",
          ""},
         {{"--set-up-school", "school.sqlite"}, false, "is not a class server address", "", ""},
+        // Everything kept about a pupil, of a class too.
+        {{"--class", "postgresql://teacher@school/s", "--pupil", "Ada", "--export-pupil", "ada"}, true, "Ada", "", ""},
+        {{"--export-pupil", "ada"}, false, "--pupil NAME", "", ""},
+        {{"--pupil", "Ada", "--export-pupil", ""}, false, "must be named", "", ""},
+        {{"--pupil", "Ada", "--export-pupil", "ada", "--report", "a.pdf"}, false, "cannot be given together", "", ""},
     };
     for (const Case& c : cases) {
         const QStringList arguments = withProgram(c.arguments);
