@@ -66,7 +66,8 @@ records::ServerAddress as(const records::ServerAddress& server, const QString& r
 {
     records::ServerAddress address = server;
     address.user = role;
-    address.text = QStringLiteral("postgresql://%1@%2:%3/%4").arg(role, server.host).arg(server.port).arg(server.database);
+    address.text
+        = QStringLiteral("postgresql://%1@%2:%3/%4").arg(role, server.host).arg(server.port).arg(server.database);
     address.className = className;
     return address;
 }
@@ -77,45 +78,53 @@ bool fill(QSqlDatabase db, const QString& password)
     // triggers off for the fill (ids come from the tables' own sequences),
     // the problems and digits counted as they arrive.
     for (int t = 1; t <= kClasses; ++t) {
-        if (!run(db, QStringLiteral("DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'sb_t%1') THEN"
-                                    " CREATE ROLE sb_t%1 LOGIN PASSWORD '%2' IN ROLE zembrisk_teachers; END IF; END $$")
-                         .arg(two(t), password)))
+        if (!run(db,
+                 QStringLiteral("DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'sb_t%1') THEN"
+                                " CREATE ROLE sb_t%1 LOGIN PASSWORD '%2' IN ROLE zembrisk_teachers; END IF; END $$")
+                     .arg(two(t), password)))
             return false;
     }
     for (int c = 1; c <= kComputers; ++c) {
-        if (!run(db, QStringLiteral("DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'sb_pc%1') THEN"
-                                    " CREATE ROLE sb_pc%1 LOGIN PASSWORD '%2' IN ROLE zembrisk_computers; END IF; END $$")
-                         .arg(c)
-                         .arg(password)))
+        if (!run(db,
+                 QStringLiteral("DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'sb_pc%1') THEN"
+                                " CREATE ROLE sb_pc%1 LOGIN PASSWORD '%2' IN ROLE zembrisk_computers; END IF; END $$")
+                     .arg(c)
+                     .arg(password)))
             return false;
     }
     return run(db, QStringLiteral("SET statement_timeout = 0"))
         && run(db, QStringLiteral("ALTER TABLE problems DISABLE TRIGGER new_id, DISABLE TRIGGER arrival"))
         && run(db, QStringLiteral("ALTER TABLE digits DISABLE TRIGGER new_id"))
         && run(db, QStringLiteral("ALTER TABLE pupils DISABLE TRIGGER new_id"))
-        && run(db, QStringLiteral("INSERT INTO classes (name) SELECT 'Class ' || lpad(c::text, 2, '0')"
-                                  " FROM generate_series(1, %1) c")
-                       .arg(kClasses))
-        && run(db, QStringLiteral("INSERT INTO class_teachers (class_id, teacher, owner)"
-                                  " SELECT id, 'sb_t' || right(name, 2), true FROM classes"))
-        && run(db, QStringLiteral("INSERT INTO pupils (name, class_id) SELECT 'Pupil ' || right(c.name, 2) || '-'"
-                                  " || lpad(n::text, 2, '0'), c.id FROM classes c, generate_series(1, %1) n")
-                       .arg(kPupils))
-        && run(db, QStringLiteral("INSERT INTO problems (pupil_id, multiplicand, multiplier, started_ms, lesson,"
-                                  " answer_shown, seconds, solved, uid, computer)"
-                                  " SELECT u.id, (10 + (n * 37) % 90)::text, 2 + n % 8,"
-                                  " (extract(epoch FROM now()) * 1000)::bigint - (%1 - n)::bigint * 3456000,"
-                                  " 1 + n % 12, 0, 4.5, 1, md5(u.id || '-' || n), 'sb_pc' || (1 + u.id % 100)"
-                                  " FROM pupils u, generate_series(1, %1) n")
-                       .arg(kProblems))
-        && run(db, QStringLiteral("INSERT INTO digits (problem_id, position, kind, typed, expected, is_right,"
-                                  " time_ms, slip, first_try)"
-                                  " SELECT p.id, k, CASE k WHEN 1 THEN 'firstNumber' WHEN 3 THEN 'lastNumber'"
-                                  " ELSE 'middleNumber' END, 1, 1, CASE WHEN (p.id + k) % 7 = 0 THEN 0 ELSE 1 END,"
-                                  " p.started_ms + k * 1000, CASE WHEN (p.id + k) % 7 = 0 THEN 'forgot-carry'"
-                                  " ELSE '' END, 1 FROM problems p, generate_series(1, 3) k"))
-        && run(db, QStringLiteral("INSERT INTO lessons_done (pupil_id, lesson, done_ms, computer)"
-                                  " SELECT u.id, l, l * 1000, 'sb_pc1' FROM pupils u, generate_series(1, 12) l"))
+        && run(db,
+               QStringLiteral("INSERT INTO classes (name) SELECT 'Class ' || lpad(c::text, 2, '0')"
+                              " FROM generate_series(1, %1) c")
+                   .arg(kClasses))
+        && run(db,
+               QStringLiteral("INSERT INTO class_teachers (class_id, teacher, owner)"
+                              " SELECT id, 'sb_t' || right(name, 2), true FROM classes"))
+        && run(db,
+               QStringLiteral("INSERT INTO pupils (name, class_id) SELECT 'Pupil ' || right(c.name, 2) || '-'"
+                              " || lpad(n::text, 2, '0'), c.id FROM classes c, generate_series(1, %1) n")
+                   .arg(kPupils))
+        && run(db,
+               QStringLiteral("INSERT INTO problems (pupil_id, multiplicand, multiplier, started_ms, lesson,"
+                              " answer_shown, seconds, solved, uid, computer)"
+                              " SELECT u.id, (10 + (n * 37) % 90)::text, 2 + n % 8,"
+                              " (extract(epoch FROM now()) * 1000)::bigint - (%1 - n)::bigint * 3456000,"
+                              " 1 + n % 12, 0, 4.5, 1, md5(u.id || '-' || n), 'sb_pc' || (1 + u.id % 100)"
+                              " FROM pupils u, generate_series(1, %1) n")
+                   .arg(kProblems))
+        && run(db,
+               QStringLiteral("INSERT INTO digits (problem_id, position, kind, typed, expected, is_right,"
+                              " time_ms, slip, first_try)"
+                              " SELECT p.id, k, CASE k WHEN 1 THEN 'firstNumber' WHEN 3 THEN 'lastNumber'"
+                              " ELSE 'middleNumber' END, 1, 1, CASE WHEN (p.id + k) % 7 = 0 THEN 0 ELSE 1 END,"
+                              " p.started_ms + k * 1000, CASE WHEN (p.id + k) % 7 = 0 THEN 'forgot-carry'"
+                              " ELSE '' END, 1 FROM problems p, generate_series(1, 3) k"))
+        && run(db,
+               QStringLiteral("INSERT INTO lessons_done (pupil_id, lesson, done_ms, computer)"
+                              " SELECT u.id, l, l * 1000, 'sb_pc1' FROM pupils u, generate_series(1, 12) l"))
         && run(db, QStringLiteral("ALTER TABLE problems ENABLE TRIGGER new_id, ENABLE TRIGGER arrival"))
         && run(db, QStringLiteral("ALTER TABLE digits ENABLE TRIGGER new_id"))
         && run(db, QStringLiteral("ALTER TABLE pupils ENABLE TRIGGER new_id")) && run(db, QStringLiteral("ANALYZE"));
@@ -167,8 +176,8 @@ int main(int argc, char* argv[])
         return 1;
     else
         std::printf("school: filled %d classes x %d pupils x %d problems (%d problems, %d digit rows) in %.0f s\n",
-                kClasses, kPupils, kProblems, kClasses * kPupils * kProblems, kClasses * kPupils * kProblems * 3,
-                filling.elapsed() / 1000.0);
+                    kClasses, kPupils, kProblems, kClasses * kPupils * kProblems, kClasses * kPupils * kProblems * 3,
+                    filling.elapsed() / 1000.0);
 
     // One class's window, opened by its teacher (under the policies).
     const records::ServerAddress teacher = as(*address, QStringLiteral("sb_t07"), QStringLiteral("Class 07"));
@@ -201,8 +210,9 @@ int main(int argc, char* argv[])
     QTemporaryDir dir;
     start = Clock::now();
     {
-        auto computer = records::ClassComputerStore::open(as(*address, QStringLiteral("sb_pc1"), QStringLiteral("Class 12")),
-                                                          dir.filePath(QStringLiteral("new.sqlite")), error);
+        auto computer
+            = records::ClassComputerStore::open(as(*address, QStringLiteral("sb_pc1"), QStringLiteral("Class 12")),
+                                                dir.filePath(QStringLiteral("new.sqlite")), error);
         const QString pupil = QStringLiteral("Pupil 12-17");
         if (!computer || !computer->addPupil(pupil, error) || !computer->lessonState(pupil, error)
             || !computer->stepFigures(pupil, error) || !computer->assignments(error)) {
@@ -252,9 +262,9 @@ int main(int argc, char* argv[])
     start = Clock::now();
     for (int c = 0; c < kComputers; ++c) {
         const QString className = QStringLiteral("Class %1").arg(two(1 + c % kClasses));
-        computers.push_back(records::ClassComputerStore::open(
-            as(*address, QStringLiteral("sb_pc%1").arg(c + 1), className), dir.filePath(QStringLiteral("pc%1.sqlite").arg(c)),
-            error));
+        computers.push_back(
+            records::ClassComputerStore::open(as(*address, QStringLiteral("sb_pc%1").arg(c + 1), className),
+                                              dir.filePath(QStringLiteral("pc%1.sqlite").arg(c)), error));
         if (!computers.back()) {
             std::printf("FAIL: %s\n", qPrintable(error));
             return 1;
@@ -288,8 +298,8 @@ int main(int argc, char* argv[])
     QCoreApplication::processEvents();
     computers.clear();
     QSqlQuery arrived(db);
-    arrived.exec(QStringLiteral("SELECT count(*), count(DISTINCT uid) FROM problems WHERE arrived_ms >= %1")
-                     .arg(sendingFrom));
+    arrived.exec(
+        QStringLiteral("SELECT count(*), count(DISTINCT uid) FROM problems WHERE arrived_ms >= %1").arg(sendingFrom));
     arrived.next();
     const int count = arrived.value(0).toInt();
     const int distinct = arrived.value(1).toInt();

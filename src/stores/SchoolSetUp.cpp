@@ -29,29 +29,33 @@ bool runAll(QSqlDatabase& database, const QStringList& statements, QString& erro
 
 // The first column of the first row of `sql`, or an invalid value with the
 // reason.
-QVariant valueOf(QSqlDatabase& database, const QString& sql, QString& error, const QVariantList& values = {})
+QVariant valueOf(QSqlDatabase& database, const QString& sql, QString& error)
 {
     QSqlQuery query(database);
-    query.prepare(sql);
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (!query.exec()) {
+    if (!query.exec(sql)) {
         error = query.lastError().databaseText();
         return {};
     }
     return query.next() ? query.value(0) : QVariant(QString());
 }
 
-// The one-class database's objects, owned by its teacher, handed to the
-// school's owner: the teacher keeps no owner's rights (an owner would not
-// be held by the policies), and may create nothing in the schema.
-QStringList handOverFrom(const QString& former)
+// The one-class database's objects, owned by its teacher (`former`),
+// handed to the school's owner: the teacher keeps no owner's rights (an
+// owner would not be held by the policies), and may create nothing in the
+// schema. The name goes to the server as a value, never into the SQL.
+bool handOverFrom(QSqlDatabase& database, const QString& former, QString& error)
 {
-    const QString quoted
-        = QLatin1Char('\'') + QString(former).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
-    return {
-        QStringLiteral(
-            "DO $$ DECLARE former text := %1; statement text; BEGIN"
+    QSqlQuery name(database);
+    name.prepare(QStringLiteral("SELECT set_config('zembrisk.former_owner', ?, true)"));
+    name.addBindValue(former);
+    if (!name.exec()) {
+        error = name.lastError().databaseText();
+        return false;
+    }
+    return runAll(
+        database,
+        {QStringLiteral(
+            "DO $$ DECLARE former text := current_setting('zembrisk.former_owner'); statement text; BEGIN"
             " FOR statement IN"
             " SELECT format('ALTER TABLE public.%I OWNER TO zembrisk_owner', relname) FROM pg_class"
             " WHERE relnamespace = 'public'::regnamespace AND relkind IN ('r', 'p', 'v', 'm')"
@@ -66,10 +70,8 @@ QStringList handOverFrom(const QString& former)
             " WHERE datname = current_database() AND pg_get_userbyid(datdba) = former"
             " LOOP EXECUTE statement; END LOOP;"
             " EXECUTE format('REVOKE CREATE ON SCHEMA public FROM %I', former);"
-            " EXECUTE format('GRANT zembrisk_teachers TO %I', former); END $$")
-            .arg(quoted),
-        QStringLiteral("SELECT set_config('zembrisk.former_owner', %1, true)").arg(quoted),
-    };
+            " EXECUTE format('GRANT zembrisk_teachers TO %I', former); END $$")},
+        error);
 }
 
 // What each group may do; the policies say on which rows.
@@ -170,7 +172,7 @@ std::optional<QString> ServerStore::setUpSchool(const ServerAddress& address, QS
                      .toString();
         if (!reason.isEmpty())
             return cannot(reason);
-        if (former != QLatin1String(kOwner) && !runAll(database, handOverFrom(former), reason))
+        if (former != QLatin1String(kOwner) && !handOverFrom(database, former, reason))
             return cannot(reason);
     }
     // The owner makes its objects in the schema (a database the school's
