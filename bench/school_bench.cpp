@@ -10,6 +10,7 @@
 // computers refused for too many clients are counted). ADDRESS names the
 // server's superuser; PGPASSWORD gives the password, which every role the
 // benchmark makes shares.
+#include "BenchSql.h"
 #include "SampleProblem.h"
 #include "core/ServerAddress.h"
 #include "progress/ClassWindow.h"
@@ -47,15 +48,6 @@ double msSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-bool run(QSqlDatabase database, const QString& statement)
-{
-    QSqlQuery query(database);
-    if (query.exec(statement))
-        return true;
-    std::printf("FAIL: %s: %s\n", qPrintable(statement.left(60)), qPrintable(query.lastError().text()));
-    return false;
-}
-
 QString two(int n)
 {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
@@ -78,56 +70,60 @@ bool fill(QSqlDatabase db, const QString& password)
     // triggers off for the fill (ids come from the tables' own sequences),
     // the problems and digits counted as they arrive.
     for (int t = 1; t <= kClasses; ++t) {
-        if (!run(db,
-                 QStringLiteral("DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'sb_t%1') THEN"
-                                " CREATE ROLE sb_t%1 LOGIN PASSWORD '%2' IN ROLE zembrisk_teachers; END IF; END $$")
-                     .arg(two(t), password)))
+        if (!bench::runSql(
+                db,
+                QStringLiteral("DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'sb_t%1') THEN"
+                               " CREATE ROLE sb_t%1 LOGIN PASSWORD '%2' IN ROLE zembrisk_teachers; END IF; END $$")
+                    .arg(two(t), password)))
             return false;
     }
     for (int c = 1; c <= kComputers; ++c) {
-        if (!run(db,
-                 QStringLiteral("DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'sb_pc%1') THEN"
-                                " CREATE ROLE sb_pc%1 LOGIN PASSWORD '%2' IN ROLE zembrisk_computers; END IF; END $$")
-                     .arg(c)
-                     .arg(password)))
+        if (!bench::runSql(
+                db,
+                QStringLiteral("DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'sb_pc%1') THEN"
+                               " CREATE ROLE sb_pc%1 LOGIN PASSWORD '%2' IN ROLE zembrisk_computers; END IF; END $$")
+                    .arg(c)
+                    .arg(password)))
             return false;
     }
-    return run(db, QStringLiteral("SET statement_timeout = 0"))
-        && run(db, QStringLiteral("ALTER TABLE problems DISABLE TRIGGER new_id, DISABLE TRIGGER arrival"))
-        && run(db, QStringLiteral("ALTER TABLE digits DISABLE TRIGGER new_id"))
-        && run(db, QStringLiteral("ALTER TABLE pupils DISABLE TRIGGER new_id"))
-        && run(db,
-               QStringLiteral("INSERT INTO classes (name) SELECT 'Class ' || lpad(c::text, 2, '0')"
-                              " FROM generate_series(1, %1) c")
-                   .arg(kClasses))
-        && run(db,
-               QStringLiteral("INSERT INTO class_teachers (class_id, teacher, owner)"
-                              " SELECT id, 'sb_t' || right(name, 2), true FROM classes"))
-        && run(db,
-               QStringLiteral("INSERT INTO pupils (name, class_id) SELECT 'Pupil ' || right(c.name, 2) || '-'"
-                              " || lpad(n::text, 2, '0'), c.id FROM classes c, generate_series(1, %1) n")
-                   .arg(kPupils))
-        && run(db,
-               QStringLiteral("INSERT INTO problems (pupil_id, multiplicand, multiplier, started_ms, lesson,"
-                              " answer_shown, seconds, solved, uid, computer)"
-                              " SELECT u.id, (10 + (n * 37) % 90)::text, 2 + n % 8,"
-                              " (extract(epoch FROM now()) * 1000)::bigint - (%1 - n)::bigint * 3456000,"
-                              " 1 + n % 12, 0, 4.5, 1, md5(u.id || '-' || n), 'sb_pc' || (1 + u.id % 100)"
-                              " FROM pupils u, generate_series(1, %1) n")
-                   .arg(kProblems))
-        && run(db,
+    return bench::runSql(db, QStringLiteral("SET statement_timeout = 0"))
+        && bench::runSql(db, QStringLiteral("ALTER TABLE problems DISABLE TRIGGER new_id, DISABLE TRIGGER arrival"))
+        && bench::runSql(db, QStringLiteral("ALTER TABLE digits DISABLE TRIGGER new_id"))
+        && bench::runSql(db, QStringLiteral("ALTER TABLE pupils DISABLE TRIGGER new_id"))
+        && bench::runSql(db,
+                         QStringLiteral("INSERT INTO classes (name) SELECT 'Class ' || lpad(c::text, 2, '0')"
+                                        " FROM generate_series(1, %1) c")
+                             .arg(kClasses))
+        && bench::runSql(db,
+                         QStringLiteral("INSERT INTO class_teachers (class_id, teacher, owner)"
+                                        " SELECT id, 'sb_t' || right(name, 2), true FROM classes"))
+        && bench::runSql(db,
+                         QStringLiteral("INSERT INTO pupils (name, class_id) SELECT 'Pupil ' || right(c.name, 2) || '-'"
+                                        " || lpad(n::text, 2, '0'), c.id FROM classes c, generate_series(1, %1) n")
+                             .arg(kPupils))
+        && bench::runSql(db,
+                         QStringLiteral("INSERT INTO problems (pupil_id, multiplicand, multiplier, started_ms, lesson,"
+                                        " answer_shown, seconds, solved, uid, computer)"
+                                        " SELECT u.id, (10 + (n * 37) % 90)::text, 2 + n % 8,"
+                                        " (extract(epoch FROM now()) * 1000)::bigint - (%1 - n)::bigint * 3456000,"
+                                        " 1 + n % 12, 0, 4.5, 1, md5(u.id || '-' || n), 'sb_pc' || (1 + u.id % 100)"
+                                        " FROM pupils u, generate_series(1, %1) n")
+                             .arg(kProblems))
+        && bench::runSql(
+               db,
                QStringLiteral("INSERT INTO digits (problem_id, position, kind, typed, expected, is_right,"
                               " time_ms, slip, first_try)"
                               " SELECT p.id, k, CASE k WHEN 1 THEN 'firstNumber' WHEN 3 THEN 'lastNumber'"
                               " ELSE 'middleNumber' END, 1, 1, CASE WHEN (p.id + k) % 7 = 0 THEN 0 ELSE 1 END,"
                               " p.started_ms + k * 1000, CASE WHEN (p.id + k) % 7 = 0 THEN 'forgot-carry'"
                               " ELSE '' END, 1 FROM problems p, generate_series(1, 3) k"))
-        && run(db,
-               QStringLiteral("INSERT INTO lessons_done (pupil_id, lesson, done_ms, computer)"
-                              " SELECT u.id, l, l * 1000, 'sb_pc1' FROM pupils u, generate_series(1, 12) l"))
-        && run(db, QStringLiteral("ALTER TABLE problems ENABLE TRIGGER new_id, ENABLE TRIGGER arrival"))
-        && run(db, QStringLiteral("ALTER TABLE digits ENABLE TRIGGER new_id"))
-        && run(db, QStringLiteral("ALTER TABLE pupils ENABLE TRIGGER new_id")) && run(db, QStringLiteral("ANALYZE"));
+        && bench::runSql(db,
+                         QStringLiteral("INSERT INTO lessons_done (pupil_id, lesson, done_ms, computer)"
+                                        " SELECT u.id, l, l * 1000, 'sb_pc1' FROM pupils u, generate_series(1, 12) l"))
+        && bench::runSql(db, QStringLiteral("ALTER TABLE problems ENABLE TRIGGER new_id, ENABLE TRIGGER arrival"))
+        && bench::runSql(db, QStringLiteral("ALTER TABLE digits ENABLE TRIGGER new_id"))
+        && bench::runSql(db, QStringLiteral("ALTER TABLE pupils ENABLE TRIGGER new_id"))
+        && bench::runSql(db, QStringLiteral("ANALYZE"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 // at once, each a process of its own logged in as its own role (goal: at
 // least 300 problems a second in all, every problem arriving once). ADDRESS
 // names the server's superuser; PGPASSWORD gives the password.
+#include "BenchSql.h"
 #include "SampleProblem.h"
 #include "core/ServerAddress.h"
 #include "progress/ClassWindow.h"
@@ -37,15 +38,6 @@ constexpr int kPupils = 30;
 constexpr int kProblems = 5000;
 constexpr int kComputers = 30;
 constexpr int kSentEach = 200;
-
-bool run(QSqlDatabase database, const QString& statement)
-{
-    QSqlQuery query(database);
-    if (query.exec(statement))
-        return true;
-    std::printf("FAIL: %s: %s\n", qPrintable(statement.left(60)), qPrintable(query.lastError().text()));
-    return false;
-}
 
 // One computer that has kept up with the class all year (the others' rows
 // copied up to problem `upToDate`): connects, says "ready", and at the word
@@ -147,44 +139,48 @@ int main(int argc, char* argv[])
     // activity (the server times activity itself; the fill sets the times).
     // The fill is one long statement each; the program's limit on a
     // statement is for reading, not for this.
-    if (!run(db, QStringLiteral("SET statement_timeout = 0")))
+    if (!bench::runSql(db, QStringLiteral("SET statement_timeout = 0")))
         return 1;
     QElapsedTimer filling;
     filling.start();
-    const bool filled = run(db,
-                            QStringLiteral("INSERT INTO pupils (name) SELECT 'Pupil ' || lpad(n::text, 2, '0')"
-                                           " FROM generate_series(1, %1) n")
-                                .arg(kPupils))
-        && run(db,
-               QStringLiteral("INSERT INTO problems (pupil_id, multiplicand, multiplier, started_ms, lesson,"
-                              " answer_shown, seconds, solved, uid, computer)"
-                              " SELECT u.id, (1000 + (n * 37) %% 9000)::text, 2 + n %% 8,"
-                              " (extract(epoch FROM now()) * 1000)::bigint - (%1 - n)::bigint * 3456000,"
-                              " 1 + n %% 12, 0, 6.5, 1, md5(u.id || '-' || n), 'pc' || lpad(u.id::text, 2, '0')"
-                              " FROM pupils u, generate_series(1, %1) n")
-                   .arg(kProblems)
-                   .replace(QStringLiteral("%%"), QStringLiteral("%")))
-        && run(db,
-               QStringLiteral("INSERT INTO digits (problem_id, position, kind, typed, expected, is_right,"
-                              " time_ms, slip, first_try)"
-                              " SELECT p.id, k, CASE k WHEN 1 THEN 'firstNumber' WHEN 5 THEN 'lastNumber'"
-                              " ELSE 'middleNumber' END, 1, 1, CASE WHEN (p.id + k) % 7 = 0 THEN 0 ELSE 1 END,"
-                              " p.started_ms + k * 1000, CASE WHEN (p.id + k) % 7 = 0 THEN 'forgot-carry'"
-                              " ELSE '' END, 1 FROM problems p, generate_series(1, 5) k"))
-        && run(db,
-               QStringLiteral("INSERT INTO lessons_done (pupil_id, lesson, done_ms)"
-                              " SELECT u.id, l, l * 1000 FROM pupils u, generate_series(1, 12) l"))
-        && run(db,
-               QStringLiteral("INSERT INTO lesson_marks (pupil_id, lesson, mark, at_ms)"
-                              " SELECT u.id, l, 'passed', l * 1000 FROM pupils u, generate_series(1, 10) l"))
-        && run(db, QStringLiteral("ALTER TABLE activity DISABLE TRIGGER server_time"))
-        && run(db,
-               QStringLiteral("INSERT INTO activity (pupil_id, kind, multiplicand, multiplier, position, at_ms)"
-                              " SELECT u.id, (ARRAY['started', 'right', 'right', 'wrong', 'right'])[1 + n % 5],"
-                              " '4731', 7, n % 5, (extract(epoch FROM now()) * 1000)::bigint - n * 43200"
-                              " FROM pupils u, generate_series(0, 1999) n"))
-        && run(db, QStringLiteral("ALTER TABLE activity ENABLE TRIGGER server_time"))
-        && run(db, QStringLiteral("ANALYZE"));
+    const bool filled
+        = bench::runSql(db,
+                        QStringLiteral("INSERT INTO pupils (name) SELECT 'Pupil ' || lpad(n::text, 2, '0')"
+                                       " FROM generate_series(1, %1) n")
+                            .arg(kPupils))
+        && bench::runSql(
+              db,
+              QStringLiteral("INSERT INTO problems (pupil_id, multiplicand, multiplier, started_ms, lesson,"
+                             " answer_shown, seconds, solved, uid, computer)"
+                             " SELECT u.id, (1000 + (n * 37) %% 9000)::text, 2 + n %% 8,"
+                             " (extract(epoch FROM now()) * 1000)::bigint - (%1 - n)::bigint * 3456000,"
+                             " 1 + n %% 12, 0, 6.5, 1, md5(u.id || '-' || n), 'pc' || lpad(u.id::text, 2, '0')"
+                             " FROM pupils u, generate_series(1, %1) n")
+                  .arg(kProblems)
+                  .replace(QStringLiteral("%%"), QStringLiteral("%")))
+        && bench::runSql(
+              db,
+              QStringLiteral("INSERT INTO digits (problem_id, position, kind, typed, expected, is_right,"
+                             " time_ms, slip, first_try)"
+                             " SELECT p.id, k, CASE k WHEN 1 THEN 'firstNumber' WHEN 5 THEN 'lastNumber'"
+                             " ELSE 'middleNumber' END, 1, 1, CASE WHEN (p.id + k) % 7 = 0 THEN 0 ELSE 1 END,"
+                             " p.started_ms + k * 1000, CASE WHEN (p.id + k) % 7 = 0 THEN 'forgot-carry'"
+                             " ELSE '' END, 1 FROM problems p, generate_series(1, 5) k"))
+        && bench::runSql(db,
+                         QStringLiteral("INSERT INTO lessons_done (pupil_id, lesson, done_ms)"
+                                        " SELECT u.id, l, l * 1000 FROM pupils u, generate_series(1, 12) l"))
+        && bench::runSql(db,
+                         QStringLiteral("INSERT INTO lesson_marks (pupil_id, lesson, mark, at_ms)"
+                                        " SELECT u.id, l, 'passed', l * 1000 FROM pupils u, generate_series(1, 10) l"))
+        && bench::runSql(db, QStringLiteral("ALTER TABLE activity DISABLE TRIGGER server_time"))
+        && bench::runSql(
+              db,
+              QStringLiteral("INSERT INTO activity (pupil_id, kind, multiplicand, multiplier, position, at_ms)"
+                             " SELECT u.id, (ARRAY['started', 'right', 'right', 'wrong', 'right'])[1 + n % 5],"
+                             " '4731', 7, n % 5, (extract(epoch FROM now()) * 1000)::bigint - n * 43200"
+                             " FROM pupils u, generate_series(0, 1999) n"))
+        && bench::runSql(db, QStringLiteral("ALTER TABLE activity ENABLE TRIGGER server_time"))
+        && bench::runSql(db, QStringLiteral("ANALYZE"));
     if (!filled)
         return 1;
     std::printf("school year: filled %d pupils x %d problems, %d digit rows, %d activity rows in %.1f s\n", kPupils,
@@ -218,23 +214,27 @@ int main(int argc, char* argv[])
                 classMs, progressMs);
 
     // 30 computers at once, each its own role and its own process.
-    if (!run(db,
-             QStringLiteral("DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname ="
-                            " 'zembrisk_computers') THEN CREATE ROLE zembrisk_computers NOLOGIN; END IF; END $$"))
-        || !run(db, QStringLiteral("GRANT USAGE ON SCHEMA public TO zembrisk_computers")))
+    if (!bench::runSql(
+            db,
+            QStringLiteral("DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname ="
+                           " 'zembrisk_computers') THEN CREATE ROLE zembrisk_computers NOLOGIN; END IF; END $$"))
+        || !bench::runSql(db, QStringLiteral("GRANT USAGE ON SCHEMA public TO zembrisk_computers")))
         return 1;
     for (int c = 1; c <= kComputers; ++c) {
-        if (!run(db,
-                 QStringLiteral("DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'sy%1') THEN"
-                                " CREATE ROLE sy%1 LOGIN PASSWORD 'sy-secret' IN ROLE zembrisk_computers;"
-                                " END IF; END $$")
-                     .arg(c)))
+        if (!bench::runSql(
+                db,
+                QStringLiteral("DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'sy%1') THEN"
+                               " CREATE ROLE sy%1 LOGIN PASSWORD 'sy-secret' IN ROLE zembrisk_computers;"
+                               " END IF; END $$")
+                    .arg(c)))
             return 1;
     }
-    run(db,
+    bench::runSql(
+        db,
         QStringLiteral("GRANT SELECT, INSERT ON pupils, problems, digits, lessons_done, lesson_marks, activity,"
                        " assignments_done TO zembrisk_computers"));
-    run(db, QStringLiteral("GRANT SELECT ON schema_version, assignments, assignment_pupils TO zembrisk_computers"));
+    bench::runSql(
+        db, QStringLiteral("GRANT SELECT ON schema_version, assignments, assignment_pupils TO zembrisk_computers"));
     QSqlQuery latest(db);
     if (!latest.exec(QStringLiteral("SELECT max(id) FROM problems")) || !latest.next())
         return 1;

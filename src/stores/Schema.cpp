@@ -23,9 +23,8 @@
 #include <vector>
 
 namespace records {
-namespace {
 
-bool run(QSqlDatabase& database, const QStringList& statements, QString& error)
+bool runStatements(QSqlDatabase& database, const QStringList& statements, QString& error)
 {
     QSqlQuery query(database);
     for (const QString& statement : statements) {
@@ -36,6 +35,8 @@ bool run(QSqlDatabase& database, const QStringList& statements, QString& error)
     }
     return true;
 }
+
+namespace {
 
 // Version 1: pupils, their problems and the digits typed.
 QStringList version1(const Dialect& dialect)
@@ -376,17 +377,17 @@ bool migrateTo(QSqlDatabase& database, int from, int to, QString& error)
     static_assert(kSchemaVersion == 15, "a new schema version needs its step here");
     const Dialect& dialect = Dialect::of(database);
     for (int version = from + 1; version <= to; ++version) {
-        if (!run(database, dialect.stepBefore(version) + sharedStep(dialect, version), error))
+        if (!runStatements(database, dialect.stepBefore(version) + sharedStep(dialect, version), error))
             return false;
         // The slips of digits written before slips were kept.
         if (version == 2 && !findOldSlips(database, error))
             return false;
         if (version == 13 && dialect.keyKeptByProgram() && !keyOldNames(database, error))
             return false;
-        if (!run(database, dialect.stepAfter(version), error))
+        if (!runStatements(database, dialect.stepAfter(version), error))
             return false;
     }
-    return run(database, dialect.setSchemaVersion(to), error);
+    return runStatements(database, dialect.setSchemaVersion(to), error);
 }
 
 }  // namespace

@@ -3,8 +3,13 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 namespace records {
+
+// Runs each statement in turn; false with the database's reason at the
+// first that fails.
+bool runStatements(QSqlDatabase& database, const QStringList& statements, QString& error);
 
 // Brings an open database from schema version `from` up to kSchemaVersion,
 // step by step, inside the caller's transaction. Version 0 is an empty file.

@@ -14,19 +14,6 @@ namespace {
 
 const char* const kOwner = "zembrisk_owner";
 
-// Runs each statement; false with the server's reason.
-bool runAll(QSqlDatabase& database, const QStringList& statements, QString& error)
-{
-    QSqlQuery query(database);
-    for (const QString& statement : statements) {
-        if (!query.exec(statement)) {
-            error = query.lastError().databaseText();
-            return false;
-        }
-    }
-    return true;
-}
-
 // The first column of the first row of `sql`, or an invalid value with the
 // reason.
 QVariant valueOf(QSqlDatabase& database, const QString& sql, QString& error)
@@ -52,7 +39,7 @@ bool handOverFrom(QSqlDatabase& database, const QString& former, QString& error)
         error = name.lastError().databaseText();
         return false;
     }
-    return runAll(
+    return runStatements(
         database,
         {QStringLiteral(
             "DO $$ DECLARE former text := current_setting('zembrisk.former_owner'); statement text; BEGIN"
@@ -178,23 +165,24 @@ std::optional<QString> ServerStore::setUpSchool(const ServerAddress& address, QS
     // The owner makes its objects in the schema (a database the school's
     // owner does not own gives it that right, when the administrator may),
     // the groups use it, and no one else may create in it.
-    if (!runAll(database,
-                {QStringLiteral("DO $$ DECLARE r text; BEGIN"
-                                " IF NOT has_schema_privilege('zembrisk_owner', 'public', 'CREATE') THEN"
-                                " GRANT USAGE, CREATE ON SCHEMA public TO zembrisk_owner; END IF;"
-                                " IF has_schema_privilege('public', 'public', 'CREATE') THEN"
-                                " REVOKE CREATE ON SCHEMA public FROM PUBLIC; END IF;"
-                                " FOREACH r IN ARRAY ARRAY['zembrisk_teachers', 'zembrisk_computers'] LOOP"
-                                " IF NOT has_schema_privilege(r, 'public', 'USAGE') THEN"
-                                " EXECUTE format('GRANT USAGE ON SCHEMA public TO %I', r); END IF; END LOOP; END $$")},
-                reason))
+    if (!runStatements(
+            database,
+            {QStringLiteral("DO $$ DECLARE r text; BEGIN"
+                            " IF NOT has_schema_privilege('zembrisk_owner', 'public', 'CREATE') THEN"
+                            " GRANT USAGE, CREATE ON SCHEMA public TO zembrisk_owner; END IF;"
+                            " IF has_schema_privilege('public', 'public', 'CREATE') THEN"
+                            " REVOKE CREATE ON SCHEMA public FROM PUBLIC; END IF;"
+                            " FOREACH r IN ARRAY ARRAY['zembrisk_teachers', 'zembrisk_computers'] LOOP"
+                            " IF NOT has_schema_privilege(r, 'public', 'USAGE') THEN"
+                            " EXECUTE format('GRANT USAGE ON SCHEMA public TO %I', r); END IF; END LOOP; END $$")},
+            reason))
         return cannot(QCoreApplication::translate("records",
                                                   "zembrisk_owner may not create in the database's schema"
                                                   " (make the database with OWNER zembrisk_owner): %1")
                           .arg(reason));
-    if (!runAll(database, {QStringLiteral("SET LOCAL ROLE zembrisk_owner")}, reason)
+    if (!runStatements(database, {QStringLiteral("SET LOCAL ROLE zembrisk_owner")}, reason)
         || (version < kSchemaVersion && !migrate(database, version, reason))
-        || !runAll(database, schoolGrants(), reason))
+        || !runStatements(database, schoolGrants(), reason))
         return cannot(reason);
     QString done;
     if (version == 0) {
