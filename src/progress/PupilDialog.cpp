@@ -10,6 +10,7 @@
 #include "core/PupilName.h"
 #include "core/RecordsModule.h"
 #include "core/ServerAddress.h"
+#include "stores/ConnectionWatch.h"
 #include "stores/ServerStore.h"
 
 #include <QComboBox>
@@ -28,6 +29,7 @@ PupilDialog::PupilDialog(records::Store& store, const QString& current, QWidget*
     : QDialog(parent)
     , store_(store)
     , chosen_(current)
+    , watch_(std::make_shared<records::ConnectionWatch>())
 {
     setObjectName(QStringLiteral("fPupil"));
     setWindowTitle(tr("Pupil"));
@@ -124,9 +126,12 @@ PupilDialog::PupilDialog(records::Store& store, const QString& current, QWidget*
         connect(ClassChoice, &QComboBox::activated, this, &PupilDialog::chooseClass);
         work_ = new platform::BackgroundWork(this);
         work_->runThenCallback(
-            [address = records::quickToConnect(*server)] {
+            [address = records::quickToConnect(*server), watch = watch_] {
                 QString error;
-                return records::ServerStore::classesAt(address, error).value_or(QStringList());
+                const std::optional<QStringList> classes = records::ServerStore::classesAt(
+                    address, error, [&watch](const QSqlDatabase& opened) { watch->watch(opened); });
+                watch->forget();
+                return classes.value_or(QStringList());
             },
             [this](const QStringList& classes) { showClasses(classes); });
     }
@@ -152,6 +157,13 @@ PupilDialog::PupilDialog(records::Store& store, const QString& current, QWidget*
     else
         PupilList->setFocus();
     platform::showLabelsAsPlainText(this);
+}
+
+PupilDialog::~PupilDialog()
+{
+    // A server that hangs would hold the dialog's closing up: the read of
+    // the classes has its connection cut, and ends at once.
+    watch_->cutOff();
 }
 
 void PupilDialog::keyPressEvent(QKeyEvent* event)

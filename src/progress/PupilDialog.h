@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+#include <memory>
 #include <optional>
 
 class QComboBox;
@@ -16,8 +17,9 @@ class BackgroundWork;
 }
 
 namespace records {
+class ConnectionWatch;
 class Store;
-}
+}  // namespace records
 
 namespace progress {
 
@@ -29,6 +31,7 @@ class PupilDialog : public QDialog {
 
 public:
     PupilDialog(records::Store& store, const QString& current, QWidget* parent);
+    ~PupilDialog() override;
 
     // The pupil chosen; an empty name for no pupil.
     QString chosen() const { return chosen_; }
@@ -72,6 +75,8 @@ private:
     QString className_;
     // The school's only class, when the records name none.
     QString onlyClass_;
+    // The connection that reads the classes, cut when the dialog goes.
+    std::shared_ptr<records::ConnectionWatch> watch_;
     platform::BackgroundWork* work_ = nullptr;
 };
 

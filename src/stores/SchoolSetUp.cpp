@@ -222,11 +222,12 @@ std::optional<QString> ServerStore::setUpSchool(const ServerAddress& address, QS
     return done;
 }
 
-std::optional<QStringList> ServerStore::classesAt(const ServerAddress& address, QString& error)
+std::optional<QStringList> ServerStore::classesAt(const ServerAddress& address, QString& error,
+                                                  const std::function<void(const QSqlDatabase&)>& connected)
 {
     // Read without working with any class.
     std::unique_ptr<ServerStore> store(new ServerStore(address.shown(), newConnectionName("classes")));
-    if (!store->openServer(address, true, error, {}))
+    if (!store->openServer(address, true, error, connected))
         return std::nullopt;
     QSqlQuery query(store->database());
     if (!query.exec(QStringLiteral("SELECT name FROM public.classes ORDER BY name_key, id"))) {

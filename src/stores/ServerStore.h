@@ -25,7 +25,9 @@ public:
 
     // The classes the role at `address` may work with (a computer: the
     // school's; a teacher: their own), by name; nothing with the reason.
-    static std::optional<QStringList> classesAt(const ServerAddress& address, QString& error);
+    // `connected` as for open().
+    static std::optional<QStringList> classesAt(const ServerAddress& address, QString& error,
+                                                const std::function<void(const QSqlDatabase&)>& connected = {});
 
     using SqlStore::beginBatch;
     using SqlStore::endBatch;
