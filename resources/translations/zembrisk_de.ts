@@ -1824,10 +1824,6 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
         <translation>zembrisk_owner darf im Schema der Datenbank nichts anlegen (die Datenbank mit OWNER zembrisk_owner anlegen): %1</translation>
     </message>
     <message>
-        <source>The classes on the class server %1 cannot be read (%2).</source>
-        <translation>Die Klassen auf dem Klassenserver %1 können nicht gelesen werden (%2).</translation>
-    </message>
-    <message>
         <source>These records cannot be exported by table.</source>
         <translation>Diese Aufzeichnungen können nicht tabellenweise gespeichert werden.</translation>
     </message>

@@ -1824,10 +1824,6 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
         <translation>zembrisk_owner no puede crear nada en el esquema de la base de datos (crear la base con OWNER zembrisk_owner): %1</translation>
     </message>
     <message>
-        <source>The classes on the class server %1 cannot be read (%2).</source>
-        <translation>Las clases del servidor de la clase %1 no se pueden leer (%2).</translation>
-    </message>
-    <message>
         <source>These records cannot be exported by table.</source>
         <translation>Este registro no se puede exportar por tablas.</translation>
     </message>

@@ -520,7 +520,7 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
     </message>
     <message>
         <source>Writes everything kept about the pupil (--pupil), one CSV file per table, into the new or empty folder FOLDER and ends; of a class&apos;s pupil with --class and --class-name.</source>
-        <translation>Écrit tout ce qui est gardé sur l&apos;élève (--pupil), un fichier CSV par table, dans le dossier FOLDER, nouveau ou vide, et s&apos;arrête ; pour un élève d&apos;une classe avec --class et --class-name.</translation>
+        <translation>Écrit tout ce qui est gardé sur l&apos;élève (--pupil), un fichier CSV par table, dans le dossier FOLDER, nouveau ou vide, et s&apos;arrête&#xa0;; pour un élève d&apos;une classe avec --class et --class-name.</translation>
     </message>
     <message>
         <source>The folder must be named, as in --export-pupil ada-records.</source>
@@ -528,7 +528,7 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
     </message>
     <message>
         <source>--export-pupil needs the pupil whose records it writes: --pupil NAME.</source>
-        <translation>--export-pupil a besoin de l&apos;élève dont il écrit le suivi : --pupil NOM.</translation>
+        <translation>--export-pupil a besoin de l&apos;élève dont il écrit le suivi&#xa0;: --pupil NOM.</translation>
     </message>
 </context>
 <context>
@@ -1824,16 +1824,12 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
         <translation>zembrisk_owner ne peut rien créer dans le schéma de la base (créer la base avec OWNER zembrisk_owner)&#xa0;: %1</translation>
     </message>
     <message>
-        <source>The classes on the class server %1 cannot be read (%2).</source>
-        <translation>Les classes du serveur de la classe %1 ne peuvent pas être lues (%2).</translation>
-    </message>
-    <message>
         <source>These records cannot be exported by table.</source>
         <translation>Ce suivi ne peut pas être exporté table par table.</translation>
     </message>
     <message>
         <source>%1 is not an empty folder: the pupil&apos;s records are written into a new or empty one.</source>
-        <translation>%1 n&apos;est pas un dossier vide : le suivi de l&apos;élève s&apos;écrit dans un dossier nouveau ou vide.</translation>
+        <translation>%1 n&apos;est pas un dossier vide&#xa0;: le suivi de l&apos;élève s&apos;écrit dans un dossier nouveau ou vide.</translation>
     </message>
     <message>
         <source>the folder cannot be made</source>

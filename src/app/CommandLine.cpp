@@ -320,15 +320,15 @@ CommandLine parseCommandLine(const QStringList& arguments)
         }
     }
     if (parser.isSet(kClassName)) {
-        const QString name = records::normalPupilName(parser.value(kClassName));
-        if (!records::whyNameIsRefused(name).isEmpty())
+        const std::optional<QString> name = records::checkedClassName(parser.value(kClassName));
+        if (!name)
             return fail(records::classNameRefused());
         QString& address = parser.isSet(kClass) ? result.options.classServer : result.options.recordsLocation;
         if (!records::isServerAddress(address))
             return fail(translated("app",
                                    "--class-name names a class of the class server given with --class or"
                                    " --database."));
-        address = records::withClassName(address, name);
+        address = records::withClassName(address, *name);
     }
     if (parser.isSet(kSetUpSchool)) {
         result.options.schoolToSetUp = parser.value(kSetUpSchool);

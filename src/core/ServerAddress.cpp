@@ -115,11 +115,12 @@ std::optional<ServerAddress> parseServerAddress(const QString& text, QString& er
     QStringList& seen = address.settingNames;
     for (const auto& [key, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
         if (key == kClassSetting && address.className.isEmpty()) {
-            address.className = normalPupilName(value);
-            if (!whyNameIsRefused(address.className).isEmpty()) {
+            const std::optional<QString> name = checkedClassName(value);
+            if (!name) {
                 error = classNameRefused();
                 return std::nullopt;
             }
+            address.className = *name;
             continue;
         }
         // Qt's driver turns every ';' into a space before libpq reads the
@@ -148,6 +149,14 @@ QString withClassName(const QString& text, const QString& name)
         query.addQueryItem(kClassSetting, QString::fromLatin1(QUrl::toPercentEncoding(name)));
     url.setQuery(query);
     return url.toString(QUrl::FullyEncoded);
+}
+
+std::optional<QString> checkedClassName(const QString& given)
+{
+    QString name = normalPupilName(given);
+    if (!whyNameIsRefused(name).isEmpty())
+        return std::nullopt;
+    return name;
 }
 
 QString classNameRefused()

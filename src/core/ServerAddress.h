@@ -51,6 +51,9 @@ ZEMBRISK_CORE_EXPORT QString queueFileFor(const ServerAddress& address);
 // its other settings kept.
 ZEMBRISK_CORE_EXPORT QString withClassName(const QString& text, const QString& name);
 
+// A class's name as given, made normal; nothing when the pupil names'
+// rules refuse it (classNameRefused says why).
+ZEMBRISK_CORE_EXPORT std::optional<QString> checkedClassName(const QString& given);
 // Why a class's name is refused: the pupil names' rules.
 ZEMBRISK_CORE_EXPORT QString classNameRefused();
 

@@ -123,17 +123,21 @@ ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
     ClassTotals->setObjectName(QStringLiteral("ClassTotals"));
     ClassTotals->setWordWrap(true);
     // A teacher of several classes, on a school's server, chooses one.
-    ClassLabel = new QLabel(tr("C&lass:"), this);
-    ClassChoice = new QComboBox(this);
+    ClassRow = new QWidget(this);
+    auto* classLabel = new QLabel(tr("C&lass:"), ClassRow);
+    ClassChoice = new QComboBox(ClassRow);
     ClassChoice->setObjectName(QStringLiteral("ClassChoice"));
     ClassChoice->setAccessibleName(tr("Class"));
-    ClassLabel->setBuddy(ClassChoice);
-    NewClassButton = new QPushButton(tr("Ne&w Class..."), this);
+    classLabel->setBuddy(ClassChoice);
+    NewClassButton = new QPushButton(tr("Ne&w Class..."), ClassRow);
     NewClassButton->setObjectName(QStringLiteral("NewClassButton"));
     NewClassButton->setAccessibleDescription(tr("Makes a class of the school, yours, and opens it"));
-    for (QWidget* widget :
-         {static_cast<QWidget*>(ClassLabel), static_cast<QWidget*>(ClassChoice), static_cast<QWidget*>(NewClassButton)})
-        widget->hide();
+    auto* classRow = new QHBoxLayout(ClassRow);
+    classRow->setContentsMargins(0, 0, 0, 0);
+    classRow->addWidget(classLabel);
+    classRow->addWidget(ClassChoice, 1);
+    classRow->addWidget(NewClassButton);
+    ClassRow->hide();
 
     auto* pupilsLabel = new QLabel(tr("&Pupils:"), this);
     PupilTable = new QTableWidget(0, kColumns, this);
@@ -204,11 +208,7 @@ ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(content());
     layout->addWidget(ServerLabel);
-    auto* classRow = new QHBoxLayout;
-    classRow->addWidget(ClassLabel);
-    classRow->addWidget(ClassChoice, 1);
-    classRow->addWidget(NewClassButton);
-    layout->addLayout(classRow);
+    layout->addWidget(ClassRow);
     layout->addWidget(ClassTotals);
     layout->addWidget(pupilsLabel);
     layout->addWidget(PupilTable, 1);
@@ -334,10 +334,8 @@ void ClassWindow::refresh()
                 return snapshot;
             std::optional<QString> className = store->className(error);
             std::optional<QStringList> classes = className ? store->classNames(error) : std::nullopt;
-            if (classes)
-                snapshot->classes = std::move(*classes);
             std::optional<std::vector<records::PupilSummary>> pupils
-                = className ? store->classSummary(error) : std::nullopt;
+                = classes ? store->classSummary(error) : std::nullopt;
             const std::optional<std::pair<int, int>> counts = store->problemsAndSolved(QString(), error);
             std::optional<records::Mastery> whole = store->mastery(QString(), error);
             if (!pupils || !counts || !whole) {
@@ -345,6 +343,7 @@ void ClassWindow::refresh()
                 return snapshot;
             }
             snapshot->className = std::move(*className);
+            snapshot->classes = std::move(*classes);
             snapshot->pupils = std::move(*pupils);
             snapshot->problemsAndSolved = *counts;
             snapshot->maps[QString()] = *whole;
@@ -564,9 +563,7 @@ void ClassWindow::askClassName()
 void ClassWindow::setClassChooser(std::function<Opener(const QString& className)> openerFor)
 {
     openerFor_ = std::move(openerFor);
-    for (QWidget* widget :
-         {static_cast<QWidget*>(ClassLabel), static_cast<QWidget*>(ClassChoice), static_cast<QWidget*>(NewClassButton)})
-        widget->setVisible(static_cast<bool>(openerFor_));
+    ClassRow->setVisible(static_cast<bool>(openerFor_));
 }
 
 void ClassWindow::openClass(const QString& name)
@@ -593,12 +590,10 @@ void ClassWindow::askNewClass()
     dialog->setWindowTitle(tr("New Class"));
     dialog->setLabelText(tr("&Name of the new class:"));
     connect(dialog, &QInputDialog::textValueSelected, this, [this](const QString& given) {
-        const QString name = records::normalPupilName(given);
-        if (!records::whyNameIsRefused(name).isEmpty()) {
+        if (const std::optional<QString> name = records::checkedClassName(given))
+            openClass(*name);
+        else
             MessageLabel->setText(records::classNameRefused());
-            return;
-        }
-        openClass(name);
     });
     dialog->open();
 }

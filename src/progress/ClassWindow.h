@@ -122,7 +122,7 @@ private:
     QPushButton* ExportButton;
     QPushButton* AssignButton;
     QPushButton* NameButton;
-    QLabel* ClassLabel;
+    QWidget* ClassRow;  // the class's label, its choice and New Class...
     QComboBox* ClassChoice;
     QPushButton* NewClassButton;
     QListWidget* AssignmentList;

@@ -6,6 +6,7 @@
 #include "core/PupilName.h"
 #include "stores/ClassQueue.h"
 #include "stores/ClassSender.h"
+#include "stores/Dialect.h"
 #include "stores/Schema.h"
 #include "stores/SqlSupport.h"
 
@@ -95,7 +96,7 @@ std::optional<std::vector<std::pair<QString, PupilNow>>> SqlStore::classNow(QStr
 std::optional<QString> SqlStore::className(QString& error)
 {
     QSqlDatabase db = database();
-    const bool server = db.driverName() == QLatin1String("QPSQL");
+    const bool server = isClassServer(db);
     QSqlQuery query(db);
     // On a school's server, the class the connection works with.
     if (!query.exec(server ? QStringLiteral("SELECT name FROM classes WHERE id = zembrisk_current_class()")
@@ -110,7 +111,7 @@ std::optional<QString> SqlStore::className(QString& error)
 
 std::optional<QStringList> SqlStore::classNames(QString& error)
 {
-    if (database().driverName() != QLatin1String("QPSQL"))
+    if (!isClassServer(database()))
         return Store::classNames(error);
     // The policies give a teacher their own classes, a computer the school's.
     QSqlQuery query(database());
@@ -126,13 +127,14 @@ std::optional<QStringList> SqlStore::classNames(QString& error)
 
 bool SqlStore::setClassName(const QString& given, QString& error)
 {
-    const QString name = normalPupilName(given);
-    if (!whyNameIsRefused(name).isEmpty()) {
+    const std::optional<QString> checked = checkedClassName(given);
+    if (!checked) {
         error = classNameRefused();
         return false;
     }
+    const QString& name = *checked;
     QSqlDatabase db = database();
-    const bool server = db.driverName() == QLatin1String("QPSQL");
+    const bool server = isClassServer(db);
     QSqlQuery query(db);
     query.prepare(server ? QStringLiteral("UPDATE classes SET name = ? WHERE id = zembrisk_current_class()")
                          : QStringLiteral("INSERT INTO settings (name, value) VALUES ('class_name', ?)"

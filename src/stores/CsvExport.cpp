@@ -5,6 +5,7 @@
 #include "core/Csv.h"
 #include "core/OutputFile.h"
 #include "stores/ConnectionWatch.h"
+#include "stores/Dialect.h"
 #include "stores/ServerStore.h"
 #include "stores/SqlSupport.h"
 
@@ -85,7 +86,7 @@ bool SqlStore::writeProblemsCsv(const QString& pupil, const QString& file, QStri
 {
     QSqlQuery query(database());
     // On a school's server each row names the pupil's class.
-    const bool school = database().driverName() == QLatin1String("QPSQL");
+    const bool school = isClassServer(database());
     query.prepare(QStringLiteral("SELECT u.name, p.started_ms, p.multiplicand, p.multiplier, p.lesson, p.practice,"
                                  " p.answer_shown, p.seconds, p.solved,"
                                  " (SELECT count(*) FROM digits d WHERE d.problem_id = p.id AND d.is_right = 0),"

@@ -856,11 +856,16 @@ QString addToCellCounts(const QString& digits, const QString& schema)
         .arg(digits, schema);
 }
 
+bool isClassServer(const QSqlDatabase& database)
+{
+    return database.driverName() == QLatin1String("QPSQL");
+}
+
 const Dialect& Dialect::of(const QSqlDatabase& database)
 {
     static const SqliteDialect sqlite;
     static const PostgresDialect postgres;
-    if (database.driverName() == QLatin1String("QPSQL"))
+    if (isClassServer(database))
         return postgres;
     return sqlite;
 }

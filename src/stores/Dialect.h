@@ -73,6 +73,9 @@ public:
 // multiplier, kind of step and slip (the table cell_counts). `schema`
 // ("public.") names the schema of the tables, where the statement must not
 // find anything else of that name; empty in a file.
+// Whether the connection is to a class server (PostgreSQL), not a file.
+bool isClassServer(const QSqlDatabase& database);
+
 QString addToCellCounts(const QString& digits, const QString& schema = {});
 
 }  // namespace records

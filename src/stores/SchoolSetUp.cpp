@@ -192,18 +192,19 @@ std::optional<QString> ServerStore::setUpSchool(const ServerAddress& address, QS
                    .arg(address.shown())
                    .arg(kSchemaVersion);
     } else if (version < kSchemaVersion && former != QLatin1String(kOwner)) {
-        const QVariant counts = valueOf(
-            database,
-            QStringLiteral("SELECT c.name || '|' || (SELECT count(*) FROM public.pupils) || '|' || (SELECT count(*)"
-                           " FROM public.problems) FROM public.classes c"),
-            reason);
-        const QStringList parts = counts.toString().split(QLatin1Char('|'));
+        // The one class and what it keeps, each as its own column (a name
+        // may hold any character).
+        QSqlQuery kept(database);
+        if (!kept.exec(QStringLiteral("SELECT c.name, (SELECT count(*) FROM public.pupils), (SELECT count(*)"
+                                      " FROM public.problems) FROM public.classes c"))
+            || !kept.next())
+            return cannot(kept.lastError().databaseText());
         done = QCoreApplication::translate("records",
                                            "The class's records at %1 are now a school's (records version %2): the"
                                            " class %3 keeps its %4 pupils and %5 problems, and %6 is its teacher.")
                    .arg(address.shown())
                    .arg(kSchemaVersion)
-                   .arg(parts.value(0), parts.value(1), parts.value(2), former);
+                   .arg(kept.value(0).toString(), kept.value(1).toString(), kept.value(2).toString(), former);
     } else if (version < kSchemaVersion) {
         done
             = QCoreApplication::translate("records", "The school's records at %1 are brought up from version %2 to %3.")
@@ -229,16 +230,7 @@ std::optional<QStringList> ServerStore::classesAt(const ServerAddress& address, 
     std::unique_ptr<ServerStore> store(new ServerStore(address.shown(), newConnectionName("classes")));
     if (!store->openServer(address, true, error, connected))
         return std::nullopt;
-    QSqlQuery query(store->database());
-    if (!query.exec(QStringLiteral("SELECT name FROM public.classes ORDER BY name_key, id"))) {
-        error = QCoreApplication::translate("records", "The classes on the class server %1 cannot be read (%2).")
-                    .arg(address.shown(), query.lastError().databaseText());
-        return std::nullopt;
-    }
-    QStringList names;
-    while (query.next())
-        names.append(query.value(0).toString());
-    return names;
+    return store->classNames(error);
 }
 
 }  // namespace records

@@ -3,6 +3,7 @@
 // A report that cannot be read says why; it is never shown as an empty one.
 #include "stores/SqlStore.h"
 
+#include "stores/Dialect.h"
 #include "stores/SqlSupport.h"
 
 #include <QCoreApplication>
@@ -148,7 +149,7 @@ std::optional<std::pair<int, int>> SqlStore::problemsAndSolved(const QString& gi
     QSqlQuery query(database());
     // A class on a school's server: its pupils' counts, kept as problems
     // arrive, rather than a pass over the school's problems.
-    const bool counted = pupil.isEmpty() && database().driverName() == QLatin1String("QPSQL");
+    const bool counted = pupil.isEmpty() && isClassServer(database());
     const bool prepared
         = query.prepare((counted ? QStringLiteral(
                              "SELECT COALESCE(SUM(c.problems), 0), COALESCE(SUM(c.solved), 0) FROM problem_counts c"
