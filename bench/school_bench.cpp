@@ -217,6 +217,25 @@ int main(int argc, char* argv[])
         }
         std::printf("school: a pupil chosen on a computer new to them, ready in %.0f ms (goal: under 500 ms)\n",
                     msSince(start));
+        // Their records come from the server meanwhile: the lessons and the
+        // teacher's work with the first copy, the problems a batch at a time.
+        const auto copied = [&](const char* what) {
+            QSqlQuery query(computer->database());
+            return query.exec(QLatin1String(what)) && query.next() && query.value(0).toBool();
+        };
+        const auto waitFor = [&](const char* what) {
+            while (!copied(what) && msSince(start) < 120'000)
+                QThread::msleep(10);
+            return msSince(start);
+        };
+        const double lessonsMs = waitFor("SELECT count(*) > 0 FROM lessons_done");
+        const double allMs = waitFor("SELECT complete FROM kept_pupils");
+        QSqlQuery problems(computer->database());
+        const int copiedProblems = problems.exec(QStringLiteral("SELECT count(*) FROM problems")) && problems.next()
+            ? problems.value(0).toInt()
+            : 0;
+        std::printf("school: their lessons copied from the server in %.0f ms, all %d of their problems in %.0f ms\n",
+                    lessonsMs, copiedProblems, allMs);
     }
 
     // 100 computers, each its own login and sender, their problems queued
@@ -236,7 +255,7 @@ int main(int argc, char* argv[])
             // Kept up with the class: nothing of the others' to copy.
             QSqlQuery mark(made ? made->database() : QSqlDatabase());
             if (!made || !made->addPupil(pupil, error)
-                || !mark.exec(QStringLiteral("INSERT INTO pulled (what, last_id) VALUES ('problems', 2000000000)"))) {
+                || !mark.exec(QStringLiteral("UPDATE kept_pupils SET last_problem = 2000000000, complete = 1"))) {
                 std::printf("FAIL: %s\n", qPrintable(error));
                 return 1;
             }

@@ -52,12 +52,14 @@ int computer(const QString& address, const QString& pupil, const QString& upToDa
     QTemporaryDir dir;
     if (server) {
         // The queue file made while the server is away, and marked as
-        // holding the others' problems so far.
+        // holding the pupil's problems from the others so far.
         records::ServerAddress away = *server;
         away.port = 9;
         auto made = records::ClassComputerStore::open(away, dir.filePath(QStringLiteral("queue.sqlite")), error);
         QSqlQuery mark(made ? made->database() : QSqlDatabase());
-        if (!mark.exec(QStringLiteral("INSERT INTO pulled (what, last_id) VALUES ('problems', %1)").arg(upToDate))) {
+        if (!made || !made->addPupil(pupil, error)
+            || !mark.exec(
+                QStringLiteral("UPDATE kept_pupils SET last_problem = %1, complete = 1").arg(upToDate.toLongLong()))) {
             std::fprintf(stderr, "FAIL: %s %s\n", qPrintable(error), qPrintable(mark.lastError().text()));
             return 1;
         }

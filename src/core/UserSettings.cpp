@@ -206,6 +206,14 @@ void setClassName(const QString& name)
     save(kRecords, Key::className, name);
 }
 
+int keepPupilDays()
+{
+    constexpr int kDefault = 30;
+    bool number = false;
+    const int days = read(kRecords, "records/keepPupilDays").toInt(&number);
+    return number && days >= 1 && days <= 3650 ? days : kDefault;
+}
+
 QString teacherServer()
 {
     return read(kRecords, "records/teacherServer").toString();

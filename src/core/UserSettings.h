@@ -86,6 +86,10 @@ ZEMBRISK_CORE_EXPORT void setClassName(const QString& name);
 // role; empty for none.
 ZEMBRISK_CORE_EXPORT QString teacherServer();
 ZEMBRISK_CORE_EXPORT void setTeacherServer(const QString& address);
+// How many days a school's computer keeps the copy of a pupil's records
+// after the pupil last worked on it (`records/keepPupilDays`, a preset's
+// as a rule): 30 unless it names a whole number from 1 to 3650.
+ZEMBRISK_CORE_EXPORT int keepPupilDays();
 
 }  // namespace UserSettings
 

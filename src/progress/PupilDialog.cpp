@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <set>
+
 namespace progress {
 
 PupilDialog::PupilDialog(records::Store& store, const QString& current, QWidget* parent)
@@ -125,15 +127,31 @@ PupilDialog::PupilDialog(records::Store& store, const QString& current, QWidget*
         grid->addWidget(ClassChoice, 5, 1, 1, 2);
         connect(ClassChoice, &QComboBox::activated, this, &PupilDialog::chooseClass);
         work_ = new platform::BackgroundWork(this);
+        // Then the class's pupils, when the class is known (named, or the
+        // school's only one).
+        struct Read {
+            QStringList classes;
+            QStringList pupils;
+        };
         work_->runThenCallback(
             [address = records::quickToConnect(*server), watch = watch_] {
                 QString error;
-                const std::optional<QStringList> classes = records::ServerStore::classesAt(
-                    address, error, [&watch](const QSqlDatabase& opened) { watch->watch(opened); });
+                const auto watched = [&watch](const QSqlDatabase& opened) { watch->watch(opened); };
+                Read read;
+                read.classes = records::ServerStore::classesAt(address, error, watched).value_or(QStringList());
                 watch->forget();
-                return classes.value_or(QStringList());
+                if (!address.className.isEmpty() || read.classes.size() == 1) {
+                    if (const auto classStore = records::ServerStore::open(address, error, watched))
+                        read.pupils = classStore->pupils(error).value_or(QStringList());
+                    watch->forget();
+                }
+                return read;
             },
-            [this](const QStringList& classes) { showClasses(classes); });
+            [this](const Read& read) {
+                showClasses(read.classes);
+                serverPupils_ = read.pupils;
+                reload(PupilList->currentItem() ? PupilList->currentItem()->text() : QString());
+            });
     }
 
     connect(AddButton, &QPushButton::clicked, this, &PupilDialog::add);
@@ -181,7 +199,18 @@ void PupilDialog::reload(const QString& select)
 {
     QString error;
     // The list as it was stays when the pupils cannot be read; that is said.
-    if (const std::optional<QStringList> names = store_.pupils(error)) {
+    if (std::optional<QStringList> names = store_.pupils(error)) {
+        // With the class's pupils the server has that are not kept here.
+        std::set<QString> keys;
+        for (const QString& name : *names)
+            keys.insert(records::pupilNameKey(name));
+        const qsizetype kept = names->size();
+        for (const QString& name : serverPupils_) {
+            if (keys.insert(records::pupilNameKey(name)).second)
+                names->append(name);
+        }
+        if (names->size() > kept)
+            names->sort(Qt::CaseInsensitive);
         PupilList->clear();
         PupilList->addItems(*names);
     } else {

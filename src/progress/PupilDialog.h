@@ -75,6 +75,9 @@ private:
     QString className_;
     // The school's only class, when the records name none.
     QString onlyClass_;
+    // The class's pupils as the server has them, listed beside those this
+    // computer keeps (a computer keeps only the pupils chosen on it).
+    QStringList serverPupils_;
     // The connection that reads the classes, cut when the dialog goes.
     std::shared_ptr<records::ConnectionWatch> watch_;
     platform::BackgroundWork* work_ = nullptr;

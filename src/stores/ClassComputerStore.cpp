@@ -3,6 +3,7 @@
 // queued to the class server.
 #include "stores/ClassComputerStore.h"
 
+#include "core/UserSettings.h"
 #include "stores/ClassQueue.h"
 #include "stores/ClassSender.h"
 #include "stores/ServerStore.h"
@@ -66,9 +67,36 @@ std::unique_ptr<ClassComputerStore> ClassComputerStore::open(const ServerAddress
         };
     };
     store->sender_ = std::make_unique<ClassSender>(
-        address, store->file(), toInterface(std::weak_ptr<std::function<void(const QString&)>>(store->troubleHandler_)),
+        address, store->file(), platform::UserSettings::keepPupilDays(),
+        toInterface(std::weak_ptr<std::function<void(const QString&)>>(store->troubleHandler_)),
         toInterface(std::weak_ptr<std::function<void(bool)>>(store->roleHandler_)));
     return store;
+}
+
+std::optional<QString> ClassComputerStore::addPupil(const QString& name, QString& error)
+{
+    // The pupil and the mark that keeps their copy in one transaction: the
+    // sender, which drops the copies of pupils without one, never sees the
+    // pupil alone.
+    if (!beginBatch(error))
+        return std::nullopt;
+    std::optional<QString> spelt = FileStore::addPupil(name, error);
+    if (spelt) {
+        QSqlQuery kept(database());
+        kept.prepare(QStringLiteral("INSERT INTO kept_pupils (name, used_ms) VALUES (?, ?)"
+                                    " ON CONFLICT (name) DO UPDATE SET used_ms = excluded.used_ms"));
+        kept.addBindValue(*spelt);
+        kept.addBindValue(QDateTime::currentMSecsSinceEpoch());
+        if (!kept.exec()) {
+            error = QCoreApplication::translate("records", "The pupil %1 could not be added (%2).")
+                        .arg(name, kept.lastError().text());
+            spelt.reset();
+        }
+    }
+    if (!endBatch(spelt.has_value(), error))
+        return std::nullopt;
+    sender_->wakeToCopy();
+    return spelt;
 }
 
 void ClassComputerStore::written()

@@ -10,7 +10,8 @@ class ClassSender;
 // The records of a class server as a computer of the class keeps them: in
 // its queue file, which holds every problem written here and queues each
 // for the server, where a thread of its own sends it. Works without the
-// server; reads the whole class's records from it.
+// server; keeps a copy of the records of each pupil chosen here, read from
+// the server, until the pupil has not been chosen here for a while.
 class ClassComputerStore final : public FileStore {
 public:
     static std::unique_ptr<ClassComputerStore> open(const ServerAddress& address, const QString& queueFile,
@@ -18,6 +19,9 @@ public:
     ~ClassComputerStore() override;
 
     QString classServer() const override { return address_.text; }
+    // A pupil added or chosen here is one whose records this computer
+    // keeps: they are read from the server at once.
+    std::optional<QString> addPupil(const QString& name, QString& error) override;
     // The server keeps the names its records were sent under.
     bool renamePupil(const QString& from, const QString& to, QString& error) override;
     // From the server, which has every computer's records.

@@ -116,7 +116,20 @@ QStringList queueSteps(int from, int to)
     if (from < 5 && to >= 5)
         statements << QStringLiteral("ALTER TABLE outbox ADD COLUMN worked INTEGER")
                    << QStringLiteral("ALTER TABLE outbox ADD COLUMN posed INTEGER");
-    static_assert(kQueueVersion == 5, "a new queue version needs its step here");
+    // Version 6: the pupils whose records this computer keeps a copy of
+    // (those chosen here), how far each one's problems have been read from
+    // the server, whether the first read of all of them is over, and when
+    // the pupil was last chosen here. A queue of before copied every
+    // pupil's rows up to one mark: its pupils are kept from that mark on.
+    if (from < 6 && to >= 6)
+        statements << QStringLiteral("CREATE TABLE kept_pupils (name TEXT PRIMARY KEY,"
+                                     " last_problem INTEGER NOT NULL DEFAULT 0,"
+                                     " complete INTEGER NOT NULL DEFAULT 0,"
+                                     " used_ms INTEGER NOT NULL)")
+                   << QStringLiteral("INSERT INTO kept_pupils (name, last_problem, complete, used_ms)"
+                                     " SELECT name, coalesce((SELECT last_id FROM pulled WHERE what = 'problems'), 0),"
+                                     " 1, CAST(strftime('%s', 'now') AS INTEGER) * 1000 FROM pupils");
+    static_assert(kQueueVersion == 6, "a new queue version needs its step here");
     // The version itself, kept since version 2.
     if (to >= 2)
         statements << QStringLiteral("CREATE TABLE IF NOT EXISTS queue_version (version INTEGER NOT NULL)")
@@ -233,6 +246,20 @@ bool settleQueued(QSqlDatabase& database, qlonglong seq, const std::vector<SetAs
     if (!done)
         error = query.lastError().text();
     return endTransaction(database, done, error);
+}
+
+bool setAsidePupil(QSqlDatabase& database, const QString& pupil, const QString& reason, QString& error)
+{
+    QSqlQuery query(database);
+    query.prepare(QStringLiteral("UPDATE outbox SET set_aside = ?, set_aside_by = ? WHERE pupil = ?"
+                                 " AND set_aside IS NULL AND kind <> 'activity'"));
+    query.addBindValue(reason);
+    query.addBindValue(QCoreApplication::applicationVersion());
+    query.addBindValue(pupil);
+    if (query.exec())
+        return true;
+    error = query.lastError().text();
+    return false;
 }
 
 int setAsideCount(QSqlDatabase& database, const QString& pupil, QString& error)

@@ -19,7 +19,7 @@ namespace records {
 // up to date when the file is opened for a class.
 
 // The newest version of the queue this program reads and writes.
-inline constexpr int kQueueVersion = 5;
+inline constexpr int kQueueVersion = 6;
 
 // Makes the queue in an open records file, or brings it up to date; false
 // with the reason when it cannot be (a queue of a newer version among them).
@@ -85,6 +85,8 @@ struct SetAside {
 // and not sent again by this version), the others taken from the queue.
 // One transaction.
 bool settleQueued(QSqlDatabase& database, qlonglong seq, const std::vector<SetAside>& refused, QString& error);
+// Sets aside every entry of the pupil still waiting, with `reason`.
+bool setAsidePupil(QSqlDatabase& database, const QString& pupil, const QString& reason, QString& error);
 // How many of the pupil's entries are set aside (every pupil's for an empty name).
 int setAsideCount(QSqlDatabase& database, const QString& pupil, QString& error);
 

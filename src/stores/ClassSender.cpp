@@ -21,6 +21,7 @@ namespace records {
 struct ClassSender::State {
     ServerAddress server;
     QString queueFile;
+    int keepDays = 30;  // how long a pupil's copy is kept unused
     // Waking and stopping, the deadline and the handlers (under its mutex,
     // which guards the rest too).
     SenderControl control;
@@ -204,7 +205,10 @@ public:
         QSqlDatabase database = queue_->database();
         return settleQueued(database, seq, refused, error);
     }
-    bool copyOthers(bool& more, QString& error) override { return queue_->copyOthersRows(*server_, more, error); }
+    bool copyKept(bool& more, QString& error) override
+    {
+        return queue_->copyKeptPupilsRows(*server_, state_.keepDays, more, error);
+    }
     void watchConnection(bool on) override
     {
         if (!on || !server_) {
@@ -261,12 +265,13 @@ void run(const std::shared_ptr<ClassSender::State>& state)
 
 }  // namespace
 
-ClassSender::ClassSender(ServerAddress server, QString queueFile, std::function<void(const QString&)> trouble,
-                         std::function<void(bool teacher)> role)
+ClassSender::ClassSender(ServerAddress server, QString queueFile, int keepDays,
+                         std::function<void(const QString&)> trouble, std::function<void(bool teacher)> role)
     : state_(std::make_shared<State>())
 {
     state_->server = std::move(server);
     state_->queueFile = std::move(queueFile);
+    state_->keepDays = keepDays;
     state_->control.trouble = std::move(trouble);
     state_->control.role = std::move(role);
     thread_ = std::thread(run, state_);
@@ -294,6 +299,14 @@ void ClassSender::wake()
 {
     const std::lock_guard lock(state_->control.mutex);
     state_->control.woken = true;
+    state_->control.changed.notify_all();
+}
+
+void ClassSender::wakeToCopy()
+{
+    const std::lock_guard lock(state_->control.mutex);
+    state_->control.woken = true;
+    state_->control.copyWanted = true;
     state_->control.changed.notify_all();
 }
 

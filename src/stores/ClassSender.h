@@ -19,9 +19,10 @@ namespace records {
 // that gets no answer (a dead network, a server that hangs) is given up
 // after 20 seconds by a watchdog thread, and tried again; a connection is
 // made within two seconds or tried again later. While nothing waits to be
-// sent, it copies into the queue file what the other computers of the class
-// sent (at the start, then every 30 seconds), so that a pupil's records
-// follow the pupil.
+// sent, it copies into the queue file what the server has of the pupils
+// chosen on this computer (at the start, when a pupil is chosen, then every
+// 30 seconds), so that a pupil's records follow the pupil, and drops the
+// copy of a pupil not chosen here for a while.
 class ClassSender {
 public:
     // `trouble` is told why the server cannot be used, once until sending
@@ -29,7 +30,8 @@ public:
     // all been sent; `role` whether the role connected is the teacher's, at
     // the first connection and whenever that changes. Both are called on the
     // sending thread.
-    ClassSender(ServerAddress server, QString queueFile, std::function<void(const QString&)> trouble,
+    // A pupil's copy not chosen here for `keepDays` is dropped.
+    ClassSender(ServerAddress server, QString queueFile, int keepDays, std::function<void(const QString&)> trouble,
                 std::function<void(bool teacher)> role = nullptr);
     // Gives what is being sent and what is queued up to two seconds, then
     // cuts the connection; its threads have ended when it returns.
@@ -39,6 +41,8 @@ public:
 
     // Something was queued: send it now rather than at the next try.
     void wake();
+    // A pupil was chosen here: copy what the server has of them now.
+    void wakeToCopy();
 
     // What the sending thread shares with this object; it outlives this
     // object while a send is still waiting on the network.

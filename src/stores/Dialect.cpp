@@ -322,11 +322,76 @@ public:
         case 13: return keyPupilNames();
         case 14: return keepTriesAndSettings();
         case 15: return schoolOfClasses();
+        case 16: return keepDepartedPupils();
         default: return {};
         }
     }
 
 private:
+    // Version 16: the pupils a teacher deleted from a class, or moved to
+    // another, by the key of their names, so that the class's computers
+    // drop their copies at their next contact and what they still have
+    // queued for the pupil is refused (and set aside there) rather than
+    // adding the pupil again. A teacher adding the pupil to the class again
+    // takes the mark away.
+    static QStringList keepDepartedPupils()
+    {
+        QStringList statements{
+            QStringLiteral("CREATE TABLE public.departed_pupils (class_id BIGINT NOT NULL REFERENCES"
+                           " public.classes(id) ON DELETE CASCADE, name_key TEXT NOT NULL, departed_ms BIGINT NOT"
+                           " NULL DEFAULT %1, PRIMARY KEY (class_id, name_key))")
+                .arg(QLatin1String(kServerNow)),
+        };
+        // A class deleted takes its pupils along: nothing is marked for
+        // it (the class is no longer there to hold the mark).
+        statements += ownerTrigger(
+            "zembrisk_pupil_departed", true,
+            QStringLiteral("IF TG_OP = 'UPDATE' AND NEW.class_id = OLD.class_id THEN RETURN NULL; END IF;"
+                           " INSERT INTO public.departed_pupils (class_id, name_key) SELECT OLD.class_id, OLD.name_key"
+                           " WHERE EXISTS (SELECT 1 FROM public.classes WHERE id = OLD.class_id)"
+                           " ON CONFLICT (class_id, name_key) DO UPDATE SET departed_ms = excluded.departed_ms;"
+                           " IF TG_OP = 'UPDATE' THEN DELETE FROM public.departed_pupils WHERE class_id = NEW.class_id"
+                           " AND name_key = NEW.name_key; END IF; RETURN NULL;"));
+        statements += ownerTrigger(
+            "zembrisk_pupil_returns", true,
+            QStringLiteral("IF EXISTS (SELECT 1 FROM public.departed_pupils WHERE class_id = NEW.class_id"
+                           " AND name_key = public.zembrisk_name_key(NEW.name)) THEN"
+                           " IF NOT pg_has_role(session_user, 'zembrisk_teachers', 'MEMBER') THEN"
+                           " RAISE EXCEPTION 'the teacher took % out of this class', NEW.name"
+                           " USING ERRCODE = 'integrity_constraint_violation'; END IF;"
+                           " DELETE FROM public.departed_pupils WHERE class_id = NEW.class_id"
+                           " AND name_key = public.zembrisk_name_key(NEW.name); END IF; RETURN NEW;"));
+        statements
+            << QStringLiteral("CREATE TRIGGER departed AFTER DELETE OR UPDATE OF class_id ON public.pupils"
+                              " FOR EACH ROW EXECUTE FUNCTION public.zembrisk_pupil_departed()")
+            << QStringLiteral("CREATE TRIGGER returns BEFORE INSERT ON public.pupils FOR EACH ROW"
+                              " EXECUTE FUNCTION public.zembrisk_pupil_returns()")
+            << QStringLiteral("ALTER TABLE public.departed_pupils ENABLE ROW LEVEL SECURITY")
+            << QStringLiteral("CREATE POLICY computers_read ON public.departed_pupils FOR SELECT TO"
+                              " zembrisk_computers USING (class_id = public.zembrisk_current_class())")
+            << QStringLiteral("CREATE POLICY teachers_read ON public.departed_pupils FOR SELECT TO"
+                              " zembrisk_teachers USING (class_id IN (SELECT public.zembrisk_my_classes()))")
+            // A pupil moved by a teacher of both classes, with every row
+            // of theirs (which reach their class through the pupil); the
+            // pupil's key, or nothing when the class has no such pupil.
+            // Run by the owner's right: the policies show a teacher only
+            // the class the connection works with, not the one moved to.
+            << QStringLiteral(
+                   "CREATE FUNCTION public.zembrisk_move_pupil(pupil text, to_class text) RETURNS bigint"
+                   " LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp AS $f$"
+                   " DECLARE here bigint := public.zembrisk_current_class(); there bigint; moved bigint; BEGIN"
+                   " SELECT id INTO there FROM public.classes WHERE name_key = public.zembrisk_name_key(to_class);"
+                   " IF here IS NULL OR there IS NULL OR (SELECT count(*) FROM public.class_teachers"
+                   " WHERE class_id IN (here, there) AND teacher = session_user) < 2 THEN"
+                   " RAISE EXCEPTION 'a pupil moves only between classes of one''s own'"
+                   " USING ERRCODE = 'insufficient_privilege'; END IF;"
+                   " UPDATE public.pupils SET class_id = there WHERE class_id = here"
+                   " AND name_key = public.zembrisk_name_key(pupil) RETURNING id INTO moved;"
+                   " RETURN moved; END $f$")
+            << QStringLiteral("REVOKE ALL ON FUNCTION public.zembrisk_move_pupil(text, text) FROM PUBLIC");
+        return statements;
+    }
+
     // Version 15: a school of classes. Each pupil and assignment belongs
     // to a class; a class has its teacher (the owner) and may have others.
     // A connection works with one class at a time (zembrisk_use_class sets

@@ -1,24 +1,61 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The class sender's connection to a computer's queue file: what other
-// computers sent, copied in from the server.
+// The class sender's connection to a computer's queue file: the records of
+// the pupils this computer keeps, copied in from the server.
 #include "stores/QueueStore.h"
 
+#include "core/PupilName.h"
+#include "stores/ClassQueue.h"
+#include "stores/Dialect.h"
+#include "stores/Schema.h"
 #include "stores/ServerStore.h"
 #include "stores/SqlSupport.h"
 
-#include <tuple>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <map>
+#include <set>
 #include <vector>
 
 namespace records {
 
 namespace {
 
-// What the other computers sent, read from the server before anything is
-// written here: the queue file is locked only for the moment the rows go in,
-// never while the server is read (the pupil's own problems go in meanwhile).
-struct OthersRows {
-    std::vector<std::pair<QString, ProblemRecord>> problems;  // with the pupil's name
+// A pupil whose records this computer keeps: how far the pupil's problems
+// have been read from the server, and whether the first read of all of
+// them (this computer's own among them) is over.
+struct KeptPupil {
+    QString name;
     qlonglong lastProblem = 0;
+    bool complete = false;
+};
+
+// The kept pupils as the server reads them, one JSON array of objects
+// (names may hold any character: never spliced into a statement).
+QString keptJson(const std::vector<KeptPupil>& kept)
+{
+    QJsonArray array;
+    for (const KeptPupil& pupil : kept) {
+        array.append(QJsonObject{{QStringLiteral("name"), pupil.name},
+                                 {QStringLiteral("last"), pupil.lastProblem},
+                                 {QStringLiteral("complete"), pupil.complete}});
+    }
+    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
+}
+
+// The server's rows of the kept pupils, each named as this file spells it.
+const char* const kKeptOnServer = "json_to_recordset(?::json) AS w(name text, last bigint, complete boolean)"
+                                  " JOIN pupils u ON u.name_key = public.zembrisk_name_key(w.name)";
+
+// What the server has of the kept pupils, read before anything is written
+// here: the queue file is locked only for the moment the rows go in, never
+// while the server is read (the pupil's own problems go in meanwhile).
+struct KeptRows {
+    std::vector<std::pair<QString, ProblemRecord>> problems;  // with the pupil's name
+    qlonglong lastProblem = 0;  // the newest problem read, 0 for none
     bool more = false;  // whether problems beyond this batch wait
     struct Mark {
         QString pupil;
@@ -42,6 +79,7 @@ struct OthersRows {
 // wait for.
 constexpr int kCopyBatch = 50;
 constexpr int kAssignmentColumns = 10;
+constexpr qlonglong kDayMs = 24LL * 60 * 60 * 1000;
 
 bool readFailed(const QSqlQuery& query, QString& error)
 {
@@ -49,42 +87,75 @@ bool readFailed(const QSqlQuery& query, QString& error)
     return false;
 }
 
-// The next problems other computers sent after `last`, at most a batch.
-bool readOthersProblems(ServerStore& server, qlonglong last, OthersRows& rows, QString& error)
+// The next problems of the kept pupils after each one's mark, at most a
+// batch, oldest first (so that every problem up to the last one read has
+// been read, whoever's it is), with their digits: two statements a batch.
+bool readKeptProblems(ServerStore& server, const QString& kept, KeptRows& rows, QString& error)
 {
     QSqlQuery others(server.database());
-    others.prepare(QStringLiteral("SELECT p.id, u.name, p.uid FROM problems p JOIN pupils u ON u.id = p.pupil_id"
-                                  " WHERE p.id > ? AND p.computer <> session_user ORDER BY p.id LIMIT ?"));
-    others.addBindValue(last);
+    others.prepare(QStringLiteral("SELECT p.id, w.name, p.uid, p.multiplicand, p.multiplier, p.started_ms, p.lesson,"
+                                  " p.answer_shown, p.seconds, p.solved, p.practice FROM %1 JOIN problems p"
+                                  " ON p.pupil_id = u.id AND p.id > w.last AND (NOT w.complete OR p.computer <>"
+                                  " session_user) ORDER BY p.id LIMIT ?")
+                       .arg(QLatin1String(kKeptOnServer)));
+    others.addBindValue(kept);
     others.addBindValue(kCopyBatch);
     if (!others.exec())
         return readFailed(others, error);
-    std::vector<std::tuple<qlonglong, QString, QString>> found;
-    while (others.next())
-        found.emplace_back(others.value(0).toLongLong(), others.value(1).toString(), others.value(2).toString());
-    others.finish();
-    rows.lastProblem = last;
-    for (const auto& [id, pupil, uid] : found) {
-        std::optional<ProblemRecord> problem = server.problemRecord(uid, error);
-        if (!problem && !error.isEmpty())
-            return false;
-        if (problem)
-            rows.problems.emplace_back(pupil, std::move(*problem));
+    std::map<qlonglong, std::size_t> byId;  // each problem's place in rows.problems
+    QStringList ids;
+    while (others.next()) {
+        ProblemRecord problem;
+        const qlonglong id = others.value(0).toLongLong();
+        problem.uid = others.value(2).toString().toStdString();
+        problem.multiplicand = others.value(3).toString().toStdString();
+        problem.multiplier = others.value(4).toInt();
+        problem.startedMs = others.value(5).toLongLong();
+        problem.lesson = others.value(6).toInt();
+        problem.answerShown = others.value(7).toInt() != 0;
+        problem.seconds = others.value(8).toDouble();
+        problem.solved = others.value(9).toInt() != 0;
+        problem.practice = others.value(10).toString().toStdString();
+        byId[id] = rows.problems.size();
+        rows.problems.emplace_back(others.value(1).toString(), std::move(problem));
+        ids.append(QString::number(id));
         rows.lastProblem = id;
     }
-    rows.more = static_cast<int>(found.size()) == kCopyBatch;
+    rows.more = static_cast<int>(rows.problems.size()) == kCopyBatch;
+    if (ids.isEmpty())
+        return true;
+    // The keys are the server's numbers, written as an array of them.
+    others.prepare(QStringLiteral("SELECT problem_id, position, kind, typed, expected, is_right, first_try, slip,"
+                                  " time_ms FROM digits WHERE problem_id = ANY (?::bigint[]) ORDER BY problem_id, id"));
+    others.addBindValue(QStringLiteral("{%1}").arg(ids.join(QLatin1Char(','))));
+    if (!others.exec())
+        return readFailed(others, error);
+    while (others.next()) {
+        const auto found = byId.find(others.value(0).toLongLong());
+        if (found == byId.end())
+            continue;
+        rows.problems[found->second].second.digits.push_back(
+            DigitRecord{others.value(1).toInt(), others.value(2).toString().toStdString(), others.value(3).toInt(),
+                        others.value(4).toInt(), others.value(5).toInt() != 0, others.value(6).toInt() != 0,
+                        others.value(7).toString().toStdString(), others.value(8).toLongLong()});
+    }
     return true;
 }
 
-// The lessons done, started and passed elsewhere, and the teacher's
-// assignments with whom they are for and who did them elsewhere: few rows.
-bool readOthersLessonsAndAssignments(ServerStore& server, OthersRows& rows, QString& error)
+// The kept pupils' lessons done, started and passed, and the teacher's
+// assignments with which of them they are for and who did them: few rows.
+bool readKeptLessonsAndAssignments(ServerStore& server, const QString& kept, KeptRows& rows, QString& error)
 {
+    const QString elsewhere = QStringLiteral(" WHERE NOT w.complete OR %1.computer <> session_user");
     QSqlQuery others(server.database());
-    if (!others.exec(QStringLiteral("SELECT u.name, l.lesson, 'done', l.done_ms FROM lessons_done l"
-                                    " JOIN pupils u ON u.id = l.pupil_id WHERE l.computer <> session_user"
-                                    " UNION ALL SELECT u.name, m.lesson, m.mark, m.at_ms FROM lesson_marks m"
-                                    " JOIN pupils u ON u.id = m.pupil_id WHERE m.computer <> session_user")))
+    others.prepare(
+        QStringLiteral("SELECT w.name, l.lesson, 'done', l.done_ms FROM %1 JOIN lessons_done l"
+                       " ON l.pupil_id = u.id%2 UNION ALL SELECT w.name, m.lesson, m.mark, m.at_ms FROM %1"
+                       " JOIN lesson_marks m ON m.pupil_id = u.id%3")
+            .arg(QLatin1String(kKeptOnServer), elsewhere.arg(QLatin1Char('l')), elsewhere.arg(QLatin1Char('m'))));
+    others.addBindValue(kept);
+    others.addBindValue(kept);
+    if (!others.exec())
         return readFailed(others, error);
     while (others.next()) {
         const QString kind = others.value(2).toString();
@@ -103,11 +174,13 @@ bool readOthersLessonsAndAssignments(ServerStore& server, OthersRows& rows, QStr
             columns.append(others.value(column));
         rows.assignments.push_back(std::move(columns));
     }
-    if (!others.exec(QStringLiteral("SELECT a.assignment_id, u.name, 'for', 0 FROM assignment_pupils a"
-                                    " JOIN pupils u ON u.id = a.pupil_id"
-                                    " UNION ALL SELECT d.assignment_id, u.name, 'done', d.done_ms"
-                                    " FROM assignments_done d JOIN pupils u ON u.id = d.pupil_id"
-                                    " WHERE d.computer <> session_user")))
+    others.prepare(QStringLiteral("SELECT a.assignment_id, w.name, 'for', 0 FROM %1 JOIN assignment_pupils a"
+                                  " ON a.pupil_id = u.id UNION ALL SELECT d.assignment_id, w.name, 'done', d.done_ms"
+                                  " FROM %1 JOIN assignments_done d ON d.pupil_id = u.id%2")
+                       .arg(QLatin1String(kKeptOnServer), elsewhere.arg(QLatin1Char('d'))));
+    others.addBindValue(kept);
+    others.addBindValue(kept);
+    if (!others.exec())
         return readFailed(others, error);
     while (others.next()) {
         rows.assignmentPupils.push_back({others.value(0).toLongLong(), others.value(1).toString(),
@@ -117,22 +190,116 @@ bool readOthersLessonsAndAssignments(ServerStore& server, OthersRows& rows, QStr
     return true;
 }
 
+// The keys of the pupils the teacher took out of the class.
+bool readDeparted(ServerStore& server, std::set<QString>& keys, QString& error)
+{
+    QSqlQuery departed(server.database());
+    if (!departed.exec(QStringLiteral("SELECT name_key FROM departed_pupils")))
+        return readFailed(departed, error);
+    while (departed.next())
+        keys.insert(departed.value(0).toString());
+    return true;
+}
+
 }  // namespace
 
-bool QueueStore::copyOthersRows(ServerStore& server, bool& more, QString& error)
+bool QueueStore::dropPupilCopy(const QString& pupil, QString& error)
+{
+    QSqlDatabase local = database();
+    QSqlQuery query(local);
+    query.prepare(QStringLiteral("SELECT id FROM pupils WHERE name = ?"));
+    query.addBindValue(pupil);
+    if (!query.exec())
+        return readFailed(query, error);
+    const std::optional<qlonglong> id = query.next() ? std::optional(query.value(0).toLongLong()) : std::nullopt;
+    query.finish();
+    QStringList statements;
+    if (id) {
+        // The problems still waiting (or set aside) stay, with their digits
+        // and what they count in the step figures.
+        const QString pupilId = QString::number(*id);
+        const QString gone = QStringLiteral("SELECT id FROM problems WHERE pupil_id = %1 AND uid NOT IN (SELECT uid"
+                                            " FROM outbox WHERE kind = 'problem' AND uid IS NOT NULL)")
+                                 .arg(pupilId);
+        statements << QStringLiteral("DELETE FROM digits WHERE problem_id IN (%1)").arg(gone)
+                   << QStringLiteral("DELETE FROM problems WHERE id IN (%1)").arg(gone)
+                   << QStringLiteral("DELETE FROM cell_counts WHERE pupil_id = %1").arg(pupilId)
+                   << addToCellCounts(QStringLiteral("(SELECT d.* FROM digits d JOIN problems q ON q.id = d.problem_id"
+                                                     " WHERE q.pupil_id = %1)")
+                                          .arg(pupilId));
+        for (const char* table :
+             {"lessons_done", "lesson_marks", "activity", "assignment_pupils", "assignments_done", "assignment_tries"})
+            statements << QStringLiteral("DELETE FROM %1 WHERE pupil_id = %2").arg(QLatin1String(table), pupilId);
+        statements << QStringLiteral("DELETE FROM pupils WHERE id = %1 AND NOT EXISTS (SELECT 1 FROM problems"
+                                     " WHERE pupil_id = %1)")
+                          .arg(pupilId);
+    }
+    if (!beginBatch(error))
+        return false;
+    bool done = runStatements(local, statements, error);
+    if (done) {
+        query.prepare(QStringLiteral("DELETE FROM kept_pupils WHERE name = ?"));
+        query.addBindValue(pupil);
+        done = query.exec() || readFailed(query, error);
+    }
+    if (!done) {
+        QString ignored;
+        endBatch(false, ignored);
+        return false;
+    }
+    return endBatch(true, error);
+}
+
+bool QueueStore::copyKeptPupilsRows(ServerStore& server, int keepDays, bool& more, QString& error)
 {
     more = false;
     QSqlDatabase local = database();
     QSqlQuery here(local);
-    if (!here.exec(QStringLiteral("SELECT last_id FROM pulled WHERE what = 'problems'")))
+    // The pupils taken out of the class by the teacher: what waits for
+    // them is set aside, and their copy goes.
+    std::set<QString> departed;
+    if (!readDeparted(server, departed, error))
+        return false;
+    // Pupils not chosen here for a while, and pupils left with no mark
+    // (their copy dropped while problems of theirs waited to be sent).
+    here.prepare(QStringLiteral("SELECT name FROM kept_pupils WHERE used_ms < ? UNION SELECT name FROM pupils"
+                                " WHERE name NOT IN (SELECT name FROM kept_pupils)"));
+    here.addBindValue(QDateTime::currentMSecsSinceEpoch() - keepDays * kDayMs);
+    if (!here.exec())
         return readFailed(here, error);
-    const qlonglong last = here.next() ? here.value(0).toLongLong() : 0;
+    QStringList unused;
+    while (here.next())
+        unused.append(here.value(0).toString());
+    std::vector<KeptPupil> kept;
+    if (!here.exec(QStringLiteral("SELECT name, last_problem, complete FROM kept_pupils ORDER BY name")))
+        return readFailed(here, error);
+    while (here.next())
+        kept.push_back({here.value(0).toString(), here.value(1).toLongLong(), here.value(2).toBool()});
     here.finish();
+    for (const KeptPupil& pupil : kept) {
+        if (!departed.contains(pupilNameKey(pupil.name)))
+            continue;
+        const QString reason
+            = QCoreApplication::translate("records", "the teacher took %1 out of the class").arg(pupil.name);
+        if (!setAsidePupil(local, pupil.name, reason, error) || !dropPupilCopy(pupil.name, error))
+            return false;
+    }
+    for (const QString& pupil : unused) {
+        if (!dropPupilCopy(pupil, error))
+            return false;
+    }
+    std::erase_if(kept, [&](const KeptPupil& pupil) {
+        return departed.contains(pupilNameKey(pupil.name)) || unused.contains(pupil.name);
+    });
+
     // One batch of problems a time, so that what waits to be sent goes
-    // first; the rest once the problems are all here.
-    OthersRows rows;
-    if (!readOthersProblems(server, last, rows, error)
-        || (!rows.more && !readOthersLessonsAndAssignments(server, rows, error)))
+    // first; the lessons and assignments, few rows, each time, so that
+    // they are here as soon as a pupil is chosen (the class's assignments
+    // before any pupil is).
+    const QString keptOnServer = keptJson(kept);
+    KeptRows rows;
+    if (!readKeptProblems(server, keptOnServer, rows, error)
+        || !readKeptLessonsAndAssignments(server, keptOnServer, rows, error))
         return false;
 
     // Then all of it in one transaction here.
@@ -144,12 +311,18 @@ bool QueueStore::copyOthersRows(ServerStore& server, bool& more, QString& error)
             if (!name || !writeProblem(*name, problem, error))
                 return false;
         }
-        here.prepare(QStringLiteral("INSERT INTO pulled (what, last_id) VALUES ('problems', ?)"
-                                    " ON CONFLICT (what) DO UPDATE SET last_id = excluded.last_id"));
-        here.addBindValue(rows.lastProblem);
-        if (!here.exec())
-            return readFailed(here, error);
-        for (const OthersRows::Mark& mark : rows.marks) {
+        // Every kept pupil's problems up to the last one read are here; with
+        // none left to read, the first read of each is over.
+        here.prepare(QStringLiteral("UPDATE kept_pupils SET last_problem = max(last_problem, ?),"
+                                    " complete = max(complete, ?) WHERE name = ?"));
+        for (const KeptPupil& pupil : kept) {
+            here.addBindValue(rows.lastProblem);
+            here.addBindValue(rows.more ? 0 : 1);
+            here.addBindValue(pupil.name);
+            if (!here.exec())
+                return readFailed(here, error);
+        }
+        for (const KeptRows::Mark& mark : rows.marks) {
             const std::optional<QString> name = addPupil(mark.pupil, error);
             if (!name || !markLesson(*name, mark.lesson, mark.mark, mark.atMs, error))
                 return false;
@@ -163,7 +336,7 @@ bool QueueStore::copyOthersRows(ServerStore& server, bool& more, QString& error)
             if (!here.exec())
                 return readFailed(here, error);
         }
-        for (const OthersRows::ForPupil& pupil : rows.assignmentPupils) {
+        for (const KeptRows::ForPupil& pupil : rows.assignmentPupils) {
             const std::optional<QString> name = addPupil(pupil.pupil, error);
             if (!name)
                 return false;

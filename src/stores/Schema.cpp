@@ -358,7 +358,8 @@ bool holdsRecordsTables(QSqlDatabase& database, int version)
     const int queue = queueVersion(database, error);
     if (queue < 0)
         return false;
-    const QStringList queueTables{QStringLiteral("outbox"), QStringLiteral("pulled"), QStringLiteral("queue_version")};
+    const QStringList queueTables{QStringLiteral("outbox"), QStringLiteral("pulled"), QStringLiteral("kept_pupils"),
+                                  QStringLiteral("queue_version")};
     const std::optional<SchemaObjects> present
         = schemaObjects(database, queue > kQueueVersion ? queueTables : QStringList());
     const std::optional<SchemaObjects> expected = expectedSchema(version, queue > kQueueVersion ? 0 : queue);
@@ -374,7 +375,7 @@ namespace {
 
 bool migrateTo(QSqlDatabase& database, int from, int to, QString& error)
 {
-    static_assert(kSchemaVersion == 15, "a new schema version needs its step here");
+    static_assert(kSchemaVersion == 16, "a new schema version needs its step here");
     const Dialect& dialect = Dialect::of(database);
     for (int version = from + 1; version <= to; ++version) {
         if (!runStatements(database, dialect.stepBefore(version) + sharedStep(dialect, version), error))

@@ -69,7 +69,7 @@ QStringList schoolGrants()
         " public.assignments_done, public.assignment_tries");
     const QString read = work
         + QStringLiteral(", public.assignments, public.assignment_pupils, public.cell_counts, public.problem_counts,"
-                         " public.classes, public.schema_version");
+                         " public.classes, public.departed_pupils, public.schema_version");
     const QString groups = QStringLiteral("zembrisk_teachers, zembrisk_computers");
     return {
         QStringLiteral("REVOKE ALL ON ALL TABLES IN SCHEMA public FROM PUBLIC, %1").arg(groups),
@@ -84,7 +84,8 @@ QStringList schoolGrants()
                        " pg_get_serial_sequence('public.assignments', 'id')); END $$"),
         QStringLiteral("GRANT EXECUTE ON FUNCTION public.zembrisk_use_class(text) TO %1").arg(groups),
         QStringLiteral("GRANT EXECUTE ON FUNCTION public.zembrisk_my_classes(), public.zembrisk_owned_classes(),"
-                       " public.zembrisk_hand_class(bigint, text) TO zembrisk_teachers"),
+                       " public.zembrisk_hand_class(bigint, text), public.zembrisk_move_pupil(text, text)"
+                       " TO zembrisk_teachers"),
     };
 }
 

@@ -120,8 +120,8 @@ void runSender(SenderControl& control, SenderTransport& transport, SenderClock& 
                 waitingSinceTrouble = true;
             }
         }
-        // Nothing to send: the pupils' work from the other computers comes
-        // here, quietly; a server away is tried again at the next round.
+        // Nothing to send: the kept pupils' work from the other computers
+        // comes here, quietly; a server away is tried again at the next round.
         if (!queued && queueOpen && (copyDue || clock.now() - copied >= policy.copyEvery)) {
             {
                 const std::lock_guard lock(control.mutex);
@@ -133,7 +133,7 @@ void runSender(SenderControl& control, SenderTransport& transport, SenderClock& 
             if (transport.connected())
                 transport.watchConnection(true);
             bool more = false;
-            if (!(transport.connected() || connect()) || !transport.copyOthers(more, error))
+            if (!(transport.connected() || connect()) || !transport.copyKept(more, error))
                 transport.disconnect();
             else {
                 used = clock.now();
@@ -167,6 +167,10 @@ void runSender(SenderControl& control, SenderTransport& transport, SenderClock& 
         }
         clock.wait(control, lock, lasting);
         control.woken = false;
+        if (control.copyWanted) {
+            control.copyWanted = false;
+            copyDue = true;
+        }
         if (tryAgain)
             retry = std::min(retry * 2, policy.lastRetry);
     }

@@ -35,9 +35,9 @@ public:
     virtual bool sendBatch(const std::vector<QueuedEntry>& entries, std::vector<SetAside>& refused, QString& error) = 0;
     // Takes the entries up to `seq` out of the queue, those refused set aside.
     virtual bool settle(qlonglong seq, const std::vector<SetAside>& refused, QString& error) = 0;
-    // Copies into the queue file a batch of what the other computers sent;
-    // `more` says whether more waits.
-    virtual bool copyOthers(bool& more, QString& error) = 0;
+    // Copies into the queue file a batch of what the server has of the
+    // pupils this computer keeps; `more` says whether more waits.
+    virtual bool copyKept(bool& more, QString& error) = 0;
     // The connection's wait on the server begins or ends (a watchdog cuts a
     // wait that lasts too long).
     virtual void watchConnection(bool on) = 0;
@@ -48,6 +48,8 @@ struct SenderControl {
     std::mutex mutex;
     std::condition_variable changed;
     bool woken = false;
+    // Woken for a copy now (a pupil was chosen here), not only to send.
+    bool copyWanted = false;
     bool stopping = false;
     SenderTime deadline;  // when stopping: the last moment to send
     // Told why the server cannot be used (once until sending works again),
@@ -88,7 +90,7 @@ struct SenderPolicy {
 // Sends what waits in the queue, tries again later each time the server is
 // away (up to the policy's last retry), sets aside what the server refuses
 // for what it holds, and copies in the other computers' rows while nothing
-// waits; closes its connection to the server once it has been idle a few
+// waits, and at once when woken for a copy; closes its connection to the server once it has been idle a few
 // seconds; returns once stopped (what is still queued is sent until the
 // deadline, and stays queued after it).
 void runSender(SenderControl& control, SenderTransport& transport, SenderClock& clock,

@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -609,7 +610,11 @@ TEST_F(ClassServer, ComputersAddTheirOwnRecordsReadEveryOneAndChangeNone)
 // A pupil's work done on one computer of the class shows on another (its
 // Progress and lesson state read the copy there, offline too); each
 // computer learns whether its role is the teacher's.
-TEST_F(ClassServer, APupilsRecordsFollowThemToAnotherComputer)
+// A computer keeps the records of the pupils chosen on it, read from the
+// server, and no one else's; it drops a pupil's copy once the pupil has not
+// been chosen there for a while, or once the teacher took the pupil out of
+// the class, and never what still waits to be sent.
+TEST_F(ClassServer, APupilsRecordsFollowThemToTheComputersTheyAreChosenOn)
 {
     QString error;
     auto teacher = openTeacher();
@@ -619,6 +624,7 @@ TEST_F(ClassServer, APupilsRecordsFollowThemToAnotherComputer)
         = records::ClassComputerStore::open(computerAddresses[0], dir.filePath(QStringLiteral("a.sqlite")), error);
     ASSERT_NE(first, nullptr) << qPrintable(error);
     ASSERT_TRUE(first->addPupil(QStringLiteral("Ida"), error));
+    ASSERT_TRUE(first->addPupil(QStringLiteral("Jo"), error));
     records::ProblemRecord problem;
     problem.multiplicand = "21";
     problem.multiplier = 4;
@@ -627,12 +633,14 @@ TEST_F(ClassServer, APupilsRecordsFollowThemToAnotherComputer)
                       {1, "firstNumber", 4, 4, true, false, "", 2},
                       {2, "lastNumber", 8, 8, true, true, "", 3}};
     ASSERT_TRUE(first->writeProblem(QStringLiteral("Ida"), problem, error)) << qPrintable(error);
+    ASSERT_TRUE(first->writeProblem(QStringLiteral("Jo"), problem, error)) << qPrintable(error);
     ASSERT_TRUE(first->markLesson(QStringLiteral("Ida"), 3, practice::LessonMark::Started, 5, error));
     ASSERT_TRUE(first->markLesson(QStringLiteral("Ida"), 3, practice::LessonMark::Passed, 6, error));
     ASSERT_TRUE(eventually(
         [&] {
             const std::optional<practice::LessonState> state = teacher->lessonState(QStringLiteral("Ida"), error);
-            return state && state->passed == std::vector<int>{3};
+            return state && state->passed == std::vector<int>{3}
+            && support::ProblemsAndSolved(*teacher, QStringLiteral("Jo")).first == 1;
         },
         10));
 
@@ -641,15 +649,21 @@ TEST_F(ClassServer, APupilsRecordsFollowThemToAnotherComputer)
         = records::ClassComputerStore::open(computerAddresses[1], dir.filePath(QStringLiteral("b.sqlite")), error);
     ASSERT_NE(second, nullptr) << qPrintable(error);
     second->setRoleHandler([&roles](bool isTeacher) { roles.push_back(isTeacher); });
-    EXPECT_TRUE(eventually(
-        [&] {
-            QString readError;
-            const std::optional<practice::LessonState> state = second->lessonState(QStringLiteral("Ida"), readError);
-            return support::ProblemsAndSolved(*second, QStringLiteral("Ida")).first == 1 && state
-                && state->passed == std::vector<int>{3};
-        },
-        20));
+    const auto idaHere = [&] {
+        QString readError;
+        const std::optional<practice::LessonState> state = second->lessonState(QStringLiteral("Ida"), readError);
+        return support::ProblemsAndSolved(*second, QStringLiteral("Ida")).first == 1 && state
+            && state->passed == std::vector<int>{3};
+    };
+    const auto rowsHere = [&](const QString& statement) {
+        QSqlQuery query(second->database());
+        return query.exec(statement) && query.next() ? query.value(0).toInt() : -1;
+    };
+    // Ida's records arrive once she is chosen there; Jo, never chosen there, is not copied.
+    ASSERT_TRUE(second->addPupil(QStringLiteral("Ida"), error));
+    EXPECT_TRUE(eventually(idaHere, 20));
     EXPECT_EQ(roles, std::vector<bool>{false});
+    EXPECT_EQ(rowsHere(QStringLiteral("SELECT count(*) FROM pupils WHERE name = 'Jo'")), 0);
     // The figures counted as digits arrive, on the server and in the copy.
     for (records::SqlStore* store : std::array<records::SqlStore*, 2>{teacher.get(), second.get()}) {
         const auto [kept, counted] = support::CellCountsAndDigits(store->database());
@@ -657,9 +671,55 @@ TEST_F(ClassServer, APupilsRecordsFollowThemToAnotherComputer)
         EXPECT_FALSE(kept.isEmpty());
     }
     EXPECT_EQ(support::MasteryOf(*second, QStringLiteral("Ida"))[4][0].right, 0);
+
+    // Not chosen there for longer than the copy is kept: it goes at the
+    // next copy (another pupil chosen brings one at once).
+    QSqlQuery age(second->database());
+    ASSERT_TRUE(age.exec(QStringLiteral("UPDATE kept_pupils SET used_ms = 0 WHERE name = 'Ida'")));
+    ASSERT_TRUE(second->addPupil(QStringLiteral("Kim"), error));
+    EXPECT_TRUE(eventually([&] { return rowsHere(QStringLiteral("SELECT count(*) FROM pupils")) == 1; }, 20));
+    EXPECT_EQ(rowsHere(QStringLiteral("SELECT count(*) FROM problems")), 0);
+    EXPECT_EQ(rowsHere(QStringLiteral("SELECT count(*) FROM cell_counts")), 0);
+    EXPECT_EQ(rowsHere(QStringLiteral("SELECT count(*) FROM lesson_marks")), 0);
+    // Chosen again, she has her records again: every computer's, this one's too.
+    ASSERT_TRUE(second->addPupil(QStringLiteral("Ida"), error));
+    EXPECT_TRUE(eventually(idaHere, 20));
     // What was copied here is not sent back: the server has it once.
     second.reset();
     EXPECT_EQ(support::ProblemsAndSolved(*teacher, QStringLiteral("Ida")), std::make_pair(1, 1));
+
+    // The teacher takes Jo out of the class: the work still queued for him
+    // is set aside on his computer, not sent, and his copy there goes; the
+    // server does not take him back from a computer.
+    QSqlQuery remove(teacher->database());
+    ASSERT_TRUE(remove.exec(QStringLiteral("DELETE FROM pupils WHERE name = 'Jo'")))
+        << qPrintable(remove.lastError().text());
+    EXPECT_EQ(support::ProblemsAndSolved(*teacher, QStringLiteral("Jo")), std::make_pair(0, 0));
+    ASSERT_TRUE(first->writeProblem(QStringLiteral("Jo"), problem, error)) << qPrintable(error);
+    EXPECT_TRUE(eventually([&] { return first->setAsideCount(QStringLiteral("Jo")) == 1; }, 20));
+    ASSERT_TRUE(first->addPupil(QStringLiteral("Ida"), error));  // a copy at once
+    EXPECT_TRUE(eventually(
+        [&] {
+            QSqlQuery jo(first->database());
+            return jo.exec(QStringLiteral("SELECT count(*) FROM kept_pupils WHERE name = 'Jo'")) && jo.next()
+                && jo.value(0).toInt() == 0;
+        },
+        20));
+    // The problem set aside stays on the computer, with its digits.
+    QSqlQuery kept(first->database());
+    ASSERT_TRUE(kept.exec(QStringLiteral("SELECT count(*) FROM problems p JOIN pupils u ON u.id = p.pupil_id"
+                                         " WHERE u.name = 'Jo'"))
+                && kept.next());
+    EXPECT_EQ(kept.value(0).toInt(), 1);
+    EXPECT_EQ(support::ProblemsAndSolved(*teacher, QStringLiteral("Jo")), std::make_pair(0, 0));
+    // The teacher may add him again, and his work is taken again.
+    ASSERT_TRUE(teacher->addPupil(QStringLiteral("Jo"), error)) << qPrintable(error);
+    QSqlQuery departed(teacher->database());
+    ASSERT_TRUE(departed.exec(QStringLiteral("SELECT count(*) FROM departed_pupils")) && departed.next());
+    EXPECT_EQ(departed.value(0).toInt(), 0);
+    ASSERT_TRUE(first->writeProblem(QStringLiteral("Jo"), problem, error)) << qPrintable(error);
+    EXPECT_TRUE(eventually([&] { return support::ProblemsAndSolved(*teacher, QStringLiteral("Jo")).first == 1; }, 20));
+    first.reset();
 
     // The teacher's own computer is told it is the teacher's.
     roles.clear();
@@ -1636,8 +1696,8 @@ TEST_F(ClassServer, ADeadConnectionIsDroppedAndTheQueueSentWhenTheNetworkIsBack)
     EXPECT_TRUE(eventually(
         [&] {
             QSqlQuery pulled(computer->database());
-            return pulled.exec(QStringLiteral("SELECT last_id FROM pulled WHERE what = 'problems'")) && pulled.next()
-                && pulled.value(0).toLongLong() >= others;
+            return pulled.exec(QStringLiteral("SELECT last_problem, complete FROM kept_pupils WHERE name = 'Gil'"))
+                && pulled.next() && (pulled.value(0).toLongLong() >= others || pulled.value(1).toBool());
         },
         60));
 
@@ -1731,6 +1791,17 @@ TEST_F(ClassServer, ATeacherWorksWithEachOfTheirClassesAndAComputerChoosesTheCla
     EXPECT_EQ(*dialog.database(), records::withClassName(computerAddresses[0].text, QStringLiteral("5c")));
     QString parseError;
     EXPECT_EQ(records::parseServerAddress(*dialog.database(), parseError)->className, QStringLiteral("5c"));
+    // There, the class's pupils are listed as the server has them, though
+    // this computer keeps none of them yet.
+    const auto inClass = records::parseServerAddress(*dialog.database(), parseError);
+    ASSERT_TRUE(inClass) << qPrintable(parseError);
+    auto there = records::ClassComputerStore::open(*inClass, dir.filePath(QStringLiteral("5c.sqlite")), error);
+    ASSERT_NE(there, nullptr) << qPrintable(error);
+    EXPECT_EQ(there->pupils(error), QStringList());
+    progress::PupilDialog inFiveC(*there, QString(), nullptr);
+    auto* listed = inFiveC.findChild<QListWidget*>(QStringLiteral("PupilList"));
+    ASSERT_TRUE(eventually([&] { return listed->count() == 1; }, 10));
+    EXPECT_EQ(listed->item(0)->text(), QStringLiteral("Zoe"));
 
     // Its teacher deletes the class, its pupil with it.
     ASSERT_TRUE(removeClass());

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -24,6 +25,8 @@ public:
     void wait(records::SenderControl& control, std::unique_lock<std::mutex>&,
               std::chrono::milliseconds lasting) override
     {
+        if (atWait)
+            atWait(control);
         if (control.woken || control.stopping)
             return;
         connectedWhileWaiting.push_back(transport && transport->connected());
@@ -38,6 +41,8 @@ public:
 
     std::vector<std::chrono::milliseconds> waits;
     int stopAfter = 1;
+    // Called as each wait begins (to wake the sender, as the program would).
+    std::function<void(records::SenderControl&)> atWait;
     // The transport whose connection is looked at during each wait.
     const records::SenderTransport* transport = nullptr;
     std::vector<bool> connectedWhileWaiting;
@@ -115,7 +120,7 @@ public:
         }
         return true;
     }
-    bool copyOthers(bool& more, QString&) override
+    bool copyKept(bool& more, QString&) override
     {
         ++copies;
         more = copiesWaiting > 1;
@@ -266,6 +271,29 @@ TEST(ClassSender, CopiesTheOthersRowsWhileNothingWaits)
     run(control, transport, clock, told);
     EXPECT_EQ(transport.copies, 3 + 1);  // three batches at once, then one thirty seconds later
     EXPECT_EQ(clock.waits, (std::vector<std::chrono::milliseconds>{5s, 25s, 5s}));
+}
+
+// A pupil chosen on the computer wakes the sender for a copy at once,
+// not at the next round thirty seconds on.
+TEST(ClassSender, CopiesAtOnceWhenAPupilIsChosen)
+{
+    FakeClock clock;
+    FakeTransport transport(clock);
+    records::SenderControl control;
+    Told told;
+    clock.stopAfter = 2;
+    bool wokenOnce = false;
+    clock.atWait = [&](records::SenderControl& woken) {
+        if (clock.waits.size() == 1 && !wokenOnce) {
+            wokenOnce = true;
+            woken.woken = woken.copyWanted = true;
+        }
+    };
+    run(control, transport, clock, told);
+    // The copy at the start, the one asked for after five seconds, each
+    // followed by five seconds of holding the connection.
+    EXPECT_EQ(transport.copies, 2);
+    EXPECT_EQ(clock.waits, (std::vector<std::chrono::milliseconds>{5s, 5s}));
 }
 
 // A connection is kept five seconds once it has nothing to send or copy,
