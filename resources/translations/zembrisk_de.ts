@@ -1242,6 +1242,119 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
         <source>&amp;Name of the new class:</source>
         <translation>&amp;Name der neuen Klasse:</translation>
     </message>
+    <message>
+        <source>Delete Cla&amp;ss...</source>
+        <translation>Klasse lö&amp;schen...</translation>
+    </message>
+    <message>
+        <source>Deletes the class with its pupils and all their records, after saying how many go</source>
+        <translation>Löscht die Klasse mit ihren Schülern und allen ihren Aufzeichnungen, nachdem gesagt ist, wie viele es sind</translation>
+    </message>
+    <message>
+        <source>&amp;Teachers...</source>
+        <translation>Lehr&amp;kräfte...</translation>
+    </message>
+    <message>
+        <source>The class&apos;s teachers: yours adds and removes the others</source>
+        <translation>Die Lehrkräfte der Klasse: Ihre eigene Lehrkraft fügt die anderen hinzu und nimmt sie wieder heraus</translation>
+    </message>
+    <message>
+        <source>P&amp;upil</source>
+        <translation>Sc&amp;hüler</translation>
+    </message>
+    <message>
+        <source>Moves the pupils chosen in the list to another class, or deletes them</source>
+        <translation>Verschiebt die in der Liste gewählten Schüler in eine andere Klasse oder löscht sie</translation>
+    </message>
+    <message>
+        <source>&amp;Move to Another Class...</source>
+        <translation>In andere Klasse &amp;verschieben...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete with Their Records...</source>
+        <translation>Mit den Aufzeichnungen &amp;löschen...</translation>
+    </message>
+    <message>
+        <source>the class server cannot be reached</source>
+        <translation>der Klassenserver ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>Choose the pupils in the list first.</source>
+        <translation>Wähle zuerst die Schüler in der Liste.</translation>
+    </message>
+    <message>
+        <source>Not deleted: %1</source>
+        <translation>Nicht gelöscht: %1</translation>
+    </message>
+    <message>
+        <source>You have no other class to move pupils to: New Class... makes one.</source>
+        <translation>Du hast keine andere Klasse, in die Schüler kommen könnten: Neue Klasse... legt eine an.</translation>
+    </message>
+    <message>
+        <source>Move to Another Class</source>
+        <translation>In andere Klasse verschieben</translation>
+    </message>
+    <message>
+        <source>Move %1 with their records to the class:</source>
+        <translation>%1 mit den Aufzeichnungen in diese Klasse verschieben:</translation>
+    </message>
+    <message>
+        <source>Not moved: %1</source>
+        <translation>Nicht verschoben: %1</translation>
+    </message>
+    <message>
+        <source>The class %1 is deleted. You have no class here now: New Class... makes one.</source>
+        <translation>Die Klasse %1 ist gelöscht. Du hast hier jetzt keine Klasse: Neue Klasse... legt eine an.</translation>
+    </message>
+    <message>
+        <source>Teachers of %1</source>
+        <translation>Lehrkräfte von %1</translation>
+    </message>
+    <message>
+        <source>Teachers of the class, its own first</source>
+        <translation>Lehrkräfte der Klasse, ihre eigene zuerst</translation>
+    </message>
+    <message>
+        <source>T&amp;eachers of the class (its own teacher first):</source>
+        <translation>Lehrkräfte der &amp;Klasse (ihre eigene zuerst):</translation>
+    </message>
+    <message>
+        <source>Login name of a teacher to add</source>
+        <translation>Anmeldename einer Lehrkraft, die hinzukommt</translation>
+    </message>
+    <message>
+        <source>&amp;Login name:</source>
+        <translation>&amp;Anmeldename:</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %1 from the class with all their records (%Ln problems)? This cannot be undone; the class&apos;s computers drop what they keep of them.</source>
+        <translation>
+            <numerusform>%1 mit allen Aufzeichnungen aus der Klasse löschen (%Ln Aufgabe)? Das lässt sich nicht rückgängig machen; die Computer der Klasse verwerfen, was sie davon aufbewahren.</numerusform>
+            <numerusform>%1 mit allen Aufzeichnungen aus der Klasse löschen (%Ln Aufgaben)? Das lässt sich nicht rückgängig machen; die Computer der Klasse verwerfen, was sie davon aufbewahren.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete the class %1 with its %Ln pupils and all their records?</source>
+        <translation>
+            <numerusform>Die Klasse %1 mit ihrem %Ln Schüler und allen Aufzeichnungen löschen?</numerusform>
+            <numerusform>Die Klasse %1 mit ihren %Ln Schülern und allen Aufzeichnungen löschen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln problems go with them. This cannot be undone.</source>
+        <translation>
+            <numerusform>%Ln Aufgabe geht mit. Das lässt sich nicht rückgängig machen.</numerusform>
+            <numerusform>%Ln Aufgaben gehen mit. Das lässt sich nicht rückgängig machen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>progress::MasteryMap</name>
@@ -1834,6 +1947,38 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
     <message>
         <source>the folder cannot be made</source>
         <translation>der Ordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>These records are not a school&apos;s classes.</source>
+        <translation>Diese Aufzeichnungen sind nicht die Klassen einer Schule.</translation>
+    </message>
+    <message>
+        <source>Only the class&apos;s own teacher may do that.</source>
+        <translation>Das darf nur die eigene Lehrkraft der Klasse.</translation>
+    </message>
+    <message>
+        <source>The class has no pupil called %1.</source>
+        <translation>Die Klasse hat keinen Schüler namens %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not one of your classes.</source>
+        <translation>%1 ist keine deiner Klassen.</translation>
+    </message>
+    <message>
+        <source>The class %1 has a pupil called %2 already.</source>
+        <translation>Die Klasse %1 hat schon einen Schüler namens %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a teacher of this school.</source>
+        <translation>%1 ist keine Lehrkraft dieser Schule.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be taken off the class (only its own teacher may, and never themselves).</source>
+        <translation>%1 kann nicht aus der Klasse genommen werden (das darf nur ihre eigene Lehrkraft, und nie sich selbst).</translation>
+    </message>
+    <message>
+        <source>the teacher took %1 out of the class</source>
+        <translation>die Lehrkraft hat %1 aus der Klasse genommen</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,27 @@
             <numerusform>%1: done by %2 (%L3 of %Ln pupils)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Delete %1 from the class with all their records (%Ln problems)? This cannot be undone; the class&apos;s computers drop what they keep of them.</source>
+        <translation>
+            <numerusform>Delete %1 from the class with all their records (%Ln problem)? This cannot be undone; the class&apos;s computers drop what they keep of them.</numerusform>
+            <numerusform>Delete %1 from the class with all their records (%Ln problems)? This cannot be undone; the class&apos;s computers drop what they keep of them.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete the class %1 with its %Ln pupils and all their records?</source>
+        <translation>
+            <numerusform>Delete the class %1 with its %Ln pupil and all their records?</numerusform>
+            <numerusform>Delete the class %1 with its %Ln pupils and all their records?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln problems go with them. This cannot be undone.</source>
+        <translation>
+            <numerusform>%Ln problem goes with them. This cannot be undone.</numerusform>
+            <numerusform>%Ln problems go with them. This cannot be undone.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>progress::ProgressWindow</name>

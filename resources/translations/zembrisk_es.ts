@@ -1242,6 +1242,119 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
         <source>&amp;Name of the new class:</source>
         <translation>&amp;Nombre de la clase nueva:</translation>
     </message>
+    <message>
+        <source>Delete Cla&amp;ss...</source>
+        <translation>Eliminar la cla&amp;se...</translation>
+    </message>
+    <message>
+        <source>Deletes the class with its pupils and all their records, after saying how many go</source>
+        <translation>Elimina la clase con sus alumnos y todo su registro, tras decir cuántos se van</translation>
+    </message>
+    <message>
+        <source>&amp;Teachers...</source>
+        <translation>&amp;Profesores...</translation>
+    </message>
+    <message>
+        <source>The class&apos;s teachers: yours adds and removes the others</source>
+        <translation>Los profesores de la clase: el suyo añade y quita a los demás</translation>
+    </message>
+    <message>
+        <source>P&amp;upil</source>
+        <translation>Al&amp;umno</translation>
+    </message>
+    <message>
+        <source>Moves the pupils chosen in the list to another class, or deletes them</source>
+        <translation>Pasa los alumnos elegidos en la lista a otra clase, o los elimina</translation>
+    </message>
+    <message>
+        <source>&amp;Move to Another Class...</source>
+        <translation>&amp;Pasar a otra clase...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete with Their Records...</source>
+        <translation>&amp;Eliminar con su registro...</translation>
+    </message>
+    <message>
+        <source>the class server cannot be reached</source>
+        <translation>no se puede llegar al servidor de la clase</translation>
+    </message>
+    <message>
+        <source>Choose the pupils in the list first.</source>
+        <translation>Elige primero los alumnos en la lista.</translation>
+    </message>
+    <message>
+        <source>Not deleted: %1</source>
+        <translation>No se ha eliminado: %1</translation>
+    </message>
+    <message>
+        <source>You have no other class to move pupils to: New Class... makes one.</source>
+        <translation>No tienes otra clase a la que pasar alumnos: Clase nueva... crea una.</translation>
+    </message>
+    <message>
+        <source>Move to Another Class</source>
+        <translation>Pasar a otra clase</translation>
+    </message>
+    <message>
+        <source>Move %1 with their records to the class:</source>
+        <translation>Pasar a %1 con su registro a la clase:</translation>
+    </message>
+    <message>
+        <source>Not moved: %1</source>
+        <translation>No se ha pasado: %1</translation>
+    </message>
+    <message>
+        <source>The class %1 is deleted. You have no class here now: New Class... makes one.</source>
+        <translation>La clase %1 está eliminada. Ahora no tienes ninguna clase aquí: Clase nueva... crea una.</translation>
+    </message>
+    <message>
+        <source>Teachers of %1</source>
+        <translation>Profesores de %1</translation>
+    </message>
+    <message>
+        <source>Teachers of the class, its own first</source>
+        <translation>Profesores de la clase, el suyo primero</translation>
+    </message>
+    <message>
+        <source>T&amp;eachers of the class (its own teacher first):</source>
+        <translation>P&amp;rofesores de la clase (el suyo primero):</translation>
+    </message>
+    <message>
+        <source>Login name of a teacher to add</source>
+        <translation>Nombre de usuario de un profesor que añadir</translation>
+    </message>
+    <message>
+        <source>&amp;Login name:</source>
+        <translation>&amp;Nombre de usuario:</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Añadir</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %1 from the class with all their records (%Ln problems)? This cannot be undone; the class&apos;s computers drop what they keep of them.</source>
+        <translation>
+            <numerusform>¿Eliminar a %1 de la clase con todo su registro (%Ln operación)? No se puede deshacer; los ordenadores de la clase olvidan lo que guardan de ellos.</numerusform>
+            <numerusform>¿Eliminar a %1 de la clase con todo su registro (%Ln operaciones)? No se puede deshacer; los ordenadores de la clase olvidan lo que guardan de ellos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete the class %1 with its %Ln pupils and all their records?</source>
+        <translation>
+            <numerusform>¿Eliminar la clase %1 con su %Ln alumno y todo su registro?</numerusform>
+            <numerusform>¿Eliminar la clase %1 con sus %Ln alumnos y todo su registro?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln problems go with them. This cannot be undone.</source>
+        <translation>
+            <numerusform>%Ln operación se va con ellos. No se puede deshacer.</numerusform>
+            <numerusform>%Ln operaciones se van con ellos. No se puede deshacer.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>progress::MasteryMap</name>
@@ -1834,6 +1947,38 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
     <message>
         <source>the folder cannot be made</source>
         <translation>no se puede crear la carpeta</translation>
+    </message>
+    <message>
+        <source>These records are not a school&apos;s classes.</source>
+        <translation>Este registro no es el de las clases de una escuela.</translation>
+    </message>
+    <message>
+        <source>Only the class&apos;s own teacher may do that.</source>
+        <translation>Solo el profesor de la clase puede hacerlo.</translation>
+    </message>
+    <message>
+        <source>The class has no pupil called %1.</source>
+        <translation>La clase no tiene ningún alumno llamado %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not one of your classes.</source>
+        <translation>%1 no es una de tus clases.</translation>
+    </message>
+    <message>
+        <source>The class %1 has a pupil called %2 already.</source>
+        <translation>La clase %1 ya tiene un alumno llamado %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a teacher of this school.</source>
+        <translation>%1 no es profesor de esta escuela.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be taken off the class (only its own teacher may, and never themselves).</source>
+        <translation>No se puede quitar a %1 de la clase (solo puede hacerlo su profesor, y nunca a sí mismo).</translation>
+    </message>
+    <message>
+        <source>the teacher took %1 out of the class</source>
+        <translation>el profesor ha sacado a %1 de la clase</translation>
     </message>
 </context>
 <context>

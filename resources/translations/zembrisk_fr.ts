@@ -1242,6 +1242,119 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
         <source>&amp;Name of the new class:</source>
         <translation>&amp;Nom de la nouvelle classe&#xa0;:</translation>
     </message>
+    <message>
+        <source>Delete Cla&amp;ss...</source>
+        <translation>&amp;Supprimer la classe...</translation>
+    </message>
+    <message>
+        <source>Deletes the class with its pupils and all their records, after saying how many go</source>
+        <translation>Supprime la classe avec ses élèves et tout leur suivi, après avoir dit combien partent</translation>
+    </message>
+    <message>
+        <source>&amp;Teachers...</source>
+        <translation>&amp;Professeurs...</translation>
+    </message>
+    <message>
+        <source>The class&apos;s teachers: yours adds and removes the others</source>
+        <translation>Les professeurs de la classe&#xa0;: le sien ajoute et retire les autres</translation>
+    </message>
+    <message>
+        <source>P&amp;upil</source>
+        <translation>É&amp;lève</translation>
+    </message>
+    <message>
+        <source>Moves the pupils chosen in the list to another class, or deletes them</source>
+        <translation>Déplace les élèves choisis dans la liste vers une autre classe, ou les supprime</translation>
+    </message>
+    <message>
+        <source>&amp;Move to Another Class...</source>
+        <translation>&amp;Déplacer vers une autre classe...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete with Their Records...</source>
+        <translation>&amp;Supprimer avec leur suivi...</translation>
+    </message>
+    <message>
+        <source>the class server cannot be reached</source>
+        <translation>le serveur de la classe est injoignable</translation>
+    </message>
+    <message>
+        <source>Choose the pupils in the list first.</source>
+        <translation>Choisis d’abord les élèves dans la liste.</translation>
+    </message>
+    <message>
+        <source>Not deleted: %1</source>
+        <translation>Rien n’est supprimé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>You have no other class to move pupils to: New Class... makes one.</source>
+        <translation>Tu n’as pas d’autre classe où déplacer des élèves&#xa0;: Nouvelle classe... en crée une.</translation>
+    </message>
+    <message>
+        <source>Move to Another Class</source>
+        <translation>Déplacer vers une autre classe</translation>
+    </message>
+    <message>
+        <source>Move %1 with their records to the class:</source>
+        <translation>Déplacer %1 avec son suivi vers la classe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Not moved: %1</source>
+        <translation>Rien n’est déplacé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The class %1 is deleted. You have no class here now: New Class... makes one.</source>
+        <translation>La classe %1 est supprimée. Tu n’as plus de classe ici&#xa0;: Nouvelle classe... en crée une.</translation>
+    </message>
+    <message>
+        <source>Teachers of %1</source>
+        <translation>Professeurs de %1</translation>
+    </message>
+    <message>
+        <source>Teachers of the class, its own first</source>
+        <translation>Professeurs de la classe, le sien d’abord</translation>
+    </message>
+    <message>
+        <source>T&amp;eachers of the class (its own teacher first):</source>
+        <translation>P&amp;rofesseurs de la classe (le sien d’abord)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Login name of a teacher to add</source>
+        <translation>Nom de connexion d’un professeur à ajouter</translation>
+    </message>
+    <message>
+        <source>&amp;Login name:</source>
+        <translation>&amp;Nom de connexion&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %1 from the class with all their records (%Ln problems)? This cannot be undone; the class&apos;s computers drop what they keep of them.</source>
+        <translation>
+            <numerusform>Supprimer %1 de la classe avec tout son suivi (%Ln calcul)&#xa0;? On ne pourra pas revenir en arrière&#xa0;; les ordinateurs de la classe oublient ce qu’ils en gardent.</numerusform>
+            <numerusform>Supprimer %1 de la classe avec tout son suivi (%Ln calculs)&#xa0;? On ne pourra pas revenir en arrière&#xa0;; les ordinateurs de la classe oublient ce qu’ils en gardent.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete the class %1 with its %Ln pupils and all their records?</source>
+        <translation>
+            <numerusform>Supprimer la classe %1 avec son %Ln élève et tout son suivi&#xa0;?</numerusform>
+            <numerusform>Supprimer la classe %1 avec ses %Ln élèves et tout leur suivi&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln problems go with them. This cannot be undone.</source>
+        <translation>
+            <numerusform>%Ln calcul part avec eux. On ne pourra pas revenir en arrière.</numerusform>
+            <numerusform>%Ln calculs partent avec eux. On ne pourra pas revenir en arrière.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>progress::MasteryMap</name>
@@ -1834,6 +1947,38 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
     <message>
         <source>the folder cannot be made</source>
         <translation>le dossier ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>These records are not a school&apos;s classes.</source>
+        <translation>Ce suivi n’est pas celui des classes d’une école.</translation>
+    </message>
+    <message>
+        <source>Only the class&apos;s own teacher may do that.</source>
+        <translation>Seul le professeur de la classe peut le faire.</translation>
+    </message>
+    <message>
+        <source>The class has no pupil called %1.</source>
+        <translation>La classe n’a pas d’élève nommé %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not one of your classes.</source>
+        <translation>%1 n’est pas une de tes classes.</translation>
+    </message>
+    <message>
+        <source>The class %1 has a pupil called %2 already.</source>
+        <translation>La classe %1 a déjà un élève nommé %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a teacher of this school.</source>
+        <translation>%1 n’est pas professeur de cette école.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be taken off the class (only its own teacher may, and never themselves).</source>
+        <translation>%1 ne peut pas être retiré de la classe (seul son professeur le peut, et jamais pour lui-même).</translation>
+    </message>
+    <message>
+        <source>the teacher took %1 out of the class</source>
+        <translation>le professeur a retiré %1 de la classe</translation>
     </message>
 </context>
 <context>

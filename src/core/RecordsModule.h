@@ -114,6 +114,58 @@ public:
         error = QCoreApplication::translate("records", "These records have no class to name.");
         return false;
     }
+
+    // A school year on a school's server (the teacher's role; elsewhere each
+    // says it cannot be done). What goes with a pupil, or with the whole
+    // class for an empty name, said before it is deleted.
+    struct Holding {
+        int pupils = 0;
+        qint64 problems = 0;
+    };
+    virtual std::optional<Holding> holding(const QString& pupil, QString& error)
+    {
+        (void)pupil;
+        return notASchool<Holding>(error);
+    }
+    // Deletes the pupil with every row of theirs; the class's computers drop
+    // their copies and set aside what they still have queued for them.
+    virtual bool deletePupil(const QString& pupil, QString& error)
+    {
+        (void)pupil;
+        return notASchool<bool>(error).value_or(false);
+    }
+    // Moves the pupil, with their records, into another of the teacher's classes.
+    virtual bool movePupil(const QString& pupil, const QString& toClass, QString& error)
+    {
+        (void)pupil;
+        (void)toClass;
+        return notASchool<bool>(error).value_or(false);
+    }
+    // Deletes the class with its pupils and every row of theirs (its own
+    // teacher alone may).
+    virtual bool deleteClass(QString& error) { return notASchool<bool>(error).value_or(false); }
+    // The class's teachers, its own first; its own teacher adds and removes
+    // the others (a substitute, a support teacher), who read the class and
+    // set work while added.
+    virtual std::optional<QStringList> teachers(QString& error) { return notASchool<QStringList>(error); }
+    virtual bool addTeacher(const QString& teacher, QString& error)
+    {
+        (void)teacher;
+        return notASchool<bool>(error).value_or(false);
+    }
+    virtual bool removeTeacher(const QString& teacher, QString& error)
+    {
+        (void)teacher;
+        return notASchool<bool>(error).value_or(false);
+    }
+
+protected:
+    template <typename T>
+    static std::optional<T> notASchool(QString& error)
+    {
+        error = QCoreApplication::translate("records", "These records are not a school's classes.");
+        return std::nullopt;
+    }
 };
 
 // An open records database: what is written to it for each pupil, what the
@@ -220,5 +272,5 @@ inline constexpr int kSchemaVersion = 16;
 
 }  // namespace records
 
-#define ZembriskRecordsModule_iid "org.example.Zembrisk.RecordsModule/5"
+#define ZembriskRecordsModule_iid "org.example.Zembrisk.RecordsModule/6"
 Q_DECLARE_INTERFACE(records::Module, ZembriskRecordsModule_iid)

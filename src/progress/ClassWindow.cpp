@@ -15,15 +15,22 @@
 #include "progress/MasteryMap.h"
 #include "stores/ConnectionWatch.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
@@ -132,11 +139,20 @@ ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
     NewClassButton = new QPushButton(tr("Ne&w Class..."), ClassRow);
     NewClassButton->setObjectName(QStringLiteral("NewClassButton"));
     NewClassButton->setAccessibleDescription(tr("Makes a class of the school, yours, and opens it"));
+    DeleteClassButton = new QPushButton(tr("Delete Cla&ss..."), ClassRow);
+    DeleteClassButton->setObjectName(QStringLiteral("DeleteClassButton"));
+    DeleteClassButton->setAccessibleDescription(
+        tr("Deletes the class with its pupils and all their records, after saying how many go"));
+    TeachersButton = new QPushButton(tr("&Teachers..."), ClassRow);
+    TeachersButton->setObjectName(QStringLiteral("TeachersButton"));
+    TeachersButton->setAccessibleDescription(tr("The class's teachers: yours adds and removes the others"));
     auto* classRow = new QHBoxLayout(ClassRow);
     classRow->setContentsMargins(0, 0, 0, 0);
     classRow->addWidget(classLabel);
     classRow->addWidget(ClassChoice, 1);
     classRow->addWidget(NewClassButton);
+    classRow->addWidget(TeachersButton);
+    classRow->addWidget(DeleteClassButton);
     ClassRow->hide();
 
     auto* pupilsLabel = new QLabel(tr("&Pupils:"), this);
@@ -196,6 +212,16 @@ ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
     RefreshButton->setAccessibleDescription(tr("Reads the class's records again"));
     auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("CloseButton"));
+    PupilButton = new QPushButton(tr("P&upil"), this);
+    PupilButton->setObjectName(QStringLiteral("PupilButton"));
+    PupilButton->setAccessibleDescription(tr("Moves the pupils chosen in the list to another class, or deletes them"));
+    auto* pupilMenu = new QMenu(PupilButton);
+    QAction* move = pupilMenu->addAction(tr("&Move to Another Class..."), this, &ClassWindow::askMovePupils);
+    move->setObjectName(QStringLiteral("MovePupilAction"));
+    QAction* remove = pupilMenu->addAction(tr("&Delete with Their Records..."), this, &ClassWindow::askDeletePupils);
+    remove->setObjectName(QStringLiteral("DeletePupilAction"));
+    PupilButton->setMenu(pupilMenu);
+    PupilButton->hide();  // on a school's server
 
     auto* chooser = new QHBoxLayout;
     chooser->addWidget(mapLabel);
@@ -203,6 +229,7 @@ ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
     QHBoxLayout* buttons = buttonRow();
     buttons->addWidget(AssignButton);
     buttons->addWidget(NameButton);
+    buttons->addWidget(PupilButton);
     buttons->addStretch();
     buttons->addWidget(RefreshButton);
     buttons->addWidget(close);
@@ -260,6 +287,8 @@ ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
     connect(AssignButton, &QPushButton::clicked, this, &ClassWindow::assign);
     connect(NameButton, &QPushButton::clicked, this, &ClassWindow::askClassName);
     connect(NewClassButton, &QPushButton::clicked, this, &ClassWindow::askNewClass);
+    connect(DeleteClassButton, &QPushButton::clicked, this, &ClassWindow::askDeleteClass);
+    connect(TeachersButton, &QPushButton::clicked, this, &ClassWindow::showTeachers);
     // Chosen by the user (not filled by a read): that class is read.
     connect(ClassChoice, &QComboBox::activated, this, [this](int index) {
         const QString name = ClassChoice->itemText(index);
@@ -320,7 +349,7 @@ bool ClassWindow::busy() const
 
 void ClassWindow::refresh()
 {
-    if (busy())
+    if (busy() || classGone_)
         return;
     // A pupil's map is read when it is shown: with a school year of records
     // each map is a pass over that pupil's digits.
@@ -507,13 +536,18 @@ void ClassWindow::showSnapshot(const Snapshot& snapshot)
     fillMap();
 }
 
-void ClassWindow::assign()
+QStringList ClassWindow::chosenPupils() const
 {
     QStringList chosen;
     for (const QModelIndex& row : PupilTable->selectionModel()->selectedRows(kPupil))
         chosen.append(row.data().toString());
     chosen.sort(Qt::CaseInsensitive);
-    auto* dialog = new AssignDialog(chosen, this);
+    return chosen;
+}
+
+void ClassWindow::assign()
+{
+    auto* dialog = new AssignDialog(chosenPupils(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // Set on the window's thread while the dialog waits; it closes only once
     // the work is on the server, and otherwise says why it is not.
@@ -564,6 +598,7 @@ void ClassWindow::setClassChooser(std::function<Opener(const QString& className)
 {
     openerFor_ = std::move(openerFor);
     ClassRow->setVisible(static_cast<bool>(openerFor_));
+    PupilButton->setVisible(static_cast<bool>(openerFor_));
 }
 
 void ClassWindow::openClass(const QString& name)
@@ -574,6 +609,7 @@ void ClassWindow::openClass(const QString& name)
     inBackground([] { return std::make_shared<Snapshot>(); },
                  [this, name](const Snapshot&) {
                      open_ = openerFor_(name);
+                     classGone_ = false;
                      // The pupils chosen were of the class of before.
                      PupilTable->clearSelection();
                      PupilTable->setRowCount(0);
@@ -709,6 +745,226 @@ void ClassWindow::exportCsv()
                 onServer([file](records::Store& store, QString& said) { return store.exportClassCsv(file, said); },
                          saved);
             });
+}
+
+void ClassWindow::confirmThen(const QStringList& pupils, std::function<QString(int pupils, qint64 problems)> question,
+                              std::function<bool(records::Store& store, QString& error)> work,
+                              std::function<void(bool done, const QString& error)> then)
+{
+    auto counted = std::make_shared<records::Store::Holding>();
+    onServer(
+        [counted, pupils](records::Store& store, QString& error) {
+            for (const QString& pupil : pupils.isEmpty() ? QStringList{QString()} : pupils) {
+                const std::optional<records::Store::Holding> one = store.holding(pupil, error);
+                if (!one)
+                    return false;
+                counted->pupils += one->pupils;
+                counted->problems += one->problems;
+            }
+            return true;
+        },
+        [this, counted, question = std::move(question), work = std::move(work),
+         then = std::move(then)](bool read, const QString& error) mutable {
+            if (!read) {
+                then(false, error.isEmpty() ? tr("the class server cannot be reached") : error);
+                return;
+            }
+            auto* box
+                = new QMessageBox(QMessageBox::Warning, windowTitle(), question(counted->pupils, counted->problems),
+                                  QMessageBox::Yes | QMessageBox::No, this);
+            box->setObjectName(QStringLiteral("ConfirmDialog"));
+            box->setTextFormat(Qt::PlainText);
+            box->setDefaultButton(QMessageBox::No);
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            connect(box, &QMessageBox::finished, this, [this, box, work, then](int) {
+                if (box->clickedButton() == box->button(QMessageBox::Yes))
+                    onServer(work, then);
+            });
+            box->open();
+        });
+}
+
+void ClassWindow::askDeletePupils()
+{
+    const QStringList pupils = chosenPupils();
+    if (pupils.isEmpty()) {
+        MessageLabel->setText(tr("Choose the pupils in the list first."));
+        return;
+    }
+    confirmThen(
+        pupils,
+        [pupils](int, qint64 problems) {
+            return tr("Delete %1 from the class with all their records (%Ln problems)? This cannot be undone; the"
+                      " class's computers drop what they keep of them.",
+                      nullptr, static_cast<int>(problems))
+                .arg(QLocale().createSeparatedList(pupils));
+        },
+        [pupils](records::Store& store, QString& error) {
+            return std::all_of(pupils.begin(), pupils.end(),
+                               [&](const QString& pupil) { return store.deletePupil(pupil, error); });
+        },
+        [this](bool done, const QString& error) {
+            if (!done) {
+                MessageLabel->setText(tr("Not deleted: %1").arg(error));
+                return;
+            }
+            QTimer::singleShot(0, this, &ClassWindow::refresh);
+        });
+}
+
+void ClassWindow::askMovePupils()
+{
+    const QStringList pupils = chosenPupils();
+    if (pupils.isEmpty()) {
+        MessageLabel->setText(tr("Choose the pupils in the list first."));
+        return;
+    }
+    QStringList others;
+    for (int index = 0; index < ClassChoice->count(); ++index) {
+        if (ClassChoice->itemText(index) != className_)
+            others.append(ClassChoice->itemText(index));
+    }
+    if (others.isEmpty()) {
+        MessageLabel->setText(tr("You have no other class to move pupils to: New Class... makes one."));
+        return;
+    }
+    auto* dialog = new QInputDialog(this);
+    dialog->setObjectName(QStringLiteral("MovePupilDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(tr("Move to Another Class"));
+    dialog->setLabelText(tr("Move %1 with their records to the class:").arg(QLocale().createSeparatedList(pupils)));
+    dialog->setComboBoxItems(others);
+    dialog->setComboBoxEditable(false);
+    connect(dialog, &QInputDialog::textValueSelected, this, [this, pupils](const QString& toClass) {
+        onServer(
+            [pupils, toClass](records::Store& store, QString& error) {
+                return std::all_of(pupils.begin(), pupils.end(),
+                                   [&](const QString& pupil) { return store.movePupil(pupil, toClass, error); });
+            },
+            [this](bool done, const QString& error) {
+                if (!done) {
+                    MessageLabel->setText(tr("Not moved: %1").arg(error));
+                    return;
+                }
+                QTimer::singleShot(0, this, &ClassWindow::refresh);
+            });
+    });
+    dialog->open();
+}
+
+void ClassWindow::askDeleteClass()
+{
+    const QString name = className_;
+    auto remaining = std::make_shared<QStringList>();
+    confirmThen(
+        {},
+        [name](int pupils, qint64 problems) {
+            return tr("Delete the class %1 with its %Ln pupils and all their records?", nullptr, pupils).arg(name)
+                + QLatin1Char(' ')
+                + tr("%Ln problems go with them. This cannot be undone.", nullptr, static_cast<int>(problems));
+        },
+        [remaining](records::Store& store, QString& error) {
+            if (!store.deleteClass(error))
+                return false;
+            *remaining = store.classNames(error).value_or(QStringList());
+            return true;
+        },
+        [this, remaining, name](bool done, const QString& error) {
+            if (!done) {
+                MessageLabel->setText(tr("Not deleted: %1").arg(error));
+                return;
+            }
+            // The teacher's next class, if any is left.
+            remaining->removeAll(name);
+            if (!remaining->isEmpty()) {
+                openClass(remaining->front());
+                return;
+            }
+            classGone_ = true;
+            PupilTable->setRowCount(0);
+            AssignmentList->clear();
+            ClassChoice->clear();
+            MessageLabel->setText(
+                tr("The class %1 is deleted. You have no class here now: New Class... makes one.").arg(name));
+        });
+}
+
+void ClassWindow::showTeachers()
+{
+    auto* dialog = new QDialog(this);
+    dialog->setObjectName(QStringLiteral("TeachersDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(tr("Teachers of %1").arg(className_));
+    auto* list = new QListWidget(dialog);
+    list->setObjectName(QStringLiteral("TeacherList"));
+    list->setAccessibleName(tr("Teachers of the class, its own first"));
+    auto* listLabel = new QLabel(tr("T&eachers of the class (its own teacher first):"), dialog);
+    listLabel->setBuddy(list);
+    auto* name = new QLineEdit(dialog);
+    name->setObjectName(QStringLiteral("TeacherName"));
+    name->setAccessibleName(tr("Login name of a teacher to add"));
+    auto* nameLabel = new QLabel(tr("&Login name:"), dialog);
+    nameLabel->setBuddy(name);
+    auto* add = new QPushButton(tr("&Add"), dialog);
+    add->setObjectName(QStringLiteral("AddTeacherButton"));
+    auto* remove = new QPushButton(tr("&Remove"), dialog);
+    remove->setObjectName(QStringLiteral("RemoveTeacherButton"));
+    auto* message = new QLabel(dialog);
+    message->setObjectName(QStringLiteral("TeachersMessage"));
+    message->setWordWrap(true);
+    auto* close = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
+    auto* layout = new QGridLayout(dialog);
+    layout->addWidget(listLabel, 0, 0, 1, 3);
+    layout->addWidget(list, 1, 0, 1, 2);
+    layout->addWidget(remove, 1, 2, Qt::AlignTop);
+    layout->addWidget(nameLabel, 2, 0);
+    layout->addWidget(name, 2, 1);
+    layout->addWidget(add, 2, 2);
+    layout->addWidget(message, 3, 0, 1, 3);
+    layout->addWidget(close, 4, 0, 1, 3);
+    connect(close, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+
+    const QPointer<QDialog> shown(dialog);
+    // Each change, then the list read again, on the window's thread.
+    const auto run = [this, shown, list, message](std::function<bool(records::Store&, QString&)> change) {
+        auto teachers = std::make_shared<QStringList>();
+        onServer(
+            [change, teachers](records::Store& store, QString& error) {
+                if (change && !change(store, error))
+                    return false;
+                const std::optional<QStringList> read = store.teachers(error);
+                if (read)
+                    *teachers = *read;
+                return read.has_value();
+            },
+            [shown, list, message, teachers](bool done, const QString& error) {
+                if (!shown)
+                    return;
+                message->setText(done ? QString() : error);
+                if (done) {
+                    list->clear();
+                    list->addItems(*teachers);
+                }
+            });
+    };
+    connect(add, &QPushButton::clicked, dialog, [run, name] {
+        const QString teacher = name->text().trimmed();
+        if (teacher.isEmpty())
+            return;
+        name->clear();
+        run([teacher](records::Store& store, QString& error) { return store.addTeacher(teacher, error); });
+    });
+    connect(remove, &QPushButton::clicked, dialog, [run, list] {
+        if (const QListWidgetItem* item = list->currentItem()) {
+            run([teacher = item->text()](records::Store& store, QString& error) {
+                return store.removeTeacher(teacher, error);
+            });
+        }
+    });
+    connect(name, &QLineEdit::returnPressed, add, &QPushButton::click);
+    platform::showLabelsAsPlainText(dialog);
+    run(nullptr);
+    dialog->open();
 }
 
 }  // namespace progress

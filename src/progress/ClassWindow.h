@@ -101,6 +101,20 @@ private:
     void openClass(const QString& name);
     // Asks for the name of a new class, then opens it.
     void askNewClass();
+    // The pupils chosen in the list, in order.
+    QStringList chosenPupils() const;
+    // Reads what goes with the pupils named (the whole class for none),
+    // asks the teacher `question` with it, and on Yes runs `work`, then
+    // `then` with whether it was done, or why not.
+    void confirmThen(const QStringList& pupils, std::function<QString(int pupils, qint64 problems)> question,
+                     std::function<bool(records::Store& store, QString& error)> work,
+                     std::function<void(bool done, const QString& error)> then);
+    // The school year: the pupils chosen deleted, or moved to another of
+    // the teacher's classes; the class deleted; its teachers.
+    void askDeletePupils();
+    void askMovePupils();
+    void askDeleteClass();
+    void showTeachers();
 
     Opener open_;
     std::function<Opener(const QString&)> openerFor_;
@@ -125,7 +139,14 @@ private:
     QWidget* ClassRow;  // the class's label, its choice and New Class...
     QComboBox* ClassChoice;
     QPushButton* NewClassButton;
+    QPushButton* DeleteClassButton;
+    QPushButton* TeachersButton;
+    // What is done to the pupils chosen: moved, deleted.
+    QPushButton* PupilButton;
     QListWidget* AssignmentList;
+    // The class was deleted: nothing is read until another is opened (a
+    // teacher naming a class the school lacks would make it again).
+    bool classGone_ = false;
 };
 
 }  // namespace progress

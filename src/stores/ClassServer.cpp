@@ -14,6 +14,8 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include <atomic>
 #include <map>
 #include <tuple>
@@ -147,6 +149,171 @@ bool SqlStore::setClassName(const QString& given, QString& error)
         : QCoreApplication::translate("records", "The class's name could not be kept in %1 (%2).")
               .arg(shown(file_), query.lastError().text());
     return false;
+}
+
+namespace {
+
+// A statement of the teacher's on a school's server, with its values bound;
+// the rows it changed, or nothing with the reason.
+std::optional<int> changeOnServer(QSqlDatabase& database, const QString& statement, const QVariantList& values,
+                                  QString& error)
+{
+    QSqlQuery query(database);
+    query.prepare(statement);
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (!query.exec()) {
+        error = query.lastError().nativeErrorCode() == QLatin1String("42501")
+            ? QCoreApplication::translate("records", "Only the class's own teacher may do that.")
+            : query.lastError().text();
+        return std::nullopt;
+    }
+    return query.numRowsAffected();
+}
+
+QString noSuchPupil(const QString& pupil)
+{
+    return QCoreApplication::translate("records", "The class has no pupil called %1.").arg(pupil);
+}
+
+}  // namespace
+
+std::optional<Store::Holding> SqlStore::holding(const QString& pupil, QString& error)
+{
+    QSqlDatabase db = database();
+    if (!isClassServer(db))
+        return Store::holding(pupil, error);
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT count(*), coalesce(sum((SELECT count(*) FROM problems p"
+                                 " WHERE p.pupil_id = u.id)), 0) FROM pupils u")
+                  + (pupil.isEmpty() ? QString() : QStringLiteral(" WHERE u.name = ?")));
+    if (!pupil.isEmpty())
+        query.addBindValue(pupil);
+    if (!query.exec() || !query.next()) {
+        error = cannotRead(query.lastError());
+        return std::nullopt;
+    }
+    return Holding{query.value(0).toInt(), query.value(1).toLongLong()};
+}
+
+bool SqlStore::deletePupil(const QString& pupil, QString& error)
+{
+    QSqlDatabase db = database();
+    if (!isClassServer(db))
+        return Store::deletePupil(pupil, error);
+    // Every row of the pupil's goes with them (the keys cascade).
+    const std::optional<int> deleted
+        = changeOnServer(db, QStringLiteral("DELETE FROM pupils WHERE name = ?"), {pupil}, error);
+    if (deleted == 0)
+        error = noSuchPupil(pupil);
+    return deleted.value_or(0) > 0;
+}
+
+bool SqlStore::movePupil(const QString& pupil, const QString& toClass, QString& error)
+{
+    QSqlDatabase db = database();
+    if (!isClassServer(db))
+        return Store::movePupil(pupil, toClass, error);
+    // Only into a class of the teacher's (the server checks it again).
+    const std::optional<QStringList> mine = classNames(error);
+    if (!mine)
+        return false;
+    const auto same = [&toClass](const QString& name) { return pupilNameKey(name) == pupilNameKey(toClass); };
+    if (std::none_of(mine->begin(), mine->end(), same)) {
+        error = QCoreApplication::translate("records", "%1 is not one of your classes.").arg(toClass);
+        return false;
+    }
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT public.zembrisk_move_pupil(?, ?)"));
+    query.addBindValue(pupil);
+    query.addBindValue(toClass);
+    if (!query.exec() || !query.next()) {
+        const QString code = query.lastError().nativeErrorCode();
+        error = code == QLatin1String("23505")
+            ? QCoreApplication::translate("records", "The class %1 has a pupil called %2 already.").arg(toClass, pupil)
+            : code == QLatin1String("42501")
+            ? QCoreApplication::translate("records", "%1 is not one of your classes.").arg(toClass)
+            : query.lastError().text();
+        return false;
+    }
+    if (query.value(0).isNull()) {
+        error = noSuchPupil(pupil);
+        return false;
+    }
+    return true;
+}
+
+bool SqlStore::deleteClass(QString& error)
+{
+    QSqlDatabase db = database();
+    if (!isClassServer(db))
+        return Store::deleteClass(error);
+    const std::optional<int> deleted
+        = changeOnServer(db, QStringLiteral("DELETE FROM classes WHERE id = zembrisk_current_class()"), {}, error);
+    if (deleted == 0)
+        error = QCoreApplication::translate("records", "Only the class's own teacher may do that.");
+    return deleted.value_or(0) > 0;
+}
+
+std::optional<QStringList> SqlStore::teachers(QString& error)
+{
+    QSqlDatabase db = database();
+    if (!isClassServer(db))
+        return Store::teachers(error);
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT teacher FROM class_teachers WHERE class_id = zembrisk_current_class()"
+                                   " ORDER BY owner DESC, teacher"))) {
+        error = cannotRead(query.lastError());
+        return std::nullopt;
+    }
+    QStringList names;
+    while (query.next())
+        names.append(query.value(0).toString());
+    return names;
+}
+
+bool SqlStore::addTeacher(const QString& teacher, QString& error)
+{
+    QSqlDatabase db = database();
+    if (!isClassServer(db))
+        return Store::addTeacher(teacher, error);
+    // A login of the school's teachers (the server's policy lets only the
+    // class's own teacher add one).
+    QSqlQuery role(db);
+    role.prepare(QStringLiteral("SELECT pg_has_role(oid, 'zembrisk_teachers', 'MEMBER') FROM pg_roles"
+                                " WHERE rolname = ? AND rolcanlogin"));
+    role.addBindValue(teacher);
+    if (!role.exec()) {
+        error = cannotRead(role.lastError());
+        return false;
+    }
+    if (!role.next() || !role.value(0).toBool()) {
+        error = QCoreApplication::translate("records", "%1 is not a teacher of this school.").arg(teacher);
+        return false;
+    }
+    return changeOnServer(db,
+                          QStringLiteral("INSERT INTO class_teachers (class_id, teacher)"
+                                         " VALUES (zembrisk_current_class(), ?) ON CONFLICT DO NOTHING"),
+                          {teacher}, error)
+        .has_value();
+}
+
+bool SqlStore::removeTeacher(const QString& teacher, QString& error)
+{
+    QSqlDatabase db = database();
+    if (!isClassServer(db))
+        return Store::removeTeacher(teacher, error);
+    const std::optional<int> removed = changeOnServer(
+        db,
+        QStringLiteral("DELETE FROM class_teachers WHERE class_id = zembrisk_current_class() AND teacher = ?"
+                       " AND NOT owner"),
+        {teacher}, error);
+    if (removed == 0)
+        error = QCoreApplication::translate("records",
+                                            "%1 cannot be taken off the class (only its own teacher may,"
+                                            " and never themselves).")
+                    .arg(teacher);
+    return removed.value_or(0) > 0;
 }
 
 }  // namespace records

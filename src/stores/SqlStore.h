@@ -79,6 +79,13 @@ public:
     std::optional<QString> className(QString& error) override;
     bool setClassName(const QString& name, QString& error) override;
     std::optional<QStringList> classNames(QString& error) override;
+    std::optional<Holding> holding(const QString& pupil, QString& error) override;
+    bool deletePupil(const QString& pupil, QString& error) override;
+    bool movePupil(const QString& pupil, const QString& toClass, QString& error) override;
+    bool deleteClass(QString& error) override;
+    std::optional<QStringList> teachers(QString& error) override;
+    bool addTeacher(const QString& teacher, QString& error) override;
+    bool removeTeacher(const QString& teacher, QString& error) override;
     // A problem as written, by its uid; nothing when it is not there (and
     // `error` empty) or cannot be read (the reason in `error`).
     std::optional<ProblemRecord> problemRecord(const QString& uid, QString& error);

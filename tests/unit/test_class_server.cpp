@@ -1809,3 +1809,119 @@ TEST_F(ClassServer, ATeacherWorksWithEachOfTheirClassesAndAComputerChoosesTheCla
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->classNames(error), QStringList{first->className(error).value_or(QString())});
 }
+
+// The school year in the class window: a pupil moved to another of the
+// teacher's classes with their records, a pupil and then the class deleted
+// after the window said what goes, and a second teacher added, who reads the
+// class while added and no longer once removed.
+TEST_F(ClassServer, ATeacherMovesAndDeletesPupilsAddsATeacherAndDeletesAClass)
+{
+    QString error;
+    records::ServerAddress sixA = *teacherAddress;
+    sixA.className = QStringLiteral("6a");
+    records::ServerAddress sixB = *teacherAddress;
+    sixB.className = QStringLiteral("6b");
+    auto inSixA = records::ServerStore::open(sixA, error);
+    ASSERT_NE(inSixA, nullptr) << qPrintable(error);
+    auto inSixB = records::ServerStore::open(sixB, error);
+    ASSERT_NE(inSixB, nullptr) << qPrintable(error);
+    for (const char* pupil : {"Una", "Vic", "Wim"})
+        ASSERT_TRUE(inSixA->addPupil(QLatin1String(pupil), error)) << qPrintable(error);
+    records::ProblemRecord problem;
+    problem.multiplicand = "12";
+    problem.multiplier = 3;
+    problem.solved = true;
+    problem.digits = {{1, "firstNumber", 6, 6, true, true, "", 1}, {2, "lastNumber", 3, 3, true, true, "", 2}};
+    ASSERT_TRUE(inSixA->writeProblem(QStringLiteral("Vic"), problem, error)) << qPrintable(error);
+
+    const auto opener = [](const records::ServerAddress& address) {
+        return progress::ClassWindow::Opener(
+            [address](QString& openError, records::ConnectionWatch&) -> std::unique_ptr<records::Store> {
+                return records::ServerStore::open(address, openError);
+            });
+    };
+    progress::ClassWindow window(opener(sixA), sixA.shown(), nullptr);
+    window.setClassChooser([&](const QString& name) {
+        records::ServerAddress address = *teacherAddress;
+        address.className = name;
+        return opener(address);
+    });
+    QSignalSpy read(&window, &progress::ClassWindow::finished);
+    ASSERT_TRUE(read.wait(10000));
+    auto* table = window.findChild<QTableWidget*>(QStringLiteral("PupilTable"));
+    const auto choose = [table](const QString& pupil) {
+        table->clearSelection();
+        const auto found = table->findItems(pupil, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        table->selectRow(found.front()->row());
+    };
+    const auto pupilsOf = [&error](records::SqlStore& store) { return store.pupils(error).value_or(QStringList()); };
+
+    // Vic goes to 6b, his problem with him.
+    choose(QStringLiteral("Vic"));
+    window.findChild<QAction*>(QStringLiteral("MovePupilAction"))->trigger();
+    auto* move = window.findChild<QInputDialog*>(QStringLiteral("MovePupilDialog"));
+    ASSERT_NE(move, nullptr);
+    move->setTextValue(QStringLiteral("6b"));
+    move->accept();
+    EXPECT_TRUE(eventually([&] { return support::ProblemsAndSolved(*inSixB, QStringLiteral("Vic")).first == 1; }, 10))
+        << qPrintable(window.findChild<QLabel*>(QStringLiteral("MessageLabel"))->text());
+    EXPECT_EQ(pupilsOf(*inSixA), (QStringList{QStringLiteral("Una"), QStringLiteral("Wim")}));
+
+    // Una goes, once the teacher has read what goes with her and said yes.
+    ASSERT_TRUE(eventually([&] { return table->findItems(QStringLiteral("Vic"), Qt::MatchExactly).isEmpty(); }, 10));
+    const auto confirm = [&window](const QString& words) {
+        QMessageBox* box = nullptr;
+        EXPECT_TRUE(eventually(
+            [&] { return (box = window.findChild<QMessageBox*>(QStringLiteral("ConfirmDialog"))) != nullptr; }, 10));
+        if (!box)
+            return;
+        EXPECT_TRUE(box->text().contains(words)) << qPrintable(box->text());
+        box->button(QMessageBox::Yes)->click();
+    };
+    choose(QStringLiteral("Una"));
+    window.findChild<QAction*>(QStringLiteral("DeletePupilAction"))->trigger();
+    confirm(QStringLiteral("Delete Una from the class with all their records (0 problems)?"));
+    EXPECT_TRUE(eventually([&] { return pupilsOf(*inSixA) == QStringList{QStringLiteral("Wim")}; }, 10));
+
+    // A second teacher, added by the class's own: reads the class while added.
+    window.findChild<QPushButton*>(QStringLiteral("TeachersButton"))->click();
+    auto* teachers = window.findChild<QDialog*>(QStringLiteral("TeachersDialog"));
+    ASSERT_NE(teachers, nullptr);
+    auto* list = teachers->findChild<QListWidget*>(QStringLiteral("TeacherList"));
+    ASSERT_TRUE(eventually([&] { return list->count() == 1; }, 10));
+    EXPECT_EQ(list->item(0)->text(), teacherAddress->user);
+    const auto addTeacher = [teachers](const QString& name) {
+        teachers->findChild<QLineEdit*>(QStringLiteral("TeacherName"))->setText(name);
+        teachers->findChild<QPushButton*>(QStringLiteral("AddTeacherButton"))->click();
+    };
+    addTeacher(computerAddresses[0].user);
+    auto* said = teachers->findChild<QLabel*>(QStringLiteral("TeachersMessage"));
+    EXPECT_TRUE(eventually([&] { return said->text().contains(QLatin1String("is not a teacher")); }, 10));
+    addTeacher(QStringLiteral("teacher_b"));
+    ASSERT_TRUE(eventually([&] { return list->count() == 2; }, 10));
+    records::ServerAddress asSecond = sixA;
+    asSecond.user = QStringLiteral("teacher_b");
+    {
+        auto second = records::ServerStore::open(asSecond, error);
+        ASSERT_NE(second, nullptr) << qPrintable(error);
+        EXPECT_EQ(pupilsOf(*second), QStringList{QStringLiteral("Wim")});
+    }
+    list->setCurrentRow(1);
+    teachers->findChild<QPushButton*>(QStringLiteral("RemoveTeacherButton"))->click();
+    ASSERT_TRUE(eventually([&] { return list->count() == 1; }, 10));
+    EXPECT_EQ(records::ServerStore::open(asSecond, error), nullptr);
+    teachers->reject();
+
+    // The class goes, with what it holds said first; the window opens
+    // another of the teacher's classes.
+    window.findChild<QPushButton*>(QStringLiteral("DeleteClassButton"))->click();
+    confirm(QStringLiteral("Delete the class 6a with its 1 pupil"));
+    EXPECT_TRUE(eventually([&] { return !window.windowTitle().contains(QLatin1String("6a")) && !window.busy(); }, 10));
+    auto teacher = openTeacher();
+    ASSERT_NE(teacher, nullptr);
+    EXPECT_FALSE(teacher->classNames(error).value_or(QStringList()).contains(QStringLiteral("6a")));
+    EXPECT_EQ(support::ProblemsAndSolved(*inSixB, QStringLiteral("Vic")).first, 1);
+    // The school is left with its one class, as the computers' tests after this one expect.
+    EXPECT_TRUE(inSixB->deleteClass(error)) << qPrintable(error);
+}
