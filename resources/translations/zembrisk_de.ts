@@ -1355,6 +1355,13 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
             <numerusform>%Ln Aufgaben gehen mit. Das lässt sich nicht rückgängig machen.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The server refused %Ln of the class&apos;s entries; the computers keep them.</source>
+        <translation>
+            <numerusform>Der Server hat %Ln Eintrag der Klasse abgelehnt; die Computer bewahren ihn auf.</numerusform>
+            <numerusform>Der Server hat %Ln Einträge der Klasse abgelehnt; die Computer bewahren sie auf.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>progress::MasteryMap</name>
@@ -1979,6 +1986,14 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
     <message>
         <source>the teacher took %1 out of the class</source>
         <translation>die Lehrkraft hat %1 aus der Klasse genommen</translation>
+    </message>
+    <message>
+        <source>the school deleted the class %1</source>
+        <translation>die Schule hat die Klasse %1 gelöscht</translation>
+    </message>
+    <message>
+        <source>The school deleted the class %1: this computer keeps its entries for it.</source>
+        <translation>Die Schule hat die Klasse %1 gelöscht: Dieser Computer bewahrt seine Einträge für sie auf.</translation>
     </message>
 </context>
 <context>

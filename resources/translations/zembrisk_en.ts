@@ -72,6 +72,13 @@
             <numerusform>%Ln problems go with them. This cannot be undone.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The server refused %Ln of the class&apos;s entries; the computers keep them.</source>
+        <translation>
+            <numerusform>The server refused %Ln of the class&apos;s entries; the computers keep it.</numerusform>
+            <numerusform>The server refused %Ln of the class&apos;s entries; the computers keep them.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>progress::ProgressWindow</name>

@@ -1355,6 +1355,13 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
             <numerusform>%Ln operaciones se van con ellos. No se puede deshacer.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The server refused %Ln of the class&apos;s entries; the computers keep them.</source>
+        <translation>
+            <numerusform>El servidor ha rechazado %Ln envío de la clase; los ordenadores lo guardan.</numerusform>
+            <numerusform>El servidor ha rechazado %Ln envíos de la clase; los ordenadores los guardan.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>progress::MasteryMap</name>
@@ -1979,6 +1986,14 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
     <message>
         <source>the teacher took %1 out of the class</source>
         <translation>el profesor ha sacado a %1 de la clase</translation>
+    </message>
+    <message>
+        <source>the school deleted the class %1</source>
+        <translation>la escuela ha eliminado la clase %1</translation>
+    </message>
+    <message>
+        <source>The school deleted the class %1: this computer keeps its entries for it.</source>
+        <translation>La escuela ha eliminado la clase %1: este ordenador guarda lo que tenía para ella.</translation>
     </message>
 </context>
 <context>

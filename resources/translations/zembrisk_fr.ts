@@ -1355,6 +1355,13 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
             <numerusform>%Ln calculs partent avec eux. On ne pourra pas revenir en arrière.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The server refused %Ln of the class&apos;s entries; the computers keep them.</source>
+        <translation>
+            <numerusform>Le serveur a refusé %Ln envoi de la classe&#xa0;; les ordinateurs le gardent.</numerusform>
+            <numerusform>Le serveur a refusé %Ln envois de la classe&#xa0;; les ordinateurs les gardent.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>progress::MasteryMap</name>
@@ -1979,6 +1986,14 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
     <message>
         <source>the teacher took %1 out of the class</source>
         <translation>le professeur a retiré %1 de la classe</translation>
+    </message>
+    <message>
+        <source>the school deleted the class %1</source>
+        <translation>l’école a supprimé la classe %1</translation>
+    </message>
+    <message>
+        <source>The school deleted the class %1: this computer keeps its entries for it.</source>
+        <translation>L’école a supprimé la classe %1&#xa0;: cet ordinateur garde ce qu’il avait pour elle.</translation>
     </message>
 </context>
 <context>

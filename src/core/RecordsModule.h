@@ -158,6 +158,9 @@ public:
         (void)teacher;
         return notASchool<bool>(error).value_or(false);
     }
+    // How many entries for the class its computers keep set aside (the
+    // server refused them, or the class was deleted), as they last said.
+    virtual std::optional<int> setAsideOnComputers(QString& error) { return notASchool<int>(error); }
 
 protected:
     template <typename T>

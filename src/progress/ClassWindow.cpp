@@ -104,6 +104,8 @@ struct ClassWindow::Snapshot {
     QStringList classes;
     std::vector<records::PupilSummary> pupils;
     std::pair<int, int> problemsAndSolved;
+    // Entries the class's computers keep set aside, as they last said.
+    int setAside = 0;
     std::map<QString, records::Mastery> maps;
     std::map<QString, records::PupilNow> now;
     std::vector<practice::Assignment> assignments;
@@ -375,6 +377,8 @@ void ClassWindow::refresh()
             snapshot->classes = std::move(*classes);
             snapshot->pupils = std::move(*pupils);
             snapshot->problemsAndSolved = *counts;
+            QString ignored;  // a count of what is set aside is news, not the window's
+            snapshot->setAside = store->setAsideOnComputers(ignored).value_or(0);
             snapshot->maps[QString()] = *whole;
             const auto now = store->classNow(error);
             if (!now) {
@@ -504,7 +508,11 @@ void ClassWindow::showSnapshot(const Snapshot& snapshot)
                              .arg(problems)
                              .arg(solved)
                              .arg(all.right)
-                             .arg(all.count));
+                             .arg(all.count)
+                         + (snapshot.setAside > 0 ? QLatin1Char(' ')
+                                    + tr("The server refused %Ln of the class's entries; the computers keep them.",
+                                         nullptr, snapshot.setAside)
+                                                  : QString()));
     AssignmentList->clear();
     for (const practice::Assignment& assignment : snapshot.assignments) {
         QStringList doneBy;

@@ -251,11 +251,13 @@ bool settleQueued(QSqlDatabase& database, qlonglong seq, const std::vector<SetAs
 bool setAsidePupil(QSqlDatabase& database, const QString& pupil, const QString& reason, QString& error)
 {
     QSqlQuery query(database);
-    query.prepare(QStringLiteral("UPDATE outbox SET set_aside = ?, set_aside_by = ? WHERE pupil = ?"
-                                 " AND set_aside IS NULL AND kind <> 'activity'"));
+    query.prepare(QStringLiteral("UPDATE outbox SET set_aside = ?, set_aside_by = ? WHERE set_aside IS NULL"
+                                 " AND kind <> 'activity'")
+                  + (pupil.isEmpty() ? QString() : QStringLiteral(" AND pupil = ?")));
     query.addBindValue(reason);
     query.addBindValue(QCoreApplication::applicationVersion());
-    query.addBindValue(pupil);
+    if (!pupil.isEmpty())
+        query.addBindValue(pupil);
     if (query.exec())
         return true;
     error = query.lastError().text();

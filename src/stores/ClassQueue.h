@@ -85,7 +85,8 @@ struct SetAside {
 // and not sent again by this version), the others taken from the queue.
 // One transaction.
 bool settleQueued(QSqlDatabase& database, qlonglong seq, const std::vector<SetAside>& refused, QString& error);
-// Sets aside every entry of the pupil still waiting, with `reason`.
+// Sets aside every entry of the pupil still waiting (of every pupil for an
+// empty name), with `reason`.
 bool setAsidePupil(QSqlDatabase& database, const QString& pupil, const QString& reason, QString& error);
 // How many of the pupil's entries are set aside (every pupil's for an empty name).
 int setAsideCount(QSqlDatabase& database, const QString& pupil, QString& error);

@@ -8,6 +8,7 @@
 #include "stores/ServerStore.h"
 #include "stores/SqlSupport.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QSqlDatabase>
 
@@ -186,8 +187,27 @@ public:
         // Setting up or migrating the schema there works only for a role
         // allowed to (the teacher's), as the server's privileges decide.
         server_ = ServerStore::open(address_, error, [this](const QSqlDatabase& opened) { watch(&opened); });
-        if (!server_)
+        if (!server_) {
+            // A class the school deleted: what waits for it is set aside,
+            // kept here and counted on the server, instead of waiting for
+            // the class to come back.
+            QString goneError;
+            const std::optional<bool> gone
+                = !queue_ ? std::optional<bool>() : ServerStore::classGoneAt(address_, goneError, [this] {
+                      QSqlDatabase database = queue_->database();
+                      QString ignored;
+                      const QString reason = QCoreApplication::translate("records", "the school deleted the class %1")
+                                                 .arg(address_.className);
+                      setAsidePupil(database, QString(), reason, ignored);
+                      return setAsideCount(database, QString(), ignored);
+                  });
+            if (gone.value_or(false))
+                error = QCoreApplication::translate("records",
+                                                    "The school deleted the class %1: this computer keeps its"
+                                                    " entries for it.")
+                            .arg(address_.className);
             return false;
+        }
         teacher = server_->isTeacherRole();
         return true;
     }
@@ -203,7 +223,16 @@ public:
     bool settle(qlonglong seq, const std::vector<SetAside>& refused, QString& error) override
     {
         QSqlDatabase database = queue_->database();
-        return settleQueued(database, seq, refused, error);
+        if (!settleQueued(database, seq, refused, error))
+            return false;
+        // The class window counts what the computers keep set aside.
+        if (!refused.empty() && server_) {
+            QString ignored;
+            const int kept = records::setAsideCount(database, QString(), ignored);
+            if (kept >= 0)
+                server_->reportSetAside(kept, ignored);
+        }
+        return true;
     }
     bool copyKept(bool& more, QString& error) override
     {

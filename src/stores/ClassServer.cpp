@@ -316,4 +316,19 @@ bool SqlStore::removeTeacher(const QString& teacher, QString& error)
     return removed.value_or(0) > 0;
 }
 
+std::optional<int> SqlStore::setAsideOnComputers(QString& error)
+{
+    QSqlDatabase db = database();
+    if (!isClassServer(db))
+        return Store::setAsideOnComputers(error);
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT coalesce(sum(entries), 0) FROM set_aside_reports WHERE class_key ="
+                                   " (SELECT name_key FROM classes WHERE id = zembrisk_current_class())"))
+        || !query.next()) {
+        error = cannotRead(query.lastError());
+        return std::nullopt;
+    }
+    return query.value(0).toInt();
+}
+
 }  // namespace records

@@ -333,9 +333,11 @@ private:
     // drop their copies at their next contact and what they still have
     // queued for the pupil is refused (and set aside there) rather than
     // adding the pupil again. A teacher adding the pupil to the class again
-    // takes the mark away.
+    // takes the mark away. The classes deleted, likewise, and how many
+    // entries the computers keep set aside for each class.
     static QStringList keepDepartedPupils()
     {
+        const QString definer = QStringLiteral(" SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp");
         QStringList statements{
             QStringLiteral("CREATE TABLE public.departed_pupils (class_id BIGINT NOT NULL REFERENCES"
                            " public.classes(id) ON DELETE CASCADE, name_key TEXT NOT NULL, departed_ms BIGINT NOT"
@@ -389,6 +391,49 @@ private:
                    " AND name_key = public.zembrisk_name_key(pupil) RETURNING id INTO moved;"
                    " RETURN moved; END $f$")
             << QStringLiteral("REVOKE ALL ON FUNCTION public.zembrisk_move_pupil(text, text) FROM PUBLIC");
+        // The classes deleted, by the key of their names, until a class of
+        // that name is made again: a computer whose queue is for one sets
+        // its entries aside instead of waiting for the class to come back.
+        statements << QStringLiteral("CREATE TABLE public.departed_classes (name_key TEXT PRIMARY KEY,"
+                                     " departed_ms BIGINT NOT NULL DEFAULT %1)")
+                          .arg(QLatin1String(kServerNow))
+                   << QStringLiteral("ALTER TABLE public.departed_classes ENABLE ROW LEVEL SECURITY");
+        statements += ownerTrigger(
+            "zembrisk_class_departed", true,
+            QStringLiteral("IF TG_OP = 'DELETE' THEN INSERT INTO public.departed_classes (name_key)"
+                           " VALUES (OLD.name_key) ON CONFLICT (name_key) DO UPDATE SET departed_ms ="
+                           " excluded.departed_ms; ELSE DELETE FROM public.departed_classes WHERE name_key ="
+                           " NEW.name_key; END IF; RETURN NULL;"));
+        statements << QStringLiteral("CREATE TRIGGER departed AFTER INSERT OR DELETE ON public.classes FOR EACH ROW"
+                                     " EXECUTE FUNCTION public.zembrisk_class_departed()")
+                   << QStringLiteral("CREATE FUNCTION public.zembrisk_class_gone(wanted text) RETURNS boolean"
+                                     " LANGUAGE sql STABLE%1 AS $f$ SELECT EXISTS (SELECT 1 FROM"
+                                     " public.departed_classes WHERE name_key = public.zembrisk_name_key(wanted))"
+                                     " $f$")
+                          .arg(definer)
+                   << QStringLiteral("REVOKE ALL ON FUNCTION public.zembrisk_class_gone(text) FROM PUBLIC");
+        // How many entries each computer keeps set aside for a class (the
+        // server refused them, or their class is gone), as the computer
+        // last said, for the class window. A computer says it of its own
+        // queue only; the number is all it can write.
+        statements
+            << QStringLiteral("CREATE TABLE public.set_aside_reports (class_key TEXT NOT NULL, computer TEXT NOT NULL,"
+                              " entries INTEGER NOT NULL CHECK (entries BETWEEN 0 AND 1000000000), reported_ms"
+                              " BIGINT NOT NULL, PRIMARY KEY (class_key, computer))")
+            << QStringLiteral("ALTER TABLE public.set_aside_reports ENABLE ROW LEVEL SECURITY")
+            << QStringLiteral("CREATE POLICY teachers_read ON public.set_aside_reports FOR SELECT TO zembrisk_teachers"
+                              " USING (class_key IN (SELECT name_key FROM public.classes WHERE id IN"
+                              " (SELECT public.zembrisk_my_classes())))")
+            << QStringLiteral(
+                   "CREATE FUNCTION public.zembrisk_report_set_aside(class_name text, entries integer) RETURNS void"
+                   " LANGUAGE sql%1 AS $f$ INSERT INTO public.set_aside_reports (class_key, computer, entries,"
+                   " reported_ms) SELECT c.k, session_user, entries, %2 FROM (SELECT"
+                   " coalesce(public.zembrisk_name_key(nullif(class_name, '')), (SELECT name_key FROM public.classes"
+                   " WHERE id = public.zembrisk_current_class())) AS k) AS c WHERE c.k IS NOT NULL"
+                   " ON CONFLICT (class_key, computer) DO UPDATE SET entries = excluded.entries,"
+                   " reported_ms = excluded.reported_ms $f$")
+                   .arg(definer, QLatin1String(kServerNow))
+            << QStringLiteral("REVOKE ALL ON FUNCTION public.zembrisk_report_set_aside(text, integer) FROM PUBLIC");
         return statements;
     }
 

@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <vector>
@@ -283,6 +284,8 @@ bool QueueStore::copyKeptPupilsRows(ServerStore& server, int keepDays, bool& mor
             = QCoreApplication::translate("records", "the teacher took %1 out of the class").arg(pupil.name);
         if (!setAsidePupil(local, pupil.name, reason, error) || !dropPupilCopy(pupil.name, error))
             return false;
+        QString ignored;  // the count is news for the class window
+        server.reportSetAside(std::max(0, records::setAsideCount(local, QString(), ignored)), ignored);
     }
     for (const QString& pupil : unused) {
         if (!dropPupilCopy(pupil, error))

@@ -22,6 +22,7 @@ std::unique_ptr<ServerStore> ServerStore::open(const ServerAddress& address, QSt
     std::unique_ptr<ServerStore> store(new ServerStore(address.shown(), newConnectionName("server")));
     if (!store->openServer(address, false, error, connected))
         return nullptr;
+    store->className_ = address.className;
     return store;
 }
 

@@ -28,6 +28,17 @@ public:
     // `connected` as for open().
     static std::optional<QStringList> classesAt(const ServerAddress& address, QString& error,
                                                 const std::function<void(const QSqlDatabase&)>& connected = {});
+    // Whether the school deleted the class the address names (and has made
+    // none of that name since), read without working with it; when it has,
+    // `setAside` sets the computer's entries for it aside and returns how
+    // many it keeps so, which the server is told. Nothing with the reason
+    // when the server cannot tell.
+    static std::optional<bool> classGoneAt(const ServerAddress& address, QString& error,
+                                           const std::function<int()>& setAside);
+
+    // Tells the server how many of this computer's entries for the class
+    // are set aside, for the class window; false with the reason.
+    bool reportSetAside(int entries, QString& error);
 
     using SqlStore::beginBatch;
     using SqlStore::endBatch;
@@ -48,6 +59,9 @@ public:
 
 private:
     using SqlStore::SqlStore;
+
+    // The class the address named ("" for the school's only class).
+    QString className_;
 };
 
 }  // namespace records

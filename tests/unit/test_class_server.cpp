@@ -479,6 +479,8 @@ TEST_F(ClassServer, AnEntryTheServerRefusesIsSetAsideAndTheRestIsSent)
     EXPECT_TRUE(eventually([&] { return computer->setAsideCount(QString()) == 3; }, 10));
     EXPECT_EQ(computer->setAsideCount(QStringLiteral("Flo")), 2);
     EXPECT_FALSE(teacher->hasPupil(QStringLiteral("=Poison"), error));
+    // The class window counts them, as the computer told the server.
+    EXPECT_TRUE(eventually([&] { return teacher->setAsideOnComputers(error).value_or(0) == 3; }, 10));
     computer.reset();
 
     // Kept with the reasons, and queued again by another version.
@@ -1803,8 +1805,28 @@ TEST_F(ClassServer, ATeacherWorksWithEachOfTheirClassesAndAComputerChoosesTheCla
     ASSERT_TRUE(eventually([&] { return listed->count() == 1; }, 10));
     EXPECT_EQ(listed->item(0)->text(), QStringLiteral("Zoe"));
 
-    // Its teacher deletes the class, its pupil with it.
+    // Its teacher deletes the class, its pupil with it. What a computer of
+    // the class queued is set aside there, not left to wait for a class
+    // that will not come back, and the server is told how much.
     ASSERT_TRUE(removeClass());
+    ASSERT_TRUE(there->addPupil(QStringLiteral("Zoe"), error)) << qPrintable(error);
+    records::ProblemRecord late;
+    late.multiplicand = "4";
+    late.multiplier = 2;
+    late.solved = true;
+    late.digits = {{1, "firstNumber", 8, 8, true, true, "", 1}};
+    ASSERT_TRUE(there->writeProblem(QStringLiteral("Zoe"), late, error)) << qPrintable(error);
+    EXPECT_TRUE(eventually([&] { return there->setAsideCount(QStringLiteral("Zoe")) == 1; }, 20));
+    there.reset();
+    {
+        // A class made again under that name sees the count (and starts empty).
+        auto again = records::ServerStore::open(second, error);
+        ASSERT_NE(again, nullptr) << qPrintable(error);
+        EXPECT_EQ(again->setAsideOnComputers(error), 1);
+        EXPECT_EQ(again->pupils(error), QStringList());
+        made = std::move(again);
+        ASSERT_TRUE(removeClass());
+    }
     auto first = openTeacher();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->classNames(error), QStringList{first->className(error).value_or(QString())});
