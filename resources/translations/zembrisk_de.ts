@@ -1303,10 +1303,6 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
         <translation>Nicht verschoben: %1</translation>
     </message>
     <message>
-        <source>The class %1 is deleted. You have no class here now: New Class... makes one.</source>
-        <translation>Die Klasse %1 ist gelöscht. Du hast hier jetzt keine Klasse: Neue Klasse... legt eine an.</translation>
-    </message>
-    <message>
         <source>Teachers of %1</source>
         <translation>Lehrkräfte von %1</translation>
     </message>
@@ -1361,6 +1357,30 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
             <numerusform>Der Server hat %Ln Eintrag der Klasse abgelehnt; die Computer bewahren ihn auf.</numerusform>
             <numerusform>Der Server hat %Ln Einträge der Klasse abgelehnt; die Computer bewahren sie auf.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The class %1 is deleted.</source>
+        <translation>Die Klasse %1 ist gelöscht.</translation>
+    </message>
+    <message>
+        <source>You have no class here now: New Class... makes one.</source>
+        <translation>Du hast hier jetzt keine Klasse: Neue Klasse... legt eine an.</translation>
+    </message>
+    <message>
+        <source>&amp;Hand the Class Over...</source>
+        <translation>Klasse &amp;übergeben...</translation>
+    </message>
+    <message>
+        <source>Makes the teacher chosen in the list the class&apos;s own teacher, in your place</source>
+        <translation>Macht die in der Liste gewählte Lehrkraft an deiner Stelle zur eigenen Lehrkraft der Klasse</translation>
+    </message>
+    <message>
+        <source>Hand the class %1 to %2? They become its teacher, and you no longer have it.</source>
+        <translation>Die Klasse %1 an %2 übergeben? Dann ist das ihre Lehrkraft, und du hast die Klasse nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The class %1 is %2&apos;s now.</source>
+        <translation>Die Klasse %1 gehört jetzt zu %2.</translation>
     </message>
 </context>
 <context>

@@ -1303,10 +1303,6 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
         <translation>No se ha pasado: %1</translation>
     </message>
     <message>
-        <source>The class %1 is deleted. You have no class here now: New Class... makes one.</source>
-        <translation>La clase %1 está eliminada. Ahora no tienes ninguna clase aquí: Clase nueva... crea una.</translation>
-    </message>
-    <message>
         <source>Teachers of %1</source>
         <translation>Profesores de %1</translation>
     </message>
@@ -1361,6 +1357,30 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
             <numerusform>El servidor ha rechazado %Ln envío de la clase; los ordenadores lo guardan.</numerusform>
             <numerusform>El servidor ha rechazado %Ln envíos de la clase; los ordenadores los guardan.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The class %1 is deleted.</source>
+        <translation>La clase %1 está eliminada.</translation>
+    </message>
+    <message>
+        <source>You have no class here now: New Class... makes one.</source>
+        <translation>Ahora no tienes ninguna clase aquí: Clase nueva... crea una.</translation>
+    </message>
+    <message>
+        <source>&amp;Hand the Class Over...</source>
+        <translation>&amp;Ceder la clase...</translation>
+    </message>
+    <message>
+        <source>Makes the teacher chosen in the list the class&apos;s own teacher, in your place</source>
+        <translation>Hace del profesor elegido en la lista el profesor de la clase, en tu lugar</translation>
+    </message>
+    <message>
+        <source>Hand the class %1 to %2? They become its teacher, and you no longer have it.</source>
+        <translation>¿Ceder la clase %1 a %2? Pasa a ser su profesor, y tú ya no la tienes.</translation>
+    </message>
+    <message>
+        <source>The class %1 is %2&apos;s now.</source>
+        <translation>La clase %1 es ahora de %2.</translation>
     </message>
 </context>
 <context>

@@ -1303,10 +1303,6 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
         <translation>Rien n’est déplacé&#xa0;: %1</translation>
     </message>
     <message>
-        <source>The class %1 is deleted. You have no class here now: New Class... makes one.</source>
-        <translation>La classe %1 est supprimée. Tu n’as plus de classe ici&#xa0;: Nouvelle classe... en crée une.</translation>
-    </message>
-    <message>
         <source>Teachers of %1</source>
         <translation>Professeurs de %1</translation>
     </message>
@@ -1361,6 +1357,30 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
             <numerusform>Le serveur a refusé %Ln envoi de la classe&#xa0;; les ordinateurs le gardent.</numerusform>
             <numerusform>Le serveur a refusé %Ln envois de la classe&#xa0;; les ordinateurs les gardent.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The class %1 is deleted.</source>
+        <translation>La classe %1 est supprimée.</translation>
+    </message>
+    <message>
+        <source>You have no class here now: New Class... makes one.</source>
+        <translation>Tu n’as plus de classe ici&#xa0;: Nouvelle classe... en crée une.</translation>
+    </message>
+    <message>
+        <source>&amp;Hand the Class Over...</source>
+        <translation>&amp;Confier la classe...</translation>
+    </message>
+    <message>
+        <source>Makes the teacher chosen in the list the class&apos;s own teacher, in your place</source>
+        <translation>Fait du professeur choisi dans la liste le professeur de la classe, à ta place</translation>
+    </message>
+    <message>
+        <source>Hand the class %1 to %2? They become its teacher, and you no longer have it.</source>
+        <translation>Confier la classe %1 à %2&#xa0;? Il en devient le professeur, et tu ne l’as plus.</translation>
+    </message>
+    <message>
+        <source>The class %1 is %2&apos;s now.</source>
+        <translation>La classe %1 est maintenant celle de %2.</translation>
     </message>
 </context>
 <context>

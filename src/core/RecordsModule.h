@@ -158,6 +158,13 @@ public:
         (void)teacher;
         return notASchool<bool>(error).value_or(false);
     }
+    // Makes another teacher of the school the class's own teacher (its own
+    // teacher alone may); the one who hands it on no longer has it.
+    virtual bool handClass(const QString& teacher, QString& error)
+    {
+        (void)teacher;
+        return notASchool<bool>(error).value_or(false);
+    }
     // How many entries for the class its computers keep set aside (the
     // server refused them, or the class was deleted), as they last said.
     virtual std::optional<int> setAsideOnComputers(QString& error) { return notASchool<int>(error); }

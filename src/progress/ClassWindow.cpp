@@ -882,19 +882,24 @@ void ClassWindow::askDeleteClass()
                 MessageLabel->setText(tr("Not deleted: %1").arg(error));
                 return;
             }
-            // The teacher's next class, if any is left.
-            remaining->removeAll(name);
-            if (!remaining->isEmpty()) {
-                openClass(remaining->front());
-                return;
-            }
-            classGone_ = true;
-            PupilTable->setRowCount(0);
-            AssignmentList->clear();
-            ClassChoice->clear();
-            MessageLabel->setText(
-                tr("The class %1 is deleted. You have no class here now: New Class... makes one.").arg(name));
+            leaveClass(*remaining, tr("The class %1 is deleted.").arg(name));
         });
+}
+
+void ClassWindow::leaveClass(QStringList remaining, const QString& said)
+{
+    // The teacher's next class, if any is left.
+    remaining.removeAll(className_);
+    if (!remaining.isEmpty()) {
+        openClass(remaining.front());
+        MessageLabel->setText(said);
+        return;
+    }
+    classGone_ = true;
+    PupilTable->setRowCount(0);
+    AssignmentList->clear();
+    ClassChoice->clear();
+    MessageLabel->setText(said + QLatin1Char(' ') + tr("You have no class here now: New Class... makes one."));
 }
 
 void ClassWindow::showTeachers()
@@ -917,6 +922,10 @@ void ClassWindow::showTeachers()
     add->setObjectName(QStringLiteral("AddTeacherButton"));
     auto* remove = new QPushButton(tr("&Remove"), dialog);
     remove->setObjectName(QStringLiteral("RemoveTeacherButton"));
+    auto* handOver = new QPushButton(tr("&Hand the Class Over..."), dialog);
+    handOver->setObjectName(QStringLiteral("HandClassButton"));
+    handOver->setAccessibleDescription(
+        tr("Makes the teacher chosen in the list the class's own teacher, in your place"));
     auto* message = new QLabel(dialog);
     message->setObjectName(QStringLiteral("TeachersMessage"));
     message->setWordWrap(true);
@@ -924,7 +933,11 @@ void ClassWindow::showTeachers()
     auto* layout = new QGridLayout(dialog);
     layout->addWidget(listLabel, 0, 0, 1, 3);
     layout->addWidget(list, 1, 0, 1, 2);
-    layout->addWidget(remove, 1, 2, Qt::AlignTop);
+    auto* listButtons = new QVBoxLayout;
+    listButtons->addWidget(remove);
+    listButtons->addWidget(handOver);
+    listButtons->addStretch();
+    layout->addLayout(listButtons, 1, 2);
     layout->addWidget(nameLabel, 2, 0);
     layout->addWidget(name, 2, 1);
     layout->addWidget(add, 2, 2);
@@ -968,6 +981,44 @@ void ClassWindow::showTeachers()
                 return store.removeTeacher(teacher, error);
             });
         }
+    });
+    connect(handOver, &QPushButton::clicked, dialog, [this, shown, list, message] {
+        const QListWidgetItem* item = list->currentItem();
+        if (!item || list->currentRow() == 0)
+            return;  // the class's own teacher is first
+        const QString successor = item->text();
+        const QString handed = className_;
+        auto* box = new QMessageBox(
+            QMessageBox::Question, windowTitle(),
+            tr("Hand the class %1 to %2? They become its teacher, and you no longer have it.").arg(handed, successor),
+            QMessageBox::Yes | QMessageBox::No, shown);
+        box->setObjectName(QStringLiteral("ConfirmDialog"));
+        box->setTextFormat(Qt::PlainText);
+        box->setDefaultButton(QMessageBox::No);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        connect(box, &QMessageBox::finished, this, [this, box, shown, message, successor, handed](int) {
+            if (box->clickedButton() != box->button(QMessageBox::Yes))
+                return;
+            auto remaining = std::make_shared<QStringList>();
+            onServer(
+                [successor, remaining](records::Store& store, QString& error) {
+                    if (!store.handClass(successor, error))
+                        return false;
+                    *remaining = store.classNames(error).value_or(QStringList());
+                    return true;
+                },
+                [this, shown, message, remaining, successor, handed](bool done, const QString& error) {
+                    if (!done) {
+                        if (shown)
+                            message->setText(error);
+                        return;
+                    }
+                    if (shown)
+                        shown->accept();
+                    leaveClass(*remaining, tr("The class %1 is %2's now.").arg(handed, successor));
+                });
+        });
+        box->open();
     });
     connect(name, &QLineEdit::returnPressed, add, &QPushButton::click);
     platform::showLabelsAsPlainText(dialog);

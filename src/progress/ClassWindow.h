@@ -115,6 +115,9 @@ private:
     void askMovePupils();
     void askDeleteClass();
     void showTeachers();
+    // The class is no longer the teacher's (deleted, or handed on): the
+    // next of `remaining`, the classes they have, is opened, or none.
+    void leaveClass(QStringList remaining, const QString& said);
 
     Opener open_;
     std::function<Opener(const QString&)> openerFor_;

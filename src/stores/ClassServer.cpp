@@ -316,6 +316,25 @@ bool SqlStore::removeTeacher(const QString& teacher, QString& error)
     return removed.value_or(0) > 0;
 }
 
+bool SqlStore::handClass(const QString& teacher, QString& error)
+{
+    QSqlDatabase db = database();
+    if (!isClassServer(db))
+        return Store::handClass(teacher, error);
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT public.zembrisk_hand_class(zembrisk_current_class(), ?)"));
+    query.addBindValue(teacher);
+    if (query.exec())
+        return true;
+    const QString code = query.lastError().nativeErrorCode();
+    error = code == QLatin1String("42501")
+        ? QCoreApplication::translate("records", "Only the class's own teacher may do that.")
+        : code == QLatin1String("22023")
+        ? QCoreApplication::translate("records", "%1 is not a teacher of this school.").arg(teacher)
+        : query.lastError().text();
+    return false;
+}
+
 std::optional<int> SqlStore::setAsideOnComputers(QString& error)
 {
     QSqlDatabase db = database();

@@ -86,6 +86,7 @@ public:
     std::optional<QStringList> teachers(QString& error) override;
     bool addTeacher(const QString& teacher, QString& error) override;
     bool removeTeacher(const QString& teacher, QString& error) override;
+    bool handClass(const QString& teacher, QString& error) override;
     std::optional<int> setAsideOnComputers(QString& error) override;
     // A problem as written, by its uid; nothing when it is not there (and
     // `error` empty) or cannot be read (the reason in `error`).

@@ -1834,9 +1834,9 @@ TEST_F(ClassServer, ATeacherWorksWithEachOfTheirClassesAndAComputerChoosesTheCla
 
 // The school year in the class window: a pupil moved to another of the
 // teacher's classes with their records, a pupil and then the class deleted
-// after the window said what goes, and a second teacher added, who reads the
-// class while added and no longer once removed.
-TEST_F(ClassServer, ATeacherMovesAndDeletesPupilsAddsATeacherAndDeletesAClass)
+// after the window said what goes, a second teacher added, who reads the
+// class while added and no longer once removed, and a class handed on.
+TEST_F(ClassServer, ATeacherMovesAndDeletesPupilsAddsATeacherDeletesAClassAndHandsOneOn)
 {
     QString error;
     records::ServerAddress sixA = *teacherAddress;
@@ -1893,9 +1893,17 @@ TEST_F(ClassServer, ATeacherMovesAndDeletesPupilsAddsATeacherAndDeletesAClass)
     // Una goes, once the teacher has read what goes with her and said yes.
     ASSERT_TRUE(eventually([&] { return table->findItems(QStringLiteral("Vic"), Qt::MatchExactly).isEmpty(); }, 10));
     const auto confirm = [&window](const QString& words) {
+        // The one shown now (one answered before may wait to be deleted).
         QMessageBox* box = nullptr;
         EXPECT_TRUE(eventually(
-            [&] { return (box = window.findChild<QMessageBox*>(QStringLiteral("ConfirmDialog"))) != nullptr; }, 10));
+            [&] {
+                for (QMessageBox* shown : window.findChildren<QMessageBox*>(QStringLiteral("ConfirmDialog"))) {
+                    if (shown->isVisible())
+                        box = shown;
+                }
+                return box != nullptr;
+            },
+            10));
         if (!box)
             return;
         EXPECT_TRUE(box->text().contains(words)) << qPrintable(box->text());
@@ -1913,7 +1921,7 @@ TEST_F(ClassServer, ATeacherMovesAndDeletesPupilsAddsATeacherAndDeletesAClass)
     auto* list = teachers->findChild<QListWidget*>(QStringLiteral("TeacherList"));
     ASSERT_TRUE(eventually([&] { return list->count() == 1; }, 10));
     EXPECT_EQ(list->item(0)->text(), teacherAddress->user);
-    const auto addTeacher = [teachers](const QString& name) {
+    const auto addTeacher = [&teachers](const QString& name) {
         teachers->findChild<QLineEdit*>(QStringLiteral("TeacherName"))->setText(name);
         teachers->findChild<QPushButton*>(QStringLiteral("AddTeacherButton"))->click();
     };
@@ -1944,6 +1952,32 @@ TEST_F(ClassServer, ATeacherMovesAndDeletesPupilsAddsATeacherAndDeletesAClass)
     ASSERT_NE(teacher, nullptr);
     EXPECT_FALSE(teacher->classNames(error).value_or(QStringList()).contains(QStringLiteral("6a")));
     EXPECT_EQ(support::ProblemsAndSolved(*inSixB, QStringLiteral("Vic")).first, 1);
-    // The school is left with its one class, as the computers' tests after this one expect.
-    EXPECT_TRUE(inSixB->deleteClass(error)) << qPrintable(error);
+
+    // 6b is handed to the second teacher, added first: the window leaves it.
+    auto* classes = window.findChild<QComboBox*>(QStringLiteral("ClassChoice"));
+    const int sixBIndex = classes->findText(QStringLiteral("6b"));
+    ASSERT_GE(sixBIndex, 0);
+    classes->setCurrentIndex(sixBIndex);
+    Q_EMIT classes->activated(sixBIndex);
+    ASSERT_TRUE(eventually([&] { return window.windowTitle() == QLatin1String("Class 6b") && !window.busy(); }, 10));
+    window.findChild<QPushButton*>(QStringLiteral("TeachersButton"))->click();
+    teachers = window.findChild<QDialog*>(QStringLiteral("TeachersDialog"));
+    ASSERT_NE(teachers, nullptr);
+    list = teachers->findChild<QListWidget*>(QStringLiteral("TeacherList"));
+    ASSERT_TRUE(eventually([&] { return list->count() == 1; }, 10));
+    addTeacher(QStringLiteral("teacher_b"));
+    ASSERT_TRUE(eventually([&] { return list->count() == 2; }, 10));
+    list->setCurrentRow(1);
+    teachers->findChild<QPushButton*>(QStringLiteral("HandClassButton"))->click();
+    confirm(QStringLiteral("Hand the class 6b to teacher_b?"));
+    EXPECT_TRUE(eventually([&] { return !window.windowTitle().contains(QLatin1String("6b")) && !window.busy(); }, 10));
+    EXPECT_FALSE(openTeacher()->classNames(error).value_or(QStringList()).contains(QStringLiteral("6b")));
+    // The school is left with its one class, as the computers' tests after
+    // this one expect: its new teacher deletes it.
+    records::ServerAddress sixBOfSecond = sixB;
+    sixBOfSecond.user = QStringLiteral("teacher_b");
+    auto ofSecond = records::ServerStore::open(sixBOfSecond, error);
+    ASSERT_NE(ofSecond, nullptr) << qPrintable(error);
+    EXPECT_EQ(support::ProblemsAndSolved(*ofSecond, QStringLiteral("Vic")).first, 1);
+    EXPECT_TRUE(ofSecond->deleteClass(error)) << qPrintable(error);
 }
