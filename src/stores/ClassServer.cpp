@@ -26,8 +26,7 @@ namespace records {
 std::optional<ProblemRecord> SqlStore::problemRecord(const QString& uid, QString& error)
 {
     QSqlQuery query(database());
-    query.prepare(QStringLiteral("SELECT id, multiplicand, multiplier, started_ms, lesson, answer_shown, seconds,"
-                                 " solved, practice FROM problems WHERE uid = ?"));
+    query.prepare(QStringLiteral("SELECT id, %1 FROM problems WHERE uid = ?").arg(QLatin1String(kProblemReadColumns)));
     query.addBindValue(uid);
     if (!query.exec()) {
         error = query.lastError().text();
@@ -35,30 +34,18 @@ std::optional<ProblemRecord> SqlStore::problemRecord(const QString& uid, QString
     }
     if (!query.next())
         return std::nullopt;
-    ProblemRecord problem;
+    ProblemRecord problem = problemOfRow(query, 1);
     const QVariant id = query.value(0);
-    problem.multiplicand = query.value(1).toString().toStdString();
-    problem.multiplier = query.value(2).toInt();
-    problem.startedMs = query.value(3).toLongLong();
-    problem.lesson = query.value(4).toInt();
-    problem.answerShown = query.value(5).toInt() != 0;
-    problem.seconds = query.value(6).toDouble();
-    problem.solved = query.value(7).toInt() != 0;
-    problem.practice = query.value(8).toString().toStdString();
     problem.uid = uid.toStdString();
-    query.prepare(QStringLiteral("SELECT position, kind, typed, expected, is_right, first_try, slip, time_ms"
-                                 " FROM digits WHERE problem_id = ? ORDER BY id"));
+    query.prepare(
+        QStringLiteral("SELECT %1 FROM digits WHERE problem_id = ? ORDER BY id").arg(QLatin1String(kDigitReadColumns)));
     query.addBindValue(id);
     if (!query.exec()) {
         error = query.lastError().text();
         return std::nullopt;
     }
-    while (query.next()) {
-        problem.digits.push_back(DigitRecord{query.value(0).toInt(), query.value(1).toString().toStdString(),
-                                             query.value(2).toInt(), query.value(3).toInt(),
-                                             query.value(4).toInt() != 0, query.value(5).toInt() != 0,
-                                             query.value(6).toString().toStdString(), query.value(7).toLongLong()});
-    }
+    while (query.next())
+        problem.digits.push_back(digitOfRow(query, 0));
     return problem;
 }
 

@@ -96,12 +96,11 @@ bool readKeptProblems(ServerStore& server, const QString& kept, KeptRows& rows, 
     QSqlQuery others(server.database());
     // Each pupil's next problems by the pupil's own index, then the first
     // of them all: a school's problems are never walked in order.
-    others.prepare(QStringLiteral("SELECT p.id, w.name, p.uid, p.multiplicand, p.multiplier, p.started_ms, p.lesson,"
-                                  " p.answer_shown, p.seconds, p.solved, p.practice FROM %1 CROSS JOIN LATERAL"
+    others.prepare(QStringLiteral("SELECT p.id, w.name, p.uid, %2 FROM %1 CROSS JOIN LATERAL"
                                   " (SELECT * FROM problems q WHERE q.pupil_id = u.id AND q.id > w.last"
                                   " AND (NOT w.complete OR q.computer <> session_user) ORDER BY q.id LIMIT ?) AS p"
                                   " ORDER BY p.id LIMIT ?")
-                       .arg(QLatin1String(kKeptOnServer)));
+                       .arg(QLatin1String(kKeptOnServer), QLatin1String(kProblemReadColumns)));
     others.addBindValue(kept);
     others.addBindValue(kCopyBatch);
     others.addBindValue(kCopyBatch);
@@ -110,17 +109,9 @@ bool readKeptProblems(ServerStore& server, const QString& kept, KeptRows& rows, 
     std::map<qlonglong, std::size_t> byId;  // each problem's place in rows.problems
     QStringList ids;
     while (others.next()) {
-        ProblemRecord problem;
+        ProblemRecord problem = problemOfRow(others, 3);
         const qlonglong id = others.value(0).toLongLong();
         problem.uid = others.value(2).toString().toStdString();
-        problem.multiplicand = others.value(3).toString().toStdString();
-        problem.multiplier = others.value(4).toInt();
-        problem.startedMs = others.value(5).toLongLong();
-        problem.lesson = others.value(6).toInt();
-        problem.answerShown = others.value(7).toInt() != 0;
-        problem.seconds = others.value(8).toDouble();
-        problem.solved = others.value(9).toInt() != 0;
-        problem.practice = others.value(10).toString().toStdString();
         byId[id] = rows.problems.size();
         rows.problems.emplace_back(others.value(1).toString(), std::move(problem));
         ids.append(QString::number(id));
@@ -130,8 +121,9 @@ bool readKeptProblems(ServerStore& server, const QString& kept, KeptRows& rows, 
     if (ids.isEmpty())
         return true;
     // The keys are the server's numbers, written as an array of them.
-    others.prepare(QStringLiteral("SELECT problem_id, position, kind, typed, expected, is_right, first_try, slip,"
-                                  " time_ms FROM digits WHERE problem_id = ANY (?::bigint[]) ORDER BY problem_id, id"));
+    others.prepare(QStringLiteral("SELECT problem_id, %1 FROM digits WHERE problem_id = ANY (?::bigint[])"
+                                  " ORDER BY problem_id, id")
+                       .arg(QLatin1String(kDigitReadColumns)));
     others.addBindValue(QStringLiteral("{%1}").arg(ids.join(QLatin1Char(','))));
     if (!others.exec())
         return readFailed(others, error);
@@ -139,10 +131,7 @@ bool readKeptProblems(ServerStore& server, const QString& kept, KeptRows& rows, 
         const auto found = byId.find(others.value(0).toLongLong());
         if (found == byId.end())
             continue;
-        rows.problems[found->second].second.digits.push_back(
-            DigitRecord{others.value(1).toInt(), others.value(2).toString().toStdString(), others.value(3).toInt(),
-                        others.value(4).toInt(), others.value(5).toInt() != 0, others.value(6).toInt() != 0,
-                        others.value(7).toString().toStdString(), others.value(8).toLongLong()});
+        rows.problems[found->second].second.digits.push_back(digitOfRow(others, 1));
     }
     return true;
 }

@@ -94,6 +94,32 @@ int kindIndex(const QString& name)
     return -1;
 }
 
+ProblemRecord problemOfRow(const QSqlQuery& query, int first)
+{
+    ProblemRecord problem;
+    problem.multiplicand = query.value(first).toString().toStdString();
+    problem.multiplier = query.value(first + 1).toInt();
+    problem.startedMs = query.value(first + 2).toLongLong();
+    problem.lesson = query.value(first + 3).toInt();
+    problem.answerShown = query.value(first + 4).toInt() != 0;
+    problem.seconds = query.value(first + 5).toDouble();
+    problem.solved = query.value(first + 6).toInt() != 0;
+    problem.practice = query.value(first + 7).toString().toStdString();
+    return problem;
+}
+
+DigitRecord digitOfRow(const QSqlQuery& query, int first)
+{
+    return DigitRecord{query.value(first).toInt(),
+                       query.value(first + 1).toString().toStdString(),
+                       query.value(first + 2).toInt(),
+                       query.value(first + 3).toInt(),
+                       query.value(first + 4).toInt() != 0,
+                       query.value(first + 5).toInt() != 0,
+                       query.value(first + 6).toString().toStdString(),
+                       query.value(first + 7).toLongLong()};
+}
+
 QString fromDigits()
 {
     return QStringLiteral(" FROM digits d JOIN problems p ON p.id = d.problem_id JOIN pupils u ON u.id = p.pupil_id");

@@ -3,6 +3,7 @@
 // message, SQLite's error codes, and the transaction that writes.
 #pragma once
 
+#include "core/ProblemRecord.h"
 #include "stores/Dialect.h"
 
 #include <QSqlDatabase>
@@ -39,6 +40,15 @@ QString cannotUse(const QString& file, const QSqlError& sqlError);
 
 // The index of a kind of step by its name in the records, -1 for none.
 int kindIndex(const QString& name);
+
+// The columns a problem is read by (without its uid), and the problem
+// they give from a query's row, from its column `first` on.
+inline constexpr const char* kProblemReadColumns
+    = "multiplicand, multiplier, started_ms, lesson, answer_shown, seconds, solved, practice";
+ProblemRecord problemOfRow(const QSqlQuery& query, int first);
+// Likewise for a digit.
+inline constexpr const char* kDigitReadColumns = "position, kind, typed, expected, is_right, first_try, slip, time_ms";
+DigitRecord digitOfRow(const QSqlQuery& query, int first);
 
 // " FROM" the digits with their problems and pupils: d, p and u.
 QString fromDigits();
