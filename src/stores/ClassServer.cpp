@@ -103,8 +103,13 @@ std::optional<QStringList> SqlStore::classNames(QString& error)
     if (!isClassServer(database()))
         return Store::classNames(error);
     // The policies give a teacher their own classes, a computer the school's.
+    return namesRead(QStringLiteral("SELECT name FROM classes ORDER BY name_key, id"), error);
+}
+
+std::optional<QStringList> SqlStore::namesRead(const QString& statement, QString& error)
+{
     QSqlQuery query(database());
-    if (!query.exec(QStringLiteral("SELECT name FROM classes ORDER BY name_key, id"))) {
+    if (!query.exec(statement)) {
         error = cannotRead(query.lastError());
         return std::nullopt;
     }
@@ -247,16 +252,9 @@ std::optional<QStringList> SqlStore::teachers(QString& error)
     QSqlDatabase db = database();
     if (!isClassServer(db))
         return Store::teachers(error);
-    QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("SELECT teacher FROM class_teachers WHERE class_id = zembrisk_current_class()"
-                                   " ORDER BY owner DESC, teacher"))) {
-        error = cannotRead(query.lastError());
-        return std::nullopt;
-    }
-    QStringList names;
-    while (query.next())
-        names.append(query.value(0).toString());
-    return names;
+    return namesRead(QStringLiteral("SELECT teacher FROM class_teachers WHERE class_id = zembrisk_current_class()"
+                                    " ORDER BY owner DESC, teacher"),
+                     error);
 }
 
 bool SqlStore::addTeacher(const QString& teacher, QString& error)

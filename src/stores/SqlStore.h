@@ -161,6 +161,9 @@ private:
                                                                           QString& error);
     // Why the records cannot be read, for a report that failed.
     QString cannotRead(const QSqlError& sqlError) const;
+    // The first column of every row `statement` reads, as text; nothing,
+    // with the reason, when it cannot be read.
+    std::optional<QStringList> namesRead(const QString& statement, QString& error);
     // Whether an export must not be written to `file` (then says so in
     // `error`): this store's own file or one SQLite keeps beside it (a
     // class's queue file too), or anything but a regular file. Checked
