@@ -186,14 +186,17 @@ public:
         knownPupils_.clear();
         // Setting up or migrating the schema there works only for a role
         // allowed to (the teacher's), as the server's privileges decide.
-        server_ = ServerStore::open(address_, error, [this](const QSqlDatabase& opened) { watch(&opened); });
+        bool refusedClass = false;
+        server_ = ServerStore::open(
+            address_, error, [this](const QSqlDatabase& opened) { watch(&opened); }, &refusedClass);
         if (!server_) {
             // A class the school deleted: what waits for it is set aside,
             // kept here and counted on the server, instead of waiting for
             // the class to come back.
             QString goneError;
-            const std::optional<bool> gone
-                = !queue_ ? std::optional<bool>() : ServerStore::classGoneAt(address_, goneError, [this] {
+            const std::optional<bool> gone = !queue_ || !refusedClass
+                ? std::optional<bool>()
+                : ServerStore::classGoneAt(address_, goneError, [this] {
                       QSqlDatabase database = queue_->database();
                       QString ignored;
                       const QString reason = QCoreApplication::translate("records", "the school deleted the class %1")

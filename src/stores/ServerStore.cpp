@@ -17,11 +17,17 @@ constexpr int kServerStatementMs = 60'000;
 }  // namespace
 
 std::unique_ptr<ServerStore> ServerStore::open(const ServerAddress& address, QString& error,
-                                               const std::function<void(const QSqlDatabase&)>& connected)
+                                               const std::function<void(const QSqlDatabase&)>& connected,
+                                               bool* refusedClass)
 {
     std::unique_ptr<ServerStore> store(new ServerStore(address.shown(), newConnectionName("server")));
-    if (!store->openServer(address, false, error, connected))
+    if (refusedClass)
+        *refusedClass = false;
+    if (!store->openServer(address, false, error, connected)) {
+        if (refusedClass)
+            *refusedClass = store->classRefused_;
         return nullptr;
+    }
     store->className_ = address.className;
     return store;
 }
@@ -106,6 +112,7 @@ bool SqlStore::openServer(const ServerAddress& address, bool setUp, QString& err
     if (!use.exec()) {
         error = QCoreApplication::translate("records", "The class server %1 cannot be used (%2).")
                     .arg(address.shown(), use.lastError().databaseText());
+        classRefused_ = true;
         return false;
     }
     return true;

@@ -13,8 +13,11 @@ public:
     // server whose records are not at this version is refused. `connected`
     // is called as soon as the connection is made, before the first query
     // (the class sender watches its socket from then on).
+    // `refusedClass` is told whether the server refused the class named (a
+    // school without it, or another teacher's).
     static std::unique_ptr<ServerStore> open(const ServerAddress& address, QString& error,
-                                             const std::function<void(const QSqlDatabase&)>& connected = {});
+                                             const std::function<void(const QSqlDatabase&)>& connected = {},
+                                             bool* refusedClass = nullptr);
 
     // Makes a school's records at `address` or brings them up to date, a
     // database of one class among them, as the school's administrator (a

@@ -147,6 +147,8 @@ protected:
     // refusedForContent); a refusal of the program's own carries the code
     // of a failed check.
     QSqlError lastFailure_;
+    // Whether openServer failed because the server refused the class named.
+    bool classRefused_ = false;
 
 private:
     // Writes in one transaction (or as part of the batch under way): `write`
