@@ -777,19 +777,23 @@ void ClassWindow::confirmThen(const QStringList& pupils, std::function<QString(i
                 then(false, error.isEmpty() ? tr("the class server cannot be reached") : error);
                 return;
             }
-            auto* box
-                = new QMessageBox(QMessageBox::Warning, windowTitle(), question(counted->pupils, counted->problems),
-                                  QMessageBox::Yes | QMessageBox::No, this);
-            box->setObjectName(QStringLiteral("ConfirmDialog"));
-            box->setTextFormat(Qt::PlainText);
-            box->setDefaultButton(QMessageBox::No);
-            box->setAttribute(Qt::WA_DeleteOnClose);
-            connect(box, &QMessageBox::finished, this, [this, box, work, then](int) {
-                if (box->clickedButton() == box->button(QMessageBox::Yes))
-                    onServer(work, then);
-            });
-            box->open();
+            askYes(this, question(counted->pupils, counted->problems), [this, work, then] { onServer(work, then); });
         });
+}
+
+void ClassWindow::askYes(QWidget* over, const QString& question, std::function<void()> onYes)
+{
+    auto* box
+        = new QMessageBox(QMessageBox::Warning, windowTitle(), question, QMessageBox::Yes | QMessageBox::No, over);
+    box->setObjectName(QStringLiteral("ConfirmDialog"));
+    box->setTextFormat(Qt::PlainText);
+    box->setDefaultButton(QMessageBox::No);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QMessageBox::finished, this, [box, onYes = std::move(onYes)](int) {
+        if (box->clickedButton() == box->button(QMessageBox::Yes))
+            onYes();
+    });
+    box->open();
 }
 
 void ClassWindow::askDeletePupils()
@@ -988,17 +992,9 @@ void ClassWindow::showTeachers()
             return;  // the class's own teacher is first
         const QString successor = item->text();
         const QString handed = className_;
-        auto* box = new QMessageBox(
-            QMessageBox::Question, windowTitle(),
-            tr("Hand the class %1 to %2? They become its teacher, and you no longer have it.").arg(handed, successor),
-            QMessageBox::Yes | QMessageBox::No, shown);
-        box->setObjectName(QStringLiteral("ConfirmDialog"));
-        box->setTextFormat(Qt::PlainText);
-        box->setDefaultButton(QMessageBox::No);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        connect(box, &QMessageBox::finished, this, [this, box, shown, message, successor, handed](int) {
-            if (box->clickedButton() != box->button(QMessageBox::Yes))
-                return;
+        const QString question
+            = tr("Hand the class %1 to %2? They become its teacher, and you no longer have it.").arg(handed, successor);
+        askYes(shown, question, [this, shown, message, successor, handed] {
             auto remaining = std::make_shared<QStringList>();
             onServer(
                 [successor, remaining](records::Store& store, QString& error) {
@@ -1018,7 +1014,6 @@ void ClassWindow::showTeachers()
                     leaveClass(*remaining, tr("The class %1 is %2's now.").arg(handed, successor));
                 });
         });
-        box->open();
     });
     connect(name, &QLineEdit::returnPressed, add, &QPushButton::click);
     platform::showLabelsAsPlainText(dialog);

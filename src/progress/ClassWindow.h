@@ -106,6 +106,9 @@ private:
     // Reads what goes with the pupils named (the whole class for none),
     // asks the teacher `question` with it, and on Yes runs `work`, then
     // `then` with whether it was done, or why not.
+    // Asks the teacher `question` in a box over `over`, Yes or No (No
+    // unless chosen); `onYes` on Yes.
+    void askYes(QWidget* over, const QString& question, std::function<void()> onYes);
     void confirmThen(const QStringList& pupils, std::function<QString(int pupils, qint64 problems)> question,
                      std::function<bool(records::Store& store, QString& error)> work,
                      std::function<void(bool done, const QString& error)> then);
