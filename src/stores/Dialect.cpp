@@ -339,8 +339,6 @@ private:
     {
         const QString definer = QStringLiteral(" SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp");
         QStringList statements{
-            // A computer reads a pupil's problems after the last it has.
-            QStringLiteral("CREATE INDEX problems_by_pupil_id ON public.problems(pupil_id, id)"),
             QStringLiteral("CREATE TABLE public.departed_pupils (class_id BIGINT NOT NULL REFERENCES"
                            " public.classes(id) ON DELETE CASCADE, name_key TEXT NOT NULL, departed_ms BIGINT NOT"
                            " NULL DEFAULT %1, PRIMARY KEY (class_id, name_key))")

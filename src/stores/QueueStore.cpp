@@ -94,15 +94,11 @@ bool readFailed(const QSqlQuery& query, QString& error)
 bool readKeptProblems(ServerStore& server, const QString& kept, KeptRows& rows, QString& error)
 {
     QSqlQuery others(server.database());
-    // Each pupil's next problems by the pupil's own index, then the first
-    // of them all: a school's problems are never walked in order.
-    others.prepare(QStringLiteral("SELECT p.id, w.name, p.uid, %2 FROM %1 CROSS JOIN LATERAL"
-                                  " (SELECT * FROM problems q WHERE q.pupil_id = u.id AND q.id > w.last"
-                                  " AND (NOT w.complete OR q.computer <> session_user) ORDER BY q.id LIMIT ?) AS p"
+    others.prepare(QStringLiteral("SELECT p.id, w.name, p.uid, %2 FROM %1 JOIN problems p ON p.pupil_id = u.id"
+                                  " AND p.id > w.last AND (NOT w.complete OR p.computer <> session_user)"
                                   " ORDER BY p.id LIMIT ?")
                        .arg(QLatin1String(kKeptOnServer), QLatin1String(kProblemReadColumns)));
     others.addBindValue(kept);
-    others.addBindValue(kCopyBatch);
     others.addBindValue(kCopyBatch);
     if (!others.exec())
         return readFailed(others, error);
