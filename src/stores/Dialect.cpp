@@ -380,7 +380,7 @@ private:
             // the class the connection works with, not the one moved to.
             << QStringLiteral(
                    "CREATE FUNCTION public.zembrisk_move_pupil(pupil text, to_class text) RETURNS bigint"
-                   " LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp AS $f$"
+                   " LANGUAGE plpgsql%1 AS $f$"
                    " DECLARE here bigint := public.zembrisk_current_class(); there bigint; moved bigint; BEGIN"
                    " SELECT id INTO there FROM public.classes WHERE name_key = public.zembrisk_name_key(to_class);"
                    " IF here IS NULL OR there IS NULL OR (SELECT count(*) FROM public.class_teachers"
@@ -390,6 +390,7 @@ private:
                    " UPDATE public.pupils SET class_id = there WHERE class_id = here"
                    " AND name_key = public.zembrisk_name_key(pupil) RETURNING id INTO moved;"
                    " RETURN moved; END $f$")
+                   .arg(definer)
             << QStringLiteral("REVOKE ALL ON FUNCTION public.zembrisk_move_pupil(text, text) FROM PUBLIC");
         // The classes deleted, by the key of their names, until a class of
         // that name is made again: a computer whose queue is for one sets
@@ -415,7 +416,9 @@ private:
         // How many entries each computer keeps set aside for a class (the
         // server refused them, or their class is gone), as the computer
         // last said, for the class window. A computer says it of its own
-        // queue only; the number is all it can write.
+        // queue only, and only for the class it works with or one deleted:
+        // the number is all it can write, and no other class's window
+        // shows it.
         statements
             << QStringLiteral("CREATE TABLE public.set_aside_reports (class_key TEXT NOT NULL, computer TEXT NOT NULL,"
                               " entries INTEGER NOT NULL CHECK (entries BETWEEN 0 AND 1000000000), reported_ms"
@@ -429,8 +432,10 @@ private:
                    " LANGUAGE sql%1 AS $f$ INSERT INTO public.set_aside_reports (class_key, computer, entries,"
                    " reported_ms) SELECT c.k, session_user, entries, %2 FROM (SELECT"
                    " coalesce(public.zembrisk_name_key(nullif(class_name, '')), (SELECT name_key FROM public.classes"
-                   " WHERE id = public.zembrisk_current_class())) AS k) AS c WHERE c.k IS NOT NULL"
-                   " ON CONFLICT (class_key, computer) DO UPDATE SET entries = excluded.entries,"
+                   " WHERE id = public.zembrisk_current_class())) AS k) AS c WHERE c.k = (SELECT name_key FROM"
+                   " public.classes WHERE id = public.zembrisk_current_class()) OR c.k IN (SELECT name_key FROM"
+                   " public.departed_classes) ON CONFLICT (class_key, computer) DO UPDATE SET entries = "
+                   "excluded.entries,"
                    " reported_ms = excluded.reported_ms $f$")
                    .arg(definer, QLatin1String(kServerNow))
             << QStringLiteral("REVOKE ALL ON FUNCTION public.zembrisk_report_set_aside(text, integer) FROM PUBLIC");
