@@ -237,43 +237,4 @@ std::optional<QStringList> ServerStore::classesAt(const ServerAddress& address, 
     return store->classNames(error);
 }
 
-std::optional<bool> ServerStore::classGoneAt(const ServerAddress& address, QString& error,
-                                             const std::function<int()>& setAside)
-{
-    if (address.className.isEmpty())
-        return false;
-    std::unique_ptr<ServerStore> store(new ServerStore(address.shown(), newConnectionName("gone")));
-    if (!store->openServer(address, true, error, {}))
-        return std::nullopt;
-    QSqlQuery query(store->database());
-    query.prepare(QStringLiteral("SELECT public.zembrisk_class_gone(?)"));
-    query.addBindValue(address.className);
-    if (!query.exec() || !query.next()) {
-        error = query.lastError().text();
-        return std::nullopt;
-    }
-    if (!query.value(0).toBool())
-        return false;
-    query.prepare(QStringLiteral("SELECT public.zembrisk_report_set_aside(?, ?)"));
-    query.addBindValue(address.className);
-    query.addBindValue(setAside());
-    if (!query.exec())
-        error = query.lastError().text();  // the entries stay set aside all the same
-    return true;
-}
-
-bool ServerStore::reportSetAside(int entries, QString& error)
-{
-    QSqlQuery query(database());
-    // By the class's name where the address gives one: the class the
-    // connection works with may have been deleted since.
-    query.prepare(QStringLiteral("SELECT public.zembrisk_report_set_aside(?, ?)"));
-    query.addBindValue(className_);
-    query.addBindValue(entries);
-    if (query.exec())
-        return true;
-    error = query.lastError().text();
-    return false;
-}
-
 }  // namespace records

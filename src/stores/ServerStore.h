@@ -60,6 +60,18 @@ public:
     // zembrisk_teachers).
     bool isTeacherRole();
 
+    // The school year, as the class's teacher does it (the server's
+    // policies and functions decide who may).
+    std::optional<Holding> holding(const QString& pupil, QString& error) override;
+    bool deletePupil(const QString& pupil, QString& error) override;
+    bool movePupil(const QString& pupil, const QString& toClass, QString& error) override;
+    bool deleteClass(QString& error) override;
+    std::optional<QStringList> teachers(QString& error) override;
+    bool addTeacher(const QString& teacher, QString& error) override;
+    bool removeTeacher(const QString& teacher, QString& error) override;
+    bool handClass(const QString& teacher, QString& error) override;
+    std::optional<int> setAsideOnComputers(QString& error) override;
+
 private:
     using SqlStore::SqlStore;
 

@@ -79,15 +79,6 @@ public:
     std::optional<QString> className(QString& error) override;
     bool setClassName(const QString& name, QString& error) override;
     std::optional<QStringList> classNames(QString& error) override;
-    std::optional<Holding> holding(const QString& pupil, QString& error) override;
-    bool deletePupil(const QString& pupil, QString& error) override;
-    bool movePupil(const QString& pupil, const QString& toClass, QString& error) override;
-    bool deleteClass(QString& error) override;
-    std::optional<QStringList> teachers(QString& error) override;
-    bool addTeacher(const QString& teacher, QString& error) override;
-    bool removeTeacher(const QString& teacher, QString& error) override;
-    bool handClass(const QString& teacher, QString& error) override;
-    std::optional<int> setAsideOnComputers(QString& error) override;
     // A problem as written, by its uid; nothing when it is not there (and
     // `error` empty) or cannot be read (the reason in `error`).
     std::optional<ProblemRecord> problemRecord(const QString& uid, QString& error);
@@ -105,6 +96,11 @@ public:
     QSqlDatabase database() const { return QSqlDatabase::database(connection_, false); }
 
 protected:
+    // Why the records cannot be read, for a report that failed.
+    QString cannotRead(const QSqlError& sqlError) const;
+    // The first column of every row `statement` reads, as text; nothing,
+    // with the reason, when it cannot be read.
+    std::optional<QStringList> namesRead(const QString& statement, QString& error);
     // The records `file` (a server's address as shown) on the connection of
     // that name, which the store removes when it goes.
     SqlStore(QString file, QString connection);
@@ -161,11 +157,6 @@ private:
     enum class ShareGrouping { ByDay, ByLesson };
     std::optional<std::vector<std::pair<QVariant, Share>>> firstTryShares(const QString& pupil, ShareGrouping grouping,
                                                                           QString& error);
-    // Why the records cannot be read, for a report that failed.
-    QString cannotRead(const QSqlError& sqlError) const;
-    // The first column of every row `statement` reads, as text; nothing,
-    // with the reason, when it cannot be read.
-    std::optional<QStringList> namesRead(const QString& statement, QString& error);
     // Whether an export must not be written to `file` (then says so in
     // `error`): this store's own file or one SQLite keeps beside it (a
     // class's queue file too), or anything but a regular file. Checked
