@@ -34,6 +34,7 @@ const QCommandLineOption kExportCsv(QStringLiteral("export-csv"), QString(), QSt
 const QCommandLineOption kExportProblemsCsv(QStringLiteral("export-problems-csv"), QString(), QStringLiteral("FILE"));
 const QCommandLineOption kReport(QStringLiteral("report"), QString(), QStringLiteral("FILE"));
 const QCommandLineOption kExportPupil(QStringLiteral("export-pupil"), QString(), QStringLiteral("FOLDER"));
+const QCommandLineOption kAddPupil(QStringLiteral("add-pupil"), QString(), QStringLiteral("NAME"));
 const QCommandLineOption kLanguage(QStringLiteral("language"), QString(), QStringLiteral("CODE"));
 
 // The command line's texts in the language in use (read by lupdate).
@@ -127,6 +128,10 @@ void describe(QCommandLineParser& parser)
          translated("app",
                     "The class NAME of the school whose records are on the class server (--class, or --database "
                     "with --pupil); a teacher's new class is made.")},
+        {kAddPupil,
+         translated("app",
+                    "Adds the pupil NAME to the class (--class with --class-name) and prints the code they sign in"
+                    " with, and ends.")},
         {kSetUpSchool,
          translated("app",
                     "Makes the school's records on the server ADDRESS, or brings them up to date (a class's "
@@ -303,6 +308,19 @@ CommandLine parseCommandLine(const QStringList& arguments)
             if (other != &output.option && parser.isSet(*other))
                 return fail(
                     translated("app", "--%1 and --%2 cannot be given together.").arg(name, other->names().front()));
+        }
+    }
+    if (parser.isSet(kAddPupil)) {
+        result.options.pupilToAdd = records::normalPupilName(parser.value(kAddPupil));
+        if (const QString problem = records::whyNameIsRefused(result.options.pupilToAdd); !problem.isEmpty())
+            return fail(problem);
+        if (!parser.isSet(kClass))
+            return fail(translated("app", "--add-pupil adds a pupil to a class: --class ADDRESS --class-name NAME."));
+        for (const QCommandLineOption* other :
+             {&kExportProblemsCsv, &kReport, &kExportPupil, &kPupil, &kSeed, &kWorksheet, &kExportCsv}) {
+            if (parser.isSet(*other))
+                return fail(translated("app", "--%1 and --%2 cannot be given together.")
+                                .arg(kAddPupil.names().front(), other->names().front()));
         }
     }
     if (parser.isSet(kClass)) {

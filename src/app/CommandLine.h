@@ -38,6 +38,9 @@ struct Options {
     // A school's server whose records the administrator sets up, instead
     // of opening any window.
     QString schoolToSetUp;
+    // A pupil to add to the class (classServer), printing their sign-in
+    // code, instead of opening any window.
+    QString pupilToAdd;
     // The language of the texts ("de"); empty for the system's language.
     QString language;
 };

@@ -116,6 +116,20 @@ int setUpSchool(const Options& options)
     return 0;
 }
 
+int addPupil(const Options& options)
+{
+    QString error;
+    records::Module* module = records::loadModule(error);
+    std::unique_ptr<records::Store> store = module ? module->openServer(options.classServer, error) : nullptr;
+    const std::optional<QString> code = store ? store->addPupilWithCode(options.pupilToAdd, error) : std::nullopt;
+    if (!code) {
+        std::fprintf(stderr, "zembrisk: %s\n", qPrintable(error));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(*code));
+    return 0;
+}
+
 int writeRecordsOutput(const Options& options)
 {
     QString error;

@@ -36,6 +36,11 @@ int writeRecordsOutput(const Options& options);
 // prints what was done; the exit status (1 with the reason on standard error).
 int setUpSchool(const Options& options);
 
+// Adds options.pupilToAdd to the class options.classServer and prints the
+// code they sign in with, alone on a line; the exit status (1 with the
+// reason on standard error, a pupil of that name there already too).
+int addPupil(const Options& options);
+
 // The work page's form model and the program's three windows. The model
 // comes first and goes last, after the windows that show it; the main window
 // owns the two dialogs, which are created hidden and reused for every

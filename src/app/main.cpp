@@ -94,12 +94,15 @@ int main(int argc, char* argv[])
         if (!early.options.reportFile.isEmpty())
             return drawWithoutDisplay(argc, argv, early.options, app::writeRecordsOutput);
         const bool setUp = !early.options.schoolToSetUp.isEmpty();
-        if (setUp || !early.options.exportCsvFile.isEmpty() || !early.options.exportProblemsCsvFile.isEmpty()
-            || !early.options.exportPupilFolder.isEmpty()) {
+        const bool addPupil = !early.options.pupilToAdd.isEmpty();
+        if (setUp || addPupil || !early.options.exportCsvFile.isEmpty()
+            || !early.options.exportProblemsCsvFile.isEmpty() || !early.options.exportPupilFolder.isEmpty()) {
             QCoreApplication application(argc, argv);
             app::setApplicationNames(application);
             app::applyLanguage(early.options.language);
-            return setUp ? app::setUpSchool(early.options) : app::writeRecordsOutput(early.options);
+            return setUp   ? app::setUpSchool(early.options)
+                : addPupil ? app::addPupil(early.options)
+                           : app::writeRecordsOutput(early.options);
         }
     }
 
@@ -115,6 +118,8 @@ int main(int argc, char* argv[])
         return writeWorksheet(commandLine.options);
     if (!commandLine.options.schoolToSetUp.isEmpty())
         return app::setUpSchool(commandLine.options);
+    if (!commandLine.options.pupilToAdd.isEmpty())
+        return app::addPupil(commandLine.options);
     if (!commandLine.options.exportCsvFile.isEmpty() || !commandLine.options.exportProblemsCsvFile.isEmpty()
         || !commandLine.options.reportFile.isEmpty() || !commandLine.options.exportPupilFolder.isEmpty())
         return app::writeRecordsOutput(commandLine.options);

@@ -14,9 +14,11 @@
 #include <QStringList>
 #include <QtPlugin>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -169,6 +171,51 @@ public:
     // server refused them, or the class was deleted), as they last said.
     virtual std::optional<int> setAsideOnComputers(QString& error) { return notASchool<int>(error); }
 
+    // Pupils sign in on a school's computers with a code of six digits,
+    // which the server makes and keeps only as a hash: the teacher sees it
+    // once, when it is made.
+    struct SignInState {
+        QString pupil;
+        bool hasCode = false;
+        // Until when the server refuses the pupil's sign-in after wrong
+        // codes (ms since 1970, by the server's clock); 0 when it does not.
+        std::int64_t lockedUntilMs = 0;
+        // The pupil's sign-ins whose work may still come in.
+        int signIns = 0;
+    };
+    virtual std::optional<std::vector<SignInState>> signInStates(QString& error)
+    {
+        return notASchool<std::vector<SignInState>>(error);
+    }
+    // Adds a pupil new to the class with a code; the code, or nothing with
+    // the reason (a name of the class's already among them).
+    virtual std::optional<QString> addPupilWithCode(const QString& pupil, QString& error)
+    {
+        (void)pupil;
+        return notASchool<QString>(error);
+    }
+    // A new code for the pupil: the old one stops working, and each
+    // sign-in of theirs ends, its work not yet sent with it.
+    virtual std::optional<QString> newCode(const QString& pupil, QString& error)
+    {
+        (void)pupil;
+        return notASchool<QString>(error);
+    }
+    // Lets the pupil sign in again at once after wrong codes, with the code
+    // they have.
+    virtual bool unlockPupil(const QString& pupil, QString& error)
+    {
+        (void)pupil;
+        return notASchool<bool>(error).value_or(false);
+    }
+    // Ends each sign-in of the pupil: work done in them and not yet sent is
+    // set aside on its computer. How many ended.
+    virtual std::optional<int> endSignIns(const QString& pupil, QString& error)
+    {
+        (void)pupil;
+        return notASchool<int>(error);
+    }
+
 protected:
     template <typename T>
     static std::optional<T> notASchool(QString& error)
@@ -278,7 +325,7 @@ public:
 };
 
 // The newest version of the records database this program reads and writes.
-inline constexpr int kSchemaVersion = 16;
+inline constexpr int kSchemaVersion = 17;
 
 }  // namespace records
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/ClassWindow.h"
 
+#include "progress/PupilsDialog.h"
 #include "progress/Report.h"
 
 #include "core/BackgroundWork.h"
@@ -148,11 +149,16 @@ ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
     TeachersButton = new QPushButton(tr("&Teachers..."), ClassRow);
     TeachersButton->setObjectName(QStringLiteral("TeachersButton"));
     TeachersButton->setAccessibleDescription(tr("The class's teachers: yours adds and removes the others"));
+    PupilsButton = new QPushButton(tr("Pup&ils..."), ClassRow);
+    PupilsButton->setObjectName(QStringLiteral("PupilsButton"));
+    PupilsButton->setAccessibleDescription(
+        tr("The class's pupils and their sign-in codes: add and rename pupils, new codes, sign-in cards"));
     auto* classRow = new QHBoxLayout(ClassRow);
     classRow->setContentsMargins(0, 0, 0, 0);
     classRow->addWidget(classLabel);
     classRow->addWidget(ClassChoice, 1);
     classRow->addWidget(NewClassButton);
+    classRow->addWidget(PupilsButton);
     classRow->addWidget(TeachersButton);
     classRow->addWidget(DeleteClassButton);
     ClassRow->hide();
@@ -291,6 +297,7 @@ ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
     connect(NewClassButton, &QPushButton::clicked, this, &ClassWindow::askNewClass);
     connect(DeleteClassButton, &QPushButton::clicked, this, &ClassWindow::askDeleteClass);
     connect(TeachersButton, &QPushButton::clicked, this, &ClassWindow::showTeachers);
+    connect(PupilsButton, &QPushButton::clicked, this, &ClassWindow::showPupils);
     // Chosen by the user (not filled by a read): that class is read.
     connect(ClassChoice, &QComboBox::activated, this, [this](int index) {
         const QString name = ClassChoice->itemText(index);
@@ -904,6 +911,27 @@ void ClassWindow::leaveClass(QStringList remaining, const QString& said)
     AssignmentList->clear();
     ClassChoice->clear();
     MessageLabel->setText(said + QLatin1Char(' ') + tr("You have no class here now: New Class... makes one."));
+}
+
+void ClassWindow::showPupils()
+{
+    auto* dialog = new PupilsDialog(
+        className_,
+        [this](PupilsDialog::Work work, std::function<void(bool, const QString&)> then) {
+            onServer(std::move(work), std::move(then));
+        },
+        [this](const std::vector<std::pair<QString, QString>>& cards, QLabel* message) {
+            savePdf(tr("Save Sign-in Cards"), tr("Class %1 sign-in cards.pdf").arg(className_), message,
+                    [cards, className = className_](const QString& file, const Saved& saved) {
+                        QString error;
+                        saved(writeSignInCards(file, className, cards, error), error);
+                    });
+        },
+        this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &PupilsDialog::pupilsChanged, this, &ClassWindow::refresh);
+    dialog->open();
+    dialog->refresh();
 }
 
 void ClassWindow::showTeachers()

@@ -118,6 +118,7 @@ private:
     void askMovePupils();
     void askDeleteClass();
     void showTeachers();
+    void showPupils();
     // The class is no longer the teacher's (deleted, or handed on): the
     // next of `remaining`, the classes they have, is opened, or none.
     void leaveClass(QStringList remaining, const QString& said);
@@ -147,6 +148,7 @@ private:
     QPushButton* NewClassButton;
     QPushButton* DeleteClassButton;
     QPushButton* TeachersButton;
+    QPushButton* PupilsButton;
     // What is done to the pupils chosen: moved, deleted.
     QPushButton* PupilButton;
     QListWidget* AssignmentList;

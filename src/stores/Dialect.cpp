@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stores/Dialect.h"
 
+#include "stores/SignInSchema.h"
+
 #include "core/ProblemRecord.h"
 #include "core/PupilName.h"
 #include "rules/Steps.h"
@@ -108,9 +110,6 @@ QString digitCheck()
                                 " AND slip IN (%2) AND time_ms >= 0")
                      .arg(kinds.join(QStringLiteral(", ")), slips.join(QStringLiteral(", "))));
 }
-
-// The server's clock, in milliseconds since 1970, as SQL.
-const char* const kServerNow = "(extract(epoch FROM clock_timestamp()) * 1000)::bigint";
 
 // A trigger function of the schema's owner. One that runs with the owner's
 // rights (`definer`) can be reached by any computer that writes to the
@@ -323,6 +322,7 @@ public:
         case 14: return keepTriesAndSettings();
         case 15: return schoolOfClasses();
         case 16: return keepDepartedPupils();
+        case 17: return pupilSignInStep();
         default: return {};
         }
     }

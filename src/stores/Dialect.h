@@ -73,6 +73,9 @@ public:
 // multiplier, kind of step and slip (the table cell_counts). `schema`
 // ("public.") names the schema of the tables, where the statement must not
 // find anything else of that name; empty in a file.
+// The class server's clock, in milliseconds since 1970, as SQL.
+inline constexpr const char* kServerNow = "(extract(epoch FROM clock_timestamp()) * 1000)::bigint";
+
 // Whether the connection is to a class server (PostgreSQL), not a file.
 bool isClassServer(const QSqlDatabase& database);
 

@@ -375,7 +375,7 @@ namespace {
 
 bool migrateTo(QSqlDatabase& database, int from, int to, QString& error)
 {
-    static_assert(kSchemaVersion == 16, "a new schema version needs its step here");
+    static_assert(kSchemaVersion == 17, "a new schema version needs its step here");
     const Dialect& dialect = Dialect::of(database);
     for (int version = from + 1; version <= to; ++version) {
         if (!runStatements(database, dialect.stepBefore(version) + sharedStep(dialect, version), error))

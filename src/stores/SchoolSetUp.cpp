@@ -86,6 +86,14 @@ QStringList schoolGrants()
                        " public.zembrisk_report_set_aside(text, integer) TO %1")
             .arg(groups),
         QStringLiteral("GRANT SELECT ON public.set_aside_reports TO zembrisk_teachers"),
+        // Pupils sign in on the computers; the teachers give and reset their codes.
+        QStringLiteral("GRANT EXECUTE ON FUNCTION public.zembrisk_class_pupils(), public.zembrisk_bound_pupil(),"
+                       " public.zembrisk_may_add(bigint, bigint) TO %1")
+            .arg(groups),
+        QStringLiteral("GRANT EXECUTE ON FUNCTION public.zembrisk_sign_in(text, text), public.zembrisk_bind(text),"
+                       " public.zembrisk_sign_out() TO zembrisk_computers"),
+        QStringLiteral("GRANT EXECUTE ON FUNCTION public.zembrisk_new_code(text), public.zembrisk_unlock_pupil(text),"
+                       " public.zembrisk_end_sign_ins(text), public.zembrisk_sign_in_states() TO zembrisk_teachers"),
         QStringLiteral("GRANT EXECUTE ON FUNCTION public.zembrisk_my_classes(), public.zembrisk_owned_classes(),"
                        " public.zembrisk_hand_class(bigint, text), public.zembrisk_move_pupil(text, text)"
                        " TO zembrisk_teachers"),

@@ -72,6 +72,13 @@ public:
     bool handClass(const QString& teacher, QString& error) override;
     std::optional<int> setAsideOnComputers(QString& error) override;
 
+    // Pupils' codes, as the class's teacher gives them.
+    std::optional<std::vector<SignInState>> signInStates(QString& error) override;
+    std::optional<QString> addPupilWithCode(const QString& pupil, QString& error) override;
+    std::optional<QString> newCode(const QString& pupil, QString& error) override;
+    bool unlockPupil(const QString& pupil, QString& error) override;
+    std::optional<int> endSignIns(const QString& pupil, QString& error) override;
+
 private:
     using SqlStore::SqlStore;
 

@@ -1,0 +1,295 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "stores/SignInSchema.h"
+
+#include "stores/Dialect.h"
+
+namespace records {
+
+namespace {
+
+// What every function of the owner's here is made with: it runs with the
+// owner's rights, so nothing in it may be found through the caller's own
+// objects (the temporary schema comes last), and no one may call it until
+// it is granted.
+QStringList ownerFunction(const QString& signature, const QString& rest)
+{
+    return {QStringLiteral("CREATE FUNCTION public.%1 %2").arg(signature, rest),
+            QStringLiteral("ALTER FUNCTION public.%1 SECURITY DEFINER SET search_path = pg_catalog, public, pg_temp")
+                .arg(signature),
+            QStringLiteral("REVOKE ALL ON FUNCTION public.%1 FROM PUBLIC").arg(signature)};
+}
+
+QString withConstants(QString sql)
+{
+    return sql.replace(QLatin1String("NOW_MS"), QLatin1String(kServerNow))
+        .replace(QLatin1String("HASH_COST"), QString::number(kCodeHashCost))
+        .replace(QLatin1String("WRONG_BEFORE_LOCK"), QString::number(kWrongCodesBeforeLock))
+        .replace(QLatin1String("FIRST_LOCK_MS"), QString::number(kFirstLockSeconds * 1000))
+        .replace(QLatin1String("LONGEST_LOCK_MS"), QString::number(kLongestLockSeconds * 1000))
+        .replace(QLatin1String("WINDOW_MS"), QString::number(qint64(kOfflineWindowHours) * 3600 * 1000))
+        .replace(QLatin1String("SEND_AFTER_MS"), QString::number(qint64(kSendAfterWindowDays) * 86400 * 1000));
+}
+
+// The teacher's functions act on a pupil of the class the connection works
+// with, and only for a teacher of it.
+const char* const kTeachersPupil = R"sql(
+    IF public.zembrisk_current_class() IS NULL
+       OR public.zembrisk_current_class() NOT IN (SELECT public.zembrisk_my_classes()) THEN
+      RAISE EXCEPTION 'only a teacher of the class does this' USING ERRCODE = 'insufficient_privilege';
+    END IF;
+    SELECT id INTO found FROM public.pupils
+     WHERE class_id = public.zembrisk_current_class() AND name_key = public.zembrisk_name_key(pupil);
+    IF found IS NULL THEN
+      RAISE EXCEPTION 'the class has no pupil %', pupil USING ERRCODE = 'no_data_found';
+    END IF;
+)sql";
+
+}  // namespace
+
+QStringList pupilSignInStep()
+{
+    QStringList statements{
+        // The hashes and random values of the server's own cryptography
+        // library (a trusted extension: the database's owner may add it).
+        QStringLiteral("CREATE EXTENSION IF NOT EXISTS pgcrypto WITH SCHEMA public"),
+        QStringLiteral("DO $$ BEGIN IF (SELECT extnamespace FROM pg_extension WHERE extname = 'pgcrypto')"
+                       " <> 'public'::regnamespace THEN RAISE EXCEPTION 'pgcrypto is installed in another schema"
+                       " than public: the administrator moves it (ALTER EXTENSION pgcrypto SET SCHEMA public)';"
+                       " END IF; END $$"),
+        withConstants(QStringLiteral(R"sql(
+CREATE TABLE public.pupil_codes (
+  pupil_id BIGINT PRIMARY KEY REFERENCES public.pupils(id) ON DELETE CASCADE,
+  hash TEXT NOT NULL,
+  made_ms BIGINT NOT NULL DEFAULT NOW_MS,
+  wrong INTEGER NOT NULL DEFAULT 0,
+  locks INTEGER NOT NULL DEFAULT 0,
+  locked_until_ms BIGINT NOT NULL DEFAULT 0))sql")),
+        QStringLiteral(R"sql(
+CREATE TABLE public.pupil_sign_ins (
+  id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
+  pupil_id BIGINT NOT NULL REFERENCES public.pupils(id) ON DELETE CASCADE,
+  computer TEXT NOT NULL,
+  secret_hash BYTEA NOT NULL UNIQUE,
+  token_hash BYTEA NOT NULL UNIQUE,
+  began_ms BIGINT NOT NULL,
+  ends_ms BIGINT NOT NULL,
+  signed_out_ms BIGINT,
+  revoked_ms BIGINT))sql"),
+        QStringLiteral("CREATE INDEX sign_ins_by_pupil ON public.pupil_sign_ins(pupil_id)"),
+        QStringLiteral(R"sql(
+CREATE TABLE public.session_bindings (
+  pid INTEGER PRIMARY KEY,
+  nonce TEXT NOT NULL,
+  sign_in_id BIGINT NOT NULL REFERENCES public.pupil_sign_ins(id) ON DELETE CASCADE,
+  by_token BOOLEAN NOT NULL))sql"),
+    };
+    // No policy: no role but the owner reads or writes them.
+    for (const char* table : {"pupil_codes", "pupil_sign_ins", "session_bindings"})
+        statements << QStringLiteral("ALTER TABLE public.%1 ENABLE ROW LEVEL SECURITY").arg(QLatin1String(table));
+
+    // The sign-in this connection is bound to, if any: the binding's row
+    // for this process whose random value the connection's own setting
+    // holds, made by this computer's login.
+    statements += ownerFunction(QStringLiteral("zembrisk_bound_sign_in()"), QStringLiteral(R"sql(
+RETURNS public.pupil_sign_ins LANGUAGE sql STABLE AS $f$
+  SELECT s.* FROM public.session_bindings b JOIN public.pupil_sign_ins s ON s.id = b.sign_in_id
+   WHERE b.pid = pg_backend_pid() AND b.nonce = current_setting('zembrisk.binding', true)
+     AND NOT b.by_token AND s.computer = session_user
+$f$)sql"));
+    // The pupil whose records this connection may read: bound by the
+    // session secret of a sign-in not ended.
+    statements += ownerFunction(QStringLiteral("zembrisk_bound_pupil()"), withConstants(QStringLiteral(R"sql(
+RETURNS bigint LANGUAGE sql STABLE AS $f$
+  SELECT s.pupil_id FROM public.session_bindings b JOIN public.pupil_sign_ins s ON s.id = b.sign_in_id
+   WHERE b.pid = pg_backend_pid() AND b.nonce = current_setting('zembrisk.binding', true)
+     AND NOT b.by_token AND s.computer = session_user AND s.signed_out_ms IS NULL AND s.revoked_ms IS NULL
+     AND NOW_MS < s.ends_ms
+$f$)sql")));
+    // Whether this connection may add work of `pupil` done at `at_ms`:
+    // bound by that pupil's sign-in, the work timed in its window; by its
+    // session secret while the sign-in lasts, by its offline token until
+    // some days after the window, unless the teacher revoked it.
+    statements += ownerFunction(QStringLiteral("zembrisk_may_add(pupil bigint, at_ms bigint)"),
+                                withConstants(QStringLiteral(R"sql(
+RETURNS boolean LANGUAGE sql STABLE AS $f$
+  SELECT coalesce((SELECT at_ms BETWEEN s.began_ms AND s.ends_ms
+                     AND CASE WHEN b.by_token THEN NOW_MS < s.ends_ms + SEND_AFTER_MS
+                              ELSE s.signed_out_ms IS NULL AND NOW_MS < s.ends_ms END
+                     FROM public.session_bindings b JOIN public.pupil_sign_ins s ON s.id = b.sign_in_id
+                    WHERE b.pid = pg_backend_pid() AND b.nonce = current_setting('zembrisk.binding', true)
+                      AND s.computer = session_user AND s.pupil_id = pupil AND s.revoked_ms IS NULL), false)
+$f$)sql")));
+
+    // Binds this connection to the sign-in whose session secret or offline
+    // token is given (any binding of before ends first): what it may do
+    // now, 'session' or 'token', or why not, 'revoked', 'ended' or 'unknown'.
+    statements += ownerFunction(QStringLiteral("zembrisk_bind(secret text)"), withConstants(QStringLiteral(R"sql(
+RETURNS text LANGUAGE plpgsql VOLATILE AS $f$
+DECLARE
+  given bytea := public.digest(coalesce(secret, ''), 'sha256');
+  entry public.pupil_sign_ins;
+  nonce text;
+  now_ms bigint := NOW_MS;
+BEGIN
+  DELETE FROM public.session_bindings
+   WHERE pid = pg_backend_pid() OR pid NOT IN (SELECT a.pid FROM pg_stat_activity a);
+  PERFORM set_config('zembrisk.binding', '', false);
+  SELECT * INTO entry FROM public.pupil_sign_ins
+   WHERE (secret_hash = given OR token_hash = given) AND computer = session_user;
+  IF entry.id IS NULL THEN RETURN 'unknown'; END IF;
+  IF entry.revoked_ms IS NOT NULL THEN RETURN 'revoked'; END IF;
+  IF entry.secret_hash = given AND (entry.signed_out_ms IS NOT NULL OR now_ms >= entry.ends_ms)
+     OR entry.token_hash = given AND now_ms >= entry.ends_ms + SEND_AFTER_MS THEN
+    RETURN 'ended';
+  END IF;
+  nonce := encode(public.gen_random_bytes(16), 'hex');
+  INSERT INTO public.session_bindings (pid, nonce, sign_in_id, by_token)
+    VALUES (pg_backend_pid(), nonce, entry.id, entry.token_hash = given);
+  PERFORM set_config('zembrisk.binding', nonce, false);
+  RETURN CASE WHEN entry.token_hash = given THEN 'token' ELSE 'session' END;
+END $f$)sql")));
+
+    // Signs the pupil of the class the connection works with in, by their
+    // code: 'signed in' with the session secret and the offline token (the
+    // connection bound by the secret at once) and the window's times;
+    // 'wrong', 'locked' (with the seconds to wait), 'no code' or 'unknown'.
+    // Wrong codes are counted per pupil whichever computer asks: after
+    // five in a row the sign-in is refused for a minute, twice as long
+    // after each further five, up to a quarter hour; a right code starts
+    // the count again.
+    statements += ownerFunction(
+        QStringLiteral("zembrisk_sign_in(pupil text, code text, OUT outcome text, OUT wait_seconds integer,"
+                       " OUT session_secret text, OUT offline_token text, OUT window_from_ms bigint,"
+                       " OUT window_to_ms bigint)"),
+        withConstants(QStringLiteral(R"sql(
+LANGUAGE plpgsql VOLATILE AS $f$
+DECLARE
+  found bigint;
+  kept public.pupil_codes;
+  now_ms bigint := NOW_MS;
+  lock_ms bigint;
+BEGIN
+  SELECT id INTO found FROM public.pupils
+   WHERE class_id = public.zembrisk_current_class() AND name_key = public.zembrisk_name_key(pupil);
+  IF found IS NULL THEN outcome := 'unknown'; RETURN; END IF;
+  SELECT * INTO kept FROM public.pupil_codes WHERE pupil_id = found FOR UPDATE;
+  IF kept.pupil_id IS NULL THEN outcome := 'no code'; RETURN; END IF;
+  IF kept.locked_until_ms > now_ms THEN
+    outcome := 'locked';
+    wait_seconds := ceil((kept.locked_until_ms - now_ms) / 1000.0);
+    RETURN;
+  END IF;
+  IF code IS NULL OR code !~ '^[0-9]{6}$' OR public.crypt(code, kept.hash) <> kept.hash THEN
+    IF kept.wrong + 1 < WRONG_BEFORE_LOCK THEN
+      UPDATE public.pupil_codes SET wrong = wrong + 1 WHERE pupil_id = found;
+      outcome := 'wrong';
+      RETURN;
+    END IF;
+    lock_ms := least(FIRST_LOCK_MS * power(2, least(kept.locks, 20))::bigint, LONGEST_LOCK_MS);
+    UPDATE public.pupil_codes SET wrong = 0, locks = locks + 1, locked_until_ms = now_ms + lock_ms
+     WHERE pupil_id = found;
+    outcome := 'locked';
+    wait_seconds := lock_ms / 1000;
+    RETURN;
+  END IF;
+  UPDATE public.pupil_codes SET wrong = 0, locks = 0 WHERE pupil_id = found;
+  session_secret := encode(public.gen_random_bytes(16), 'hex');
+  offline_token := encode(public.gen_random_bytes(16), 'hex');
+  window_from_ms := now_ms;
+  window_to_ms := now_ms + WINDOW_MS;
+  INSERT INTO public.pupil_sign_ins (pupil_id, computer, secret_hash, token_hash, began_ms, ends_ms)
+    VALUES (found, session_user, public.digest(session_secret, 'sha256'), public.digest(offline_token, 'sha256'),
+            window_from_ms, window_to_ms);
+  PERFORM public.zembrisk_bind(session_secret);
+  outcome := 'signed in';
+END $f$)sql")));
+
+    // Ends the sign-in this connection is bound to by its session secret
+    // (its offline token still sends what was done in it) and the binding.
+    statements += ownerFunction(QStringLiteral("zembrisk_sign_out()"), withConstants(QStringLiteral(R"sql(
+RETURNS void LANGUAGE plpgsql VOLATILE AS $f$
+BEGIN
+  UPDATE public.pupil_sign_ins SET signed_out_ms = NOW_MS
+   WHERE id = (public.zembrisk_bound_sign_in()).id AND signed_out_ms IS NULL;
+  DELETE FROM public.session_bindings WHERE pid = pg_backend_pid();
+  PERFORM set_config('zembrisk.binding', '', false);
+END $f$)sql")));
+
+    // The names of the pupils of the class the connection works with, for
+    // a computer to offer them; nothing else of theirs.
+    statements += ownerFunction(QStringLiteral("zembrisk_class_pupils()"), QStringLiteral(R"sql(
+RETURNS SETOF text LANGUAGE sql STABLE AS $f$
+  SELECT name FROM public.pupils WHERE class_id = public.zembrisk_current_class() ORDER BY name_key, id
+$f$)sql"));
+
+    // The teacher's: a new code for a pupil (made here from the server's
+    // random source, returned once and kept only as its hash), which ends
+    // every sign-in of theirs and the wait after wrong codes.
+    statements += ownerFunction(QStringLiteral("zembrisk_new_code(pupil text)"), withConstants(QStringLiteral(R"sql(
+RETURNS text LANGUAGE plpgsql VOLATILE AS $f$
+DECLARE
+  found bigint;
+  drawn bigint;
+  code text;
+BEGIN
+)sql") + QLatin1String(kTeachersPupil)
+                                                                                                 + QStringLiteral(R"sql(
+  -- Six digits, each code as likely as any other: draws above the last
+  -- whole million of 32 bits are drawn again.
+  LOOP
+    drawn := ('x' || encode(public.gen_random_bytes(4), 'hex'))::bit(32)::bigint;
+    EXIT WHEN drawn < 4294000000;
+  END LOOP;
+  code := lpad((drawn % 1000000)::text, 6, '0');
+  INSERT INTO public.pupil_codes (pupil_id, hash) VALUES (found, public.crypt(code, public.gen_salt('bf', HASH_COST)))
+    ON CONFLICT (pupil_id) DO UPDATE SET hash = excluded.hash, made_ms = excluded.made_ms, wrong = 0, locks = 0,
+      locked_until_ms = 0;
+  UPDATE public.pupil_sign_ins SET revoked_ms = NOW_MS WHERE pupil_id = found AND revoked_ms IS NULL;
+  RETURN code;
+END $f$)sql")));
+    // The teacher's: the wait after wrong codes ended, the code kept.
+    statements += ownerFunction(QStringLiteral("zembrisk_unlock_pupil(pupil text)"), QStringLiteral(R"sql(
+RETURNS void LANGUAGE plpgsql VOLATILE AS $f$
+DECLARE found bigint;
+BEGIN
+)sql") + QLatin1String(kTeachersPupil) + QStringLiteral(R"sql(
+  UPDATE public.pupil_codes SET wrong = 0, locks = 0, locked_until_ms = 0 WHERE pupil_id = found;
+END $f$)sql"));
+    // The teacher's: every sign-in of the pupil ended, their offline
+    // tokens with them; how many were still in use.
+    statements += ownerFunction(QStringLiteral("zembrisk_end_sign_ins(pupil text)"),
+                                withConstants(QStringLiteral(R"sql(
+RETURNS integer LANGUAGE plpgsql VOLATILE AS $f$
+DECLARE found bigint; ended integer;
+BEGIN
+)sql") + QLatin1String(kTeachersPupil)
+                                              + QStringLiteral(R"sql(
+  UPDATE public.pupil_sign_ins SET revoked_ms = NOW_MS WHERE pupil_id = found AND revoked_ms IS NULL
+     AND NOW_MS < ends_ms + SEND_AFTER_MS;
+  GET DIAGNOSTICS ended = ROW_COUNT;
+  RETURN ended;
+END $f$)sql")));
+    // The teacher's: for each pupil of the class, whether they have a code,
+    // until when their sign-in is refused after wrong codes, and how many of
+    // their sign-ins may still send work.
+    statements += ownerFunction(
+        QStringLiteral("zembrisk_sign_in_states()"), withConstants(QStringLiteral(R"sql(
+RETURNS TABLE (pupil text, has_code boolean, locked_until_ms bigint, sign_ins integer)
+LANGUAGE plpgsql STABLE AS $f$
+BEGIN
+  IF public.zembrisk_current_class() IS NULL
+     OR public.zembrisk_current_class() NOT IN (SELECT public.zembrisk_my_classes()) THEN
+    RAISE EXCEPTION 'only a teacher of the class does this' USING ERRCODE = 'insufficient_privilege';
+  END IF;
+  RETURN QUERY
+    SELECT u.name, c.pupil_id IS NOT NULL,
+           CASE WHEN c.locked_until_ms > NOW_MS THEN c.locked_until_ms ELSE 0 END,
+           (SELECT count(*)::integer FROM public.pupil_sign_ins s WHERE s.pupil_id = u.id AND s.revoked_ms IS NULL
+               AND NOW_MS < s.ends_ms + SEND_AFTER_MS)
+      FROM public.pupils u LEFT JOIN public.pupil_codes c ON c.pupil_id = u.id
+     WHERE u.class_id = public.zembrisk_current_class() ORDER BY u.name_key, u.id;
+END $f$)sql")));
+    return statements;
+}
+
+}  // namespace records
