@@ -359,6 +359,10 @@
         <source>The tutor will speak %1 when it starts again.</source>
         <translation>Gewählte Sprache: %1. Sie gilt, wenn das Lernprogramm wieder startet.</translation>
     </message>
+    <message>
+        <source>Sign &amp;Out</source>
+        <translation>&amp;Abmelden</translation>
+    </message>
 </context>
 <context>
     <name>app</name>
@@ -529,6 +533,14 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
     <message>
         <source>--export-pupil needs the pupil whose records it writes: --pupil NAME.</source>
         <translation>--export-pupil braucht den Schüler, dessen Aufzeichnungen es schreibt: --pupil NAME.</translation>
+    </message>
+    <message>
+        <source>Adds the pupil NAME to the class (--class with --class-name) and prints the code they sign in with, and ends.</source>
+        <translation>Nimmt den Schüler NAME in die Klasse auf (--class mit --class-name), gibt den Code aus, mit dem er sich anmeldet, und endet.</translation>
+    </message>
+    <message>
+        <source>--add-pupil adds a pupil to a class: --class ADDRESS --class-name NAME.</source>
+        <translation>--add-pupil nimmt einen Schüler in eine Klasse auf: --class ADRESSE --class-name NAME.</translation>
     </message>
 </context>
 <context>
@@ -1382,6 +1394,22 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
         <source>The class %1 is %2&apos;s now.</source>
         <translation>Die Klasse %1 gehört jetzt zu %2.</translation>
     </message>
+    <message>
+        <source>The class&apos;s pupils and their sign-in codes: add and rename pupils, new codes, sign-in cards</source>
+        <translation>Die Schüler der Klasse und ihre Anmeldecodes: Schüler hinzufügen und umbenennen, neue Codes, Anmeldekarten</translation>
+    </message>
+    <message>
+        <source>Save Sign-in Cards</source>
+        <translation>Anmeldekarten speichern</translation>
+    </message>
+    <message>
+        <source>Class %1 sign-in cards.pdf</source>
+        <translation>Klasse %1 Anmeldekarten.pdf</translation>
+    </message>
+    <message>
+        <source>Pupils and &amp;Codes...</source>
+        <translation>Schüler und C&amp;odes...</translation>
+    </message>
 </context>
 <context>
     <name>progress::MasteryMap</name>
@@ -1692,6 +1720,154 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
     </message>
 </context>
 <context>
+    <name>progress::PupilsDialog</name>
+    <message>
+        <source>Pupils of %1</source>
+        <translation>Schüler der Klasse %1</translation>
+    </message>
+    <message>
+        <source>Pupils of the class and their sign-in codes</source>
+        <translation>Schüler der Klasse und ihre Anmeldecodes</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Schüler</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Sign-in</source>
+        <translation>Anmeldung</translation>
+    </message>
+    <message>
+        <source>&amp;Pupils (a code shows here once, when it is made):</source>
+        <translation>&amp;Schüler (ein Code steht hier einmal, wenn er gemacht wird):</translation>
+    </message>
+    <message>
+        <source>Name of a pupil to add</source>
+        <translation>Name eines neuen Schülers</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Adds the pupil named, with a new code</source>
+        <translation>Nimmt den genannten Schüler mit einem neuen Code auf</translation>
+    </message>
+    <message>
+        <source>Re&amp;name...</source>
+        <translation>&amp;Umbenennen...</translation>
+    </message>
+    <message>
+        <source>Gives the pupil chosen another name</source>
+        <translation>Gibt dem gewählten Schüler einen anderen Namen</translation>
+    </message>
+    <message>
+        <source>New &amp;Code</source>
+        <translation>Neuer &amp;Code</translation>
+    </message>
+    <message>
+        <source>Makes a new code for each pupil chosen; their old code stops working</source>
+        <translation>Macht für jeden gewählten Schüler einen neuen Code; der alte gilt nicht mehr</translation>
+    </message>
+    <message>
+        <source>&amp;Let Sign In</source>
+        <translation>Anmelden &amp;lassen</translation>
+    </message>
+    <message>
+        <source>Lets the pupils chosen sign in again at once after wrong codes, with their code</source>
+        <translation>Lässt die gewählten Schüler nach falschen Codes sofort wieder mit ihrem Code anmelden</translation>
+    </message>
+    <message>
+        <source>&amp;End Sign-ins</source>
+        <translation>Anmeldungen &amp;beenden</translation>
+    </message>
+    <message>
+        <source>Ends every sign-in of the pupils chosen; work not yet sent from them is kept aside</source>
+        <translation>Beendet jede Anmeldung der gewählten Schüler; noch nicht geschickte Arbeit daraus wird beiseitegelegt</translation>
+    </message>
+    <message>
+        <source>&amp;Sign-in Cards...</source>
+        <translation>Anmelde&amp;karten...</translation>
+    </message>
+    <message>
+        <source>Makes new codes for the pupils chosen, or the whole class, and saves a page of cards with each name and code as a PDF file</source>
+        <translation>Macht neue Codes für die gewählten Schüler oder die ganze Klasse und speichert eine Seite mit Karten mit jedem Namen und Code als PDF-Datei</translation>
+    </message>
+    <message>
+        <source>given</source>
+        <translation>vergeben</translation>
+    </message>
+    <message>
+        <source>no code yet</source>
+        <translation>noch kein Code</translation>
+    </message>
+    <message>
+        <source>locked after wrong codes until %1</source>
+        <translation>nach falschen Codes gesperrt bis %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln sign-in(s) may still send work</source>
+        <translation>
+            <numerusform>%Ln Anmeldung kann noch Arbeit schicken</numerusform>
+            <numerusform>%Ln Anmeldungen können noch Arbeit schicken</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose one pupil in the list first.</source>
+        <translation>Wähle zuerst einen Schüler in der Liste.</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>%1 umbenennen</translation>
+    </message>
+    <message>
+        <source>&amp;New name for %1:</source>
+        <translation>&amp;Neuer Name für %1:</translation>
+    </message>
+    <message>
+        <source>Choose the pupils in the list first.</source>
+        <translation>Wähle zuerst die Schüler in der Liste.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Make new codes for %Ln pupil(s) and save their cards? Their old codes stop working, and each sign-in of theirs ends.</source>
+        <translation>
+            <numerusform>Einen neuen Code für %Ln Schüler machen und die Karte speichern? Der alte Code gilt nicht mehr, und jede Anmeldung endet.</numerusform>
+            <numerusform>Neue Codes für %Ln Schüler machen und ihre Karten speichern? Die alten Codes gelten nicht mehr, und jede ihrer Anmeldungen endet.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Make a new code for %1? The old one stops working, and each sign-in of theirs ends.</source>
+        <translation>Einen neuen Code für %1 machen? Der alte gilt nicht mehr, und jede Anmeldung endet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln sign-in(s) ended.</source>
+        <translation>
+            <numerusform>%Ln Anmeldung beendet.</numerusform>
+            <numerusform>%Ln Anmeldungen beendet.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sign-in cards of %1</source>
+        <translation>Anmeldekarten der Klasse %1</translation>
+    </message>
+    <message>
+        <source>Class %1</source>
+        <translation>Klasse %1</translation>
+    </message>
+    <message>
+        <source>Choose your name, then type your code.</source>
+        <translation>Wähle deinen Namen, dann tippe deinen Code.</translation>
+    </message>
+</context>
+<context>
     <name>progress::ScrollingWindow</name>
     <message>
         <source>CSV files (*.csv)</source>
@@ -1732,6 +1908,67 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
     <message>
         <source>Pr&amp;int Report...</source>
         <translation>Bericht dr&amp;ucken...</translation>
+    </message>
+</context>
+<context>
+    <name>progress::SignInDialog</name>
+    <message numerus="yes">
+        <source>Too many wrong codes. Wait %n minute(s) and try again, or ask your teacher.</source>
+        <translation>
+            <numerusform>Zu viele falsche Codes. Warte %n Minute und versuch es noch einmal, oder frag deine Lehrkraft.</numerusform>
+            <numerusform>Zu viele falsche Codes. Warte %n Minuten und versuch es noch einmal, oder frag deine Lehrkraft.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Your code</source>
+        <translation>Dein Code</translation>
+    </message>
+    <message>
+        <source>The six digits your teacher gave you</source>
+        <translation>Die sechs Ziffern von deiner Lehrkraft</translation>
+    </message>
+    <message>
+        <source>Type your &amp;code:</source>
+        <translation>Tippe deinen &amp;Code:</translation>
+    </message>
+    <message>
+        <source>Delete the last digit</source>
+        <translation>Letzte Ziffer löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Sign In</source>
+        <translation>&amp;Anmelden</translation>
+    </message>
+    <message>
+        <source>Your code has six digits.</source>
+        <translation>Dein Code hat sechs Ziffern.</translation>
+    </message>
+    <message>
+        <source>Checking your code...</source>
+        <translation>Dein Code wird geprüft...</translation>
+    </message>
+    <message>
+        <source>That code is not right. Try again, or ask your teacher.</source>
+        <translation>Dieser Code stimmt nicht. Versuch es noch einmal, oder frag deine Lehrkraft.</translation>
+    </message>
+    <message>
+        <source>You have no code yet. Ask your teacher for one.</source>
+        <translation>Du hast noch keinen Code. Frag deine Lehrkraft danach.</translation>
+    </message>
+    <message>
+        <source>Your teacher has not put you in this class yet. Ask your teacher.</source>
+        <translation>Deine Lehrkraft hat dich noch nicht in diese Klasse aufgenommen. Frag deine Lehrkraft.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The class server cannot be reached, and you have not signed in on this computer in the last %n hour(s). Ask your teacher.</source>
+        <translation>
+            <numerusform>Der Klassenserver ist nicht erreichbar, und du hast dich in der letzten %n Stunde nicht an diesem Computer angemeldet. Frag deine Lehrkraft.</numerusform>
+            <numerusform>Der Klassenserver ist nicht erreichbar, und du hast dich in den letzten %n Stunden nicht an diesem Computer angemeldet. Frag deine Lehrkraft.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2014,6 +2251,34 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
     <message>
         <source>The school deleted the class %1: this computer keeps its entries for it.</source>
         <translation>Die Schule hat die Klasse %1 gelöscht: Dieser Computer bewahrt seine Einträge für sie auf.</translation>
+    </message>
+    <message>
+        <source>the teacher ended the sign-in it was done in</source>
+        <translation>die Lehrkraft hat die Anmeldung beendet, in der es gemacht wurde</translation>
+    </message>
+    <message>
+        <source>the sign-in it was done in is too old to send</source>
+        <translation>die Anmeldung, in der es gemacht wurde, ist zu alt zum Schicken</translation>
+    </message>
+    <message>
+        <source>it was done before pupils signed in on this computer</source>
+        <translation>es wurde gemacht, bevor sich Schüler an diesem Computer angemeldet haben</translation>
+    </message>
+    <message>
+        <source>the class server does not know the sign-in it was done in</source>
+        <translation>der Klassenserver kennt die Anmeldung nicht, in der es gemacht wurde</translation>
+    </message>
+    <message>
+        <source>Only a teacher of the class may do that.</source>
+        <translation>Das darf nur eine Lehrkraft der Klasse.</translation>
+    </message>
+    <message>
+        <source>The class server&apos;s records are older than this program: the school&apos;s administrator brings them up to date (--set-up-school).</source>
+        <translation>Die Aufzeichnungen auf dem Klassenserver sind älter als dieses Programm: die Verwaltung der Schule bringt sie auf den neuesten Stand (--set-up-school).</translation>
+    </message>
+    <message>
+        <source>The class has a pupil called %1 already.</source>
+        <translation>Die Klasse hat schon einen Schüler namens %1.</translation>
     </message>
 </context>
 <context>

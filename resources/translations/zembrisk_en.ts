@@ -98,6 +98,47 @@
     </message>
 </context>
 <context>
+    <name>progress::PupilsDialog</name>
+    <message numerus="yes">
+        <source>%Ln sign-in(s) may still send work</source>
+        <translation>
+            <numerusform>%Ln sign-in may still send work</numerusform>
+            <numerusform>%Ln sign-ins may still send work</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Make new codes for %Ln pupil(s) and save their cards? Their old codes stop working, and each sign-in of theirs ends.</source>
+        <translation>
+            <numerusform>Make a new code for %Ln pupil and save their card? Their old code stops working, and each sign-in of theirs ends.</numerusform>
+            <numerusform>Make new codes for %Ln pupils and save their cards? Their old codes stop working, and each sign-in of theirs ends.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln sign-in(s) ended.</source>
+        <translation>
+            <numerusform>%Ln sign-in ended.</numerusform>
+            <numerusform>%Ln sign-ins ended.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>progress::SignInDialog</name>
+    <message numerus="yes">
+        <source>Too many wrong codes. Wait %n minute(s) and try again, or ask your teacher.</source>
+        <translation>
+            <numerusform>Too many wrong codes. Wait %n minute and try again, or ask your teacher.</numerusform>
+            <numerusform>Too many wrong codes. Wait %n minutes and try again, or ask your teacher.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The class server cannot be reached, and you have not signed in on this computer in the last %n hour(s). Ask your teacher.</source>
+        <translation>
+            <numerusform>The class server cannot be reached, and you have not signed in on this computer in the last %n hour. Ask your teacher.</numerusform>
+            <numerusform>The class server cannot be reached, and you have not signed in on this computer in the last %n hours. Ask your teacher.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>records</name>
     <message numerus="yes">
         <source>The class server refused %n entries; they are kept on this computer (%1).</source>

@@ -359,6 +359,10 @@
         <source>The tutor will speak %1 when it starts again.</source>
         <translation>Idioma elegido: %1. Se usará cuando el tutor vuelva a empezar.</translation>
     </message>
+    <message>
+        <source>Sign &amp;Out</source>
+        <translation>Cerrar &amp;sesión</translation>
+    </message>
 </context>
 <context>
     <name>app</name>
@@ -529,6 +533,14 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
     <message>
         <source>--export-pupil needs the pupil whose records it writes: --pupil NAME.</source>
         <translation>--export-pupil necesita el alumno cuyo registro escribe: --pupil NOMBRE.</translation>
+    </message>
+    <message>
+        <source>Adds the pupil NAME to the class (--class with --class-name) and prints the code they sign in with, and ends.</source>
+        <translation>Añade el alumno NOMBRE a la clase (--class con --class-name), escribe el código con el que inicia sesión y termina.</translation>
+    </message>
+    <message>
+        <source>--add-pupil adds a pupil to a class: --class ADDRESS --class-name NAME.</source>
+        <translation>--add-pupil añade un alumno a una clase: --class DIRECCIÓN --class-name NOMBRE.</translation>
     </message>
 </context>
 <context>
@@ -1382,6 +1394,22 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
         <source>The class %1 is %2&apos;s now.</source>
         <translation>La clase %1 es ahora de %2.</translation>
     </message>
+    <message>
+        <source>The class&apos;s pupils and their sign-in codes: add and rename pupils, new codes, sign-in cards</source>
+        <translation>Los alumnos de la clase y sus códigos de acceso: añadir y renombrar alumnos, códigos nuevos, tarjetas de acceso</translation>
+    </message>
+    <message>
+        <source>Save Sign-in Cards</source>
+        <translation>Guardar las tarjetas de acceso</translation>
+    </message>
+    <message>
+        <source>Class %1 sign-in cards.pdf</source>
+        <translation>Clase %1 tarjetas de acceso.pdf</translation>
+    </message>
+    <message>
+        <source>Pupils and &amp;Codes...</source>
+        <translation>Alumnos y &amp;códigos...</translation>
+    </message>
 </context>
 <context>
     <name>progress::MasteryMap</name>
@@ -1692,6 +1720,154 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
     </message>
 </context>
 <context>
+    <name>progress::PupilsDialog</name>
+    <message>
+        <source>Pupils of %1</source>
+        <translation>Alumnos de %1</translation>
+    </message>
+    <message>
+        <source>Pupils of the class and their sign-in codes</source>
+        <translation>Alumnos de la clase y sus códigos de acceso</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Sign-in</source>
+        <translation>Acceso</translation>
+    </message>
+    <message>
+        <source>&amp;Pupils (a code shows here once, when it is made):</source>
+        <translation>&amp;Alumnos (un código se ve aquí una vez, cuando se crea):</translation>
+    </message>
+    <message>
+        <source>Name of a pupil to add</source>
+        <translation>Nombre de un alumno para añadir</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Añadir</translation>
+    </message>
+    <message>
+        <source>Adds the pupil named, with a new code</source>
+        <translation>Añade el alumno nombrado, con un código nuevo</translation>
+    </message>
+    <message>
+        <source>Re&amp;name...</source>
+        <translation>&amp;Cambiar nombre...</translation>
+    </message>
+    <message>
+        <source>Gives the pupil chosen another name</source>
+        <translation>Da otro nombre al alumno elegido</translation>
+    </message>
+    <message>
+        <source>New &amp;Code</source>
+        <translation>Código &amp;nuevo</translation>
+    </message>
+    <message>
+        <source>Makes a new code for each pupil chosen; their old code stops working</source>
+        <translation>Crea un código nuevo para cada alumno elegido; el anterior deja de valer</translation>
+    </message>
+    <message>
+        <source>&amp;Let Sign In</source>
+        <translation>&amp;Dejar entrar</translation>
+    </message>
+    <message>
+        <source>Lets the pupils chosen sign in again at once after wrong codes, with their code</source>
+        <translation>Deja que los alumnos elegidos vuelvan a entrar enseguida tras códigos equivocados, con su código</translation>
+    </message>
+    <message>
+        <source>&amp;End Sign-ins</source>
+        <translation>&amp;Terminar los accesos</translation>
+    </message>
+    <message>
+        <source>Ends every sign-in of the pupils chosen; work not yet sent from them is kept aside</source>
+        <translation>Termina cada acceso de los alumnos elegidos; el trabajo aún no enviado se aparta</translation>
+    </message>
+    <message>
+        <source>&amp;Sign-in Cards...</source>
+        <translation>&amp;Tarjetas de acceso...</translation>
+    </message>
+    <message>
+        <source>Makes new codes for the pupils chosen, or the whole class, and saves a page of cards with each name and code as a PDF file</source>
+        <translation>Crea códigos nuevos para los alumnos elegidos, o toda la clase, y guarda una página de tarjetas con cada nombre y código como archivo PDF</translation>
+    </message>
+    <message>
+        <source>given</source>
+        <translation>dado</translation>
+    </message>
+    <message>
+        <source>no code yet</source>
+        <translation>aún sin código</translation>
+    </message>
+    <message>
+        <source>locked after wrong codes until %1</source>
+        <translation>bloqueado tras códigos equivocados hasta las %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln sign-in(s) may still send work</source>
+        <translation>
+            <numerusform>%Ln acceso aún puede enviar trabajo</numerusform>
+            <numerusform>%Ln accesos aún pueden enviar trabajo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose one pupil in the list first.</source>
+        <translation>Elige primero un alumno de la lista.</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>Cambiar el nombre de %1</translation>
+    </message>
+    <message>
+        <source>&amp;New name for %1:</source>
+        <translation>&amp;Nombre nuevo para %1:</translation>
+    </message>
+    <message>
+        <source>Choose the pupils in the list first.</source>
+        <translation>Elige primero los alumnos de la lista.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Make new codes for %Ln pupil(s) and save their cards? Their old codes stop working, and each sign-in of theirs ends.</source>
+        <translation>
+            <numerusform>¿Crear un código nuevo para %Ln alumno y guardar su tarjeta? El código anterior deja de valer, y termina cada uno de sus accesos.</numerusform>
+            <numerusform>¿Crear códigos nuevos para %Ln alumnos y guardar sus tarjetas? Los códigos anteriores dejan de valer, y termina cada uno de sus accesos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Make a new code for %1? The old one stops working, and each sign-in of theirs ends.</source>
+        <translation>¿Crear un código nuevo para %1? El anterior deja de valer, y termina cada acceso.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln sign-in(s) ended.</source>
+        <translation>
+            <numerusform>%Ln acceso terminado.</numerusform>
+            <numerusform>%Ln accesos terminados.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sign-in cards of %1</source>
+        <translation>Tarjetas de acceso de %1</translation>
+    </message>
+    <message>
+        <source>Class %1</source>
+        <translation>Clase %1</translation>
+    </message>
+    <message>
+        <source>Choose your name, then type your code.</source>
+        <translation>Elige tu nombre y luego escribe tu código.</translation>
+    </message>
+</context>
+<context>
     <name>progress::ScrollingWindow</name>
     <message>
         <source>CSV files (*.csv)</source>
@@ -1732,6 +1908,67 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
     <message>
         <source>Saved in %1.</source>
         <translation>Guardado en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>progress::SignInDialog</name>
+    <message numerus="yes">
+        <source>Too many wrong codes. Wait %n minute(s) and try again, or ask your teacher.</source>
+        <translation>
+            <numerusform>Demasiados códigos equivocados. Espera %n minuto y vuelve a intentarlo, o pregunta a tu profesor.</numerusform>
+            <numerusform>Demasiados códigos equivocados. Espera %n minutos y vuelve a intentarlo, o pregunta a tu profesor.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Your code</source>
+        <translation>Tu código</translation>
+    </message>
+    <message>
+        <source>The six digits your teacher gave you</source>
+        <translation>Las seis cifras que te dio tu profesor</translation>
+    </message>
+    <message>
+        <source>Type your &amp;code:</source>
+        <translation>Escribe tu &amp;código:</translation>
+    </message>
+    <message>
+        <source>Delete the last digit</source>
+        <translation>Borrar la última cifra</translation>
+    </message>
+    <message>
+        <source>&amp;Sign In</source>
+        <translation>&amp;Entrar</translation>
+    </message>
+    <message>
+        <source>Your code has six digits.</source>
+        <translation>Tu código tiene seis cifras.</translation>
+    </message>
+    <message>
+        <source>Checking your code...</source>
+        <translation>Comprobando tu código...</translation>
+    </message>
+    <message>
+        <source>That code is not right. Try again, or ask your teacher.</source>
+        <translation>Ese código no es correcto. Inténtalo otra vez, o pregunta a tu profesor.</translation>
+    </message>
+    <message>
+        <source>You have no code yet. Ask your teacher for one.</source>
+        <translation>Todavía no tienes código. Pídele uno a tu profesor.</translation>
+    </message>
+    <message>
+        <source>Your teacher has not put you in this class yet. Ask your teacher.</source>
+        <translation>Tu profesor todavía no te ha puesto en esta clase. Pregúntale.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The class server cannot be reached, and you have not signed in on this computer in the last %n hour(s). Ask your teacher.</source>
+        <translation>
+            <numerusform>No se puede llegar al servidor de la clase, y no has entrado en este ordenador en la última %n hora. Pregunta a tu profesor.</numerusform>
+            <numerusform>No se puede llegar al servidor de la clase, y no has entrado en este ordenador en las últimas %n horas. Pregunta a tu profesor.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2014,6 +2251,34 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
     <message>
         <source>The school deleted the class %1: this computer keeps its entries for it.</source>
         <translation>La escuela ha eliminado la clase %1: este ordenador guarda lo que tenía para ella.</translation>
+    </message>
+    <message>
+        <source>the teacher ended the sign-in it was done in</source>
+        <translation>el profesor terminó el acceso en el que se hizo</translation>
+    </message>
+    <message>
+        <source>the sign-in it was done in is too old to send</source>
+        <translation>el acceso en el que se hizo es demasiado antiguo para enviarlo</translation>
+    </message>
+    <message>
+        <source>it was done before pupils signed in on this computer</source>
+        <translation>se hizo antes de que los alumnos iniciaran sesión en este ordenador</translation>
+    </message>
+    <message>
+        <source>the class server does not know the sign-in it was done in</source>
+        <translation>el servidor de la clase no conoce el acceso en el que se hizo</translation>
+    </message>
+    <message>
+        <source>Only a teacher of the class may do that.</source>
+        <translation>Solo un profesor de la clase puede hacer eso.</translation>
+    </message>
+    <message>
+        <source>The class server&apos;s records are older than this program: the school&apos;s administrator brings them up to date (--set-up-school).</source>
+        <translation>Los registros del servidor de la clase son más antiguos que este programa: el administrador de la escuela los pone al día (--set-up-school).</translation>
+    </message>
+    <message>
+        <source>The class has a pupil called %1 already.</source>
+        <translation>La clase ya tiene un alumno llamado %1.</translation>
     </message>
 </context>
 <context>

@@ -359,6 +359,10 @@
         <source>The tutor will speak %1 when it starts again.</source>
         <translation>Langue choisie : %1. Elle s’appliquera au prochain démarrage de l’exerciseur.</translation>
     </message>
+    <message>
+        <source>Sign &amp;Out</source>
+        <translation>Se &amp;déconnecter</translation>
+    </message>
 </context>
 <context>
     <name>app</name>
@@ -529,6 +533,14 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
     <message>
         <source>--export-pupil needs the pupil whose records it writes: --pupil NAME.</source>
         <translation>--export-pupil a besoin de l&apos;élève dont il écrit le suivi&#xa0;: --pupil NOM.</translation>
+    </message>
+    <message>
+        <source>Adds the pupil NAME to the class (--class with --class-name) and prints the code they sign in with, and ends.</source>
+        <translation>Ajoute l’élève NOM à la classe (--class avec --class-name), affiche le code avec lequel il se connecte et se termine.</translation>
+    </message>
+    <message>
+        <source>--add-pupil adds a pupil to a class: --class ADDRESS --class-name NAME.</source>
+        <translation>--add-pupil ajoute un élève à une classe&#xa0;: --class ADRESSE --class-name NOM.</translation>
     </message>
 </context>
 <context>
@@ -1382,6 +1394,22 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
         <source>The class %1 is %2&apos;s now.</source>
         <translation>La classe %1 est maintenant celle de %2.</translation>
     </message>
+    <message>
+        <source>The class&apos;s pupils and their sign-in codes: add and rename pupils, new codes, sign-in cards</source>
+        <translation>Les élèves de la classe et leurs codes de connexion&#xa0;: ajouter et renommer des élèves, nouveaux codes, cartes de connexion</translation>
+    </message>
+    <message>
+        <source>Save Sign-in Cards</source>
+        <translation>Enregistrer les cartes de connexion</translation>
+    </message>
+    <message>
+        <source>Class %1 sign-in cards.pdf</source>
+        <translation>Classe %1 cartes de connexion.pdf</translation>
+    </message>
+    <message>
+        <source>Pupils and &amp;Codes...</source>
+        <translation>Élèves et co&amp;des...</translation>
+    </message>
 </context>
 <context>
     <name>progress::MasteryMap</name>
@@ -1692,6 +1720,154 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
     </message>
 </context>
 <context>
+    <name>progress::PupilsDialog</name>
+    <message>
+        <source>Pupils of %1</source>
+        <translation>Élèves de %1</translation>
+    </message>
+    <message>
+        <source>Pupils of the class and their sign-in codes</source>
+        <translation>Élèves de la classe et leurs codes de connexion</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Sign-in</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>&amp;Pupils (a code shows here once, when it is made):</source>
+        <translation>É&amp;lèves (un code s’affiche ici une fois, quand il est créé)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Name of a pupil to add</source>
+        <translation>Nom d’un élève à ajouter</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>Adds the pupil named, with a new code</source>
+        <translation>Ajoute l’élève nommé, avec un nouveau code</translation>
+    </message>
+    <message>
+        <source>Re&amp;name...</source>
+        <translation>&amp;Renommer...</translation>
+    </message>
+    <message>
+        <source>Gives the pupil chosen another name</source>
+        <translation>Donne un autre nom à l’élève choisi</translation>
+    </message>
+    <message>
+        <source>New &amp;Code</source>
+        <translation>Nouveau &amp;code</translation>
+    </message>
+    <message>
+        <source>Makes a new code for each pupil chosen; their old code stops working</source>
+        <translation>Crée un nouveau code pour chaque élève choisi&#xa0;; l’ancien ne marche plus</translation>
+    </message>
+    <message>
+        <source>&amp;Let Sign In</source>
+        <translation>&amp;Laisser se connecter</translation>
+    </message>
+    <message>
+        <source>Lets the pupils chosen sign in again at once after wrong codes, with their code</source>
+        <translation>Laisse les élèves choisis se reconnecter tout de suite après des codes faux, avec leur code</translation>
+    </message>
+    <message>
+        <source>&amp;End Sign-ins</source>
+        <translation>&amp;Terminer les connexions</translation>
+    </message>
+    <message>
+        <source>Ends every sign-in of the pupils chosen; work not yet sent from them is kept aside</source>
+        <translation>Termine chaque connexion des élèves choisis&#xa0;; le travail pas encore envoyé est mis de côté</translation>
+    </message>
+    <message>
+        <source>&amp;Sign-in Cards...</source>
+        <translation>Cartes de co&amp;nnexion...</translation>
+    </message>
+    <message>
+        <source>Makes new codes for the pupils chosen, or the whole class, and saves a page of cards with each name and code as a PDF file</source>
+        <translation>Crée de nouveaux codes pour les élèves choisis, ou toute la classe, et enregistre une page de cartes avec chaque nom et code en fichier PDF</translation>
+    </message>
+    <message>
+        <source>given</source>
+        <translation>donné</translation>
+    </message>
+    <message>
+        <source>no code yet</source>
+        <translation>pas encore de code</translation>
+    </message>
+    <message>
+        <source>locked after wrong codes until %1</source>
+        <translation>bloqué après des codes faux jusqu’à %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln sign-in(s) may still send work</source>
+        <translation>
+            <numerusform>%Ln connexion peut encore envoyer du travail</numerusform>
+            <numerusform>%Ln connexions peuvent encore envoyer du travail</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose one pupil in the list first.</source>
+        <translation>Choisis d’abord un élève dans la liste.</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>Renommer %1</translation>
+    </message>
+    <message>
+        <source>&amp;New name for %1:</source>
+        <translation>&amp;Nouveau nom pour %1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Choose the pupils in the list first.</source>
+        <translation>Choisis d’abord les élèves dans la liste.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Make new codes for %Ln pupil(s) and save their cards? Their old codes stop working, and each sign-in of theirs ends.</source>
+        <translation>
+            <numerusform>Créer un nouveau code pour %Ln élève et enregistrer sa carte&#xa0;? L’ancien code ne marche plus, et chacune de ses connexions se termine.</numerusform>
+            <numerusform>Créer de nouveaux codes pour %Ln élèves et enregistrer leurs cartes&#xa0;? Les anciens codes ne marchent plus, et chacune de leurs connexions se termine.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Make a new code for %1? The old one stops working, and each sign-in of theirs ends.</source>
+        <translation>Créer un nouveau code pour %1&#xa0;? L’ancien ne marche plus, et chaque connexion se termine.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln sign-in(s) ended.</source>
+        <translation>
+            <numerusform>%Ln connexion terminée.</numerusform>
+            <numerusform>%Ln connexions terminées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sign-in cards of %1</source>
+        <translation>Cartes de connexion de %1</translation>
+    </message>
+    <message>
+        <source>Class %1</source>
+        <translation>Classe %1</translation>
+    </message>
+    <message>
+        <source>Choose your name, then type your code.</source>
+        <translation>Choisis ton nom, puis tape ton code.</translation>
+    </message>
+</context>
+<context>
     <name>progress::ScrollingWindow</name>
     <message>
         <source>CSV files (*.csv)</source>
@@ -1732,6 +1908,67 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
     <message>
         <source>Saved in %1.</source>
         <translation>Enregistré dans %1.</translation>
+    </message>
+</context>
+<context>
+    <name>progress::SignInDialog</name>
+    <message numerus="yes">
+        <source>Too many wrong codes. Wait %n minute(s) and try again, or ask your teacher.</source>
+        <translation>
+            <numerusform>Trop de codes faux. Attends %n minute et réessaie, ou demande à ton enseignant.</numerusform>
+            <numerusform>Trop de codes faux. Attends %n minutes et réessaie, ou demande à ton enseignant.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>Your code</source>
+        <translation>Ton code</translation>
+    </message>
+    <message>
+        <source>The six digits your teacher gave you</source>
+        <translation>Les six chiffres que ton enseignant t’a donnés</translation>
+    </message>
+    <message>
+        <source>Type your &amp;code:</source>
+        <translation>Tape ton &amp;code&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Delete the last digit</source>
+        <translation>Effacer le dernier chiffre</translation>
+    </message>
+    <message>
+        <source>&amp;Sign In</source>
+        <translation>Se &amp;connecter</translation>
+    </message>
+    <message>
+        <source>Your code has six digits.</source>
+        <translation>Ton code a six chiffres.</translation>
+    </message>
+    <message>
+        <source>Checking your code...</source>
+        <translation>Vérification de ton code...</translation>
+    </message>
+    <message>
+        <source>That code is not right. Try again, or ask your teacher.</source>
+        <translation>Ce code n’est pas le bon. Réessaie, ou demande à ton enseignant.</translation>
+    </message>
+    <message>
+        <source>You have no code yet. Ask your teacher for one.</source>
+        <translation>Tu n’as pas encore de code. Demandes-en un à ton enseignant.</translation>
+    </message>
+    <message>
+        <source>Your teacher has not put you in this class yet. Ask your teacher.</source>
+        <translation>Ton enseignant ne t’a pas encore mis dans cette classe. Demande-lui.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The class server cannot be reached, and you have not signed in on this computer in the last %n hour(s). Ask your teacher.</source>
+        <translation>
+            <numerusform>Le serveur de la classe est injoignable, et tu ne t’es pas connecté sur cet ordinateur depuis %n heure. Demande à ton enseignant.</numerusform>
+            <numerusform>Le serveur de la classe est injoignable, et tu ne t’es pas connecté sur cet ordinateur depuis %n heures. Demande à ton enseignant.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2014,6 +2251,34 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
     <message>
         <source>The school deleted the class %1: this computer keeps its entries for it.</source>
         <translation>L’école a supprimé la classe %1&#xa0;: cet ordinateur garde ce qu’il avait pour elle.</translation>
+    </message>
+    <message>
+        <source>the teacher ended the sign-in it was done in</source>
+        <translation>l’enseignant a terminé la connexion pendant laquelle il a été fait</translation>
+    </message>
+    <message>
+        <source>the sign-in it was done in is too old to send</source>
+        <translation>la connexion pendant laquelle il a été fait est trop ancienne pour l’envoyer</translation>
+    </message>
+    <message>
+        <source>it was done before pupils signed in on this computer</source>
+        <translation>il a été fait avant que les élèves se connectent sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>the class server does not know the sign-in it was done in</source>
+        <translation>le serveur de la classe ne connaît pas la connexion pendant laquelle il a été fait</translation>
+    </message>
+    <message>
+        <source>Only a teacher of the class may do that.</source>
+        <translation>Seul un enseignant de la classe peut faire cela.</translation>
+    </message>
+    <message>
+        <source>The class server&apos;s records are older than this program: the school&apos;s administrator brings them up to date (--set-up-school).</source>
+        <translation>Les enregistrements du serveur de la classe sont plus anciens que ce programme&#xa0;: l’administrateur de l’école les met à jour (--set-up-school).</translation>
+    </message>
+    <message>
+        <source>The class has a pupil called %1 already.</source>
+        <translation>La classe a déjà un élève appelé %1.</translation>
     </message>
 </context>
 <context>

@@ -234,6 +234,12 @@ public:
     // The address of the class server the records are sent to, empty when
     // they are kept on this computer only.
     virtual QString classServer() const { return {}; }
+    // Whether a pupil signs in with their code before their work is kept
+    // (on a school's computer; see Module::signIn); elsewhere choosing a
+    // pupil is enough.
+    virtual bool signsIn() const { return false; }
+    // Ends the pupil's sign-in here (the server is told as soon as it can be).
+    virtual void signOut(const QString& pupil) { (void)pupil; }
 
     // Writes every digit record of the pupil to `file` as CSV; the file is
     // written whole or not at all.
@@ -297,6 +303,12 @@ public:
 
     // The modal pupil dialog (a pupil made there is made in the store).
     virtual PupilChoice choosePupil(Store& store, const QString& current, QWidget* parent) = 0;
+    // Opens the sign-in dialog of the pupil over `parent`, where the store
+    // signs pupils in; `signedIn` is called with the name as the records
+    // spell it once the pupil's code is right, never when they give up.
+    virtual void signIn(Store& store, const QString& pupil, QWidget* parent,
+                        std::function<void(const QString& pupil)> signedIn)
+        = 0;
 
     // The Progress window, which keeps `store` for as long as it reads it.
     virtual QWidget* createProgressWindow(std::shared_ptr<Store> store, QWidget* parent) = 0;
@@ -329,5 +341,5 @@ inline constexpr int kSchemaVersion = 17;
 
 }  // namespace records
 
-#define ZembriskRecordsModule_iid "org.example.Zembrisk.RecordsModule/6"
+#define ZembriskRecordsModule_iid "org.example.Zembrisk.RecordsModule/7"
 Q_DECLARE_INTERFACE(records::Module, ZembriskRecordsModule_iid)

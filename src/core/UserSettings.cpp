@@ -214,6 +214,14 @@ int keepPupilDays()
     return number && days >= 1 && days <= 3650 ? days : kDefault;
 }
 
+int signOutMinutes()
+{
+    constexpr int kDefault = 20;
+    bool number = false;
+    const int minutes = read(kRecords, "records/signOutMinutes").toInt(&number);
+    return number && minutes >= 1 && minutes <= 480 ? minutes : kDefault;
+}
+
 QString teacherServer()
 {
     return read(kRecords, "records/teacherServer").toString();

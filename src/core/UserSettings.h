@@ -90,6 +90,10 @@ ZEMBRISK_CORE_EXPORT void setTeacherServer(const QString& address);
 // after the pupil last worked on it (`records/keepPupilDays`, a preset's
 // as a rule): 30 unless it names a whole number from 1 to 3650.
 ZEMBRISK_CORE_EXPORT int keepPupilDays();
+// How many minutes without a key or a click sign a pupil out on a school's
+// computer (`records/signOutMinutes`): 20 unless it names a whole number
+// from 1 to 480.
+ZEMBRISK_CORE_EXPORT int signOutMinutes();
 
 }  // namespace UserSettings
 

@@ -149,7 +149,7 @@ ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
     TeachersButton = new QPushButton(tr("&Teachers..."), ClassRow);
     TeachersButton->setObjectName(QStringLiteral("TeachersButton"));
     TeachersButton->setAccessibleDescription(tr("The class's teachers: yours adds and removes the others"));
-    PupilsButton = new QPushButton(tr("Pup&ils..."), ClassRow);
+    PupilsButton = new QPushButton(tr("Pupils and &Codes..."), ClassRow);
     PupilsButton->setObjectName(QStringLiteral("PupilsButton"));
     PupilsButton->setAccessibleDescription(
         tr("The class's pupils and their sign-in codes: add and rename pupils, new codes, sign-in cards"));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/ProgressWindow.h"
 
+#include "stores/ClassComputerStore.h"
+
 #include "progress/Report.h"
 
 #include "core/BackgroundWork.h"
@@ -333,11 +335,17 @@ ProgressWindow::exporter(std::function<bool(records::Store& store, const QString
             saved(written, error);
             return;
         }
+        // The server shows a school's computer the records of the pupil
+        // signed in, through their session.
+        auto* computer = dynamic_cast<records::ClassComputerStore*>(store_.get());
+        const QString secret = computer ? computer->sessionSecret(pupil_) : QString();
         work_->runThenCallback(
-            [open = server_, watch = watch_, write, file] {
+            [open = server_, watch = watch_, write, file, secret] {
                 std::pair<bool, QString> result;
                 std::unique_ptr<records::Store> server = open(result.second, *watch);
-                result.first = server && write(*server, file, result.second);
+                auto* bound = dynamic_cast<records::ServerStore*>(server.get());
+                result.first = server && (secret.isEmpty() || !bound || bound->bind(secret, result.second))
+                    && write(*server, file, result.second);
                 server.reset();
                 watch->forget();
                 return result;

@@ -104,6 +104,11 @@ PupilDialog::PupilDialog(records::Store& store, const QString& current, QWidget*
     grid->addWidget(MessageLabel, 3, 0, 1, 3);
     grid->addWidget(DatabaseLabel, 4, 0, 1, 2);
     grid->addWidget(ClassServerButton, 4, 2);
+    // On a school's computer the teacher adds the pupils, who sign in.
+    if (store.signsIn()) {
+        for (QWidget* adding : std::initializer_list<QWidget*>{nameLabel, PupilName, AddButton, RenameButton})
+            adding->hide();
+    }
     grid->addWidget(buttons, 6, 0, 1, 3);
 
     // The class, when the records go to a school's server: its classes are

@@ -351,10 +351,10 @@ bool writeSignInCards(const QString& file, const QString& className,
                 for (qsizetype at = spaced.size() - 1; at > 0; --at)
                     spaced.insert(at, QLatin1Char(' '));
                 page.centred(QRectF(card.left(), card.top() + line * 2.1, width, line * 1.3), spaced, code);
-                page.centred(QRectF(card.left(), card.top() + line * 3.6, width, line),
-                             QCoreApplication::translate("progress::PupilsDialog",
-                                                         "Choose your name, then type your code."),
-                             small);
+                page.centred(
+                    QRectF(card.left(), card.top() + line * 3.6, width, line),
+                    QCoreApplication::translate("progress::PupilsDialog", "Choose your name, then type your code."),
+                    small);
             }
             return painter.end();
         },

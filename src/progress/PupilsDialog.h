@@ -30,8 +30,7 @@ public:
     using Runner = std::function<void(Work work, std::function<void(bool done, const QString& error)> then)>;
     // Saves the cards of (pupil, code) as a PDF file the teacher chooses,
     // saying in `message` where.
-    using CardsSaver
-        = std::function<void(const std::vector<std::pair<QString, QString>>& cards, QLabel* message)>;
+    using CardsSaver = std::function<void(const std::vector<std::pair<QString, QString>>& cards, QLabel* message)>;
 
     PupilsDialog(const QString& className, Runner runner, CardsSaver saveCards, QWidget* parent);
 

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDateTime>
+#include <QEvent>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
@@ -164,6 +165,7 @@ bool RecordsSession::openStore()
 void RecordsSession::choosePupil(const QString& name)
 {
     if (name.isEmpty()) {
+        signOut();
         setPupil(QString());
         rememberPupil(QString());
         return;
@@ -178,6 +180,13 @@ void RecordsSession::choosePupil(const QString& name)
     }
     if (!openStore())
         return;
+    if (store_->signsIn()) {
+        // The pupil before signs out, whoever signs in next.
+        signOut();
+        module_->signIn(*store_, normal, setup_.mainWindow,
+                        [this](const QString& signedIn) { pupilSignedIn(signedIn); });
+        return;
+    }
     QString error;
     const std::optional<QString> spelt = store_->addPupil(normal, error);
     if (!spelt) {
@@ -186,6 +195,42 @@ void RecordsSession::choosePupil(const QString& name)
     }
     setPupil(*spelt);
     rememberPupil(*spelt);
+}
+
+void RecordsSession::pupilSignedIn(const QString& name)
+{
+    // A pupil who signs in is not signed in again by the next start.
+    signedIn_ = true;
+    setPupil(name);
+    rememberPupil(QString());
+    if (!idleSignOut_) {
+        idleSignOut_ = new QTimer(this);
+        idleSignOut_->setSingleShot(true);
+        connect(idleSignOut_, &QTimer::timeout, this, &RecordsSession::signOut);
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    idleSignOut_->start(std::chrono::minutes(platform::UserSettings::signOutMinutes()));
+}
+
+void RecordsSession::signOut()
+{
+    if (!signedIn_)
+        return;
+    signedIn_ = false;
+    if (idleSignOut_)
+        idleSignOut_->stop();
+    const QString pupil = pupil_;
+    setPupil(QString());
+    if (store_)
+        store_->signOut(pupil);
+}
+
+bool RecordsSession::eventFilter(QObject* watched, QEvent* event)
+{
+    // A key or a click anywhere keeps the pupil signed in.
+    if (signedIn_ && idleSignOut_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress))
+        idleSignOut_->start(std::chrono::minutes(platform::UserSettings::signOutMinutes()));
+    return QObject::eventFilter(watched, event);
 }
 
 void RecordsSession::openPupilDialog()
@@ -222,8 +267,13 @@ bool RecordsSession::useDatabase(const QString& database)
     }
     rememberClassServer(database);
     Q_EMIT databaseChanged(database);
-    // The pupil goes on with the records kept in the new place.
-    if (!pupil_.isEmpty()) {
+    // The pupil goes on with the records kept in the new place; on a
+    // school's computer, once they sign in there.
+    if (!pupil_.isEmpty() && store_->signsIn()) {
+        signedIn_ = false;
+        setPupil(QString());
+        rememberPupil(QString());
+    } else if (!pupil_.isEmpty()) {
         QString error;
         if (!store_->addPupil(pupil_, error))
             tell(error);

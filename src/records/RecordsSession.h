@@ -59,6 +59,13 @@ public:
     // run; an empty name chooses no pupil. When the database cannot be opened
     // a message says why and nothing is recorded.
     void choosePupil(const QString& name);
+    // On a school's computer the pupil signs in first (the sign-in dialog),
+    // and is not remembered for the next run; the pupil signed in signs
+    // out: from the menu, when another pupil is chosen, and after some
+    // minutes without a key or a click (`[records] signOutMinutes`).
+    void signOut();
+    // Whether the pupil chosen signed in (and may sign out).
+    bool signedIn() const { return signedIn_; }
     // The pupil dialog.
     void openPupilDialog();
     // The Progress window of the chosen pupil.
@@ -80,6 +87,10 @@ Q_SIGNALS:
     void databaseChanged(const QString& database);
 
 private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Chooses the pupil the sign-in dialog signed in.
+    void pupilSignedIn(const QString& name);
+
     // Loads the module and opens the database unless they are open; false
     // after a message when they cannot be.
     bool openStore();
@@ -132,6 +143,10 @@ private:
     platform::OwnedWindow<QWidget> classWindow_;
     platform::OwnedWindow<QMessageBox> messageBox_;
     QString pupil_;
+    // The pupil chosen signed in, and the time without a key that signs
+    // them out.
+    bool signedIn_ = false;
+    QTimer* idleSignOut_ = nullptr;
     bool writeFailureShown_ = false;
     bool readFailureShown_ = false;
     bool serverTroubleShown_ = false;

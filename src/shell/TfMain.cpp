@@ -241,6 +241,11 @@ void TfMain::buildPracticeMenu(QMenuBar* bar, QAction* before)
     pupilItem_ = menu->addAction(tr("P&upil..."));
     pupilItem_->setObjectName(QStringLiteral("mnuPupil"));
     connect(pupilItem_, &QAction::triggered, this, [this] { records().openPupilDialog(); });
+    // On a school's computer, for the pupil signed in.
+    signOutItem_ = menu->addAction(tr("Sign &Out"));
+    signOutItem_->setObjectName(QStringLiteral("mnuSignOut"));
+    signOutItem_->setVisible(false);
+    connect(signOutItem_, &QAction::triggered, this, [this] { records().signOut(); });
     progressItem_ = menu->addAction(tr("P&rogress..."));
     progressItem_->setObjectName(QStringLiteral("mnuProgress"));
     progressItem_->setEnabled(false);
@@ -342,6 +347,7 @@ void TfMain::showPupil(const QString& name)
     escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
     pupilItem_->setText(name.isEmpty() ? tr("P&upil...") : tr("P&upil: %1...").arg(escaped));
     progressItem_->setEnabled(!name.isEmpty());
+    signOutItem_->setVisible(records_ && records_->signedIn());
     // The lessons are the new pupil's from now on (or the computer's).
     if (practice_)
         practice_->setLessonBook(records_ ? records_->lessonBook() : nullptr);

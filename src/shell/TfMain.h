@@ -157,6 +157,7 @@ private:
     std::optional<std::uint32_t> practiceSeed_;
     QAction* pupilItem_ = nullptr;
     QAction* progressItem_ = nullptr;
+    QAction* signOutItem_ = nullptr;
     QAction* classItem_ = nullptr;
     std::unique_ptr<records::RecordsSession> records_;
     QString recordsLocation_;

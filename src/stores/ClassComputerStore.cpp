@@ -105,30 +105,38 @@ void ClassComputerStore::written()
     sender_->wake();
 }
 
-bool ClassComputerStore::readOnServer(const std::function<bool(SqlStore& server, QString& error)>& read, QString& error)
+bool ClassComputerStore::readOnServer(const QString& pupil,
+                                      const std::function<bool(SqlStore& server, QString& error)>& read, QString& error)
 {
     const std::unique_ptr<ServerStore> server = ServerStore::open(quickToConnect(address_), error);
-    return server && read(*server, error);
+    if (!server)
+        return false;
+    // The server shows a computer the records of the pupil signed in here
+    // alone, through their session.
+    if (const QString secret = sessionSecret(pupil); !secret.isEmpty() && !server->bind(secret, error))
+        return false;
+    return read(*server, error);
 }
 
 bool ClassComputerStore::exportCsv(const QString& pupil, const QString& file, QString& error)
 {
     // A class's records are exported from the server, which has them all.
     return !refusesExportTo(file, error)
-        && readOnServer([&](SqlStore& server, QString& said) { return server.exportCsv(pupil, file, said); }, error);
+        && readOnServer(
+            pupil, [&](SqlStore& server, QString& said) { return server.exportCsv(pupil, file, said); }, error);
 }
 
 bool ClassComputerStore::exportProblemsCsv(const QString& pupil, const QString& file, QString& error)
 {
     return !refusesExportTo(file, error)
-        && readOnServer([&](SqlStore& server, QString& said) { return server.exportProblemsCsv(pupil, file, said); },
-                        error);
+        && readOnServer(
+            pupil, [&](SqlStore& server, QString& said) { return server.exportProblemsCsv(pupil, file, said); }, error);
 }
 
 bool ClassComputerStore::exportPupilRecords(const QString& pupil, const QString& folder, QString& error)
 {
-    return readOnServer([&](SqlStore& server, QString& said) { return server.exportPupilRecords(pupil, folder, said); },
-                        error);
+    return readOnServer(
+        pupil, [&](SqlStore& server, QString& said) { return server.exportPupilRecords(pupil, folder, said); }, error);
 }
 
 bool ClassComputerStore::renamePupil(const QString& from, const QString& to, QString& error)

@@ -2,10 +2,29 @@
 #pragma once
 
 #include "stores/FileStore.h"
+#include "stores/ServerStore.h"
 
 namespace records {
 
 class ClassSender;
+
+// What a pupil's sign-in on a school's computer came to.
+struct SignInResult {
+    enum class Outcome {
+        SignedIn,
+        Wrong,
+        Locked,  // after wrong codes, for waitSeconds more
+        NoCode,  // the teacher has given the pupil no code yet
+        Unknown,  // the class has no such pupil
+        Unreachable,  // the server is out of reach, and the pupil has no sign-in here to go on from
+        Failed,  // this computer could not keep it (error says why)
+    };
+    Outcome outcome = Outcome::Failed;
+    int waitSeconds = 0;
+    QString pupil;  // as the records spell the name, once signed in
+    bool offline = false;  // signed in by what this computer kept
+    QString error;
+};
 
 // The records of a class server as a computer of the class keeps them: in
 // its queue file, which holds every problem written here and queues each
@@ -19,6 +38,21 @@ public:
     ~ClassComputerStore() override;
 
     QString classServer() const override { return address_.text; }
+    const ServerAddress& address() const { return address_; }
+
+    // Pupils sign in here with their code: the server checks it
+    // (ServerStore::signInAt, asked away from the interface), and what it
+    // answered is kept here by settleSignIn. With the server out of reach
+    // the pupil signs in by what this computer kept of their last sign-in,
+    // within its window, the wrong codes counted here with the server's
+    // limits.
+    bool signsIn() const override { return true; }
+    SignInResult settleSignIn(const QString& pupil, const QString& code, const ServerSignIn& answer);
+    void signOut(const QString& pupil) override;
+    // The session secret of the pupil signed in here (any pupil's for an
+    // empty name), which a connection presents to read their records;
+    // empty when none is.
+    QString sessionSecret(const QString& pupil);
     // A pupil added or chosen here is one whose records this computer
     // keeps: they are read from the server at once.
     std::optional<QString> addPupil(const QString& name, QString& error) override;
@@ -41,7 +75,10 @@ private:
     ClassComputerStore(QString file, QString connection, ServerAddress address);
     // Runs `read` against the server, on this thread (windows do this on a
     // thread of their own, through serverOpener).
-    bool readOnServer(const std::function<bool(SqlStore& server, QString& error)>& read, QString& error);
+    // The pupil signed in here for `pupil` (any for an empty name) is the
+    // one the server shows.
+    bool readOnServer(const QString& pupil, const std::function<bool(SqlStore& server, QString& error)>& read,
+                      QString& error);
 
     ServerAddress address_;
     // The handlers of troubles with the server and of the role found there,

@@ -129,7 +129,30 @@ QStringList queueSteps(int from, int to)
                    << QStringLiteral("INSERT INTO kept_pupils (name, last_problem, complete, used_ms)"
                                      " SELECT name, coalesce((SELECT last_id FROM pulled WHERE what = 'problems'), 0),"
                                      " 1, CAST(strftime('%s', 'now') AS INTEGER) * 1000 FROM pupils");
-    static_assert(kQueueVersion == 6, "a new queue version needs its step here");
+    // Version 7: pupils sign in. Each entry carries the offline token of
+    // the sign-in it was done in (the pupil's last on this computer), which
+    // lets the sender add it and nothing else; each pupil's last sign-in
+    // here: the token, the session secret while they are signed in (and
+    // until the server is told they signed out), the window of the sign-in
+    // and what checks their code without the server within it; and the
+    // wrong codes typed while the server was out of reach.
+    if (from < 7 && to >= 7)
+        statements << QStringLiteral("ALTER TABLE outbox ADD COLUMN sign_in TEXT")
+                   << QStringLiteral("CREATE TABLE sign_ins (pupil TEXT PRIMARY KEY COLLATE NOCASE,"
+                                     " token TEXT NOT NULL,"
+                                     " secret TEXT,"
+                                     " signed_out INTEGER NOT NULL DEFAULT 0,"
+                                     " window_from_ms INTEGER NOT NULL,"
+                                     " window_to_ms INTEGER NOT NULL,"
+                                     " code_check TEXT NOT NULL)")
+                   << QStringLiteral("CREATE TABLE offline_tries (pupil TEXT PRIMARY KEY COLLATE NOCASE,"
+                                     " wrong INTEGER NOT NULL DEFAULT 0,"
+                                     " locks INTEGER NOT NULL DEFAULT 0,"
+                                     " locked_until_ms INTEGER NOT NULL DEFAULT 0)")
+                   << QStringLiteral("CREATE TRIGGER outbox_sign_in AFTER INSERT ON outbox WHEN NEW.sign_in IS NULL"
+                                     " BEGIN UPDATE outbox SET sign_in = (SELECT token FROM sign_ins"
+                                     " WHERE pupil = NEW.pupil) WHERE seq = NEW.seq; END");
+    static_assert(kQueueVersion == 7, "a new queue version needs its step here");
     // The version itself, kept since version 2.
     if (to >= 2)
         statements << QStringLiteral("CREATE TABLE IF NOT EXISTS queue_version (version INTEGER NOT NULL)")
@@ -211,7 +234,7 @@ std::vector<QueuedEntry> firstQueued(QSqlDatabase& database, int limit)
 {
     QSqlQuery next(database);
     next.prepare(QStringLiteral("SELECT seq, kind, uid, pupil, lesson, done_ms, multiplicand, multiplier, position,"
-                                " worked, posed FROM outbox WHERE set_aside IS NULL ORDER BY seq LIMIT ?"));
+                                " worked, posed, sign_in FROM outbox WHERE set_aside IS NULL ORDER BY seq LIMIT ?"));
     next.addBindValue(limit);
     std::vector<QueuedEntry> entries;
     if (!next.exec())
@@ -220,7 +243,7 @@ std::vector<QueuedEntry> firstQueued(QSqlDatabase& database, int limit)
         entries.push_back(QueuedEntry{next.value(0).toLongLong(), next.value(1).toString(), next.value(2).toString(),
                                       next.value(3).toString(), next.value(4).toInt(), next.value(5).toLongLong(),
                                       next.value(6).toString(), next.value(7).toInt(), next.value(8).toInt(),
-                                      next.value(9).toInt(), next.value(10).toInt()});
+                                      next.value(9).toInt(), next.value(10).toInt(), next.value(11).toString()});
     }
     return entries;
 }

@@ -19,7 +19,7 @@ namespace records {
 // up to date when the file is opened for a class.
 
 // The newest version of the queue this program reads and writes.
-inline constexpr int kQueueVersion = 6;
+inline constexpr int kQueueVersion = 7;
 
 // Makes the queue in an open records file, or brings it up to date; false
 // with the reason when it cannot be (a queue of a newer version among them).
@@ -50,6 +50,9 @@ struct QueuedEntry {
     // in `uid`).
     int worked = 0;
     int posed = 0;
+    // The offline token of the sign-in the entry was done in; empty for
+    // an entry queued before pupils signed in here, or by a teacher.
+    QString signIn;
 };
 
 // Queues that the pupil did an assignment (its id in the entry's uid).

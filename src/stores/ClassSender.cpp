@@ -45,9 +45,10 @@ constexpr auto kWatchInterval = std::chrono::milliseconds(250);
 // teacher: dropped on this computer, not sent.
 constexpr qlonglong kActivitySendMs = 2 * 60 * 1000;
 
-// Sends one entry to the server (the pupil first, unless among `known`, the
-// pupils the server has); false with the reason.
-bool send(QueueStore& queue, ServerStore& server, const QueuedEntry& entry, std::set<QString>& known, QString& error)
+// Sends one entry to the server (a teacher's role adds the pupil first,
+// unless among `known`, the pupils the server has); false with the reason.
+bool send(QueueStore& queue, ServerStore& server, const QueuedEntry& entry, bool teacher, std::set<QString>& known,
+          QString& error)
 {
     Activity activity;
     if (entry.kind == QLatin1String("activity")) {
@@ -59,7 +60,7 @@ bool send(QueueStore& queue, ServerStore& server, const QueuedEntry& entry, std:
         activity.multiplier = entry.multiplier;
         activity.position = entry.position;
     }
-    if (!known.contains(entry.pupil)) {
+    if (teacher && !known.contains(entry.pupil)) {
         if (!server.addPupil(entry.pupil, error))
             return false;
         known.insert(entry.pupil);
@@ -79,11 +80,26 @@ bool send(QueueStore& queue, ServerStore& server, const QueuedEntry& entry, std:
     return server.writeProblem(entry.pupil, *problem, error);
 }
 
+// Why the server will not take an entry done in a sign-in it would not
+// bind to (as zembrisk_bind said), or done in none.
+QString signInRefused(const QString& outcome)
+{
+    if (outcome == QLatin1String("revoked"))
+        return QCoreApplication::translate("records", "the teacher ended the sign-in it was done in");
+    if (outcome == QLatin1String("ended"))
+        return QCoreApplication::translate("records", "the sign-in it was done in is too old to send");
+    if (outcome.isEmpty())
+        return QCoreApplication::translate("records", "it was done before pupils signed in on this computer");
+    return QCoreApplication::translate("records", "the class server does not know the sign-in it was done in");
+}
+
 // Sends the entries to the server in one transaction: all of them but
 // those the server refuses for what they hold (in `refused`, with its
-// reason), or none (then false with the reason). `known` gains the pupils
-// added there.
-bool sendBatch(QueueStore& queue, ServerStore& server, const std::vector<QueuedEntry>& entries,
+// reason), or none (then false with the reason). Each entry is sent as the
+// sign-in it was done in allows, the connection bound to it by its token
+// (a teacher's role needs none); an entry whose sign-in the server will not
+// bind to is set aside unsent. `known` gains the pupils added there.
+bool sendBatch(QueueStore& queue, ServerStore& server, const std::vector<QueuedEntry>& entries, bool teacher,
                std::set<QString>& known, std::vector<SetAside>& refused, QString& error)
 {
     refused.clear();
@@ -100,14 +116,27 @@ bool sendBatch(QueueStore& queue, ServerStore& server, const std::vector<QueuedE
     if (!server.lockPupils(pupils, error))
         return giveUp();
     std::set<QString> added = known;
+    QString bound;  // the token the connection is bound by
     for (const QueuedEntry& entry : entries) {
+        if (!teacher && (entry.signIn.isEmpty() || entry.signIn != bound)) {
+            std::optional<QString> outcome = entry.signIn.isEmpty() ? QString() : server.bind(entry.signIn, error);
+            if (!outcome)
+                return giveUp();
+            if (*outcome != QLatin1String("token")) {
+                bound.clear();
+                if (entry.kind != QLatin1String("activity"))
+                    refused.push_back(SetAside{entry.seq, signInRefused(*outcome)});
+                continue;
+            }
+            bound = entry.signIn;
+        }
         const std::set<QString> before = added;
         if (!server.markEntry(error))
             return giveUp();
         // Only what the server says of this entry tells why it failed (the
         // queue file may fail to be read too).
         server.forgetFailure();
-        if (send(queue, server, entry, added, error))
+        if (send(queue, server, entry, teacher, added, error))
             continue;
         // Refused for what it holds: this entry alone is taken back and
         // set aside (activity, which is only news, is dropped); anything
@@ -212,6 +241,7 @@ public:
             return false;
         }
         teacher = server_->isTeacherRole();
+        teacher_ = teacher;
         return true;
     }
     void disconnect() override
@@ -221,7 +251,7 @@ public:
     }
     bool sendBatch(const std::vector<QueuedEntry>& entries, std::vector<SetAside>& refused, QString& error) override
     {
-        return records::sendBatch(*queue_, *server_, entries, knownPupils_, refused, error);
+        return records::sendBatch(*queue_, *server_, entries, teacher_, knownPupils_, refused, error);
     }
     bool settle(qlonglong seq, const std::vector<SetAside>& refused, QString& error) override
     {
@@ -271,6 +301,8 @@ private:
     std::unique_ptr<ServerStore> server_;
     // The pupils the server is known to have, since the connection was made.
     std::set<QString> knownPupils_;
+    // Whether the role connected is a teacher's, which needs no sign-in.
+    bool teacher_ = false;
 };
 
 // The steady clock; a wait ends early when the sender is woken or stopped.

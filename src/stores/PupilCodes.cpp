@@ -53,8 +53,8 @@ std::optional<std::vector<Store::SignInState>> ServerStore::signInStates(QString
     }
     std::vector<SignInState> states;
     while (query.next())
-        states.push_back({query.value(0).toString(), query.value(1).toBool(), query.value(2).toLongLong(),
-                          query.value(3).toInt()});
+        states.push_back(
+            {query.value(0).toString(), query.value(1).toBool(), query.value(2).toLongLong(), query.value(3).toInt()});
     return states;
 }
 
@@ -78,8 +78,11 @@ std::optional<QString> ServerStore::addPupilWithCode(const QString& given, QStri
         error = QCoreApplication::translate("records", "The class has a pupil called %1 already.").arg(pupil);
         return std::nullopt;
     }
-    if (!addPupil(pupil, error))
+    if (!addPupil(pupil, error)) {
+        if (lastFailure().nativeErrorCode() == QLatin1String("42501"))
+            error = whyRefused(lastFailure(), pupil);
         return std::nullopt;
+    }
     std::optional<QString> code = codeFor(query, pupil, error);
     if (code && !transaction.commit()) {
         error = transaction.commitError().text();

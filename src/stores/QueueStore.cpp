@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 #include <vector>
 
 namespace records {
@@ -191,6 +192,51 @@ bool readDeparted(ServerStore& server, std::set<QString>& keys, QString& error)
     return true;
 }
 
+// The sign-ins of this computer as the server should know them: each
+// sign-out it has not been told yet told now, and a sign-in whose window is
+// over forgotten (its token stays with the entries done in it). The pupils
+// signed in now, each with their session secret.
+std::optional<std::vector<std::pair<QString, QString>>> liveSignIns(ServerStore& server, QSqlDatabase& local,
+                                                                    QString& error)
+{
+    using Live = std::vector<std::pair<QString, QString>>;
+    QSqlQuery here(local);
+    const auto failed = [&here, &error]() -> std::optional<Live> {
+        readFailed(here, error);
+        return std::nullopt;
+    };
+    here.prepare(QStringLiteral("DELETE FROM sign_ins WHERE window_to_ms <= ?"));
+    here.addBindValue(QDateTime::currentMSecsSinceEpoch());
+    if (!here.exec())
+        return failed();
+    if (!here.exec(QStringLiteral("SELECT pupil, secret, signed_out FROM sign_ins WHERE secret IS NOT NULL")))
+        return failed();
+    std::vector<std::tuple<QString, QString, bool>> sessions;
+    while (here.next())
+        sessions.emplace_back(here.value(0).toString(), here.value(1).toString(), here.value(2).toBool());
+    here.finish();
+    Live live;
+    for (const auto& [pupil, secret, signedOut] : sessions) {
+        const std::optional<QString> outcome = server.bind(secret, error);
+        if (!outcome)
+            return std::nullopt;
+        const bool going = *outcome == QLatin1String("session");
+        if (going && !signedOut) {
+            live.emplace_back(pupil, secret);
+            continue;
+        }
+        if (going && !server.endSignIn(error))
+            return std::nullopt;
+        // Signed out, or ended on the server (a new code, the teacher): the
+        // secret is of no more use.
+        here.prepare(QStringLiteral("UPDATE sign_ins SET secret = NULL, signed_out = 0 WHERE pupil = ?"));
+        here.addBindValue(pupil);
+        if (!here.exec())
+            return failed();
+    }
+    return live;
+}
+
 }  // namespace
 
 bool QueueStore::dropPupilCopy(const QString& pupil, QString& error)
@@ -283,77 +329,90 @@ bool QueueStore::copyKeptPupilsRows(ServerStore& server, int keepDays, bool& mor
     std::erase_if(kept, [&](const KeptPupil& pupil) {
         return departed.contains(pupilNameKey(pupil.name)) || unused.contains(pupil.name);
     });
-
-    // One batch of problems a time, so that what waits to be sent goes
-    // first; the lessons and assignments, few rows, each time, so that
-    // they are here as soon as a pupil is chosen (the class's assignments
-    // before any pupil is).
-    const QString keptOnServer = keptJson(kept);
-    KeptRows rows;
-    if (!readKeptProblems(server, keptOnServer, rows, error)
-        || !readKeptLessonsAndAssignments(server, keptOnServer, rows, error))
+    // Only the pupils signed in now may be read, each through their session.
+    const std::optional<std::vector<std::pair<QString, QString>>> live = liveSignIns(server, local, error);
+    if (!live)
         return false;
+    const std::vector<KeptPupil> everyKept = std::move(kept);
+    for (const auto& [signedIn, secret] : *live) {
+        kept.clear();
+        std::copy_if(everyKept.begin(), everyKept.end(), std::back_inserter(kept),
+                     [&](const KeptPupil& pupil) { return pupilNameKey(pupil.name) == pupilNameKey(signedIn); });
+        if (kept.empty())
+            continue;
+        if (!server.bind(secret, error))
+            return false;
 
-    // Then all of it in one transaction here.
-    if (!beginBatch(error))
-        return false;
-    const auto written = [&]() {
-        for (const auto& [pupil, problem] : rows.problems) {
-            const std::optional<QString> name = addPupil(pupil, error);
-            if (!name || !writeProblem(*name, problem, error))
-                return false;
-        }
-        // Every kept pupil's problems up to the last one read are here; with
-        // none left to read, the first read of each is over.
-        here.prepare(QStringLiteral("UPDATE kept_pupils SET last_problem = max(last_problem, ?),"
-                                    " complete = max(complete, ?) WHERE name = ?"));
-        for (const KeptPupil& pupil : kept) {
-            here.addBindValue(rows.lastProblem);
-            here.addBindValue(rows.more ? 0 : 1);
-            here.addBindValue(pupil.name);
-            if (!here.exec())
-                return readFailed(here, error);
-        }
-        for (const KeptRows::Mark& mark : rows.marks) {
-            const std::optional<QString> name = addPupil(mark.pupil, error);
-            if (!name || !markLesson(*name, mark.lesson, mark.mark, mark.atMs, error))
-                return false;
-        }
-        for (const QVariantList& assignment : rows.assignments) {
-            here.prepare(QStringLiteral("INSERT INTO assignments (id, kind, lesson, multipliers, min_digits,"
-                                        " max_digits, problems, due_day, made_ms, whole_class)"
-                                        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (id) DO NOTHING"));
-            for (const QVariant& column : assignment)
-                here.addBindValue(column);
-            if (!here.exec())
-                return readFailed(here, error);
-        }
-        for (const KeptRows::ForPupil& pupil : rows.assignmentPupils) {
-            const std::optional<QString> name = addPupil(pupil.pupil, error);
-            if (!name)
-                return false;
-            if (pupil.done) {
-                if (!markAssignmentDone(*name, pupil.assignment, pupil.doneMs, error))
+        // One batch of problems a time, so that what waits to be sent goes
+        // first; the lessons and assignments, few rows, each time, so that
+        // they are here as soon as the pupil signs in.
+        const QString keptOnServer = keptJson(kept);
+        KeptRows rows;
+        if (!readKeptProblems(server, keptOnServer, rows, error)
+            || !readKeptLessonsAndAssignments(server, keptOnServer, rows, error))
+            return false;
+
+        // Then all of it in one transaction here.
+        if (!beginBatch(error))
+            return false;
+        const auto written = [&]() {
+            for (const auto& [pupil, problem] : rows.problems) {
+                const std::optional<QString> name = addPupil(pupil, error);
+                if (!name || !writeProblem(*name, problem, error))
                     return false;
-                continue;
             }
-            here.prepare(QStringLiteral("INSERT INTO assignment_pupils (assignment_id, pupil_id)"
-                                        " SELECT ?, id FROM pupils WHERE name = ? ON CONFLICT DO NOTHING"));
-            here.addBindValue(pupil.assignment);
-            here.addBindValue(*name);
-            if (!here.exec())
-                return readFailed(here, error);
+            // Every kept pupil's problems up to the last one read are here; with
+            // none left to read, the first read of each is over.
+            here.prepare(QStringLiteral("UPDATE kept_pupils SET last_problem = max(last_problem, ?),"
+                                        " complete = max(complete, ?) WHERE name = ?"));
+            for (const KeptPupil& pupil : kept) {
+                here.addBindValue(rows.lastProblem);
+                here.addBindValue(rows.more ? 0 : 1);
+                here.addBindValue(pupil.name);
+                if (!here.exec())
+                    return readFailed(here, error);
+            }
+            for (const KeptRows::Mark& mark : rows.marks) {
+                const std::optional<QString> name = addPupil(mark.pupil, error);
+                if (!name || !markLesson(*name, mark.lesson, mark.mark, mark.atMs, error))
+                    return false;
+            }
+            for (const QVariantList& assignment : rows.assignments) {
+                here.prepare(QStringLiteral("INSERT INTO assignments (id, kind, lesson, multipliers, min_digits,"
+                                            " max_digits, problems, due_day, made_ms, whole_class)"
+                                            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (id) DO NOTHING"));
+                for (const QVariant& column : assignment)
+                    here.addBindValue(column);
+                if (!here.exec())
+                    return readFailed(here, error);
+            }
+            for (const KeptRows::ForPupil& pupil : rows.assignmentPupils) {
+                const std::optional<QString> name = addPupil(pupil.pupil, error);
+                if (!name)
+                    return false;
+                if (pupil.done) {
+                    if (!markAssignmentDone(*name, pupil.assignment, pupil.doneMs, error))
+                        return false;
+                    continue;
+                }
+                here.prepare(QStringLiteral("INSERT INTO assignment_pupils (assignment_id, pupil_id)"
+                                            " SELECT ?, id FROM pupils WHERE name = ? ON CONFLICT DO NOTHING"));
+                here.addBindValue(pupil.assignment);
+                here.addBindValue(*name);
+                if (!here.exec())
+                    return readFailed(here, error);
+            }
+            return true;
+        };
+        if (!written()) {
+            QString ignored;
+            endBatch(false, ignored);
+            return false;
         }
-        return true;
-    };
-    if (!written()) {
-        QString ignored;
-        endBatch(false, ignored);
-        return false;
+        if (!endBatch(true, error))
+            return false;
+        more = more || rows.more;
     }
-    if (!endBatch(true, error))
-        return false;
-    more = rows.more;
     return true;
 }
 

@@ -358,8 +358,9 @@ bool holdsRecordsTables(QSqlDatabase& database, int version)
     const int queue = queueVersion(database, error);
     if (queue < 0)
         return false;
-    const QStringList queueTables{QStringLiteral("outbox"), QStringLiteral("pulled"), QStringLiteral("kept_pupils"),
-                                  QStringLiteral("queue_version")};
+    const QStringList queueTables{QStringLiteral("outbox"),        QStringLiteral("pulled"),
+                                  QStringLiteral("kept_pupils"),   QStringLiteral("sign_ins"),
+                                  QStringLiteral("offline_tries"), QStringLiteral("queue_version")};
     const std::optional<SchemaObjects> present
         = schemaObjects(database, queue > kQueueVersion ? queueTables : QStringList());
     const std::optional<SchemaObjects> expected = expectedSchema(version, queue > kQueueVersion ? 0 : queue);

@@ -64,17 +64,19 @@ bool handOverFrom(QSqlDatabase& database, const QString& former, QString& error)
 // What each group may do; the policies say on which rows.
 QStringList schoolGrants()
 {
-    const QString work = QStringLiteral(
-        "public.pupils, public.problems, public.digits, public.lessons_done, public.lesson_marks, public.activity,"
-        " public.assignments_done, public.assignment_tries");
+    // Pupils are added by their teachers; computers add their work.
+    const QString work
+        = QStringLiteral("public.problems, public.digits, public.lessons_done, public.lesson_marks, public.activity,"
+                         " public.assignments_done, public.assignment_tries");
     const QString read = work
-        + QStringLiteral(", public.assignments, public.assignment_pupils, public.cell_counts, public.problem_counts,"
-                         " public.classes, public.departed_pupils, public.schema_version");
+        + QStringLiteral(", public.pupils, public.assignments, public.assignment_pupils, public.cell_counts,"
+                         " public.problem_counts, public.classes, public.departed_pupils, public.schema_version");
     const QString groups = QStringLiteral("zembrisk_teachers, zembrisk_computers");
     return {
         QStringLiteral("REVOKE ALL ON ALL TABLES IN SCHEMA public FROM PUBLIC, %1").arg(groups),
         QStringLiteral("GRANT SELECT ON %1 TO %2").arg(read, groups),
         QStringLiteral("GRANT INSERT ON %1 TO %2").arg(work, groups),
+        QStringLiteral("GRANT INSERT ON public.pupils TO zembrisk_teachers"),
         QStringLiteral("GRANT SELECT, INSERT, DELETE ON public.class_teachers TO zembrisk_teachers"),
         QStringLiteral("GRANT UPDATE (name, class_id), DELETE ON public.pupils TO zembrisk_teachers"),
         QStringLiteral("GRANT UPDATE (name), DELETE ON public.classes TO zembrisk_teachers"),
@@ -88,7 +90,8 @@ QStringList schoolGrants()
         QStringLiteral("GRANT SELECT ON public.set_aside_reports TO zembrisk_teachers"),
         // Pupils sign in on the computers; the teachers give and reset their codes.
         QStringLiteral("GRANT EXECUTE ON FUNCTION public.zembrisk_class_pupils(), public.zembrisk_bound_pupil(),"
-                       " public.zembrisk_may_add(bigint, bigint) TO %1")
+                       " public.zembrisk_binding_pupil(), public.zembrisk_may_add(bigint, bigint),"
+                       " public.zembrisk_may_add_digits(bigint) TO %1")
             .arg(groups),
         QStringLiteral("GRANT EXECUTE ON FUNCTION public.zembrisk_sign_in(text, text), public.zembrisk_bind(text),"
                        " public.zembrisk_sign_out() TO zembrisk_computers"),

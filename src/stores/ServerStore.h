@@ -5,6 +5,26 @@
 
 namespace records {
 
+// A pupil's sign-in as the class server answers it.
+struct ServerSignIn {
+    enum class Outcome {
+        SignedIn,  // the code is right: the secret, the token and the window
+        NotNeeded,  // the role is a teacher's, whose rights the server decides without a code
+        Wrong,
+        Locked,  // after wrong codes, for waitSeconds more
+        NoCode,  // the teacher has not given the pupil a code yet
+        Unknown,  // the class has no such pupil
+        Unreachable,  // the server could not be asked (error says why)
+    };
+    Outcome outcome = Outcome::Unreachable;
+    int waitSeconds = 0;
+    QString secret;
+    QString token;
+    qint64 fromMs = 0;
+    qint64 toMs = 0;
+    QString error;
+};
+
 // A connection to the records on a class server: the teacher's view reads
 // and sets work through it, and a computer's sender writes what it sends.
 class ServerStore final : public SqlStore {
@@ -38,6 +58,22 @@ public:
     // when the server cannot tell.
     static std::optional<bool> classGoneAt(const ServerAddress& address, QString& error,
                                            const std::function<int()>& setAside);
+
+    // Signs the pupil of the address's class in with their code, on a
+    // connection of its own (any thread may ask).
+    static ServerSignIn signInAt(const ServerAddress& address, const QString& pupil, const QString& code,
+                                 const std::function<void(const QSqlDatabase&)>& connected = {});
+    // Binds this connection to the sign-in whose session secret or offline
+    // token is given: "session" (the pupil's records may be read and their
+    // work added), "token" (their work of the sign-in's window added), or
+    // why not ("revoked", "ended", "unknown"); nothing with the reason when
+    // the server could not be asked.
+    std::optional<QString> bind(const QString& secret, QString& error);
+    // Ends the sign-in this connection is bound to by its secret.
+    bool endSignIn(QString& error);
+    // The names of the class's pupils, as the server lists them for its
+    // computers (which read nothing else of theirs).
+    std::optional<QStringList> pupils(QString& error) override;
 
     // Tells the server how many of this computer's entries for the class
     // are set aside, for the class window; false with the reason.

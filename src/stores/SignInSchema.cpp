@@ -27,7 +27,8 @@ QString withConstants(QString sql)
         .replace(QLatin1String("FIRST_LOCK_MS"), QString::number(kFirstLockSeconds * 1000))
         .replace(QLatin1String("LONGEST_LOCK_MS"), QString::number(kLongestLockSeconds * 1000))
         .replace(QLatin1String("WINDOW_MS"), QString::number(qint64(kOfflineWindowHours) * 3600 * 1000))
-        .replace(QLatin1String("SEND_AFTER_MS"), QString::number(qint64(kSendAfterWindowDays) * 86400 * 1000));
+        .replace(QLatin1String("SEND_AFTER_MS"), QString::number(qint64(kSendAfterWindowDays) * 86400 * 1000))
+        .replace(QLatin1String("SLACK_MS"), QString::number(qint64(kClockSlackMinutes) * 60 * 1000));
 }
 
 // The teacher's functions act on a pupil of the class the connection works
@@ -83,6 +84,11 @@ CREATE TABLE public.session_bindings (
   sign_in_id BIGINT NOT NULL REFERENCES public.pupil_sign_ins(id) ON DELETE CASCADE,
   by_token BOOLEAN NOT NULL))sql"),
     };
+    // The checks of what arrives read the assignments and count a
+    // computer's activity, which a computer's sign-in no longer shows it:
+    // they read by the owner's right.
+    for (const char* trigger : {"zembrisk_arrival()", "zembrisk_activity_limit()"})
+        statements << QStringLiteral("ALTER FUNCTION public.%1 SECURITY DEFINER").arg(QLatin1String(trigger));
     // No policy: no role but the owner reads or writes them.
     for (const char* table : {"pupil_codes", "pupil_sign_ins", "session_bindings"})
         statements << QStringLiteral("ALTER TABLE public.%1 ENABLE ROW LEVEL SECURITY").arg(QLatin1String(table));
@@ -106,19 +112,39 @@ RETURNS bigint LANGUAGE sql STABLE AS $f$
      AND NOW_MS < s.ends_ms
 $f$)sql")));
     // Whether this connection may add work of `pupil` done at `at_ms`:
-    // bound by that pupil's sign-in, the work timed in its window; by its
+    // bound by that pupil's sign-in, the work timed in its window (give or
+    // take the difference between the computer's clock and this one); by its
     // session secret while the sign-in lasts, by its offline token until
     // some days after the window, unless the teacher revoked it.
     statements += ownerFunction(QStringLiteral("zembrisk_may_add(pupil bigint, at_ms bigint)"),
                                 withConstants(QStringLiteral(R"sql(
 RETURNS boolean LANGUAGE sql STABLE AS $f$
-  SELECT coalesce((SELECT at_ms BETWEEN s.began_ms AND s.ends_ms
+  SELECT coalesce((SELECT at_ms BETWEEN s.began_ms - SLACK_MS AND s.ends_ms + SLACK_MS
                      AND CASE WHEN b.by_token THEN NOW_MS < s.ends_ms + SEND_AFTER_MS
                               ELSE s.signed_out_ms IS NULL AND NOW_MS < s.ends_ms END
                      FROM public.session_bindings b JOIN public.pupil_sign_ins s ON s.id = b.sign_in_id
                     WHERE b.pid = pg_backend_pid() AND b.nonce = current_setting('zembrisk.binding', true)
                       AND s.computer = session_user AND s.pupil_id = pupil AND s.revoked_ms IS NULL), false)
 $f$)sql")));
+
+    // The pupil this connection is bound to by either a session secret or
+    // an offline token still good: their row of the pupils (the name and
+    // the class, which adding their work names) is all the token shows.
+    statements += ownerFunction(QStringLiteral("zembrisk_binding_pupil()"), withConstants(QStringLiteral(R"sql(
+RETURNS bigint LANGUAGE sql STABLE AS $f$
+  SELECT s.pupil_id FROM public.session_bindings b JOIN public.pupil_sign_ins s ON s.id = b.sign_in_id
+   WHERE b.pid = pg_backend_pid() AND b.nonce = current_setting('zembrisk.binding', true)
+     AND s.computer = session_user AND s.revoked_ms IS NULL
+     AND CASE WHEN b.by_token THEN NOW_MS < s.ends_ms + SEND_AFTER_MS
+              ELSE s.signed_out_ms IS NULL AND NOW_MS < s.ends_ms END
+$f$)sql")));
+    // Whether this connection may add digits to the problem: one of its
+    // own computer's that it may add.
+    statements += ownerFunction(QStringLiteral("zembrisk_may_add_digits(problem bigint)"), QStringLiteral(R"sql(
+RETURNS boolean LANGUAGE sql STABLE AS $f$
+  SELECT coalesce((SELECT p.computer = session_user AND public.zembrisk_may_add(p.pupil_id, p.started_ms)
+                     FROM public.problems p WHERE p.id = problem), false)
+$f$)sql"));
 
     // Binds this connection to the sign-in whose session secret or offline
     // token is given (any binding of before ends first): what it may do
@@ -193,6 +219,9 @@ BEGIN
     RETURN;
   END IF;
   UPDATE public.pupil_codes SET wrong = 0, locks = 0 WHERE pupil_id = found;
+  -- One sign-in of a pupil on a computer at a time.
+  UPDATE public.pupil_sign_ins SET signed_out_ms = now_ms
+   WHERE pupil_id = found AND computer = session_user AND signed_out_ms IS NULL;
   session_secret := encode(public.gen_random_bytes(16), 'hex');
   offline_token := encode(public.gen_random_bytes(16), 'hex');
   window_from_ms := now_ms;
@@ -232,8 +261,7 @@ DECLARE
   drawn bigint;
   code text;
 BEGIN
-)sql") + QLatin1String(kTeachersPupil)
-                                                                                                 + QStringLiteral(R"sql(
+)sql") + QLatin1String(kTeachersPupil) + QStringLiteral(R"sql(
   -- Six digits, each code as likely as any other: draws above the last
   -- whole million of 32 bits are drawn again.
   LOOP
@@ -248,22 +276,22 @@ BEGIN
   RETURN code;
 END $f$)sql")));
     // The teacher's: the wait after wrong codes ended, the code kept.
-    statements += ownerFunction(QStringLiteral("zembrisk_unlock_pupil(pupil text)"), QStringLiteral(R"sql(
+    statements += ownerFunction(QStringLiteral("zembrisk_unlock_pupil(pupil text)"),
+                                QStringLiteral(R"sql(
 RETURNS void LANGUAGE plpgsql VOLATILE AS $f$
 DECLARE found bigint;
 BEGIN
-)sql") + QLatin1String(kTeachersPupil) + QStringLiteral(R"sql(
+)sql") + QLatin1String(kTeachersPupil)
+                                    + QStringLiteral(R"sql(
   UPDATE public.pupil_codes SET wrong = 0, locks = 0, locked_until_ms = 0 WHERE pupil_id = found;
 END $f$)sql"));
     // The teacher's: every sign-in of the pupil ended, their offline
     // tokens with them; how many were still in use.
-    statements += ownerFunction(QStringLiteral("zembrisk_end_sign_ins(pupil text)"),
-                                withConstants(QStringLiteral(R"sql(
+    statements += ownerFunction(QStringLiteral("zembrisk_end_sign_ins(pupil text)"), withConstants(QStringLiteral(R"sql(
 RETURNS integer LANGUAGE plpgsql VOLATILE AS $f$
 DECLARE found bigint; ended integer;
 BEGIN
-)sql") + QLatin1String(kTeachersPupil)
-                                              + QStringLiteral(R"sql(
+)sql") + QLatin1String(kTeachersPupil) + QStringLiteral(R"sql(
   UPDATE public.pupil_sign_ins SET revoked_ms = NOW_MS WHERE pupil_id = found AND revoked_ms IS NULL
      AND NOW_MS < ends_ms + SEND_AFTER_MS;
   GET DIAGNOSTICS ended = ROW_COUNT;
@@ -272,8 +300,7 @@ END $f$)sql")));
     // The teacher's: for each pupil of the class, whether they have a code,
     // until when their sign-in is refused after wrong codes, and how many of
     // their sign-ins may still send work.
-    statements += ownerFunction(
-        QStringLiteral("zembrisk_sign_in_states()"), withConstants(QStringLiteral(R"sql(
+    statements += ownerFunction(QStringLiteral("zembrisk_sign_in_states()"), withConstants(QStringLiteral(R"sql(
 RETURNS TABLE (pupil text, has_code boolean, locked_until_ms bigint, sign_ins integer)
 LANGUAGE plpgsql STABLE AS $f$
 BEGIN
@@ -289,6 +316,82 @@ BEGIN
       FROM public.pupils u LEFT JOIN public.pupil_codes c ON c.pupil_id = u.id
      WHERE u.class_id = public.zembrisk_current_class() ORDER BY u.name_key, u.id;
 END $f$)sql")));
+    // What a computer may read and add is its signed-in pupil's alone: the
+    // policies of before, which let it read the whole class and add work
+    // for any pupil, stay the teachers' only. A computer reads a pupil's
+    // records only through a session secret, and adds work only as the
+    // sign-in it was done in allows; it adds no pupil (the teacher does).
+    const QString computers = QStringLiteral("zembrisk_computers");
+    const QString bound = QStringLiteral("pupil_id = (SELECT public.zembrisk_bound_pupil())");
+    statements << QStringLiteral("DROP POLICY computers_add ON public.pupils")
+               << QStringLiteral("ALTER POLICY computers_read ON public.pupils USING (id = (SELECT"
+                                 " public.zembrisk_binding_pupil()))")
+               << QStringLiteral("ALTER POLICY computers_read ON public.assignments USING (class_id ="
+                                 " public.zembrisk_current_class() AND (SELECT public.zembrisk_bound_pupil()) IS NOT"
+                                 " NULL)");
+    const auto teachersOnly = [&statements](const char* policy, const char* table) {
+        statements << QStringLiteral("ALTER POLICY %1 ON public.%2 TO zembrisk_teachers")
+                          .arg(QLatin1String(policy), QLatin1String(table));
+    };
+    const auto computersMay = [&statements, &computers](const char* table, const char* command, const QString& rule) {
+        statements << QStringLiteral("CREATE POLICY computers_%1 ON public.%2 FOR %3 TO %4 %5 (%6)")
+                          .arg(QLatin1String(command) == QLatin1String("INSERT") ? QStringLiteral("add")
+                                                                                 : QStringLiteral("read"),
+                               QLatin1String(table), QLatin1String(command), computers,
+                               QLatin1String(command) == QLatin1String("INSERT") ? QStringLiteral("WITH CHECK")
+                                                                                 : QStringLiteral("USING"),
+                               rule);
+    };
+    teachersOnly("read", "assignment_pupils");
+    computersMay("assignment_pupils", "SELECT", bound);
+    teachersOnly("read", "digits");
+    teachersOnly("add", "digits");
+    computersMay("digits", "SELECT",
+                 QStringLiteral("problem_id IN (SELECT id FROM public.problems WHERE %1)").arg(bound));
+    computersMay("digits", "INSERT", QStringLiteral("public.zembrisk_may_add_digits(problem_id)"));
+    const struct {
+        const char* table;
+        const char* time;
+    } work[] = {{"problems", "started_ms"}, {"lessons_done", "done_ms"},     {"lesson_marks", "at_ms"},
+                {"activity", "at_ms"},      {"assignments_done", "done_ms"}, {"assignment_tries", "tried_ms"},
+                {"cell_counts", nullptr},   {"problem_counts", nullptr}};
+    // Work a computer's sign-in does not allow is refused before the
+    // policies refuse it, as what the entry holds (a check's code), so that
+    // the computer sets that entry aside rather than trying it again.
+    statements += ownerFunction(QStringLiteral("zembrisk_signed_in_work()"), QStringLiteral(R"sql(
+RETURNS trigger LANGUAGE plpgsql AS $f$
+BEGIN
+  IF pg_has_role(session_user, 'zembrisk_teachers', 'MEMBER') THEN RETURN NEW; END IF;
+  IF TG_TABLE_NAME = 'digits' THEN
+    IF public.zembrisk_may_add_digits(NEW.problem_id) THEN RETURN NEW; END IF;
+  ELSIF public.zembrisk_may_add(NEW.pupil_id, (to_jsonb(NEW) ->> TG_ARGV[0])::bigint) THEN
+    RETURN NEW;
+  END IF;
+  RAISE EXCEPTION 'the sign-in it was done in does not allow this work on %', TG_TABLE_NAME
+    USING ERRCODE = 'check_violation';
+END $f$)sql"));
+    statements << QStringLiteral("CREATE TRIGGER signed_in BEFORE INSERT ON public.digits FOR EACH ROW"
+                                 " EXECUTE FUNCTION public.zembrisk_signed_in_work()");
+    for (const auto& table : work) {
+        teachersOnly("read", table.table);
+        // A problem just added is read back for its key (its digits name
+        // it): the offline token reads the problems it may add, of its own
+        // computer, and nothing else.
+        computersMay(table.table, "SELECT",
+                     QLatin1String(table.table) == QLatin1String("problems") ? bound
+                             + QStringLiteral(" OR (computer = session_user AND"
+                                              " public.zembrisk_may_add(pupil_id, started_ms))")
+                                                                             : bound);
+        if (!table.time)
+            continue;
+        teachersOnly("add", table.table);
+        computersMay(table.table, "INSERT",
+                     QStringLiteral("computer = session_user AND public.zembrisk_may_add(pupil_id, %1)")
+                         .arg(QLatin1String(table.time)));
+        statements << QStringLiteral("CREATE TRIGGER signed_in BEFORE INSERT ON public.%1 FOR EACH ROW"
+                                     " EXECUTE FUNCTION public.zembrisk_signed_in_work('%2')")
+                          .arg(QLatin1String(table.table), QLatin1String(table.time));
+    }
     return statements;
 }
 

@@ -20,6 +20,9 @@ inline constexpr int kLongestLockSeconds = 15 * 60;
 // still send the work done in it.
 inline constexpr int kOfflineWindowHours = 12;
 inline constexpr int kSendAfterWindowDays = 30;
+// How far the time of a piece of work may lie outside its sign-in's window,
+// for the difference between a computer's clock and the server's.
+inline constexpr int kClockSlackMinutes = 15;
 
 // The server's step to records version 17: pupils sign in with a code of
 // six digits that only the server checks. The codes are kept as slow salted

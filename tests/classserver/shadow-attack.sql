@@ -1,7 +1,8 @@
--- Run by a computer's login (psql -v mode=views or mode=tables): objects of
--- its own in its temporary schema, named like every table of the schema and
--- like the functions the owner's triggers call, then a pupil, a problem, its
--- digits and an activity row added the way a computer adds them. A trigger
+-- Run by a computer's login (psql -v mode=views or mode=tables, -v code=the
+-- code of the pupil "Shadow MODE"): objects of its own in its temporary
+-- schema, named like every table of the schema and like the functions the
+-- owner's triggers call, then the pupil signs in and a problem, its digits
+-- and an activity row are added the way a computer adds them. A trigger
 -- of the owner's that found any of those objects would run the computer's
 -- code with the owner's rights (views) or write into the computer's tables
 -- (tables). Prints one line: `reached N`, the times the computer's objects
@@ -59,10 +60,16 @@ END $$;
 -- school's only class (found by the owner's function, with the computer's
 -- objects in place).
 DO $$ BEGIN PERFORM set_config('zembrisk.class', public.zembrisk_use_class('')::text, false); END $$;
+SELECT outcome = 'signed in' AS signed FROM public.zembrisk_sign_in('Shadow ' || :'mode', :'code') \gset
+\if :signed
+\else
+  \echo the pupil could not sign in with the objects of the computer in place
+  \quit
+\endif
 BEGIN;
-INSERT INTO public.pupils (name) VALUES ('Shadow ' || :'mode') ON CONFLICT DO NOTHING;
 INSERT INTO public.problems (pupil_id, multiplicand, multiplier, started_ms, answer_shown, seconds, solved, uid)
-  SELECT id, '47', 3, 1780000000000, 0, 5, 1, md5(random()::text) FROM public.pupils WHERE name = 'Shadow ' || :'mode';
+  SELECT id, '47', 3, (extract(epoch FROM now()) * 1000)::bigint, 0, 5, 1, md5(random()::text) FROM public.pupils
+  WHERE name = 'Shadow ' || :'mode';
 INSERT INTO public.digits (problem_id, position, kind, typed, expected, is_right, time_ms, slip, first_try)
   SELECT max(p.id), 1, 'firstNumber', 1, 1, 1, 1780000001000, '', 1 FROM public.problems p
   JOIN public.pupils u ON u.id = p.pupil_id WHERE u.name = 'Shadow ' || :'mode';

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaEnum>
+#include <QPointer>
 #include <QTest>
 #include <QThread>
 #include <QWindow>
@@ -282,9 +283,11 @@ QString Driver::sendKey(int key, Qt::KeyboardModifiers modifiers, const QString&
         target = QApplication::focusWidget();
     if (!target)
         return QStringLiteral("no widget has the keyboard focus");
-    QWindow* window = target->window()->windowHandle();
+    // A window the press closes and deletes (a dialog on Escape) takes no release.
+    const QPointer<QWindow> window = target->window()->windowHandle();
     QTest::sendKeyEvent(QTest::Press, window, static_cast<Qt::Key>(key), text, modifiers);
-    QTest::sendKeyEvent(QTest::Release, window, static_cast<Qt::Key>(key), text, modifiers);
+    if (window)
+        QTest::sendKeyEvent(QTest::Release, window, static_cast<Qt::Key>(key), text, modifiers);
     return {};
 }
 

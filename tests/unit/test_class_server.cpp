@@ -3,6 +3,7 @@
 // real server when the tests are given one.
 #include "../support/ReadReports.h"
 #include "app/Startup.h"
+#include "core/PupilName.h"
 #include "core/ServerAddress.h"
 #include "forms/MainFormModel.h"
 #include "progress/ClassServerDialog.h"
@@ -156,6 +157,88 @@ protected:
             teacherAddress->shown(), nullptr);
     }
 
+    // The code the pupil signs in with, given by the teacher of the
+    // address's class (the pupil added to it when new); the same code for
+    // the same pupil all through the tests, since a new one ends the sign-ins
+    // made with the old.
+    static std::map<std::pair<QString, QString>, QString>& codeBook()
+    {
+        static std::map<std::pair<QString, QString>, QString> codes;
+        return codes;
+    }
+    QString codeOf(const QString& pupil, const QString& className = {})
+    {
+        auto& codes = codeBook();
+        const auto key = std::pair(records::pupilNameKey(className), records::pupilNameKey(pupil));
+        if (const auto known = codes.find(key); known != codes.end())
+            return known->second;
+        QString error;
+        records::ServerAddress address = *teacherAddress;
+        address.className = className;
+        auto teacher = records::ServerStore::open(address, error);
+        EXPECT_NE(teacher, nullptr) << qPrintable(error);
+        if (!teacher)
+            return {};
+        std::optional<QString> code = teacher->hasPupil(pupil, error) ? teacher->newCode(pupil, error)
+                                                                      : teacher->addPupilWithCode(pupil, error);
+        EXPECT_TRUE(code) << qPrintable(error);
+        return codes[key] = code.value_or(QString());
+    }
+
+    // The pupil signs in on the computer, as the sign-in dialog does it.
+    ::testing::AssertionResult signIn(records::ClassComputerStore& computer, const QString& pupil)
+    {
+        const QString code = codeOf(pupil, computer.address().className);
+        const records::ServerSignIn answer
+            = records::ServerStore::signInAt(records::quickToConnect(computer.address()), pupil, code);
+        const records::SignInResult result = computer.settleSignIn(pupil, code, answer);
+        if (result.outcome == records::SignInResult::Outcome::SignedIn)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+            << qPrintable(pupil) << " could not sign in: " << static_cast<int>(result.outcome) << " "
+            << qPrintable(result.error) << qPrintable(answer.error);
+    }
+
+    // A connection of the computer's role bound to the pupil's new sign-in
+    // there, by its session secret (reading and adding) or its offline
+    // token (adding alone).
+    std::unique_ptr<records::ServerStore> boundAs(const records::ServerAddress& computer, const QString& pupil,
+                                                  bool session = true)
+    {
+        QString error;
+        const records::ServerSignIn answer
+            = records::ServerStore::signInAt(computer, pupil, codeOf(pupil, computer.className));
+        EXPECT_EQ(answer.outcome, records::ServerSignIn::Outcome::SignedIn) << qPrintable(answer.error);
+        auto store = records::ServerStore::open(computer, error);
+        EXPECT_NE(store, nullptr) << qPrintable(error);
+        if (!store)
+            return nullptr;
+        EXPECT_EQ(store->bind(session ? answer.secret : answer.token, error),
+                  session ? QStringLiteral("session") : QStringLiteral("token"))
+            << qPrintable(error);
+        return store;
+    }
+
+    // Types the pupil's code into the sign-in dialog when it shows, as the
+    // pupil does, and signs in.
+    void typeCodeWhenAsked(const QString& pupil, const QString& className = {})
+    {
+        const QString code = codeOf(pupil, className);
+        auto* look = new QTimer(QCoreApplication::instance());
+        QObject::connect(look, &QTimer::timeout, [look, code] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->objectName() != QLatin1String("fSignIn") || !top->isVisible())
+                    continue;
+                look->stop();
+                look->deleteLater();
+                QTest::keyClicks(top->findChild<QLineEdit*>(QStringLiteral("SignInCode")), code);
+                QTest::mouseClick(top->findChild<QPushButton*>(QStringLiteral("SignInButton")), Qt::LeftButton);
+                return;
+            }
+        });
+        look->start(20);
+    }
+
     std::optional<records::ServerAddress> teacherAddress;
     std::vector<records::ServerAddress> computerAddresses;
 };
@@ -289,22 +372,16 @@ TEST_F(ClassServer, AClassOfTheReleaseBeforeMovesUpIntoTheSchoolWithEveryRow)
         auto teacher = records::ServerStore::open(as("teacher"), error);
         return teacher ? support::ProblemsAndSolved(*teacher, pupil).first : -1;
     };
-    // A computer of the class works on while the records wait to move up.
+    // While the records wait to move up, no pupil signs in on a computer
+    // of the class: it says why.
     QTemporaryDir dir;
     auto computer = records::ClassComputerStore::open(as("pc_a"), dir.filePath(QStringLiteral("queue.sqlite")), error);
     ASSERT_NE(computer, nullptr) << qPrintable(error);
-    QStringList troubles;
-    computer->setTroubleHandler([&](const QString& trouble) { troubles.append(trouble); });
-    records::ProblemRecord problem;
-    problem.multiplicand = "12";
-    problem.multiplier = 4;
-    problem.solved = true;
-    problem.digits = {{1, "firstNumber", 8, 8, true, true, "", 1}, {2, "lastNumber", 4, 4, true, true, "", 2}};
-    ASSERT_TRUE(computer->addPupil(QStringLiteral("Ada"), error)) << qPrintable(error);
-    for (int n = 0; n < 2; ++n)
-        ASSERT_TRUE(computer->writeProblem(QStringLiteral("Ada"), problem, error)) << qPrintable(error);
-    ASSERT_TRUE(eventually([&] { return !troubles.isEmpty(); }, 10));
-    EXPECT_TRUE(troubles.front().contains(QLatin1String("not set up"))) << qPrintable(troubles.front());
+    const records::ServerSignIn early = records::ServerStore::signInAt(as("pc_a"), QStringLiteral("Ada"), "123456");
+    EXPECT_EQ(early.outcome, records::ServerSignIn::Outcome::Unreachable);
+    EXPECT_TRUE(early.error.contains(QLatin1String("not set up"))) << qPrintable(early.error);
+    EXPECT_EQ(computer->settleSignIn(QStringLiteral("Ada"), QStringLiteral("123456"), early).outcome,
+              records::SignInResult::Outcome::Unreachable);
     EXPECT_EQ(onServer(QStringLiteral("Ada")), -1);  // the teacher cannot open them either
 
     // Moved up by the administrator (here the server's superuser, who may
@@ -314,6 +391,21 @@ TEST_F(ClassServer, AClassOfTheReleaseBeforeMovesUpIntoTheSchoolWithEveryRow)
     EXPECT_TRUE(done->contains(QLatin1String("the class 4b keeps its 2 pupils and 5 problems, and teacher is its"
                                              " teacher")))
         << qPrintable(*done);
+    // Then Ada signs in with the code her teacher gives her, and works.
+    std::optional<QString> code
+        = records::ServerStore::open(as("teacher"), error)->newCode(QStringLiteral("Ada"), error);
+    ASSERT_TRUE(code) << qPrintable(error);
+    const records::SignInResult signedIn = computer->settleSignIn(
+        QStringLiteral("Ada"), *code, records::ServerStore::signInAt(as("pc_a"), QStringLiteral("Ada"), *code));
+    ASSERT_EQ(signedIn.outcome, records::SignInResult::Outcome::SignedIn) << qPrintable(signedIn.error);
+    records::ProblemRecord problem;
+    problem.multiplicand = "12";
+    problem.multiplier = 4;
+    problem.solved = true;
+    problem.startedMs = QDateTime::currentMSecsSinceEpoch();
+    problem.digits = {{1, "firstNumber", 8, 8, true, true, "", 1}, {2, "lastNumber", 4, 4, true, true, "", 2}};
+    for (int n = 0; n < 2; ++n)
+        ASSERT_TRUE(computer->writeProblem(QStringLiteral("Ada"), problem, error)) << qPrintable(error);
     EXPECT_TRUE(eventually([&] { return onServer(QStringLiteral("Ada")) == 5; }, 40))
         << onServer(QStringLiteral("Ada"));
     auto teacher = records::ServerStore::open(as("teacher"), error);
@@ -347,8 +439,9 @@ TEST_F(ClassServer, ProblemsWrittenWhileTheServerIsAwayArriveOnceWhenItIsBack)
     int troubles = 0;
     int allSent = 0;  // told once what waited has been sent
     computer->setTroubleHandler([&](const QString& trouble) { ++(trouble.isEmpty() ? allSent : troubles); });
-    ASSERT_TRUE(computer->addPupil(QStringLiteral("Cy"), error));
+    ASSERT_TRUE(signIn(*computer, QStringLiteral("Cy")));
     records::ProblemRecord problem;
+    problem.startedMs = QDateTime::currentMSecsSinceEpoch();
     problem.multiplicand = "5";
     problem.multiplier = 2;
     problem.solved = true;
@@ -416,6 +509,7 @@ TEST_F(ClassServer, NamesOfOneKeyAreOnePupilOnTheComputerAndTheServer)
     };
     for (const auto& c : cases) {
         for (const QString& name : QStringList{c.first} + c.same) {
+            ASSERT_TRUE(signIn(*computer, name));
             EXPECT_EQ(computer->addPupil(name, error), c.first) << qPrintable(name) << qPrintable(error);
             EXPECT_EQ(teacher->addPupil(name, error), c.first) << qPrintable(name) << qPrintable(error);
             ASSERT_TRUE(computer->writeProblem(name, problem, error)) << qPrintable(error);
@@ -449,7 +543,7 @@ TEST_F(ClassServer, AnEntryTheServerRefusesIsSetAsideAndTheRestIsSent)
     const QString queue = dir.filePath(QStringLiteral("queue.sqlite"));
     auto computer = records::ClassComputerStore::open(computerAddresses[0], queue, error);
     ASSERT_NE(computer, nullptr) << qPrintable(error);
-    ASSERT_TRUE(computer->addPupil(QStringLiteral("Flo"), error)) << qPrintable(error);
+    ASSERT_TRUE(signIn(*computer, QStringLiteral("Flo")));
     // Queued ahead of Flo's work, as a hand-edited settings file or an older
     // program could have queued them.
     {
@@ -507,9 +601,10 @@ TEST_F(ClassServer, AnEntryTheServerRefusesIsSetAsideAndTheRestIsSent)
     QSqlDatabase::removeDatabase(connection);
 }
 
-// The computers of a class add records under their own roles and read every
-// pupil's, from whichever computer; neither they nor anyone else but the
-// teacher change or remove any.
+// The computers of a class add records under their own roles for the pupil
+// signed in there, and read that pupil's alone, from whichever computer;
+// a computer's role alone reads no pupil's records and adds nothing; neither
+// they nor anyone else but the teacher change or remove any.
 TEST_F(ClassServer, ComputersAddTheirOwnRecordsReadEveryOneAndChangeNone)
 {
     QString error;
@@ -520,15 +615,41 @@ TEST_F(ClassServer, ComputersAddTheirOwnRecordsReadEveryOneAndChangeNone)
     problem.multiplicand = "3";
     problem.multiplier = 3;
     problem.solved = true;
+    problem.startedMs = QDateTime::currentMSecsSinceEpoch();
     problem.digits = {{1, "firstNumber", 9, 9, true, true, "", 1}};
-    std::vector<std::unique_ptr<records::SqlStore>> stores;
-    for (const records::ServerAddress& address : computerAddresses) {
-        stores.push_back(records::ServerStore::open(address, error));  // may not set anything up
-        ASSERT_NE(stores.back(), nullptr) << qPrintable(address.shown()) << ": " << qPrintable(error);
-        ASSERT_TRUE(stores.back()->addPupil(QStringLiteral("Dee"), error)) << qPrintable(error);
-        ASSERT_TRUE(stores.back()->writeProblem(QStringLiteral("Dee"), problem, error)) << qPrintable(error);
-        ASSERT_TRUE(stores.back()->markLessonDone(QStringLiteral("Dee"), 1, 7, error)) << qPrintable(error);
+    // Without a sign-in a computer reads nothing of any pupil's and adds nothing.
+    const auto alone = records::ServerStore::open(computerAddresses[0], error);
+    ASSERT_NE(alone, nullptr) << qPrintable(error);
+    ASSERT_FALSE(codeOf(QStringLiteral("Dee")).isEmpty());
+    for (const char* table : {"pupils", "problems", "digits", "lessons_done", "lesson_marks", "activity", "assignments",
+                              "assignment_pupils", "assignments_done", "cell_counts"}) {
+        QSqlQuery count(alone->database());
+        ASSERT_TRUE(count.exec(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table))) && count.next())
+            << table << ": " << qPrintable(count.lastError().text());
+        EXPECT_EQ(count.value(0).toInt(), 0) << table;
     }
+    EXPECT_FALSE(alone->writeProblem(QStringLiteral("Dee"), problem, error));
+    EXPECT_FALSE(alone->addPupil(QStringLiteral("Mallory"), error));
+    problem.uid.clear();
+    std::vector<std::unique_ptr<records::ServerStore>> stores;
+    for (const records::ServerAddress& address : computerAddresses) {
+        stores.push_back(boundAs(address, QStringLiteral("Dee")));
+        ASSERT_NE(stores.back(), nullptr);
+        ASSERT_TRUE(stores.back()->writeProblem(QStringLiteral("Dee"), problem, error)) << qPrintable(error);
+        problem.uid.clear();
+        ASSERT_TRUE(stores.back()->markLessonDone(QStringLiteral("Dee"), 1, problem.startedMs, error))
+            << qPrintable(error);
+    }
+    // Signed in as Dee, a computer reads and writes no one else's rows.
+    ASSERT_FALSE(codeOf(QStringLiteral("Eli")).isEmpty());
+    EXPECT_FALSE(stores[0]->writeProblem(QStringLiteral("Eli"), problem, error));
+    problem.uid.clear();
+    QSqlQuery others(stores[0]->database());
+    ASSERT_TRUE(
+        others.exec(QStringLiteral("SELECT (SELECT count(*) FROM pupils WHERE name <> 'Dee'), (SELECT count(*)"
+                                   " FROM problems p JOIN pupils u ON u.id = p.pupil_id WHERE u.name <> 'Dee')"))
+        && others.next());
+    EXPECT_EQ(others.value(0).toInt() + others.value(1).toInt(), 0);
     // Every computer sees both problems, as the teacher does, each tagged
     // with the computer it came from.
     EXPECT_EQ(support::ProblemsAndSolved(*stores[0], QStringLiteral("Dee")), std::make_pair(2, 2));
@@ -607,6 +728,20 @@ TEST_F(ClassServer, ComputersAddTheirOwnRecordsReadEveryOneAndChangeNone)
                                             " answer_shown, seconds, solved, uid, computer)"
                                             " SELECT id, '1', 1, 0, 0, 0, 1, 'forged', 'pc_b' FROM pupils LIMIT 1")));
     EXPECT_EQ(support::ProblemsAndSolved(*teacher, QStringLiteral("Dee")), std::make_pair(2, 2));
+
+    // Bound by the offline token, a computer adds the pupil's work of the
+    // sign-in's window and reads none of their digits.
+    const auto byToken = boundAs(computerAddresses[0], QStringLiteral("Dee"), false);
+    ASSERT_NE(byToken, nullptr);
+    EXPECT_TRUE(byToken->writeProblem(QStringLiteral("Dee"), problem, error)) << qPrintable(error);
+    problem.uid.clear();
+    QSqlQuery tokenReads(byToken->database());
+    ASSERT_TRUE(tokenReads.exec(QStringLiteral("SELECT count(*) FROM digits")) && tokenReads.next());
+    EXPECT_EQ(tokenReads.value(0).toInt(), 0);
+    records::ProblemRecord early = problem;
+    early.startedMs -= 24LL * 60 * 60 * 1000;  // before the sign-in
+    EXPECT_FALSE(byToken->writeProblem(QStringLiteral("Dee"), early, error));
+    EXPECT_EQ(support::ProblemsAndSolved(*teacher, QStringLiteral("Dee")), std::make_pair(3, 3));
 }
 
 // A pupil's work done on one computer of the class shows on another (its
@@ -625,9 +760,10 @@ TEST_F(ClassServer, APupilsRecordsFollowThemToTheComputersTheyAreChosenOn)
     auto first
         = records::ClassComputerStore::open(computerAddresses[0], dir.filePath(QStringLiteral("a.sqlite")), error);
     ASSERT_NE(first, nullptr) << qPrintable(error);
-    ASSERT_TRUE(first->addPupil(QStringLiteral("Ida"), error));
-    ASSERT_TRUE(first->addPupil(QStringLiteral("Jo"), error));
+    ASSERT_TRUE(signIn(*first, QStringLiteral("Ida")));
+    ASSERT_TRUE(signIn(*first, QStringLiteral("Jo")));
     records::ProblemRecord problem;
+    problem.startedMs = QDateTime::currentMSecsSinceEpoch();
     problem.multiplicand = "21";
     problem.multiplier = 4;
     problem.solved = true;
@@ -636,8 +772,10 @@ TEST_F(ClassServer, APupilsRecordsFollowThemToTheComputersTheyAreChosenOn)
                       {2, "lastNumber", 8, 8, true, true, "", 3}};
     ASSERT_TRUE(first->writeProblem(QStringLiteral("Ida"), problem, error)) << qPrintable(error);
     ASSERT_TRUE(first->writeProblem(QStringLiteral("Jo"), problem, error)) << qPrintable(error);
-    ASSERT_TRUE(first->markLesson(QStringLiteral("Ida"), 3, practice::LessonMark::Started, 5, error));
-    ASSERT_TRUE(first->markLesson(QStringLiteral("Ida"), 3, practice::LessonMark::Passed, 6, error));
+    ASSERT_TRUE(first->markLesson(QStringLiteral("Ida"), 3, practice::LessonMark::Started,
+                                  QDateTime::currentMSecsSinceEpoch(), error));
+    ASSERT_TRUE(first->markLesson(QStringLiteral("Ida"), 3, practice::LessonMark::Passed,
+                                  QDateTime::currentMSecsSinceEpoch(), error));
     ASSERT_TRUE(eventually(
         [&] {
             const std::optional<practice::LessonState> state = teacher->lessonState(QStringLiteral("Ida"), error);
@@ -662,7 +800,7 @@ TEST_F(ClassServer, APupilsRecordsFollowThemToTheComputersTheyAreChosenOn)
         return query.exec(statement) && query.next() ? query.value(0).toInt() : -1;
     };
     // Ida's records arrive once she is chosen there; Jo, never chosen there, is not copied.
-    ASSERT_TRUE(second->addPupil(QStringLiteral("Ida"), error));
+    ASSERT_TRUE(signIn(*second, QStringLiteral("Ida")));
     EXPECT_TRUE(eventually(idaHere, 20));
     EXPECT_EQ(roles, std::vector<bool>{false});
     EXPECT_EQ(rowsHere(QStringLiteral("SELECT count(*) FROM pupils WHERE name = 'Jo'")), 0);
@@ -678,13 +816,13 @@ TEST_F(ClassServer, APupilsRecordsFollowThemToTheComputersTheyAreChosenOn)
     // next copy (another pupil chosen brings one at once).
     QSqlQuery age(second->database());
     ASSERT_TRUE(age.exec(QStringLiteral("UPDATE kept_pupils SET used_ms = 0 WHERE name = 'Ida'")));
-    ASSERT_TRUE(second->addPupil(QStringLiteral("Kim"), error));
+    ASSERT_TRUE(signIn(*second, QStringLiteral("Kim")));
     EXPECT_TRUE(eventually([&] { return rowsHere(QStringLiteral("SELECT count(*) FROM pupils")) == 1; }, 20));
     EXPECT_EQ(rowsHere(QStringLiteral("SELECT count(*) FROM problems")), 0);
     EXPECT_EQ(rowsHere(QStringLiteral("SELECT count(*) FROM cell_counts")), 0);
     EXPECT_EQ(rowsHere(QStringLiteral("SELECT count(*) FROM lesson_marks")), 0);
     // Chosen again, she has her records again: every computer's, this one's too.
-    ASSERT_TRUE(second->addPupil(QStringLiteral("Ida"), error));
+    ASSERT_TRUE(signIn(*second, QStringLiteral("Ida")));
     EXPECT_TRUE(eventually(idaHere, 20));
     // What was copied here is not sent back: the server has it once.
     second.reset();
@@ -699,7 +837,7 @@ TEST_F(ClassServer, APupilsRecordsFollowThemToTheComputersTheyAreChosenOn)
     EXPECT_EQ(support::ProblemsAndSolved(*teacher, QStringLiteral("Jo")), std::make_pair(0, 0));
     ASSERT_TRUE(first->writeProblem(QStringLiteral("Jo"), problem, error)) << qPrintable(error);
     EXPECT_TRUE(eventually([&] { return first->setAsideCount(QStringLiteral("Jo")) == 1; }, 20));
-    ASSERT_TRUE(first->addPupil(QStringLiteral("Ida"), error));  // a copy at once
+    ASSERT_TRUE(signIn(*first, QStringLiteral("Ida")));  // a copy at once
     EXPECT_TRUE(eventually(
         [&] {
             QSqlQuery jo(first->database());
@@ -714,11 +852,14 @@ TEST_F(ClassServer, APupilsRecordsFollowThemToTheComputersTheyAreChosenOn)
                 && kept.next());
     EXPECT_EQ(kept.value(0).toInt(), 1);
     EXPECT_EQ(support::ProblemsAndSolved(*teacher, QStringLiteral("Jo")), std::make_pair(0, 0));
-    // The teacher may add him again, and his work is taken again.
+    // The teacher may add him again, with a new code, and his work is
+    // taken again once he signs in with it.
     ASSERT_TRUE(teacher->addPupil(QStringLiteral("Jo"), error)) << qPrintable(error);
     QSqlQuery departed(teacher->database());
     ASSERT_TRUE(departed.exec(QStringLiteral("SELECT count(*) FROM departed_pupils")) && departed.next());
     EXPECT_EQ(departed.value(0).toInt(), 0);
+    codeBook().erase({QString(), records::pupilNameKey(QStringLiteral("Jo"))});
+    ASSERT_TRUE(signIn(*first, QStringLiteral("Jo")));
     ASSERT_TRUE(first->writeProblem(QStringLiteral("Jo"), problem, error)) << qPrintable(error);
     EXPECT_TRUE(eventually([&] { return support::ProblemsAndSolved(*teacher, QStringLiteral("Jo")).first == 1; }, 20));
     first.reset();
@@ -744,8 +885,8 @@ TEST_F(ClassServer, ActivityShowsWhoIsWorkingAndWhoIsStuck)
     auto computer
         = records::ClassComputerStore::open(computerAddresses[0], dir.filePath(QStringLiteral("q.sqlite")), error);
     ASSERT_NE(computer, nullptr) << qPrintable(error);
-    ASSERT_TRUE(computer->addPupil(QStringLiteral("Kit"), error));
-    ASSERT_TRUE(computer->addPupil(QStringLiteral("Lu"), error));
+    ASSERT_TRUE(signIn(*computer, QStringLiteral("Kit")));
+    ASSERT_TRUE(signIn(*computer, QStringLiteral("Lu")));
     {
         // Queued long ago (the computer was away): never sent.
         QSqlDatabase queue = computer->database();
@@ -810,8 +951,8 @@ TEST_F(ClassServer, ActivityShowsWhoIsWorkingAndWhoIsStuck)
                            QStringLiteral("stuck")}));
 
     // The server's clock times the rows, whatever a computer would send.
-    const auto other = records::ServerStore::open(computerAddresses[1], error);
-    ASSERT_NE(other, nullptr) << qPrintable(error);
+    const auto other = boundAs(computerAddresses[1], QStringLiteral("Kit"), false);
+    ASSERT_NE(other, nullptr);
     QSqlQuery direct(other->database());
     EXPECT_TRUE(direct.exec(QStringLiteral("INSERT INTO activity (pupil_id, kind, multiplier, position, at_ms)"
                                            " SELECT id, 'started', 1, 0, 0 FROM pupils WHERE name = 'Kit'")))
@@ -847,19 +988,22 @@ TEST_F(ClassServer, AssignmentsReachThePupilsAndComeBackDone)
     auto computer
         = records::ClassComputerStore::open(computerAddresses[0], dir.filePath(QStringLiteral("q.sqlite")), error);
     ASSERT_NE(computer, nullptr) << qPrintable(error);
-    ASSERT_TRUE(computer->addPupil(QStringLiteral("Nia"), error));  // chosen here
-    ASSERT_TRUE(computer->addPupil(QStringLiteral("Oz"), error));
+    ASSERT_TRUE(signIn(*computer, QStringLiteral("Nia")));  // chosen here
+    ASSERT_TRUE(signIn(*computer, QStringLiteral("Oz")));
+    const auto find = [](const std::vector<practice::Assignment>& list, std::int64_t id) {
+        const auto found
+            = std::find_if(list.begin(), list.end(), [id](const practice::Assignment& a) { return a.id == id; });
+        return found == list.end() ? practice::Assignment{} : *found;
+    };
     std::vector<practice::Assignment> here;
+    // Each pupil signed in here has their part of the work copied.
     EXPECT_TRUE(eventually(
         [&] {
             here = computer->assignments(error).value_or(std::vector<practice::Assignment>{});
-            return here.size() >= 2;
+            return here.size() >= 2 && practice::isOpenFor(find(here, custom.id), "Oz");
         },
         20));
     ASSERT_GE(here.size(), 2u);
-    const auto find = [](const std::vector<practice::Assignment>& list, std::int64_t id) {
-        return *std::find_if(list.begin(), list.end(), [id](const practice::Assignment& a) { return a.id == id; });
-    };
     EXPECT_EQ(find(here, lesson.id).lesson, 5);
     EXPECT_EQ(find(here, lesson.id).dueDay, "2026-12-18");
     EXPECT_TRUE(practice::isOpenFor(find(here, lesson.id), "Nia"));
@@ -876,9 +1020,8 @@ TEST_F(ClassServer, AssignmentsReachThePupilsAndComeBackDone)
                                               QDateTime::currentMSecsSinceEpoch(), error))
         << qPrintable(error);
     EXPECT_TRUE(practice::isOpenFor(find(computer->assignments(error).value(), custom.id), "Oz"));
-    const auto pupilsOwn = records::ServerStore::open(computerAddresses[0], error);
-    ASSERT_NE(pupilsOwn, nullptr) << qPrintable(error);
-    ASSERT_TRUE(pupilsOwn->addPupil(QStringLiteral("Nia"), error)) << qPrintable(error);
+    const auto pupilsOwn = boundAs(computerAddresses[0], QStringLiteral("Nia"));
+    ASSERT_NE(pupilsOwn, nullptr);
     EXPECT_FALSE(pupilsOwn->markAssignmentTried(QStringLiteral("Nia"), custom.id, {1, 5},
                                                 QDateTime::currentMSecsSinceEpoch(), error));
     EXPECT_TRUE(error.contains(QLatin1String("is not for this pupil"))) << qPrintable(error);
@@ -1058,6 +1201,7 @@ TEST_F(ClassServer, AnAssignmentIsDoneAtThePupilsComputerOnlineAndOffline)
     {
         auto store = records::ClassComputerStore::open(computer, records::queueFileFor(computer), error);
         ASSERT_NE(store, nullptr) << qPrintable(error);
+        ASSERT_TRUE(signIn(*store, QStringLiteral("Ike")));
         ASSERT_TRUE(eventually(
             [&] { return store->assignments(error).value_or(std::vector<practice::Assignment>{}).size() >= 2; }, 20));
     }
@@ -1072,6 +1216,7 @@ TEST_F(ClassServer, AnAssignmentIsDoneAtThePupilsComputerOnlineAndOffline)
     const auto doAssignment = [&](const QString& line) {
         app::Windows windows = app::createWindows();
         windows.fMain->show();
+        typeCodeWhenAsked(QStringLiteral("Ike"));
         app::Options options;
         options.recordsLocation = computer.text;
         options.pupil = QStringLiteral("Ike");
@@ -1191,11 +1336,22 @@ TEST_F(ClassServer, AWrongPasswordOrAnUnreachableServerIsToldOnceAndTheProblemsW
         ASSERT_NE(computer, nullptr) << qPrintable(error);
         QStringList told;
         computer->setTroubleHandler([&told](const QString& message) { told.append(message); });
-        ASSERT_TRUE(computer->addPupil(QStringLiteral("Fay"), error));
+        // Fay signed in here earlier, with the server reachable.
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        const records::ServerSignIn earlier{records::ServerSignIn::Outcome::SignedIn,
+                                            0,
+                                            QStringLiteral("secret"),
+                                            QStringLiteral("token"),
+                                            now,
+                                            now + 3'600'000,
+                                            {}};
+        ASSERT_EQ(computer->settleSignIn(QStringLiteral("Fay"), QStringLiteral("123456"), earlier).outcome,
+                  records::SignInResult::Outcome::SignedIn);
         records::ProblemRecord problem;
         problem.multiplicand = "2";
         problem.multiplier = 2;
         problem.digits = {{1, "singleDigitProduct", 4, 4, true, true, "", 1}};
+        problem.startedMs = now;
         for (int n = 0; n < 3; ++n)
             EXPECT_TRUE(computer->writeProblem(QStringLiteral("Fay"), problem, error)) << qPrintable(error);
         EXPECT_TRUE(eventually([&told] { return !told.isEmpty(); }, 15)) << qPrintable(c.address);
@@ -1239,8 +1395,9 @@ TEST_F(ClassServer, AServerThatHangsHoldsUpNeitherTheEndNorTheClassWindow)
     const QString queue = dir.filePath(QStringLiteral("queue.sqlite"));
     auto computer = records::ClassComputerStore::open(computerAddress, queue, error);
     ASSERT_NE(computer, nullptr) << qPrintable(error);
-    ASSERT_TRUE(computer->addPupil(QStringLiteral("Hal"), error));
+    ASSERT_TRUE(signIn(*computer, QStringLiteral("Hal")));
     records::ProblemRecord problem;
+    problem.startedMs = QDateTime::currentMSecsSinceEpoch();
     problem.multiplicand = "6";
     problem.multiplier = 2;
     problem.solved = true;
@@ -1472,31 +1629,15 @@ TEST_F(ClassServer, PupilsSentToAServerAreNotRenamedOnTheComputer)
     EXPECT_TRUE(error.contains(QLatin1String("cannot be renamed"))) << qPrintable(error);
     EXPECT_EQ(computer->pupils(error), QStringList{QStringLiteral("Ada")});
 
+    // On a school's computer the pupils are the teacher's to add and name:
+    // the dialog lists them, to sign in.
     progress::PupilDialog dialog(*computer, QStringLiteral("Ada"), nullptr);
     EXPECT_TRUE(dialog.findChild<QLabel*>(QStringLiteral("DatabaseLabel"))->text().contains(address->text));
-    dialog.findChild<QLineEdit*>(QStringLiteral("PupilName"))->setText(QStringLiteral("Bea"));
     EXPECT_EQ(dialog.findChild<QListWidget*>(QStringLiteral("PupilList"))->currentItem()->text(),
               QStringLiteral("Ada"));
-    EXPECT_FALSE(dialog.findChild<QPushButton*>(QStringLiteral("RenameButton"))->isEnabled());
-    EXPECT_TRUE(dialog.findChild<QPushButton*>(QStringLiteral("AddButton"))->isEnabled());
+    for (const char* name : {"RenameButton", "AddButton", "PupilName"})
+        EXPECT_TRUE(dialog.findChild<QWidget*>(QLatin1String(name))->isHidden()) << name;
 }
-
-namespace {
-
-// The computers' stores on the class server, each under its own role.
-std::vector<std::unique_ptr<records::SqlStore>> openComputers(const std::vector<records::ServerAddress>& addresses,
-                                                              QString& error)
-{
-    std::vector<std::unique_ptr<records::SqlStore>> stores;
-    for (const records::ServerAddress& address : addresses) {
-        stores.push_back(records::ServerStore::open(address, error));
-        if (!stores.back())
-            return {};
-    }
-    return stores;
-}
-
-}  // namespace
 
 // A computer's role used directly (psql, say) cannot choose the keys other
 // computers' rows will need, act as the group of all computers, or write
@@ -1506,11 +1647,12 @@ TEST_F(ClassServer, AComputerCannotChooseKeysActAsTheGroupOrWriteWhatTheProgramW
     QString error;
     auto teacher = openTeacher();
     ASSERT_NE(teacher, nullptr);
-    auto stores = openComputers(computerAddresses, error);
-    ASSERT_EQ(stores.size(), 2u) << qPrintable(error);
-    records::SqlStore& honest = *stores[0];
-    records::SqlStore& hostile = *stores[1];
-    ASSERT_TRUE(honest.addPupil(QStringLiteral("Eve"), error)) << qPrintable(error);
+    // Both signed in as Eve, each on its own computer.
+    const auto honestStore = boundAs(computerAddresses[0], QStringLiteral("Eve"));
+    const auto hostileStore = boundAs(computerAddresses[1], QStringLiteral("Eve"));
+    ASSERT_TRUE(honestStore && hostileStore);
+    records::SqlStore& honest = *honestStore;
+    records::SqlStore& hostile = *hostileStore;
     // Nothing when done, else the SQLSTATE and the server's words.
     const auto exec = [](records::SqlStore& store, const QString& statement) {
         QSqlQuery query(store.database());
@@ -1530,15 +1672,17 @@ TEST_F(ClassServer, AComputerCannotChooseKeysActAsTheGroupOrWriteWhatTheProgramW
     EXPECT_EQ(exec(hostile,
                    QStringLiteral("INSERT INTO problems (id, pupil_id, multiplicand, multiplier, started_ms,"
                                   " answer_shown, seconds, solved, uid) OVERRIDING SYSTEM VALUE"
-                                  " SELECT (SELECT coalesce(max(id), 0) FROM problems) + n, u.id, '1', 1, 0,"
+                                  " SELECT (SELECT coalesce(max(id), 0) FROM problems) + n, u.id, '1', 1, %1,"
                                   " 0, 0, 1, md5(n::text || 'ahead') FROM generate_series(1, 200) n,"
-                                  " (SELECT id FROM pupils WHERE name = 'Eve') u")),
+                                  " (SELECT id FROM pupils WHERE name = 'Eve') u")
+                       .arg(QDateTime::currentMSecsSinceEpoch())),
               QString());
     // The honest computer goes on sending.
     records::ProblemRecord problem;
     problem.multiplicand = "12";
     problem.multiplier = 3;
     problem.solved = true;
+    problem.startedMs = QDateTime::currentMSecsSinceEpoch();
     problem.digits = {{1, "firstNumber", 6, 6, true, true, "", 1}, {2, "lastNumber", 3, 3, true, true, "", 2}};
     for (int n = 0; n < 3; ++n)
         EXPECT_TRUE(honest.writeProblem(QStringLiteral("Eve"), problem, error)) << qPrintable(error);
@@ -1577,8 +1721,9 @@ TEST_F(ClassServer, AComputerCannotChooseKeysActAsTheGroupOrWriteWhatTheProgramW
     const QString aDayAhead = QString::number(QDateTime::currentMSecsSinceEpoch() + 86'400'000);
     const QString insertProblem
         = QStringLiteral("INSERT INTO problems (pupil_id, multiplicand, multiplier, started_ms, answer_shown, seconds,"
-                         " solved, uid) SELECT id, %1, %2, 0, 0, 0, 1, md5(random()::text) FROM pupils"
-                         " WHERE name = 'Eve'");
+                         " solved, uid) SELECT id, %1, %2, %3, 0, 0, 1, md5(random()::text) FROM pupils"
+                         " WHERE name = 'Eve'")
+              .replace(QStringLiteral("%3"), now);
     const QString insertDigit = QStringLiteral(
         "INSERT INTO digits (problem_id, position, kind, typed, expected, is_right, time_ms, slip,"
         " first_try) SELECT max(id), 1, %1, 1, 1, 1, 0, %2, 1 FROM problems WHERE computer = session_user");
@@ -1591,29 +1736,23 @@ TEST_F(ClassServer, AComputerCannotChooseKeysActAsTheGroupOrWriteWhatTheProgramW
         {"a spreadsheet command as a slip",
          insertDigit.arg(QStringLiteral("'firstNumber'"), QStringLiteral("'@SUM(1+1)|'' /C calc''!A0'"))},
         {"an unknown kind", insertDigit.arg(QStringLiteral("'<b>x</b>'"), QStringLiteral("''"))},
-        {"a formula as a name", QStringLiteral("INSERT INTO pupils (name) VALUES ('=HYPERLINK(\"x\")')")},
-        {"a name of 100,000 characters", QStringLiteral("INSERT INTO pupils (name) VALUES (repeat('a', 100000))")},
-        {"a control character in a name", QStringLiteral("INSERT INTO pupils (name) VALUES (E'Ada\\rBo')")},
-        {"a right-to-left override in a name", QStringLiteral("INSERT INTO pupils (name) VALUES (E'Ada\\u202Eevil')")},
         {"a lesson of -1",
          QStringLiteral("INSERT INTO lessons_done (pupil_id, lesson, done_ms)"
-                        " SELECT id, -1, 0 FROM pupils WHERE name = 'Eve'")},
+                        " SELECT id, -1, %1 FROM pupils WHERE name = 'Eve'")
+             .arg(now)},
         {"a lesson mark the program does not know",
          QStringLiteral("INSERT INTO lesson_marks (pupil_id, lesson, mark, at_ms)"
-                        " SELECT id, 1, '<script>', 0 FROM pupils WHERE name = 'Eve'")},
-        {"a name of 41 characters", QStringLiteral("INSERT INTO pupils (name) VALUES (repeat('a', 41))")},
-        {"a name of 401 code points",
-         QStringLiteral("INSERT INTO pupils (name) VALUES (repeat('a', 40) || repeat(E'\\u0301', 361))")},
-        {"a zero-width space in a name", QStringLiteral("INSERT INTO pupils (name) VALUES (E'Ada\\u200Bx')")},
-        {"a line separator in a name", QStringLiteral("INSERT INTO pupils (name) VALUES (E'Ada\\u2028Bo')")},
-        {"a byte-order mark in a name", QStringLiteral("INSERT INTO pupils (name) VALUES (E'\\uFEFFAda')")},
+                        " SELECT id, 1, '<script>', %1 FROM pupils WHERE name = 'Eve'")
+             .arg(now)},
         {"lesson 13 done",
-         QStringLiteral("INSERT INTO lessons_done (pupil_id, lesson, done_ms) SELECT id, 13, 0 FROM pupils"
-                        " WHERE name = 'Eve'")},
+         QStringLiteral("INSERT INTO lessons_done (pupil_id, lesson, done_ms) SELECT id, 13, %1 FROM pupils"
+                        " WHERE name = 'Eve'")
+             .arg(now)},
         {"a problem of lesson 99",
-         insertProblem.arg(QStringLiteral("'12'"), QStringLiteral("3"))
-             .replace(QStringLiteral("answer_shown, seconds,"), QStringLiteral("lesson, answer_shown, seconds,"))
-             .replace(QStringLiteral("SELECT id, "), QStringLiteral("SELECT id, 99, "))},
+         QStringLiteral("INSERT INTO problems (pupil_id, multiplicand, multiplier, started_ms, lesson, answer_shown,"
+                        " seconds, solved, uid) SELECT id, '12', 3, %1, 99, 0, 0, 1, md5(random()::text) FROM pupils"
+                        " WHERE name = 'Eve'")
+             .arg(now)},
         {"a lesson mark a day ahead",
          QStringLiteral("INSERT INTO lesson_marks (pupil_id, lesson, mark, at_ms) SELECT id, 1, 'started', %1"
                         " FROM pupils WHERE name = 'Eve'")
@@ -1628,6 +1767,38 @@ TEST_F(ClassServer, AComputerCannotChooseKeysActAsTheGroupOrWriteWhatTheProgramW
         const QString said = exec(honest, c.statement);
         EXPECT_TRUE(said.startsWith(QLatin1String("23514 "))) << c.what << ": " << qPrintable(said);
     }
+    // Names the program would refuse, as the teacher adds pupils (a
+    // computer adds none).
+    const char* const badNames[][2] = {
+        {"a formula as a name", "'=HYPERLINK(\"x\")'"},
+        {"a name of 100,000 characters", "repeat('a', 100000)"},
+        {"a control character in a name", "E'Ada\\rBo'"},
+        {"a right-to-left override in a name", "E'Ada\\u202Eevil'"},
+        {"a name of 41 characters", "repeat('a', 41)"},
+        {"a name of 401 code points", "repeat('a', 40) || repeat(E'\\u0301', 361)"},
+        {"a zero-width space in a name", "E'Ada\\u200Bx'"},
+        {"a line separator in a name", "E'Ada\\u2028Bo'"},
+        {"a byte-order mark in a name", "E'\\uFEFFAda'"},
+    };
+    for (const auto& [what, name] : badNames) {
+        const QString said
+            = exec(*teacher, QStringLiteral("INSERT INTO pupils (name) VALUES (%1)").arg(QLatin1String(name)));
+        EXPECT_TRUE(said.startsWith(QLatin1String("23514 "))) << what << ": " << qPrintable(said);
+        EXPECT_TRUE(exec(honest, QStringLiteral("INSERT INTO pupils (name) VALUES ('Mo')"))
+                        .startsWith(QLatin1String("42501 ")));
+    }
+    // Work of another pupil, or timed outside the sign-in, is refused as
+    // what the entry holds.
+    EXPECT_TRUE(exec(honest,
+                     QStringLiteral("INSERT INTO lessons_done (pupil_id, lesson, done_ms) SELECT id, 1, %1"
+                                    " FROM public.zembrisk_class_pupils() p JOIN pupils u ON u.name = p"
+                                    " WHERE p = 'Ola'")
+                         .arg(now))
+                    .isEmpty());  // Ola cannot even be found
+    EXPECT_TRUE(
+        exec(honest,
+             insertProblem.arg(QStringLiteral("'12'"), QStringLiteral("3")).replace(now, QStringLiteral("1000")))
+            .startsWith(QLatin1String("23514 ")));
     // More activity than a pupil can type is dropped without a word.
     EXPECT_EQ(exec(honest,
                    QStringLiteral("INSERT INTO activity (pupil_id, kind, multiplicand, multiplier, position)"
@@ -1639,7 +1810,9 @@ TEST_F(ClassServer, AComputerCannotChooseKeysActAsTheGroupOrWriteWhatTheProgramW
         ASSERT_TRUE(kept.exec(QStringLiteral("SELECT count(*) FROM activity WHERE computer = session_user"
                                              " AND at_ms > (extract(epoch FROM now()) * 1000)::bigint - 60000"))
                     && kept.next());
-        EXPECT_EQ(kept.value(0).toInt(), 600);
+        // At most what the computer may send in a minute, whoever's.
+        EXPECT_GT(kept.value(0).toInt(), 0);
+        EXPECT_LE(kept.value(0).toInt(), 600);
     }
     // Done now, for the whole class: taken, stamped with the server's arrival.
     EXPECT_EQ(exec(honest, assignmentDone.arg(forAll.id).arg(now)), QString());
@@ -1650,7 +1823,8 @@ TEST_F(ClassServer, AComputerCannotChooseKeysActAsTheGroupOrWriteWhatTheProgramW
         ASSERT_TRUE(arrived.next());
         EXPECT_NEAR(arrived.value(0).toDouble(), now.toDouble(), 60'000);
     }
-    EXPECT_EQ(exec(honest, QStringLiteral("INSERT INTO pupils (name) VALUES ('\u05D3\u05E0\u05D4\u200F')")), QString());
+    EXPECT_EQ(exec(*teacher, QStringLiteral("INSERT INTO pupils (name) VALUES ('\u05D3\u05E0\u05D4\u200F')")),
+              QString());
     // The slips of this version are all taken.
     EXPECT_EQ(exec(honest, insertDigit.arg(QStringLiteral("'middleNumber'"), QStringLiteral("'wrote-neighbor'"))),
               QString());
@@ -1679,8 +1853,9 @@ TEST_F(ClassServer, ADeadConnectionIsDroppedAndTheQueueSentWhenTheNetworkIsBack)
     ASSERT_NE(computer, nullptr) << qPrintable(error);
     int troubles = 0;
     computer->setTroubleHandler([&troubles](const QString& trouble) { troubles += trouble.isEmpty() ? 0 : 1; });
-    ASSERT_TRUE(computer->addPupil(QStringLiteral("Gil"), error));
+    ASSERT_TRUE(signIn(*computer, QStringLiteral("Gil")));
     records::ProblemRecord problem;
+    problem.startedMs = QDateTime::currentMSecsSinceEpoch();
     problem.multiplicand = "7";
     problem.multiplier = 2;
     problem.solved = true;
@@ -1743,8 +1918,10 @@ TEST_F(ClassServer, ATeacherWorksWithEachOfTheirClassesAndAComputerChoosesTheCla
     ASSERT_TRUE(made->addPupil(QStringLiteral("Zoe"), error)) << qPrintable(error);
     const auto removeClass = [&made] {
         QSqlQuery gone(made->database());
-        return gone.exec(QStringLiteral("DELETE FROM classes WHERE id = zembrisk_current_class()"))
+        const bool deleted = gone.exec(QStringLiteral("DELETE FROM classes WHERE id = zembrisk_current_class()"))
             && gone.numRowsAffected() == 1;
+        EXPECT_TRUE(deleted) << qPrintable(gone.lastError().text()) << gone.numRowsAffected();
+        return deleted;
     };
 
     // The window opens the teacher's first class, and lists both.
@@ -1808,9 +1985,10 @@ TEST_F(ClassServer, ATeacherWorksWithEachOfTheirClassesAndAComputerChoosesTheCla
     // Its teacher deletes the class, its pupil with it. What a computer of
     // the class queued is set aside there, not left to wait for a class
     // that will not come back, and the server is told how much.
+    ASSERT_TRUE(signIn(*there, QStringLiteral("Zoe")));
     ASSERT_TRUE(removeClass());
-    ASSERT_TRUE(there->addPupil(QStringLiteral("Zoe"), error)) << qPrintable(error);
     records::ProblemRecord late;
+    late.startedMs = QDateTime::currentMSecsSinceEpoch();
     late.multiplicand = "4";
     late.multiplier = 2;
     late.solved = true;
@@ -1850,6 +2028,7 @@ TEST_F(ClassServer, ATeacherMovesAndDeletesPupilsAddsATeacherDeletesAClassAndHan
     for (const char* pupil : {"Una", "Vic", "Wim"})
         ASSERT_TRUE(inSixA->addPupil(QLatin1String(pupil), error)) << qPrintable(error);
     records::ProblemRecord problem;
+    problem.startedMs = QDateTime::currentMSecsSinceEpoch();
     problem.multiplicand = "12";
     problem.multiplier = 3;
     problem.solved = true;

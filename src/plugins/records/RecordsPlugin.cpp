@@ -6,6 +6,7 @@
 #include "progress/ProgressWindow.h"
 #include "progress/PupilDialog.h"
 #include "progress/Report.h"
+#include "progress/SignInDialog.h"
 #include "stores/ClassComputerStore.h"
 #include "stores/ConnectionWatch.h"
 #include "stores/ServerStore.h"
@@ -39,6 +40,19 @@ public:
         if ((accepted && !choice.database) || dialog.currentRenamed())
             choice.pupil = dialog.chosen();
         return choice;
+    }
+
+    void signIn(records::Store& store, const QString& pupil, QWidget* parent,
+                std::function<void(const QString& pupil)> signedIn) override
+    {
+        auto* computer = dynamic_cast<records::ClassComputerStore*>(&store);
+        if (!computer) {
+            signedIn(pupil);
+            return;
+        }
+        auto* dialog = new SignInDialog(*computer, pupil, std::move(signedIn), parent);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
     }
 
     QWidget* createProgressWindow(std::shared_ptr<records::Store> store, QWidget* parent) override

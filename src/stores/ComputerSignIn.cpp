@@ -1,0 +1,201 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A pupil's sign-in as a school's computer keeps it: the server's answer,
+// and, with the server out of reach, the pupil's last sign-in here.
+#include "stores/ClassComputerStore.h"
+
+#include "stores/ClassSender.h"
+#include "stores/SignInSchema.h"
+#include "stores/SqlSupport.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace records {
+
+namespace {
+
+// What checks a code on this computer: PBKDF2 with SHA-256 over a salt of
+// its own, slow enough that trying every code of six digits takes hours.
+constexpr int kCodeCheckRounds = 100'000;
+constexpr int kCodeCheckBytes = 32;
+
+QByteArray derived(const QString& code, const QByteArray& salt, int rounds)
+{
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, code.toUtf8(), salt, rounds,
+                                              kCodeCheckBytes);
+}
+
+// "pbkdf2-sha256$ROUNDS$SALT$HASH", salt and hash in hex.
+QString codeCheck(const QString& code)
+{
+    QByteArray salt(16, Qt::Uninitialized);
+    QRandomGenerator::system()->generate(salt.begin(), salt.end());
+    return QStringLiteral("pbkdf2-sha256$%1$%2$%3")
+        .arg(kCodeCheckRounds)
+        .arg(QString::fromLatin1(salt.toHex()), QString::fromLatin1(derived(code, salt, kCodeCheckRounds).toHex()));
+}
+
+bool codeMatches(const QString& code, const QString& check)
+{
+    const QStringList parts = check.split(QLatin1Char('$'));
+    bool rounds = false;
+    if (parts.size() != 4 || parts[0] != QLatin1String("pbkdf2-sha256"))
+        return false;
+    const int count = parts[1].toInt(&rounds);
+    if (!rounds || count < 1)
+        return false;
+    const QByteArray expected = QByteArray::fromHex(parts[3].toLatin1());
+    const QByteArray given = derived(code, QByteArray::fromHex(parts[2].toLatin1()), count);
+    // Compared whole, whatever differs first.
+    int difference = expected.size() ^ given.size();
+    for (qsizetype at = 0; at < std::min(expected.size(), given.size()); ++at)
+        difference |= expected[at] ^ given[at];
+    return difference == 0;
+}
+
+// How long a pupil waits after the `locks`-th round of wrong codes (from 0).
+qint64 lockMs(int locks)
+{
+    qint64 wait = qint64(kFirstLockSeconds) * 1000;
+    for (int n = 0; n < locks && wait < qint64(kLongestLockSeconds) * 1000; ++n)
+        wait *= 2;
+    return std::min(wait, qint64(kLongestLockSeconds) * 1000);
+}
+
+int secondsUntil(qint64 untilMs, qint64 nowMs)
+{
+    return static_cast<int>((untilMs - nowMs + 999) / 1000);
+}
+
+}  // namespace
+
+SignInResult ClassComputerStore::settleSignIn(const QString& pupil, const QString& code, const ServerSignIn& answer)
+{
+    using Outcome = SignInResult::Outcome;
+    SignInResult result;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    QSqlDatabase db = database();
+    QSqlQuery query(db);
+    const auto failed = [&](const QString& reason) {
+        result.outcome = Outcome::Failed;
+        result.error = reason;
+        return result;
+    };
+    const auto kept = [&]() {
+        // The pupil's copy is read from the server at once.
+        QString error;
+        const std::optional<QString> spelt = addPupil(pupil, error);
+        if (!spelt)
+            return failed(error);
+        result.outcome = Outcome::SignedIn;
+        result.pupil = *spelt;
+        return result;
+    };
+    switch (answer.outcome) {
+    case ServerSignIn::Outcome::NotNeeded: return kept();
+    case ServerSignIn::Outcome::SignedIn: {
+        // The wrong codes typed without the server count no more.
+        query.prepare(QStringLiteral("DELETE FROM offline_tries WHERE pupil = ?"));
+        query.addBindValue(pupil);
+        if (!query.exec())
+            return failed(query.lastError().text());
+        query.prepare(QStringLiteral("INSERT OR REPLACE INTO sign_ins (pupil, token, secret, signed_out,"
+                                     " window_from_ms, window_to_ms, code_check) VALUES (?, ?, ?, 0, ?, ?, ?)"));
+        query.addBindValue(pupil);
+        query.addBindValue(answer.token);
+        query.addBindValue(answer.secret);
+        query.addBindValue(answer.fromMs);
+        query.addBindValue(answer.toMs);
+        query.addBindValue(codeCheck(code));
+        if (!query.exec())
+            return failed(query.lastError().text());
+        return kept();
+    }
+    case ServerSignIn::Outcome::Wrong: result.outcome = Outcome::Wrong; return result;
+    case ServerSignIn::Outcome::Locked:
+        result.outcome = Outcome::Locked;
+        result.waitSeconds = answer.waitSeconds;
+        return result;
+    case ServerSignIn::Outcome::NoCode: result.outcome = Outcome::NoCode; return result;
+    case ServerSignIn::Outcome::Unknown: result.outcome = Outcome::Unknown; return result;
+    case ServerSignIn::Outcome::Unreachable: break;
+    }
+
+    // Without the server: only within the window of the pupil's last
+    // sign-in here, by the code they signed in with then.
+    result.error = answer.error;
+    query.prepare(QStringLiteral("SELECT code_check FROM sign_ins WHERE pupil = ? AND window_to_ms > ?"));
+    query.addBindValue(pupil);
+    query.addBindValue(now);
+    if (!query.exec())
+        return failed(query.lastError().text());
+    if (!query.next()) {
+        result.outcome = Outcome::Unreachable;
+        return result;
+    }
+    const QString check = query.value(0).toString();
+    query.prepare(QStringLiteral("SELECT wrong, locks, locked_until_ms FROM offline_tries WHERE pupil = ?"));
+    query.addBindValue(pupil);
+    if (!query.exec())
+        return failed(query.lastError().text());
+    const bool tried = query.next();
+    const int wrong = tried ? query.value(0).toInt() : 0;
+    const int locks = tried ? query.value(1).toInt() : 0;
+    const qint64 lockedUntil = tried ? query.value(2).toLongLong() : 0;
+    query.finish();
+    if (lockedUntil > now) {
+        result.outcome = Outcome::Locked;
+        result.waitSeconds = secondsUntil(lockedUntil, now);
+        return result;
+    }
+    if (codeMatches(code, check)) {
+        query.prepare(QStringLiteral("DELETE FROM offline_tries WHERE pupil = ?"));
+        query.addBindValue(pupil);
+        if (!query.exec())
+            return failed(query.lastError().text());
+        result.offline = true;
+        return kept();
+    }
+    const bool locking = wrong + 1 >= kWrongCodesBeforeLock;
+    query.prepare(QStringLiteral("INSERT OR REPLACE INTO offline_tries (pupil, wrong, locks, locked_until_ms)"
+                                 " VALUES (?, ?, ?, ?)"));
+    query.addBindValue(pupil);
+    query.addBindValue(locking ? 0 : wrong + 1);
+    query.addBindValue(locking ? locks + 1 : locks);
+    query.addBindValue(locking ? now + lockMs(locks) : 0);
+    if (!query.exec())
+        return failed(query.lastError().text());
+    result.outcome = locking ? Outcome::Locked : Outcome::Wrong;
+    result.waitSeconds = locking ? secondsUntil(now + lockMs(locks), now) : 0;
+    return result;
+}
+
+QString ClassComputerStore::sessionSecret(const QString& pupil)
+{
+    QSqlQuery live(database());
+    live.prepare(QStringLiteral("SELECT secret FROM sign_ins WHERE secret IS NOT NULL AND signed_out = 0"
+                                " AND (pupil = ? OR ? = '')"));
+    live.addBindValue(pupil);
+    live.addBindValue(pupil);
+    return live.exec() && live.next() ? live.value(0).toString() : QString();
+}
+
+void ClassComputerStore::signOut(const QString& pupil)
+{
+    // The sender tells the server at its next contact; with no secret (a
+    // sign-in without the server) there is nothing to tell.
+    QSqlQuery query(database());
+    query.prepare(QStringLiteral("UPDATE sign_ins SET signed_out = 1 WHERE pupil = ? AND secret IS NOT NULL"));
+    query.addBindValue(pupil);
+    if (query.exec())
+        sender_->wakeToCopy();
+}
+
+}  // namespace records
