@@ -10,6 +10,7 @@
 // computers refused for too many clients are counted). ADDRESS names the
 // server's superuser; PGPASSWORD gives the password, which every role the
 // benchmark makes shares.
+#include "BenchSignIn.h"
 #include "BenchSql.h"
 #include "SampleProblem.h"
 #include "core/ServerAddress.h"
@@ -20,6 +21,7 @@
 #include "stores/SqlStore.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QSignalSpy>
@@ -28,9 +30,11 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -175,6 +179,59 @@ int main(int argc, char* argv[])
                     kClasses, kPupils, kProblems, kClasses * kPupils * kProblems, kClasses * kPupils * kProblems * 3,
                     filling.elapsed() / 1000.0);
 
+    // The pupils the computers below sign in, with a code each.
+    if (!bench::giveCodes(db,
+                          QStringLiteral("u.name = 'Pupil 12-17' OR right(u.name, 2)::int <= %1")
+                              .arg((kComputers + kClasses - 1) / kClasses)))
+        return 1;
+
+    // Nine o'clock: 30 pupils sign in at once, each on a computer of their
+    // own, each ready when the server has answered.
+    {
+        constexpr int kAtNine = 30;
+        std::vector<double> readyMs(kAtNine, -1);
+        std::vector<std::thread> signingIn;
+        const auto nine = Clock::now();
+        for (int c = 0; c < kAtNine; ++c) {
+            signingIn.emplace_back([&, c] {
+                const records::ServerAddress computer = as(*address, QStringLiteral("sb_pc%1").arg(c + 1),
+                                                           QStringLiteral("Class %1").arg(two(1 + c % kClasses)));
+                const records::ServerSignIn answer = records::ServerStore::signInAt(
+                    computer, QStringLiteral("Pupil %1-%2").arg(two(1 + c % kClasses), two(1 + c / kClasses)),
+                    bench::kBenchCode);
+                if (answer.outcome == records::ServerSignIn::Outcome::SignedIn)
+                    readyMs[static_cast<std::size_t>(c)] = msSince(nine);
+            });
+        }
+        for (std::thread& thread : signingIn)
+            thread.join();
+        const double slowest = *std::max_element(readyMs.begin(), readyMs.end());
+        const bool all = std::none_of(readyMs.begin(), readyMs.end(), [](double ms) { return ms < 0; });
+        std::sort(readyMs.begin(), readyMs.end());
+        // One code checked, as the server's own time for it.
+        QSqlQuery check(db);
+        std::vector<double> checkMs;
+        for (int n = 0; n < 20; ++n) {
+            check.exec(QStringLiteral("EXPLAIN (ANALYZE, FORMAT JSON) SELECT crypt('%1', hash) = hash FROM pupil_codes"
+                                      " WHERE pupil_id = (SELECT min(pupil_id) FROM pupil_codes)")
+                           .arg(bench::kBenchCode));
+            if (check.next()) {
+                const QString plan = check.value(0).toString();
+                const qsizetype at = plan.indexOf(QLatin1String("\"Execution Time\": "));
+                if (at >= 0)
+                    checkMs.push_back(plan.mid(at + 18).section(QLatin1Char('\n'), 0, 0).toDouble());
+            }
+        }
+        std::sort(checkMs.begin(), checkMs.end());
+        std::printf("school: nine o'clock, 30 pupils signing in at once on 30 computers: %s, each ready in %.0f ms"
+                    " (median %.0f ms; goal: under 1000 ms); one code checked in %.1f ms of the server's time"
+                    " (median of 20; goal: at most 50 ms)\n",
+                    all ? "all signed in" : "NOT all signed in", slowest, readyMs[readyMs.size() / 2],
+                    checkMs.empty() ? -1.0 : checkMs[checkMs.size() / 2]);
+        if (!all)
+            return 1;
+    }
+
     // One class's window, opened by its teacher (under the policies).
     const records::ServerAddress teacher = as(*address, QStringLiteral("sb_t07"), QStringLiteral("Class 07"));
     auto start = Clock::now();
@@ -201,21 +258,21 @@ int main(int argc, char* argv[])
     std::printf("school: %s's window filled by its teacher in %.0f ms (goal: under 300 ms)\n", qPrintable(shown),
                 classMs);
 
-    // A pupil chosen on a computer that has never seen them: the queue
-    // file made, the pupil added, their lessons, steps and work read.
+    // A pupil signing in on a computer that has never seen them: the queue
+    // file made, the code checked by the server, their lessons, steps and
+    // work read.
     QTemporaryDir dir;
     start = Clock::now();
     {
-        auto computer
-            = records::ClassComputerStore::open(as(*address, QStringLiteral("sb_pc1"), QStringLiteral("Class 12")),
-                                                dir.filePath(QStringLiteral("new.sqlite")), error);
+        const records::ServerAddress here = as(*address, QStringLiteral("sb_pc1"), QStringLiteral("Class 12"));
+        auto computer = records::ClassComputerStore::open(here, dir.filePath(QStringLiteral("new.sqlite")), error);
         const QString pupil = QStringLiteral("Pupil 12-17");
-        if (!computer || !computer->addPupil(pupil, error) || !computer->lessonState(pupil, error)
+        if (!computer || !bench::signIn(*computer, here, pupil, error) || !computer->lessonState(pupil, error)
             || !computer->stepFigures(pupil, error) || !computer->assignments(error)) {
             std::printf("FAIL: %s\n", qPrintable(error));
             return 1;
         }
-        std::printf("school: a pupil chosen on a computer new to them, ready in %.0f ms (goal: under 500 ms)\n",
+        std::printf("school: a pupil signing in on a computer new to them, ready in %.0f ms (goal: under 500 ms)\n",
                     msSince(start));
         // Their records come from the server meanwhile: the lessons and the
         // teacher's work with the first copy, the problems a batch at a time.
@@ -249,19 +306,22 @@ int main(int argc, char* argv[])
         const QString pupil = QStringLiteral("Pupil %1-%2").arg(two(1 + c % kClasses), two(1 + c / kClasses));
         const QString file = dir.filePath(QStringLiteral("pc%1.sqlite").arg(c));
         {
-            records::ServerAddress away = as(*address, QStringLiteral("sb_pc%1").arg(c + 1), className);
+            const records::ServerAddress there = as(*address, QStringLiteral("sb_pc%1").arg(c + 1), className);
+            records::ServerAddress away = there;
             away.port = 9;
             auto made = records::ClassComputerStore::open(away, file, error);
-            // Kept up with the class: nothing of the others' to copy.
+            // Signed in there before the server went away, and kept up with
+            // the class: nothing of the others' to copy.
             QSqlQuery mark(made ? made->database() : QSqlDatabase());
-            if (!made || !made->addPupil(pupil, error)
+            if (!made || !bench::signIn(*made, there, pupil, error)
                 || !mark.exec(QStringLiteral("UPDATE kept_pupils SET last_problem = 2000000000, complete = 1"))) {
                 std::printf("FAIL: %s\n", qPrintable(error));
                 return 1;
             }
+            const qint64 now = QDateTime::currentMSecsSinceEpoch();
             for (int n = 0; n < kSentEach; ++n) {
                 problem.uid.clear();
-                problem.startedMs = 1'790'000'000'000 + n * 1000;
+                problem.startedMs = now - (kSentEach - n) * 1000;
                 if (!made->writeProblem(pupil, problem, error)) {
                     std::printf("FAIL: %s\n", qPrintable(error));
                     return 1;

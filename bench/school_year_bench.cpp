@@ -7,6 +7,7 @@
 // at once, each a process of its own logged in as its own role (goal: at
 // least 300 problems a second in all, every problem arriving once). ADDRESS
 // names the server's superuser; PGPASSWORD gives the password.
+#include "BenchSignIn.h"
 #include "BenchSql.h"
 #include "SampleProblem.h"
 #include "core/ServerAddress.h"
@@ -20,6 +21,7 @@
 #include "stores/SqlStore.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
@@ -51,13 +53,14 @@ int computer(const QString& address, const QString& pupil, const QString& upToDa
     const auto server = records::parseServerAddress(address, error);
     QTemporaryDir dir;
     if (server) {
-        // The queue file made while the server is away, and marked as
-        // holding the pupil's problems from the others so far.
+        // The queue file made while the server is away, the pupil signed
+        // in there before, and marked as holding the pupil's problems from
+        // the others so far.
         records::ServerAddress away = *server;
         away.port = 9;
         auto made = records::ClassComputerStore::open(away, dir.filePath(QStringLiteral("queue.sqlite")), error);
         QSqlQuery mark(made ? made->database() : QSqlDatabase());
-        if (!made || !made->addPupil(pupil, error)
+        if (!made || !bench::signIn(*made, *server, pupil, error)
             || !mark.exec(
                 QStringLiteral("UPDATE kept_pupils SET last_problem = %1, complete = 1").arg(upToDate.toLongLong()))) {
             std::fprintf(stderr, "FAIL: %s %s\n", qPrintable(error), qPrintable(mark.lastError().text()));
@@ -77,9 +80,10 @@ int computer(const QString& address, const QString& pupil, const QString& upToDa
     if (!std::fgets(go, sizeof go, stdin))
         return 1;
     records::ProblemRecord problem = bench::SampleProblem();
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
     for (int n = 0; n < kSentEach; ++n) {
         problem.uid.clear();
-        problem.startedMs = 1'790'000'000'000 + n * 1000;
+        problem.startedMs = now - (kSentEach - n) * 1000;
         if (!store->writeProblem(pupil, problem, error)) {
             std::fprintf(stderr, "FAIL: %s\n", qPrintable(error));
             return 1;
@@ -237,6 +241,8 @@ int main(int argc, char* argv[])
                        " assignments_done TO zembrisk_computers"));
     bench::runSql(
         db, QStringLiteral("GRANT SELECT ON schema_version, assignments, assignment_pupils TO zembrisk_computers"));
+    if (!bench::giveCodes(db, QStringLiteral("true")))
+        return 1;
     QSqlQuery latest(db);
     if (!latest.exec(QStringLiteral("SELECT max(id) FROM problems")) || !latest.next())
         return 1;

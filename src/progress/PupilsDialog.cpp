@@ -99,9 +99,11 @@ PupilsDialog::PupilsDialog(const QString& className, Runner runner, CardsSaver s
     setTabOrder(PrintCardsButton, NewPupilName);
     setTabOrder(NewPupilName, AddPupilButton);
 
+    // Return adds the pupil named, rather than closing the dialog.
+    AddPupilButton->setDefault(true);
+    for (QAbstractButton* closing : close->buttons())
+        qobject_cast<QPushButton*>(closing)->setAutoDefault(false);
     connect(AddPupilButton, &QPushButton::clicked, this, &PupilsDialog::addPupil);
-    // Return in the name adds the pupil, rather than closing the dialog.
-    connect(NewPupilName, &QLineEdit::returnPressed, this, &PupilsDialog::addPupil);
     connect(RenamePupilButton, &QPushButton::clicked, this, &PupilsDialog::renamePupil);
     connect(NewCodeButton, &QPushButton::clicked, this, [this] { makeCodes(false); });
     connect(PrintCardsButton, &QPushButton::clicked, this, [this] { makeCodes(true); });
@@ -127,7 +129,7 @@ void PupilsDialog::run(Work change, std::function<void()> done)
     auto states = std::make_shared<std::vector<records::Store::SignInState>>();
     const QPointer<PupilsDialog> shown(this);
     runner_(
-        [change = std::move(change), states](records::Store& store, QString& error) {
+        [change, states](records::Store& store, QString& error) {
             // What was changed stays changed when the list cannot be read.
             if (change && !change(store, error))
                 return false;
@@ -139,10 +141,12 @@ void PupilsDialog::run(Work change, std::function<void()> done)
                 error = readError;
             return read.has_value();
         },
-        [shown, states, done = std::move(done)](bool ok, const QString& error) {
+        [shown, states, done = std::move(done), changed = static_cast<bool>(change)](bool ok, const QString& error) {
             if (!shown)
                 return;
-            shown->PupilCodesMessage->setText(ok ? QString() : error);
+            // A read alone leaves what the last change said.
+            if (!ok || changed)
+                shown->PupilCodesMessage->setText(ok ? QString() : error);
             if (ok)
                 shown->fill(*states);
             if (ok && done)

@@ -169,9 +169,7 @@ void SignInDialog::signIn()
                 SignInMessage->setText(tr("That code is not right. Try again, or ask your teacher."));
                 break;
             case Outcome::Locked: SignInMessage->setText(minutesToWait(result.waitSeconds)); break;
-            case Outcome::NoCode:
-                SignInMessage->setText(tr("You have no code yet. Ask your teacher for one."));
-                break;
+            case Outcome::NoCode: SignInMessage->setText(tr("You have no code yet. Ask your teacher for one.")); break;
             case Outcome::Unknown:
                 SignInMessage->setText(tr("Your teacher has not put you in this class yet. Ask your teacher."));
                 break;

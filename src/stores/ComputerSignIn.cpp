@@ -28,8 +28,7 @@ constexpr int kCodeCheckBytes = 32;
 
 QByteArray derived(const QString& code, const QByteArray& salt, int rounds)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, code.toUtf8(), salt, rounds,
-                                              kCodeCheckBytes);
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, code.toUtf8(), salt, rounds, kCodeCheckBytes);
 }
 
 // "pbkdf2-sha256$ROUNDS$SALT$HASH", salt and hash in hex.

@@ -90,8 +90,8 @@ QStringList schoolGrants()
         QStringLiteral("GRANT SELECT ON public.set_aside_reports TO zembrisk_teachers"),
         // Pupils sign in on the computers; the teachers give and reset their codes.
         QStringLiteral("GRANT EXECUTE ON FUNCTION public.zembrisk_class_pupils(), public.zembrisk_bound_pupil(),"
-                       " public.zembrisk_binding_pupil(), public.zembrisk_may_add(bigint, bigint),"
-                       " public.zembrisk_may_add_digits(bigint) TO %1")
+                       " public.zembrisk_binding_pupil(), public.zembrisk_binding_window(),"
+                       " public.zembrisk_may_add(bigint, bigint) TO %1")
             .arg(groups),
         QStringLiteral("GRANT EXECUTE ON FUNCTION public.zembrisk_sign_in(text, text), public.zembrisk_bind(text),"
                        " public.zembrisk_sign_out() TO zembrisk_computers"),

@@ -27,7 +27,13 @@ std::optional<int> changeOnServer(QSqlDatabase& database, const QString& stateme
     query.prepare(statement);
     for (const QVariant& value : values)
         query.addBindValue(value);
-    if (!query.exec()) {
+    // A delete that cascades meets the computers adding the same pupils'
+    // work; when the server ends one of them for a deadlock, it is this one
+    // as often as not, and the next try goes through.
+    bool done = query.exec();
+    for (int tries = 1; !done && tries < 3 && query.lastError().nativeErrorCode() == QLatin1String("40P01"); ++tries)
+        done = query.exec();
+    if (!done) {
         error = query.lastError().nativeErrorCode() == QLatin1String("42501")
             ? QCoreApplication::translate("records", "Only the class's own teacher may do that.")
             : query.lastError().text();

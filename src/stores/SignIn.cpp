@@ -33,8 +33,10 @@ ServerSignIn ServerStore::signInAt(const ServerAddress& address, const QString& 
     const struct {
         const char* said;
         ServerSignIn::Outcome meant;
-    } outcomes[] = {{"signed in", ServerSignIn::Outcome::SignedIn}, {"wrong", ServerSignIn::Outcome::Wrong},
-                    {"locked", ServerSignIn::Outcome::Locked},      {"no code", ServerSignIn::Outcome::NoCode},
+    } outcomes[] = {{"signed in", ServerSignIn::Outcome::SignedIn},
+                    {"wrong", ServerSignIn::Outcome::Wrong},
+                    {"locked", ServerSignIn::Outcome::Locked},
+                    {"no code", ServerSignIn::Outcome::NoCode},
                     {"unknown", ServerSignIn::Outcome::Unknown}};
     for (const auto& [said, meant] : outcomes) {
         if (outcome == QLatin1String(said))

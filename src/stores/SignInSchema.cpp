@@ -111,22 +111,6 @@ RETURNS bigint LANGUAGE sql STABLE AS $f$
      AND NOT b.by_token AND s.computer = session_user AND s.signed_out_ms IS NULL AND s.revoked_ms IS NULL
      AND NOW_MS < s.ends_ms
 $f$)sql")));
-    // Whether this connection may add work of `pupil` done at `at_ms`:
-    // bound by that pupil's sign-in, the work timed in its window (give or
-    // take the difference between the computer's clock and this one); by its
-    // session secret while the sign-in lasts, by its offline token until
-    // some days after the window, unless the teacher revoked it.
-    statements += ownerFunction(QStringLiteral("zembrisk_may_add(pupil bigint, at_ms bigint)"),
-                                withConstants(QStringLiteral(R"sql(
-RETURNS boolean LANGUAGE sql STABLE AS $f$
-  SELECT coalesce((SELECT at_ms BETWEEN s.began_ms - SLACK_MS AND s.ends_ms + SLACK_MS
-                     AND CASE WHEN b.by_token THEN NOW_MS < s.ends_ms + SEND_AFTER_MS
-                              ELSE s.signed_out_ms IS NULL AND NOW_MS < s.ends_ms END
-                     FROM public.session_bindings b JOIN public.pupil_sign_ins s ON s.id = b.sign_in_id
-                    WHERE b.pid = pg_backend_pid() AND b.nonce = current_setting('zembrisk.binding', true)
-                      AND s.computer = session_user AND s.pupil_id = pupil AND s.revoked_ms IS NULL), false)
-$f$)sql")));
-
     // The pupil this connection is bound to by either a session secret or
     // an offline token still good: their row of the pupils (the name and
     // the class, which adding their work names) is all the token shows.
@@ -138,12 +122,25 @@ RETURNS bigint LANGUAGE sql STABLE AS $f$
      AND CASE WHEN b.by_token THEN NOW_MS < s.ends_ms + SEND_AFTER_MS
               ELSE s.signed_out_ms IS NULL AND NOW_MS < s.ends_ms END
 $f$)sql")));
-    // Whether this connection may add digits to the problem: one of its
-    // own computer's that it may add.
-    statements += ownerFunction(QStringLiteral("zembrisk_may_add_digits(problem bigint)"), QStringLiteral(R"sql(
+    // The times of work this connection may add for the pupil it is bound
+    // to (the sign-in's window, give or take the difference between the
+    // computer's clock and this one); none unbound.
+    statements += ownerFunction(QStringLiteral("zembrisk_binding_window()"), withConstants(QStringLiteral(R"sql(
+RETURNS int8range LANGUAGE sql STABLE AS $f$
+  SELECT int8range(s.began_ms - SLACK_MS, s.ends_ms + SLACK_MS, '[]')
+    FROM public.session_bindings b JOIN public.pupil_sign_ins s ON s.id = b.sign_in_id
+   WHERE b.pid = pg_backend_pid() AND b.nonce = current_setting('zembrisk.binding', true)
+     AND s.computer = session_user AND s.revoked_ms IS NULL
+     AND CASE WHEN b.by_token THEN NOW_MS < s.ends_ms + SEND_AFTER_MS
+              ELSE s.signed_out_ms IS NULL AND NOW_MS < s.ends_ms END
+$f$)sql")));
+    // Whether this connection may add work of `pupil` done at `at_ms`: as
+    // the policies decide it, bound by that pupil's sign-in (its session
+    // while it lasts, its offline token until some days after its window),
+    // the work timed in its window.
+    statements += ownerFunction(QStringLiteral("zembrisk_may_add(pupil bigint, at_ms bigint)"), QStringLiteral(R"sql(
 RETURNS boolean LANGUAGE sql STABLE AS $f$
-  SELECT coalesce((SELECT p.computer = session_user AND public.zembrisk_may_add(p.pupil_id, p.started_ms)
-                     FROM public.problems p WHERE p.id = problem), false)
+  SELECT coalesce(pupil = public.zembrisk_binding_pupil() AND at_ms <@ public.zembrisk_binding_window(), false)
 $f$)sql"));
 
     // Binds this connection to the sign-in whose session secret or offline
@@ -157,8 +154,14 @@ DECLARE
   nonce text;
   now_ms bigint := NOW_MS;
 BEGIN
-  DELETE FROM public.session_bindings
-   WHERE pid = pg_backend_pid() OR pid NOT IN (SELECT a.pid FROM pg_stat_activity a);
+  DELETE FROM public.session_bindings WHERE pid = pg_backend_pid();
+  PERFORM set_config('zembrisk.bound_pupil', '', false), set_config('zembrisk.bound_window', '', false);
+  -- The rows of connections gone, left alone while another holds them (so
+  -- that binding never waits on, or deadlocks with, anyone else's work).
+  DELETE FROM public.session_bindings WHERE pid IN (
+    SELECT b.pid FROM public.session_bindings b
+     WHERE NOT EXISTS (SELECT 1 FROM pg_stat_activity a WHERE a.pid = b.pid)
+       FOR UPDATE OF b SKIP LOCKED);
   PERFORM set_config('zembrisk.binding', '', false);
   SELECT * INTO entry FROM public.pupil_sign_ins
    WHERE (secret_hash = given OR token_hash = given) AND computer = session_user;
@@ -172,6 +175,10 @@ BEGIN
   INSERT INTO public.session_bindings (pid, nonce, sign_in_id, by_token)
     VALUES (pg_backend_pid(), nonce, entry.id, entry.token_hash = given);
   PERFORM set_config('zembrisk.binding', nonce, false);
+  -- What the trigger that names refused work reads; the policies read the
+  -- binding itself, so that setting these by hand gains nothing.
+  PERFORM set_config('zembrisk.bound_pupil', entry.pupil_id::text, false),
+          set_config('zembrisk.bound_window', public.zembrisk_binding_window()::text, false);
   RETURN CASE WHEN entry.token_hash = given THEN 'token' ELSE 'session' END;
 END $f$)sql")));
 
@@ -241,7 +248,8 @@ BEGIN
   UPDATE public.pupil_sign_ins SET signed_out_ms = NOW_MS
    WHERE id = (public.zembrisk_bound_sign_in()).id AND signed_out_ms IS NULL;
   DELETE FROM public.session_bindings WHERE pid = pg_backend_pid();
-  PERFORM set_config('zembrisk.binding', '', false);
+  PERFORM set_config('zembrisk.binding', '', false), set_config('zembrisk.bound_pupil', '', false),
+          set_config('zembrisk.bound_window', '', false);
 END $f$)sql")));
 
     // The names of the pupils of the class the connection works with, for
@@ -348,7 +356,15 @@ END $f$)sql")));
     teachersOnly("add", "digits");
     computersMay("digits", "SELECT",
                  QStringLiteral("problem_id IN (SELECT id FROM public.problems WHERE %1)").arg(bound));
-    computersMay("digits", "INSERT", QStringLiteral("public.zembrisk_may_add_digits(problem_id)"));
+    // Each a sub-select, evaluated once a statement.
+    const QString bindingPupil = QStringLiteral("pupil_id = (SELECT public.zembrisk_binding_pupil())");
+    const auto inWindow = [](const char* time) {
+        return QStringLiteral("%1 <@ (SELECT public.zembrisk_binding_window())").arg(QLatin1String(time));
+    };
+    computersMay("digits", "INSERT",
+                 QStringLiteral("EXISTS (SELECT 1 FROM public.problems p WHERE p.id = problem_id"
+                                " AND p.computer = session_user AND p.%1)")
+                     .arg(bindingPupil));
     const struct {
         const char* table;
         const char* time;
@@ -357,21 +373,21 @@ END $f$)sql")));
                 {"cell_counts", nullptr},   {"problem_counts", nullptr}};
     // Work a computer's sign-in does not allow is refused before the
     // policies refuse it, as what the entry holds (a check's code), so that
-    // the computer sets that entry aside rather than trying it again.
-    statements += ownerFunction(QStringLiteral("zembrisk_signed_in_work()"), QStringLiteral(R"sql(
-RETURNS trigger LANGUAGE plpgsql AS $f$
+    // the computer sets that entry aside rather than trying it again. It
+    // reads what the binding left in the session's settings, cheaply, once
+    // a row; the policies, which read the binding itself, decide.
+    statements << QStringLiteral(R"sql(
+CREATE FUNCTION public.zembrisk_signed_in_work() RETURNS trigger LANGUAGE plpgsql AS $f$
+DECLARE pupil text := coalesce(current_setting('zembrisk.bound_pupil', true), '');
 BEGIN
-  IF pg_has_role(session_user, 'zembrisk_teachers', 'MEMBER') THEN RETURN NEW; END IF;
-  IF TG_TABLE_NAME = 'digits' THEN
-    IF public.zembrisk_may_add_digits(NEW.problem_id) THEN RETURN NEW; END IF;
-  ELSIF public.zembrisk_may_add(NEW.pupil_id, (to_jsonb(NEW) ->> TG_ARGV[0])::bigint) THEN
+  IF pupil = '' AND pg_has_role(session_user, 'zembrisk_teachers', 'MEMBER') THEN RETURN NEW; END IF;
+  IF pupil = NEW.pupil_id::text AND (to_jsonb(NEW) ->> TG_ARGV[0])::bigint
+       <@ nullif(current_setting('zembrisk.bound_window', true), '')::int8range THEN
     RETURN NEW;
   END IF;
   RAISE EXCEPTION 'the sign-in it was done in does not allow this work on %', TG_TABLE_NAME
     USING ERRCODE = 'check_violation';
-END $f$)sql"));
-    statements << QStringLiteral("CREATE TRIGGER signed_in BEFORE INSERT ON public.digits FOR EACH ROW"
-                                 " EXECUTE FUNCTION public.zembrisk_signed_in_work()");
+END $f$)sql") << QStringLiteral("REVOKE ALL ON FUNCTION public.zembrisk_signed_in_work() FROM PUBLIC");
     for (const auto& table : work) {
         teachersOnly("read", table.table);
         // A problem just added is read back for its key (its digits name
@@ -379,15 +395,14 @@ END $f$)sql"));
         // computer, and nothing else.
         computersMay(table.table, "SELECT",
                      QLatin1String(table.table) == QLatin1String("problems") ? bound
-                             + QStringLiteral(" OR (computer = session_user AND"
-                                              " public.zembrisk_may_add(pupil_id, started_ms))")
+                             + QStringLiteral(" OR (computer = session_user AND %1 AND %2)")
+                                   .arg(bindingPupil, inWindow("started_ms"))
                                                                              : bound);
         if (!table.time)
             continue;
         teachersOnly("add", table.table);
         computersMay(table.table, "INSERT",
-                     QStringLiteral("computer = session_user AND public.zembrisk_may_add(pupil_id, %1)")
-                         .arg(QLatin1String(table.time)));
+                     QStringLiteral("computer = session_user AND %1 AND %2").arg(bindingPupil, inWindow(table.time)));
         statements << QStringLiteral("CREATE TRIGGER signed_in BEFORE INSERT ON public.%1 FOR EACH ROW"
                                      " EXECUTE FUNCTION public.zembrisk_signed_in_work('%2')")
                           .arg(QLatin1String(table.table), QLatin1String(table.time));

@@ -34,7 +34,9 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QSqlError>
@@ -1510,6 +1512,80 @@ std::shared_ptr<records::SqlStore> computerWithAda(const records::ServerAddress&
 
 }  // namespace
 
+// With the server out of reach, a pupil signs in by what the computer kept
+// of their last sign-in there, within its window only, and wrong codes are
+// counted there with the server's limits; the work done carries the
+// sign-in's token.
+TEST(ClassQueue, ASignInWithoutTheServerHoldsForItsWindowAndCountsWrongCodes)
+{
+    using Outcome = records::SignInResult::Outcome;
+    QString error;
+    const auto address
+        = records::parseServerAddress(QStringLiteral("postgresql://pc_a@127.0.0.1:1/class?connect_timeout=1"), error);
+    ASSERT_TRUE(address);
+    QTemporaryDir dir;
+    auto computer = records::ClassComputerStore::open(*address, dir.filePath(QStringLiteral("queue.sqlite")), error);
+    ASSERT_NE(computer, nullptr) << qPrintable(error);
+    computer->setTroubleHandler([](const QString&) {});
+    const QString ada = QStringLiteral("Ada");
+    const QString code = QStringLiteral("314159");
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const records::ServerSignIn online{records::ServerSignIn::Outcome::SignedIn,
+                                       0,
+                                       QStringLiteral("s"),
+                                       QStringLiteral("t-ada"),
+                                       now,
+                                       now + 3'600'000,
+                                       {}};
+    records::ServerSignIn away;
+    away.error = QStringLiteral("the class server cannot be reached");
+    // Bo never signed in here: nothing to go on.
+    EXPECT_EQ(computer->settleSignIn(QStringLiteral("Bo"), code, away).outcome, Outcome::Unreachable);
+    ASSERT_EQ(computer->settleSignIn(ada, code, online).outcome, Outcome::SignedIn);
+    QSqlQuery query(computer->database());
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT code_check NOT LIKE '%314159%' FROM sign_ins")) && query.next());
+    EXPECT_TRUE(query.value(0).toBool());  // the code itself is not kept
+    const records::SignInResult offline = computer->settleSignIn(ada, code, away);
+    EXPECT_EQ(offline.outcome, Outcome::SignedIn);
+    EXPECT_TRUE(offline.offline);
+    records::ProblemRecord problem;
+    problem.multiplicand = "3";
+    problem.multiplier = 2;
+    problem.solved = true;
+    problem.digits = {{1, "firstNumber", 6, 6, true, true, "", 1}};
+    problem.startedMs = now;
+    ASSERT_TRUE(computer->writeProblem(ada, problem, error)) << qPrintable(error);
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT DISTINCT sign_in FROM outbox")) && query.next());
+    EXPECT_EQ(query.value(0).toString(), QStringLiteral("t-ada"));
+
+    // Five wrong codes lock the sign-in for a minute, the right one too;
+    // after it, five more lock it for two.
+    const QString wrong = QStringLiteral("000000");
+    const struct {
+        const char* code;
+        Outcome outcome;
+        int waitSeconds;
+    } tries[] = {{"000000", Outcome::Wrong, 0},  {"000000", Outcome::Wrong, 0},   {"000000", Outcome::Wrong, 0},
+                 {"000000", Outcome::Wrong, 0},  {"000000", Outcome::Locked, 60}, {"314159", Outcome::Locked, 60},
+                 {"000000", Outcome::Locked, 60}};
+    for (const auto& t : tries) {
+        const records::SignInResult result = computer->settleSignIn(ada, QLatin1String(t.code), away);
+        EXPECT_EQ(result.outcome, t.outcome) << t.code;
+        EXPECT_NEAR(result.waitSeconds, t.waitSeconds, 1) << t.code;
+    }
+    ASSERT_TRUE(query.exec(QStringLiteral("UPDATE offline_tries SET locked_until_ms = 0")));  // the minute is over
+    for (int n = 0; n < 4; ++n)
+        EXPECT_EQ(computer->settleSignIn(ada, wrong, away).outcome, Outcome::Wrong);
+    const records::SignInResult locked = computer->settleSignIn(ada, wrong, away);
+    EXPECT_EQ(locked.outcome, Outcome::Locked);
+    EXPECT_NEAR(locked.waitSeconds, 120, 1);
+    ASSERT_TRUE(query.exec(QStringLiteral("UPDATE offline_tries SET locked_until_ms = 0")));
+    EXPECT_EQ(computer->settleSignIn(ada, code, away).outcome, Outcome::SignedIn);
+    // The window over, the computer signs no one in without the server.
+    ASSERT_TRUE(query.exec(QStringLiteral("UPDATE sign_ins SET window_to_ms = %1").arg(now - 1)));
+    EXPECT_EQ(computer->settleSignIn(ada, code, away).outcome, Outcome::Unreachable);
+}
+
 // The Progress window of a class's computer says how many of the pupil's
 // entries the server refused, kept on this computer.
 TEST(ClassQueue, ProgressCountsThePupilsEntriesSetAside)
@@ -1917,10 +1993,9 @@ TEST_F(ClassServer, ATeacherWorksWithEachOfTheirClassesAndAComputerChoosesTheCla
     ASSERT_NE(made, nullptr) << qPrintable(error);
     ASSERT_TRUE(made->addPupil(QStringLiteral("Zoe"), error)) << qPrintable(error);
     const auto removeClass = [&made] {
-        QSqlQuery gone(made->database());
-        const bool deleted = gone.exec(QStringLiteral("DELETE FROM classes WHERE id = zembrisk_current_class()"))
-            && gone.numRowsAffected() == 1;
-        EXPECT_TRUE(deleted) << qPrintable(gone.lastError().text()) << gone.numRowsAffected();
+        QString deleteError;
+        const bool deleted = made->deleteClass(deleteError);
+        EXPECT_TRUE(deleted) << qPrintable(deleteError);
         return deleted;
     };
 
@@ -2159,4 +2234,111 @@ TEST_F(ClassServer, ATeacherMovesAndDeletesPupilsAddsATeacherDeletesAClassAndHan
     ASSERT_NE(ofSecond, nullptr) << qPrintable(error);
     EXPECT_EQ(support::ProblemsAndSolved(*ofSecond, QStringLiteral("Vic")).first, 1);
     EXPECT_TRUE(ofSecond->deleteClass(error)) << qPrintable(error);
+}
+
+// The teacher adds a pupil in the class window's Pupils and Codes...: the
+// code shows once, a pupil from before has none yet, and the sign-in cards
+// make new codes (the old one stops working), saved as a PDF.
+TEST_F(ClassServer, TheTeacherAddsPupilsWithCodesAndPrintsTheirCards)
+{
+    QString error;
+    auto teacher = openTeacher();
+    ASSERT_NE(teacher, nullptr);
+    ASSERT_TRUE(teacher->addPupil(QStringLiteral("Uri"), error)) << qPrintable(error);  // as before codes
+    auto window = openClassWindow();
+    window->setClassChooser([this](const QString& name) {
+        records::ServerAddress address = *teacherAddress;
+        address.className = name;
+        return progress::ClassWindow::Opener(
+            [address](QString& openError, records::ConnectionWatch&) -> std::unique_ptr<records::Store> {
+                return records::ServerStore::open(address, openError);
+            });
+    });
+    QSignalSpy read(window.get(), &progress::ClassWindow::finished);
+    ASSERT_TRUE(read.wait(10000));
+    auto* pupilsButton = window->findChild<QPushButton*>(QStringLiteral("PupilsButton"));
+    ASSERT_TRUE(pupilsButton && pupilsButton->isVisibleTo(window.get()));
+    pupilsButton->click();
+    QDialog* dialog = nullptr;
+    ASSERT_TRUE(eventually(
+        [&] {
+            dialog = window->findChild<QDialog*>(QStringLiteral("PupilsDialog"));
+            return dialog && dialog->isVisible();
+        },
+        10));
+    auto* table = dialog->findChild<QTableWidget*>(QStringLiteral("PupilCodeTable"));
+    const auto rowOf = [table](const QString& pupil) {
+        const auto found = table->findItems(pupil, Qt::MatchExactly);
+        return found.isEmpty() ? -1 : found.front()->row();
+    };
+    const auto codeOfRow = [table, &rowOf](const QString& pupil) {
+        const int row = rowOf(pupil);
+        return row < 0 ? QString() : table->item(row, 1)->text();
+    };
+    ASSERT_TRUE(eventually([&] { return rowOf(QStringLiteral("Uri")) >= 0; }, 10));
+    EXPECT_EQ(codeOfRow(QStringLiteral("Uri")), QStringLiteral("no code yet"));
+
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("NewPupilName"));
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral("Tia"));
+    QTest::keyClick(name, Qt::Key_Return);
+    const QRegularExpression sixDigits(QStringLiteral("^[0-9]{6}$"));
+    ASSERT_TRUE(eventually([&] { return sixDigits.match(codeOfRow(QStringLiteral("Tia"))).hasMatch(); }, 10))
+        << qPrintable(codeOfRow(QStringLiteral("Tia")));
+    const QString first = codeOfRow(QStringLiteral("Tia"));
+    const records::ServerAddress& computer = computerAddresses[0];
+    const records::ServerSignIn firstSignIn = records::ServerStore::signInAt(computer, QStringLiteral("Tia"), first);
+    EXPECT_EQ(firstSignIn.outcome, records::ServerSignIn::Outcome::SignedIn) << qPrintable(firstSignIn.error);
+    // Another window's read shows the code as given, never the code itself.
+    {
+        const auto states = teacher->signInStates(error);
+        ASSERT_TRUE(states) << qPrintable(error);
+        const auto tia = std::find_if(states->begin(), states->end(), [](const records::Store::SignInState& s) {
+            return s.pupil == QLatin1String("Tia");
+        });
+        ASSERT_NE(tia, states->end());
+        EXPECT_TRUE(tia->hasCode);
+        EXPECT_EQ(tia->signIns, 1);
+    }
+
+    // The cards: Tia chosen, asked first, saved where the teacher says.
+    QTemporaryDir dir;
+    const QString cards = dir.filePath(QStringLiteral("cards.pdf"));
+    table->selectRow(rowOf(QStringLiteral("Tia")));
+    QTimer::singleShot(0, [dialog] {
+        for (QMessageBox* box : dialog->findChildren<QMessageBox*>(QStringLiteral("ConfirmDialog"))) {
+            if (box->isVisible())
+                box->button(QMessageBox::Yes)->click();
+        }
+    });
+    bool saved = false;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            files->selectFile(cards);
+            QMetaObject::invokeMethod(files, "accept");
+            saved = true;
+        }
+    });
+    look.start(20);
+    dialog->findChild<QPushButton*>(QStringLiteral("PrintCardsButton"))->click();
+    ASSERT_TRUE(eventually([&] { return saved && QFile::exists(cards); }, 20));
+    look.stop();
+    ASSERT_TRUE(eventually([&] { return codeOfRow(QStringLiteral("Tia")) != first; }, 10));
+    const QString second = codeOfRow(QStringLiteral("Tia"));
+    EXPECT_TRUE(sixDigits.match(second).hasMatch()) << qPrintable(second);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {cards, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(20000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(printed.contains(QLatin1String("Tia"))) << qPrintable(printed);
+    EXPECT_TRUE(QString(printed).remove(QLatin1Char(' ')).contains(second)) << qPrintable(printed);
+    EXPECT_TRUE(
+        dialog->findChild<QLabel*>(QStringLiteral("PupilCodesMessage"))->text().startsWith(QLatin1String("Saved in")));
+    // The old code no longer signs in, and the sign-in made with it is over.
+    EXPECT_EQ(records::ServerStore::signInAt(computer, QStringLiteral("Tia"), first).outcome,
+              records::ServerSignIn::Outcome::Wrong);
+    EXPECT_EQ(records::ServerStore::signInAt(computer, QStringLiteral("Tia"), second).outcome,
+              records::ServerSignIn::Outcome::SignedIn);
+    dialog->close();
 }
