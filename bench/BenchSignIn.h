@@ -17,10 +17,11 @@ inline const QString kBenchCode = QStringLiteral("246810");
 // would, a code at a time).
 inline bool giveCodes(QSqlDatabase database, const QString& pupils)
 {
-    return runSql(database, QStringLiteral("INSERT INTO pupil_codes (pupil_id, hash) SELECT u.id,"
-                                           " crypt('%1', gen_salt('bf', 8)) FROM pupils u WHERE %2"
-                                           " ON CONFLICT (pupil_id) DO NOTHING")
-                                .arg(kBenchCode, pupils));
+    return runSql(database,
+                  QStringLiteral("INSERT INTO pupil_codes (pupil_id, hash) SELECT u.id,"
+                                 " crypt('%1', gen_salt('bf', 8)) FROM pupils u WHERE %2"
+                                 " ON CONFLICT (pupil_id) DO NOTHING")
+                      .arg(kBenchCode, pupils));
 }
 
 // Signs the pupil in on the server at `server` and keeps the sign-in in the

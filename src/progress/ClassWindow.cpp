@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/ClassWindow.h"
 
+#include "progress/Confirm.h"
 #include "progress/PupilsDialog.h"
 #include "progress/Report.h"
 
@@ -790,17 +791,11 @@ void ClassWindow::confirmThen(const QStringList& pupils, std::function<QString(i
 
 void ClassWindow::askYes(QWidget* over, const QString& question, std::function<void()> onYes)
 {
-    auto* box
-        = new QMessageBox(QMessageBox::Warning, windowTitle(), question, QMessageBox::Yes | QMessageBox::No, over);
-    box->setObjectName(QStringLiteral("ConfirmDialog"));
-    box->setTextFormat(Qt::PlainText);
-    box->setDefaultButton(QMessageBox::No);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    connect(box, &QMessageBox::finished, this, [box, onYes = std::move(onYes)](int) {
-        if (box->clickedButton() == box->button(QMessageBox::Yes))
+    // Nothing after the window is gone.
+    progress::askYes(over, windowTitle(), question, [shown = QPointer<ClassWindow>(this), onYes = std::move(onYes)] {
+        if (shown)
             onYes();
     });
-    box->open();
 }
 
 void ClassWindow::askDeletePupils()

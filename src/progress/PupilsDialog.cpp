@@ -3,6 +3,7 @@
 
 #include "core/PagePainter.h"
 #include "core/PupilName.h"
+#include "progress/Confirm.h"
 
 #include <QDateTime>
 #include <QDialogButtonBox>
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPointer>
@@ -253,36 +253,33 @@ void PupilsDialog::makeCodes(bool forCards)
              nullptr, static_cast<int>(pupils.size()))
         : tr("Make a new code for %1? The old one stops working, and each sign-in of theirs ends.")
               .arg(QLocale().createSeparatedList(pupils));
-    auto* box
-        = new QMessageBox(QMessageBox::Question, windowTitle(), question, QMessageBox::Yes | QMessageBox::No, this);
-    box->setObjectName(QStringLiteral("ConfirmDialog"));
-    box->setTextFormat(Qt::PlainText);
-    box->setDefaultButton(QMessageBox::No);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    connect(box, &QMessageBox::finished, this, [this, box, pupils, forCards](int) {
-        if (box->clickedButton() != box->button(QMessageBox::Yes))
-            return;
-        auto cards = std::make_shared<std::vector<std::pair<QString, QString>>>();
-        run(
-            [pupils, cards](records::Store& store, QString& error) {
-                for (const QString& pupil : pupils) {
-                    const std::optional<QString> code = store.newCode(pupil, error);
-                    if (!code)
-                        return false;
-                    cards->emplace_back(pupil, *code);
-                }
-                return true;
-            },
-            [this, cards, forCards] {
-                for (const auto& [pupil, code] : *cards)
-                    shownCodes_.insert(pupil, code);
-                fill({});
-                refresh();
-                if (forCards)
-                    saveCards_(*cards, PupilCodesMessage);
-            });
+    askYes(this, windowTitle(), question, [shown = QPointer<PupilsDialog>(this), pupils, forCards] {
+        if (shown)
+            shown->newCodes(pupils, forCards);
     });
-    box->open();
+}
+
+void PupilsDialog::newCodes(const QStringList& pupils, bool forCards)
+{
+    auto cards = std::make_shared<std::vector<std::pair<QString, QString>>>();
+    run(
+        [pupils, cards](records::Store& store, QString& error) {
+            for (const QString& pupil : pupils) {
+                const std::optional<QString> code = store.newCode(pupil, error);
+                if (!code)
+                    return false;
+                cards->emplace_back(pupil, *code);
+            }
+            return true;
+        },
+        [this, cards, forCards] {
+            for (const auto& [pupil, code] : *cards)
+                shownCodes_.insert(pupil, code);
+            fill({});
+            refresh();
+            if (forCards)
+                saveCards_(*cards, PupilCodesMessage);
+        });
 }
 
 void PupilsDialog::unlock()

@@ -47,7 +47,9 @@ private:
     void fill(const std::vector<records::Store::SignInState>& states);
     void addPupil();
     void renamePupil();
+    // Asks, then makes new codes for the pupils (and saves their cards).
     void makeCodes(bool forCards);
+    void newCodes(const QStringList& pupils, bool forCards);
     void unlock();
     void endSignIns();
 
