@@ -2342,3 +2342,40 @@ TEST_F(ClassServer, TheTeacherAddsPupilsWithCodesAndPrintsTheirCards)
               records::ServerSignIn::Outcome::SignedIn);
     dialog->close();
 }
+
+// Work done in a sign-in the teacher ended is set aside on the computer,
+// never sent and never dropped, with why; a new sign-in's work goes again.
+TEST_F(ClassServer, WorkOfASignInTheTeacherEndedIsSetAside)
+{
+    QString error;
+    auto teacher = openTeacher();
+    ASSERT_NE(teacher, nullptr);
+    QTemporaryDir dir;
+    auto computer
+        = records::ClassComputerStore::open(computerAddresses[1], dir.filePath(QStringLiteral("q.sqlite")), error);
+    ASSERT_NE(computer, nullptr) << qPrintable(error);
+    computer->setTroubleHandler([](const QString&) {});
+    ASSERT_TRUE(signIn(*computer, QStringLiteral("Vera")));
+    const std::optional<int> ended = teacher->endSignIns(QStringLiteral("Vera"), error);
+    ASSERT_TRUE(ended) << qPrintable(error);
+    EXPECT_GE(*ended, 1);
+    records::ProblemRecord problem;
+    problem.multiplicand = "7";
+    problem.multiplier = 3;
+    problem.solved = true;
+    problem.digits = {{1, "firstNumber", 1, 1, true, true, "", 1}, {2, "lastNumber", 2, 2, true, true, "", 2}};
+    problem.startedMs = QDateTime::currentMSecsSinceEpoch();
+    ASSERT_TRUE(computer->writeProblem(QStringLiteral("Vera"), problem, error)) << qPrintable(error);
+    EXPECT_TRUE(eventually([&] { return computer->setAsideCount(QStringLiteral("Vera")) == 1; }, 20));
+    QSqlQuery why(computer->database());
+    ASSERT_TRUE(why.exec(QStringLiteral("SELECT set_aside FROM outbox")) && why.next());
+    EXPECT_EQ(why.value(0).toString(), QStringLiteral("the teacher ended the sign-in it was done in"));
+    EXPECT_EQ(support::ProblemsAndSolved(*teacher, QStringLiteral("Vera")).first, 0);
+    // Signed in again (her code still good), her next work arrives.
+    ASSERT_TRUE(signIn(*computer, QStringLiteral("Vera")));
+    problem.uid.clear();
+    ASSERT_TRUE(computer->writeProblem(QStringLiteral("Vera"), problem, error)) << qPrintable(error);
+    EXPECT_TRUE(
+        eventually([&] { return support::ProblemsAndSolved(*teacher, QStringLiteral("Vera")).first == 1; }, 20));
+    EXPECT_EQ(computer->setAsideCount(QStringLiteral("Vera")), 1);
+}
