@@ -180,7 +180,9 @@ void RecordsSession::choosePupil(const QString& name)
     }
     if (!openStore())
         return;
-    if (store_->signsIn()) {
+    // A teacher's own computer (its role connected as a teacher's before)
+    // needs no code: the server gives the teacher's role its rights.
+    if (store_->signsIn() && !isTeacherAt(store_->classServer())) {
         // The pupil before signs out, whoever signs in next.
         signOut();
         module_->signIn(*store_, normal, setup_.mainWindow,
