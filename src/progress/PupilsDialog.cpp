@@ -175,8 +175,10 @@ void PupilsDialog::fill(const std::vector<records::Store::SignInState>& states)
             auto* item = new QTableWidgetItem(texts[column]);
             PupilCodeTable->setItem(row, column, item);
         }
+        // Every pupil chosen before stays chosen (selectRow would keep the last).
         if (chosen.contains(state.pupil))
-            PupilCodeTable->selectRow(row);
+            PupilCodeTable->selectionModel()->select(PupilCodeTable->model()->index(row, kName),
+                                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
     PupilCodeTable->resizeColumnsToContents();
 }

@@ -100,21 +100,31 @@ SignInResult ClassComputerStore::settleSignIn(const QString& pupil, const QStrin
     switch (answer.outcome) {
     case ServerSignIn::Outcome::NotNeeded: return kept();
     case ServerSignIn::Outcome::SignedIn: {
-        // The wrong codes typed without the server count no more.
+        // In one transaction that waits for the sender's moment in the file
+        // to end: the sign-in kept, and the wrong codes typed without the
+        // server counting no more.
+        const QString check = codeCheck(code);
+        QString batchError;
+        if (!beginBatch(batchError))
+            return failed(batchError);
         query.prepare(QStringLiteral("DELETE FROM offline_tries WHERE pupil = ?"));
         query.addBindValue(pupil);
-        if (!query.exec())
-            return failed(query.lastError().text());
-        query.prepare(QStringLiteral("INSERT OR REPLACE INTO sign_ins (pupil, token, secret, signed_out,"
-                                     " window_from_ms, window_to_ms, code_check) VALUES (?, ?, ?, 0, ?, ?, ?)"));
-        query.addBindValue(pupil);
-        query.addBindValue(answer.token);
-        query.addBindValue(answer.secret);
-        query.addBindValue(answer.fromMs);
-        query.addBindValue(answer.toMs);
-        query.addBindValue(codeCheck(code));
-        if (!query.exec())
-            return failed(query.lastError().text());
+        bool done = query.exec();
+        if (done) {
+            query.prepare(QStringLiteral("INSERT OR REPLACE INTO sign_ins (pupil, token, secret, signed_out,"
+                                         " window_from_ms, window_to_ms, code_check) VALUES (?, ?, ?, 0, ?, ?, ?)"));
+            query.addBindValue(pupil);
+            query.addBindValue(answer.token);
+            query.addBindValue(answer.secret);
+            query.addBindValue(answer.fromMs);
+            query.addBindValue(answer.toMs);
+            query.addBindValue(check);
+            done = query.exec();
+        }
+        const QString reason = query.lastError().text();
+        query.finish();
+        if (!endBatch(done, batchError))
+            return failed(done ? batchError : reason);
         return kept();
     }
     case ServerSignIn::Outcome::Wrong: result.outcome = Outcome::Wrong; return result;
@@ -163,14 +173,20 @@ SignInResult ClassComputerStore::settleSignIn(const QString& pupil, const QStrin
         return kept();
     }
     const bool locking = wrong + 1 >= kWrongCodesBeforeLock;
+    QString batchError;
+    if (!beginBatch(batchError))
+        return failed(batchError);
     query.prepare(QStringLiteral("INSERT OR REPLACE INTO offline_tries (pupil, wrong, locks, locked_until_ms)"
                                  " VALUES (?, ?, ?, ?)"));
     query.addBindValue(pupil);
     query.addBindValue(locking ? 0 : wrong + 1);
     query.addBindValue(locking ? locks + 1 : locks);
     query.addBindValue(locking ? now + lockMs(locks) : 0);
-    if (!query.exec())
-        return failed(query.lastError().text());
+    const bool counted = query.exec();
+    const QString reason = query.lastError().text();
+    query.finish();
+    if (!endBatch(counted, batchError))
+        return failed(counted ? batchError : reason);
     result.outcome = locking ? Outcome::Locked : Outcome::Wrong;
     result.waitSeconds = locking ? secondsUntil(now + lockMs(locks), now) : 0;
     return result;
