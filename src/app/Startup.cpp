@@ -103,17 +103,28 @@ void applyOptions(const Windows& windows, const Options& options)
         windows.fMain->restorePractice();
 }
 
+namespace {
+
+// What a command that answers with one text prints: the text on standard
+// output (status 0), or the reason on standard error (status 1).
+int answered(const std::optional<QString>& text, const QString& error)
+{
+    if (!text) {
+        std::fprintf(stderr, "zembrisk: %s\n", qPrintable(error));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(*text));
+    return 0;
+}
+
+}  // namespace
+
 int setUpSchool(const Options& options)
 {
     QString error;
     records::Module* module = records::loadModule(error);
     const std::optional<QString> done = module ? module->setUpSchool(options.schoolToSetUp, error) : std::nullopt;
-    if (!done) {
-        std::fprintf(stderr, "zembrisk: %s\n", qPrintable(error));
-        return 1;
-    }
-    std::printf("%s\n", qPrintable(*done));
-    return 0;
+    return answered(done, error);
 }
 
 int addPupil(const Options& options)
@@ -122,12 +133,7 @@ int addPupil(const Options& options)
     records::Module* module = records::loadModule(error);
     std::unique_ptr<records::Store> store = module ? module->openServer(options.classServer, error) : nullptr;
     const std::optional<QString> code = store ? store->addPupilWithCode(options.pupilToAdd, error) : std::nullopt;
-    if (!code) {
-        std::fprintf(stderr, "zembrisk: %s\n", qPrintable(error));
-        return 1;
-    }
-    std::printf("%s\n", qPrintable(*code));
-    return 0;
+    return answered(code, error);
 }
 
 int writeRecordsOutput(const Options& options)

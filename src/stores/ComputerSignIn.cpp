@@ -16,6 +16,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <functional>
 
 namespace records {
 
@@ -87,6 +88,23 @@ SignInResult ClassComputerStore::settleSignIn(const QString& pupil, const QStrin
         result.error = reason;
         return result;
     };
+    // Writes in one transaction that waits for the sender's moment in the
+    // file to end; false with the reason kept.
+    const auto inOneTransaction = [&](const std::function<bool()>& write) {
+        QString batchError;
+        if (!beginBatch(batchError)) {
+            failed(batchError);
+            return false;
+        }
+        const bool done = write();
+        const QString reason = query.lastError().text();
+        query.finish();
+        if (!endBatch(done, batchError)) {
+            failed(done ? batchError : reason);
+            return false;
+        }
+        return true;
+    };
     const auto kept = [&]() {
         // The pupil's copy is read from the server at once.
         QString error;
@@ -100,17 +118,14 @@ SignInResult ClassComputerStore::settleSignIn(const QString& pupil, const QStrin
     switch (answer.outcome) {
     case ServerSignIn::Outcome::NotNeeded: return kept();
     case ServerSignIn::Outcome::SignedIn: {
-        // In one transaction that waits for the sender's moment in the file
-        // to end: the sign-in kept, and the wrong codes typed without the
-        // server counting no more.
+        // The sign-in kept, and the wrong codes typed without the server
+        // counting no more.
         const QString check = codeCheck(code);
-        QString batchError;
-        if (!beginBatch(batchError))
-            return failed(batchError);
-        query.prepare(QStringLiteral("DELETE FROM offline_tries WHERE pupil = ?"));
-        query.addBindValue(pupil);
-        bool done = query.exec();
-        if (done) {
+        const bool written = inOneTransaction([&] {
+            query.prepare(QStringLiteral("DELETE FROM offline_tries WHERE pupil = ?"));
+            query.addBindValue(pupil);
+            if (!query.exec())
+                return false;
             query.prepare(QStringLiteral("INSERT OR REPLACE INTO sign_ins (pupil, token, secret, signed_out,"
                                          " window_from_ms, window_to_ms, code_check) VALUES (?, ?, ?, 0, ?, ?, ?)"));
             query.addBindValue(pupil);
@@ -119,13 +134,9 @@ SignInResult ClassComputerStore::settleSignIn(const QString& pupil, const QStrin
             query.addBindValue(answer.fromMs);
             query.addBindValue(answer.toMs);
             query.addBindValue(check);
-            done = query.exec();
-        }
-        const QString reason = query.lastError().text();
-        query.finish();
-        if (!endBatch(done, batchError))
-            return failed(done ? batchError : reason);
-        return kept();
+            return query.exec();
+        });
+        return written ? kept() : result;
     }
     case ServerSignIn::Outcome::Wrong: result.outcome = Outcome::Wrong; return result;
     case ServerSignIn::Outcome::Locked:
@@ -173,20 +184,17 @@ SignInResult ClassComputerStore::settleSignIn(const QString& pupil, const QStrin
         return kept();
     }
     const bool locking = wrong + 1 >= kWrongCodesBeforeLock;
-    QString batchError;
-    if (!beginBatch(batchError))
-        return failed(batchError);
-    query.prepare(QStringLiteral("INSERT OR REPLACE INTO offline_tries (pupil, wrong, locks, locked_until_ms)"
-                                 " VALUES (?, ?, ?, ?)"));
-    query.addBindValue(pupil);
-    query.addBindValue(locking ? 0 : wrong + 1);
-    query.addBindValue(locking ? locks + 1 : locks);
-    query.addBindValue(locking ? now + lockMs(locks) : 0);
-    const bool counted = query.exec();
-    const QString reason = query.lastError().text();
-    query.finish();
-    if (!endBatch(counted, batchError))
-        return failed(counted ? batchError : reason);
+    const bool counted = inOneTransaction([&] {
+        query.prepare(QStringLiteral("INSERT OR REPLACE INTO offline_tries (pupil, wrong, locks, locked_until_ms)"
+                                     " VALUES (?, ?, ?, ?)"));
+        query.addBindValue(pupil);
+        query.addBindValue(locking ? 0 : wrong + 1);
+        query.addBindValue(locking ? locks + 1 : locks);
+        query.addBindValue(locking ? now + lockMs(locks) : 0);
+        return query.exec();
+    });
+    if (!counted)
+        return result;
     result.outcome = locking ? Outcome::Locked : Outcome::Wrong;
     result.waitSeconds = locking ? secondsUntil(now + lockMs(locks), now) : 0;
     return result;

@@ -19,9 +19,22 @@ QStringList ownerFunction(const QString& signature, const QString& rest)
             QStringLiteral("REVOKE ALL ON FUNCTION public.%1 FROM PUBLIC").arg(signature)};
 }
 
+// The sign-in this connection is bound to (as s, its binding b): the
+// binding's row for this process whose random value the connection's own
+// setting holds, made by this computer's login.
+const char* const kBoundSignIn = "FROM public.session_bindings b JOIN public.pupil_sign_ins s ON s.id = b.sign_in_id"
+                                 " WHERE b.pid = pg_backend_pid() AND b.nonce = current_setting('zembrisk.binding',"
+                                 " true) AND s.computer = session_user";
+// A binding still good: by the session secret while the sign-in lasts, by
+// the offline token until some days after its window, neither revoked.
+const char* const kStillGood = "s.revoked_ms IS NULL AND CASE WHEN b.by_token THEN NOW_MS < s.ends_ms + SEND_AFTER_MS"
+                               " ELSE s.signed_out_ms IS NULL AND NOW_MS < s.ends_ms END";
+
 QString withConstants(QString sql)
 {
-    return sql.replace(QLatin1String("NOW_MS"), QLatin1String(kServerNow))
+    return sql.replace(QLatin1String("BOUND_SIGN_IN"), QLatin1String(kBoundSignIn))
+        .replace(QLatin1String("STILL_GOOD"), QLatin1String(kStillGood))
+        .replace(QLatin1String("NOW_MS"), QLatin1String(kServerNow))
         .replace(QLatin1String("HASH_COST"), QString::number(kCodeHashCost))
         .replace(QLatin1String("WRONG_BEFORE_LOCK"), QString::number(kWrongCodesBeforeLock))
         .replace(QLatin1String("FIRST_LOCK_MS"), QString::number(kFirstLockSeconds * 1000))
@@ -93,46 +106,30 @@ CREATE TABLE public.session_bindings (
     for (const char* table : {"pupil_codes", "pupil_sign_ins", "session_bindings"})
         statements << QStringLiteral("ALTER TABLE public.%1 ENABLE ROW LEVEL SECURITY").arg(QLatin1String(table));
 
-    // The sign-in this connection is bound to, if any: the binding's row
-    // for this process whose random value the connection's own setting
-    // holds, made by this computer's login.
-    statements += ownerFunction(QStringLiteral("zembrisk_bound_sign_in()"), QStringLiteral(R"sql(
+    // The sign-in this connection is bound to by its session secret, if any.
+    statements += ownerFunction(QStringLiteral("zembrisk_bound_sign_in()"), withConstants(QStringLiteral(R"sql(
 RETURNS public.pupil_sign_ins LANGUAGE sql STABLE AS $f$
-  SELECT s.* FROM public.session_bindings b JOIN public.pupil_sign_ins s ON s.id = b.sign_in_id
-   WHERE b.pid = pg_backend_pid() AND b.nonce = current_setting('zembrisk.binding', true)
-     AND NOT b.by_token AND s.computer = session_user
-$f$)sql"));
+  SELECT s.* BOUND_SIGN_IN AND NOT b.by_token
+$f$)sql")));
     // The pupil whose records this connection may read: bound by the
     // session secret of a sign-in not ended.
     statements += ownerFunction(QStringLiteral("zembrisk_bound_pupil()"), withConstants(QStringLiteral(R"sql(
 RETURNS bigint LANGUAGE sql STABLE AS $f$
-  SELECT s.pupil_id FROM public.session_bindings b JOIN public.pupil_sign_ins s ON s.id = b.sign_in_id
-   WHERE b.pid = pg_backend_pid() AND b.nonce = current_setting('zembrisk.binding', true)
-     AND NOT b.by_token AND s.computer = session_user AND s.signed_out_ms IS NULL AND s.revoked_ms IS NULL
-     AND NOW_MS < s.ends_ms
+  SELECT s.pupil_id BOUND_SIGN_IN AND NOT b.by_token AND STILL_GOOD
 $f$)sql")));
     // The pupil this connection is bound to by either a session secret or
     // an offline token still good: their row of the pupils (the name and
     // the class, which adding their work names) is all the token shows.
     statements += ownerFunction(QStringLiteral("zembrisk_binding_pupil()"), withConstants(QStringLiteral(R"sql(
 RETURNS bigint LANGUAGE sql STABLE AS $f$
-  SELECT s.pupil_id FROM public.session_bindings b JOIN public.pupil_sign_ins s ON s.id = b.sign_in_id
-   WHERE b.pid = pg_backend_pid() AND b.nonce = current_setting('zembrisk.binding', true)
-     AND s.computer = session_user AND s.revoked_ms IS NULL
-     AND CASE WHEN b.by_token THEN NOW_MS < s.ends_ms + SEND_AFTER_MS
-              ELSE s.signed_out_ms IS NULL AND NOW_MS < s.ends_ms END
+  SELECT s.pupil_id BOUND_SIGN_IN AND STILL_GOOD
 $f$)sql")));
     // The times of work this connection may add for the pupil it is bound
     // to (the sign-in's window, give or take the difference between the
     // computer's clock and this one); none unbound.
     statements += ownerFunction(QStringLiteral("zembrisk_binding_window()"), withConstants(QStringLiteral(R"sql(
 RETURNS int8range LANGUAGE sql STABLE AS $f$
-  SELECT int8range(s.began_ms - SLACK_MS, s.ends_ms + SLACK_MS, '[]')
-    FROM public.session_bindings b JOIN public.pupil_sign_ins s ON s.id = b.sign_in_id
-   WHERE b.pid = pg_backend_pid() AND b.nonce = current_setting('zembrisk.binding', true)
-     AND s.computer = session_user AND s.revoked_ms IS NULL
-     AND CASE WHEN b.by_token THEN NOW_MS < s.ends_ms + SEND_AFTER_MS
-              ELSE s.signed_out_ms IS NULL AND NOW_MS < s.ends_ms END
+  SELECT int8range(s.began_ms - SLACK_MS, s.ends_ms + SLACK_MS, '[]') BOUND_SIGN_IN AND STILL_GOOD
 $f$)sql")));
     // Whether this connection may add work of `pupil` done at `at_ms`: as
     // the policies decide it, bound by that pupil's sign-in (its session
