@@ -293,6 +293,19 @@ int main(int argc, char* argv[])
             : 0;
         std::printf("school: their lessons copied from the server in %.0f ms, all %d of their problems in %.0f ms\n",
                     lessonsMs, copiedProblems, allMs);
+        // Signed out, their copy sealed on the computer; signed in again,
+        // opened with the key the server hands out.
+        start = Clock::now();
+        computer->signOut(pupil);
+        const double sealedMs = msSince(start);
+        start = Clock::now();
+        if (!bench::signIn(*computer, here, pupil, error) || !computer->lessonState(pupil, error)) {
+            std::printf("FAIL: %s\n", qPrintable(error));
+            return 1;
+        }
+        std::printf("school: their copy sealed at sign-out in %.0f ms; signed in again and ready in %.0f ms"
+                    " (goal: under 500 ms)\n",
+                    sealedMs, msSince(start));
     }
 
     // 100 computers, each its own login and sender, their problems queued

@@ -1410,6 +1410,20 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
         <source>Pupils and &amp;Codes...</source>
         <translation>Schüler und C&amp;odes...</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 (%Ln came in offline)</source>
+        <translation>
+            <numerusform>%1 (%Ln offline eingegangen)</numerusform>
+            <numerusform>%1 (%Ln offline eingegangen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the pupil&apos;s problems were done while their computer could not reach the class server, and arrived later.</source>
+        <translation>
+            <numerusform>%n Aufgabe des Schülers wurde gelöst, während sein Computer den Klassenserver nicht erreichte, und kam später an.</numerusform>
+            <numerusform>%n Aufgaben des Schülers wurden gelöst, während sein Computer den Klassenserver nicht erreichte, und kamen später an.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>progress::MasteryMap</name>
@@ -2279,6 +2293,10 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
     <message>
         <source>The class has a pupil called %1 already.</source>
         <translation>Die Klasse hat schon einen Schüler namens %1.</translation>
+    </message>
+    <message>
+        <source>the pupil&apos;s records could not be sealed</source>
+        <translation>die Aufzeichnungen des Schülers konnten nicht versiegelt werden</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,20 @@
             <numerusform>The server refused %Ln of the class&apos;s entries; the computers keep them.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 (%Ln came in offline)</source>
+        <translation>
+            <numerusform>%1 (%Ln came in offline)</numerusform>
+            <numerusform>%1 (%Ln came in offline)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the pupil&apos;s problems were done while their computer could not reach the class server, and arrived later.</source>
+        <translation>
+            <numerusform>%n of the pupil&apos;s problems was done while their computer could not reach the class server, and arrived later.</numerusform>
+            <numerusform>%n of the pupil&apos;s problems were done while their computer could not reach the class server, and arrived later.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>progress::ProgressWindow</name>

@@ -1410,6 +1410,20 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
         <source>Pupils and &amp;Codes...</source>
         <translation>Alumnos y &amp;códigos...</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 (%Ln came in offline)</source>
+        <translation>
+            <numerusform>%1 (%Ln llegó sin conexión)</numerusform>
+            <numerusform>%1 (%Ln llegaron sin conexión)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the pupil&apos;s problems were done while their computer could not reach the class server, and arrived later.</source>
+        <translation>
+            <numerusform>%n operación del alumno se hizo mientras su ordenador no llegaba al servidor de la clase, y llegó más tarde.</numerusform>
+            <numerusform>%n operaciones del alumno se hicieron mientras su ordenador no llegaba al servidor de la clase, y llegaron más tarde.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>progress::MasteryMap</name>
@@ -2279,6 +2293,10 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
     <message>
         <source>The class has a pupil called %1 already.</source>
         <translation>La clase ya tiene un alumno llamado %1.</translation>
+    </message>
+    <message>
+        <source>the pupil&apos;s records could not be sealed</source>
+        <translation>el registro del alumno no se pudo sellar</translation>
     </message>
 </context>
 <context>

@@ -1410,6 +1410,20 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
         <source>Pupils and &amp;Codes...</source>
         <translation>Élèves et co&amp;des...</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 (%Ln came in offline)</source>
+        <translation>
+            <numerusform>%1 (%Ln arrivé hors ligne)</numerusform>
+            <numerusform>%1 (%Ln arrivés hors ligne)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the pupil&apos;s problems were done while their computer could not reach the class server, and arrived later.</source>
+        <translation>
+            <numerusform>%n calcul de l’élève a été fait pendant que son ordinateur ne joignait pas le serveur de la classe, et il est arrivé plus tard.</numerusform>
+            <numerusform>%n calculs de l’élève ont été faits pendant que son ordinateur ne joignait pas le serveur de la classe, et ils sont arrivés plus tard.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>progress::MasteryMap</name>
@@ -2279,6 +2293,10 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
     <message>
         <source>The class has a pupil called %1 already.</source>
         <translation>La classe a déjà un élève appelé %1.</translation>
+    </message>
+    <message>
+        <source>the pupil&apos;s records could not be sealed</source>
+        <translation>le suivi de l’élève n’a pas pu être scellé</translation>
     </message>
 </context>
 <context>

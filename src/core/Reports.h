@@ -34,6 +34,7 @@ struct PupilSummary {
     std::vector<int> passed;  // the lessons passed, ascending
     Share firstDigits;  // first digits right, of those written
     QString commonestSlip;  // the slip found most often ("forgot-carry"); empty for none
+    int cameOffline = 0;  // problems that reached a class server long after they were done
 };
 
 // What the Progress and class windows show, read from the records. Each

@@ -460,11 +460,17 @@ void ClassWindow::showSnapshot(const Snapshot& snapshot)
         const int row = static_cast<int>(i);
         MapOf->addItem(pupil.name, pupil.name);
         PupilTable->setItem(row, kPupil, cell(pupil.name));
-        PupilTable->setItem(row, kLastSeen,
-                            cell(pupil.lastSeenMs == 0
-                                     ? tr("never")
-                                     : platform::shortDateTime(QDateTime::fromMSecsSinceEpoch(pupil.lastSeenMs)),
-                                 static_cast<double>(pupil.lastSeenMs)));
+        QString seen = pupil.lastSeenMs == 0
+            ? tr("never")
+            : platform::shortDateTime(QDateTime::fromMSecsSinceEpoch(pupil.lastSeenMs));
+        if (pupil.cameOffline > 0)
+            seen = tr("%1 (%Ln came in offline)", nullptr, pupil.cameOffline).arg(seen);
+        QTableWidgetItem* lastSeen = cell(seen, static_cast<double>(pupil.lastSeenMs));
+        if (pupil.cameOffline > 0)
+            lastSeen->setToolTip(tr("%n of the pupil's problems were done while their computer could not reach the"
+                                    " class server, and arrived later.",
+                                    nullptr, pupil.cameOffline));
+        PupilTable->setItem(row, kLastSeen, lastSeen);
         QString lessons = pupil.lessons.empty() ? QString::number(pupil.lessonsDone) : numbers(pupil.lessons);
         if (!pupil.passed.empty())
             lessons = tr("%1 (passed: %2)").arg(lessons, numbers(pupil.passed));

@@ -3,6 +3,7 @@
 
 #include "core/PagePainter.h"
 #include "core/PupilName.h"
+#include "platform/Zoom.h"
 #include "progress/Confirm.h"
 
 #include <QDateTime>
@@ -38,6 +39,7 @@ PupilsDialog::PupilsDialog(const QString& className, Runner runner, CardsSaver s
 {
     setObjectName(QStringLiteral("PupilsDialog"));
     setWindowTitle(tr("Pupils of %1").arg(className));
+    platform::followViewZoom(this);
 
     PupilCodeTable = new QTableWidget(0, kColumns, this);
     PupilCodeTable->setObjectName(QStringLiteral("PupilCodeTable"));

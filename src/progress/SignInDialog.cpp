@@ -2,6 +2,7 @@
 #include "progress/SignInDialog.h"
 
 #include "core/BackgroundWork.h"
+#include "platform/Zoom.h"
 #include "stores/ClassComputerStore.h"
 #include "stores/ConnectionWatch.h"
 #include "stores/SignInSchema.h"
@@ -42,6 +43,9 @@ SignInDialog::SignInDialog(records::ClassComputerStore& store, const QString& pu
 {
     setObjectName(QStringLiteral("fSignIn"));
     setWindowTitle(tr("Sign In"));
+    // At the pupil's zoom, the digit pad with it.
+    platform::followViewZoom(this);
+    const int zoom = platform::viewZoom();
     SignInName = new QLabel(pupil, this);
     SignInName->setObjectName(QStringLiteral("SignInName"));
     QFont large = SignInName->font();
@@ -65,12 +69,12 @@ SignInDialog::SignInDialog(records::ClassComputerStore& store, const QString& pu
 
     // The digit pad: large keys, the way a telephone lays them out.
     auto* pad = new QGridLayout;
-    const auto key = [this, &large](const QString& text, const QString& name, const QString& spoken) {
+    const auto key = [this, &large, zoom](const QString& text, const QString& name, const QString& spoken) {
         auto* button = new QPushButton(text, this);
         button->setObjectName(name);
         button->setAccessibleName(spoken);
         button->setFont(large);
-        button->setMinimumSize(64, 56);
+        button->setMinimumSize(platform::zoomed(64, zoom), platform::zoomed(48, zoom));
         button->setAutoDefault(false);
         // The keys leave the focus in the code, for the keyboard's keys.
         button->setFocusPolicy(Qt::NoFocus);
@@ -95,7 +99,7 @@ SignInDialog::SignInDialog(records::ClassComputerStore& store, const QString& pu
     SignInMessage = new QLabel(this);
     SignInMessage->setObjectName(QStringLiteral("SignInMessage"));
     SignInMessage->setWordWrap(true);
-    SignInMessage->setMinimumWidth(300);
+    SignInMessage->setMinimumWidth(platform::zoomed(300, zoom));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     buttons->addButton(SignInButton, QDialogButtonBox::AcceptRole);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -113,9 +113,13 @@ RecordsSession::RecordsSession(Setup setup)
 
 RecordsSession::~RecordsSession()
 {
-    // A problem half-written when the program closes is recorded as left.
+    // A problem half-written when the program closes is recorded as left,
+    // and a pupil signed in signs out (the windows that would show it are
+    // going: nothing is told).
     if (recorder_)
         recorder_->finish();
+    if (signedIn_ && store_)
+        store_->signOut(pupil_);
 }
 
 bool RecordsSession::openStore()

@@ -54,6 +54,10 @@ std::unique_ptr<ClassComputerStore> ClassComputerStore::open(const ServerAddress
         error = QCoreApplication::translate("records", "%1 cannot be used (%2).").arg(shown(queueFile), queueError);
         return nullptr;
     }
+    // Copies that cannot be sealed now (the file busy) are sealed at the
+    // next sign-out or start.
+    QString unsealed;
+    store->sealLeftCopies(unsealed);
     // From the sending thread to the user interface's.
     const auto toInterface = [](auto weakHandler) {
         return [weakHandler](auto value) {

@@ -45,7 +45,8 @@ public:
     // answered is kept here by settleSignIn. With the server out of reach
     // the pupil signs in by what this computer kept of their last sign-in,
     // within its window, the wrong codes counted here with the server's
-    // limits.
+    // limits. While a pupil is signed out, their copy here is sealed with
+    // the key the server handed out at their sign-in.
     bool signsIn() const override { return true; }
     SignInResult settleSignIn(const QString& pupil, const QString& code, const ServerSignIn& answer);
     void signOut(const QString& pupil) override;
@@ -79,6 +80,12 @@ private:
     // one the server shows.
     bool readOnServer(const QString& pupil, const std::function<bool(SqlStore& server, QString& error)>& read,
                       QString& error);
+    // Seals the copy of a pupil signed in here with the key of their
+    // sign-in, and holds the key no more; in the caller's transaction.
+    bool sealCopy(const QString& pupil, QString& error);
+    // Seals the copies left open by a program that ended with pupils
+    // signed in, who are signed out now.
+    bool sealLeftCopies(QString& error);
 
     ServerAddress address_;
     // The handlers of troubles with the server and of the role found there,

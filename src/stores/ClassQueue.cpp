@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stores/ClassQueue.h"
 
+#include "stores/KeptCopy.h"
+
 #include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -152,7 +154,30 @@ QStringList queueSteps(int from, int to)
                    << QStringLiteral("CREATE TRIGGER outbox_sign_in AFTER INSERT ON outbox WHEN NEW.sign_in IS NULL"
                                      " BEGIN UPDATE outbox SET sign_in = (SELECT token FROM sign_ins"
                                      " WHERE pupil = NEW.pupil) WHERE seq = NEW.seq; END");
-    static_assert(kQueueVersion == 7, "a new queue version needs its step here");
+    // Version 8: what a pupil's sign-in here keeps their records under
+    // while they are signed out. The key the server handed out, held while
+    // the pupil is signed in, and sealed under their code for the window of
+    // the sign-in; each signed-out pupil's rows, sealed with it; and the
+    // problems sent since, which their next sign-in reads again from the
+    // server. A queue of before kept its copies unsealed: the copies of the
+    // pupils who signed in here go (the server has every row of them) and
+    // are read again at their next sign-in.
+    if (from < 8 && to >= 8) {
+        statements << QStringLiteral("ALTER TABLE sign_ins ADD COLUMN copy_key TEXT")
+                   << QStringLiteral("ALTER TABLE sign_ins ADD COLUMN sealed_key TEXT")
+                   << QStringLiteral("CREATE TABLE sealed_copies (pupil TEXT PRIMARY KEY COLLATE NOCASE,"
+                                     " sealed BLOB NOT NULL)")
+                   << QStringLiteral("CREATE TABLE kept_rereads (pupil TEXT NOT NULL COLLATE NOCASE,"
+                                     " uid TEXT NOT NULL, PRIMARY KEY (pupil, uid))");
+        if (from >= 7) {
+            const QString signedInHere = QStringLiteral("IN (SELECT id FROM pupils WHERE name IN"
+                                                        " (SELECT pupil FROM sign_ins))");
+            statements += keptRowsGone(signedInHere);
+            statements << QStringLiteral("UPDATE kept_pupils SET last_problem = 0, complete = 0"
+                                         " WHERE name IN (SELECT pupil FROM sign_ins)");
+        }
+    }
+    static_assert(kQueueVersion == 8, "a new queue version needs its step here");
     // The version itself, kept since version 2.
     if (to >= 2)
         statements << QStringLiteral("CREATE TABLE IF NOT EXISTS queue_version (version INTEGER NOT NULL)")

@@ -19,7 +19,7 @@ namespace records {
 // up to date when the file is opened for a class.
 
 // The newest version of the queue this program reads and writes.
-inline constexpr int kQueueVersion = 7;
+inline constexpr int kQueueVersion = 8;
 
 // Makes the queue in an open records file, or brings it up to date; false
 // with the reason when it cannot be (a queue of a newer version among them).

@@ -4,6 +4,8 @@
 #include "stores/ClassComputerStore.h"
 
 #include "stores/ClassSender.h"
+#include "stores/KeptCopy.h"
+#include "stores/Schema.h"
 #include "stores/SignInSchema.h"
 #include "stores/SqlSupport.h"
 
@@ -40,6 +42,35 @@ QString codeCheck(const QString& code)
     return QStringLiteral("pbkdf2-sha256$%1$%2$%3")
         .arg(kCodeCheckRounds)
         .arg(QString::fromLatin1(salt.toHex()), QString::fromLatin1(derived(code, salt, kCodeCheckRounds).toHex()));
+}
+
+// The key the pupil's records are kept under, sealed with a key drawn
+// from their code the same slow way: "pbkdf2-sha256$ROUNDS$SALT$SEALED",
+// salt and sealed key in hex. Kept for the window of the sign-in, so that
+// the pupil's records open without the server within it.
+QString keyUnderCode(const QString& code, const QByteArray& key)
+{
+    QByteArray salt(16, Qt::Uninitialized);
+    QRandomGenerator::system()->generate(salt.begin(), salt.end());
+    const std::optional<QByteArray> sealed = sealBytes(key, derived(code, salt, kCodeCheckRounds));
+    if (!sealed)
+        return {};
+    return QStringLiteral("pbkdf2-sha256$%1$%2$%3")
+        .arg(kCodeCheckRounds)
+        .arg(QString::fromLatin1(salt.toHex()), QString::fromLatin1(sealed->toHex()));
+}
+
+std::optional<QByteArray> keyFromCode(const QString& code, const QString& kept)
+{
+    const QStringList parts = kept.split(QLatin1Char('$'));
+    bool rounds = false;
+    if (parts.size() != 4 || parts[0] != QLatin1String("pbkdf2-sha256"))
+        return std::nullopt;
+    const int count = parts[1].toInt(&rounds);
+    if (!rounds || count < 1)
+        return std::nullopt;
+    return openBytes(QByteArray::fromHex(parts[3].toLatin1()),
+                     derived(code, QByteArray::fromHex(parts[2].toLatin1()), count));
 }
 
 bool codeMatches(const QString& code, const QString& check)
@@ -105,38 +136,49 @@ SignInResult ClassComputerStore::settleSignIn(const QString& pupil, const QStrin
         }
         return true;
     };
-    const auto kept = [&]() {
-        // The pupil's copy is read from the server at once.
+    // The pupil's copy: what was sealed here opened with their key, the
+    // rest read from the server at once.
+    const auto kept = [&](const QByteArray& key) {
         QString error;
         const std::optional<QString> spelt = addPupil(pupil, error);
         if (!spelt)
+            return failed(error);
+        if (!key.isEmpty() && !inOneTransaction([&] {
+                QSqlDatabase file = database();
+                return openKeptCopy(file, *spelt, key, error);
+            }))
             return failed(error);
         result.outcome = Outcome::SignedIn;
         result.pupil = *spelt;
         return result;
     };
     switch (answer.outcome) {
-    case ServerSignIn::Outcome::NotNeeded: return kept();
+    case ServerSignIn::Outcome::NotNeeded: return kept({});
     case ServerSignIn::Outcome::SignedIn: {
         // The sign-in kept, and the wrong codes typed without the server
         // counting no more.
         const QString check = codeCheck(code);
+        const QByteArray key = QByteArray::fromHex(answer.copyKey.toLatin1());
+        const QString keyKept = keyUnderCode(code, key);
         const bool written = inOneTransaction([&] {
             query.prepare(QStringLiteral("DELETE FROM offline_tries WHERE pupil = ?"));
             query.addBindValue(pupil);
             if (!query.exec())
                 return false;
             query.prepare(QStringLiteral("INSERT OR REPLACE INTO sign_ins (pupil, token, secret, signed_out,"
-                                         " window_from_ms, window_to_ms, code_check) VALUES (?, ?, ?, 0, ?, ?, ?)"));
+                                         " window_from_ms, window_to_ms, code_check, copy_key, sealed_key)"
+                                         " VALUES (?, ?, ?, 0, ?, ?, ?, ?, ?)"));
             query.addBindValue(pupil);
             query.addBindValue(answer.token);
             query.addBindValue(answer.secret);
             query.addBindValue(answer.fromMs);
             query.addBindValue(answer.toMs);
             query.addBindValue(check);
+            query.addBindValue(key.isEmpty() ? QVariant() : QVariant(answer.copyKey));
+            query.addBindValue(keyKept.isEmpty() ? QVariant() : QVariant(keyKept));
             return query.exec();
         });
-        return written ? kept() : result;
+        return written ? kept(key) : result;
     }
     case ServerSignIn::Outcome::Wrong: result.outcome = Outcome::Wrong; return result;
     case ServerSignIn::Outcome::Locked:
@@ -151,7 +193,7 @@ SignInResult ClassComputerStore::settleSignIn(const QString& pupil, const QStrin
     // Without the server: only within the window of the pupil's last
     // sign-in here, by the code they signed in with then.
     result.error = answer.error;
-    query.prepare(QStringLiteral("SELECT code_check FROM sign_ins WHERE pupil = ? AND window_to_ms > ?"));
+    query.prepare(QStringLiteral("SELECT code_check, sealed_key FROM sign_ins WHERE pupil = ? AND window_to_ms > ?"));
     query.addBindValue(pupil);
     query.addBindValue(now);
     if (!query.exec())
@@ -161,6 +203,7 @@ SignInResult ClassComputerStore::settleSignIn(const QString& pupil, const QStrin
         return result;
     }
     const QString check = query.value(0).toString();
+    const QString keyKept = query.value(1).toString();
     query.prepare(QStringLiteral("SELECT wrong, locks, locked_until_ms FROM offline_tries WHERE pupil = ?"));
     query.addBindValue(pupil);
     if (!query.exec())
@@ -176,12 +219,22 @@ SignInResult ClassComputerStore::settleSignIn(const QString& pupil, const QStrin
         return result;
     }
     if (codeMatches(code, check)) {
-        query.prepare(QStringLiteral("DELETE FROM offline_tries WHERE pupil = ?"));
-        query.addBindValue(pupil);
-        if (!query.exec())
-            return failed(query.lastError().text());
+        // The key of the pupil's records, held again while they are signed in.
+        const QByteArray key = keyFromCode(code, keyKept).value_or(QByteArray());
+        const bool held = inOneTransaction([&] {
+            query.prepare(QStringLiteral("DELETE FROM offline_tries WHERE pupil = ?"));
+            query.addBindValue(pupil);
+            if (!query.exec())
+                return false;
+            query.prepare(QStringLiteral("UPDATE sign_ins SET copy_key = ? WHERE pupil = ?"));
+            query.addBindValue(key.isEmpty() ? QVariant() : QVariant(QString::fromLatin1(key.toHex())));
+            query.addBindValue(pupil);
+            return query.exec();
+        });
+        if (!held)
+            return result;
         result.offline = true;
-        return kept();
+        return kept(key);
     }
     const bool locking = wrong + 1 >= kWrongCodesBeforeLock;
     const bool counted = inOneTransaction([&] {
@@ -210,15 +263,100 @@ QString ClassComputerStore::sessionSecret(const QString& pupil)
     return live.exec() && live.next() ? live.value(0).toString() : QString();
 }
 
+bool ClassComputerStore::sealCopy(const QString& pupil, QString& error)
+{
+    QSqlDatabase db = database();
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT copy_key FROM sign_ins WHERE pupil = ?"));
+    query.addBindValue(pupil);
+    if (!query.exec()) {
+        error = query.lastError().text();
+        return false;
+    }
+    // A pupil who never signed in here (on a teacher's own computer) keeps
+    // their copy as it is.
+    if (!query.next())
+        return true;
+    const QByteArray key = QByteArray::fromHex(query.value(0).toString().toLatin1());
+    query.finish();
+    bool done = false;
+    if (!key.isEmpty()) {
+        done = sealKeptCopy(db, pupil, key, error);
+    } else {
+        // Without its key the copy cannot be sealed: it goes, and is read
+        // again from the server at the pupil's next sign-in.
+        query.prepare(QStringLiteral("SELECT id FROM pupils WHERE name = ?"));
+        query.addBindValue(pupil);
+        done = query.exec();
+        const QString id = done && query.next() ? query.value(0).toString() : QString();
+        query.finish();
+        done = done && (id.isEmpty() || runStatements(db, keptRowsGone(QStringLiteral("= ") + id), error));
+        if (done) {
+            query.prepare(QStringLiteral("UPDATE kept_pupils SET last_problem = 0, complete = 0 WHERE name = ?"));
+            query.addBindValue(pupil);
+            done = query.exec();
+        }
+    }
+    if (done) {
+        // The server is told at the next contact; with no secret (a sign-in
+        // without the server) there is nothing to tell.
+        query.prepare(QStringLiteral("UPDATE sign_ins SET copy_key = NULL, signed_out = secret IS NOT NULL"
+                                     " WHERE pupil = ?"));
+        query.addBindValue(pupil);
+        done = query.exec();
+    }
+    if (!done && error.isEmpty())
+        error = query.lastError().text();
+    return done;
+}
+
 void ClassComputerStore::signOut(const QString& pupil)
 {
-    // The sender tells the server at its next contact; with no secret (a
-    // sign-in without the server) there is nothing to tell.
+    QString error;
+    if (!beginBatch(error))
+        return;
+    const bool sealed = sealCopy(pupil, error);
+    QString ended;
+    if (!endBatch(sealed, ended) || !sealed) {
+        // The copy stays as it is, sealed when this computer's records
+        // open next; the pupil is signed out all the same.
+        QSqlQuery query(database());
+        query.prepare(QStringLiteral("UPDATE sign_ins SET signed_out = secret IS NOT NULL WHERE pupil = ?"));
+        query.addBindValue(pupil);
+        if (!query.exec())
+            return;
+    }
+    sender_->wakeToCopy();
+}
+
+bool ClassComputerStore::sealLeftCopies(QString& error)
+{
+    // A program that ended with a pupil signed in left their copy open:
+    // nobody is signed in when the records open.
     QSqlQuery query(database());
-    query.prepare(QStringLiteral("UPDATE sign_ins SET signed_out = 1 WHERE pupil = ? AND secret IS NOT NULL"));
-    query.addBindValue(pupil);
-    if (query.exec())
-        sender_->wakeToCopy();
+    if (!query.exec(QStringLiteral("SELECT pupil FROM sign_ins WHERE copy_key IS NOT NULL"))) {
+        error = query.lastError().text();
+        return false;
+    }
+    QStringList left;
+    while (query.next())
+        left.append(query.value(0).toString());
+    query.finish();
+    if (!beginBatch(error))
+        return false;
+    bool sealed = true;
+    for (const QString& pupil : left)
+        sealed = sealed && sealCopy(pupil, error);
+    sealed = sealed && query.exec(QStringLiteral("UPDATE sign_ins SET signed_out = 1 WHERE secret IS NOT NULL"));
+    if (!sealed && error.isEmpty())
+        error = query.lastError().text();
+    QString ended;
+    if (!endBatch(sealed, ended)) {
+        if (sealed)
+            error = ended;
+        return false;
+    }
+    return sealed;
 }
 
 }  // namespace records

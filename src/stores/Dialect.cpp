@@ -323,6 +323,7 @@ public:
         case 15: return schoolOfClasses();
         case 16: return keepDepartedPupils();
         case 17: return pupilSignInStep();
+        case 18: return keptCopyStep();
         default: return {};
         }
     }

@@ -6,6 +6,7 @@
 #include "core/PupilName.h"
 #include "stores/ClassQueue.h"
 #include "stores/Dialect.h"
+#include "stores/KeptCopy.h"
 #include "stores/Schema.h"
 #include "stores/ServerStore.h"
 #include "stores/SqlSupport.h"
@@ -89,12 +90,45 @@ bool readFailed(const QSqlQuery& query, QString& error)
     return false;
 }
 
-// The next problems of the kept pupils after each one's mark, at most a
-// batch, oldest first (so that every problem up to the last one read has
-// been read, whoever's it is), with their digits: two statements a batch.
-bool readKeptProblems(ServerStore& server, const QString& kept, KeptRows& rows, QString& error)
+// The problems `rereads` names (sent from here while the pupil's copy was
+// sealed), and the next problems of the kept pupils after each one's mark,
+// at most a batch, oldest first (so that every problem up to the last one
+// read has been read, whoever's it is), with their digits.
+bool readKeptProblems(ServerStore& server, const QString& kept, const QStringList& rereads, KeptRows& rows,
+                      QString& error)
 {
     QSqlQuery others(server.database());
+    std::map<qlonglong, std::size_t> byId;  // each problem's place in rows.problems
+    QStringList ids;
+    const auto readRows = [&](bool next) {
+        while (others.next()) {
+            ProblemRecord problem = problemOfRow(others, 3);
+            const qlonglong id = others.value(0).toLongLong();
+            problem.uid = others.value(2).toString().toStdString();
+            byId[id] = rows.problems.size();
+            rows.problems.emplace_back(others.value(1).toString(), std::move(problem));
+            ids.append(QString::number(id));
+            if (next)
+                rows.lastProblem = id;
+        }
+    };
+    if (!rereads.isEmpty()) {
+        // Written as an array of quoted texts, whatever they hold.
+        QStringList quoted;
+        for (QString uid : rereads) {
+            uid.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
+            quoted.append(QLatin1Char('"') + uid + QLatin1Char('"'));
+        }
+        others.prepare(QStringLiteral("SELECT p.id, w.name, p.uid, %2 FROM %1 JOIN problems p ON p.pupil_id = u.id"
+                                      " AND p.uid = ANY (?::text[])")
+                           .arg(QLatin1String(kKeptOnServer), QLatin1String(kProblemReadColumns)));
+        others.addBindValue(kept);
+        others.addBindValue(QStringLiteral("{%1}").arg(quoted.join(QLatin1Char(','))));
+        if (!others.exec())
+            return readFailed(others, error);
+        readRows(false);
+    }
+    const std::size_t reread = rows.problems.size();
     others.prepare(QStringLiteral("SELECT p.id, w.name, p.uid, %2 FROM %1 JOIN problems p ON p.pupil_id = u.id"
                                   " AND p.id > w.last AND (NOT w.complete OR p.computer <> session_user)"
                                   " ORDER BY p.id LIMIT ?")
@@ -103,18 +137,8 @@ bool readKeptProblems(ServerStore& server, const QString& kept, KeptRows& rows, 
     others.addBindValue(kCopyBatch);
     if (!others.exec())
         return readFailed(others, error);
-    std::map<qlonglong, std::size_t> byId;  // each problem's place in rows.problems
-    QStringList ids;
-    while (others.next()) {
-        ProblemRecord problem = problemOfRow(others, 3);
-        const qlonglong id = others.value(0).toLongLong();
-        problem.uid = others.value(2).toString().toStdString();
-        byId[id] = rows.problems.size();
-        rows.problems.emplace_back(others.value(1).toString(), std::move(problem));
-        ids.append(QString::number(id));
-        rows.lastProblem = id;
-    }
-    rows.more = static_cast<int>(rows.problems.size()) == kCopyBatch;
+    readRows(true);
+    rows.more = static_cast<int>(rows.problems.size() - reread) == kCopyBatch;
     if (ids.isEmpty())
         return true;
     // The keys are the server's numbers, written as an array of them.
@@ -131,6 +155,22 @@ bool readKeptProblems(ServerStore& server, const QString& kept, KeptRows& rows, 
         rows.problems[found->second].second.digits.push_back(digitOfRow(others, 1));
     }
     return true;
+}
+
+// The problems of the pupil to read again from the server.
+std::optional<QStringList> uidsToReadAgain(QSqlDatabase& local, const QString& pupil, QString& error)
+{
+    QSqlQuery here(local);
+    here.prepare(QStringLiteral("SELECT uid FROM kept_rereads WHERE pupil = ?"));
+    here.addBindValue(pupil);
+    if (!here.exec()) {
+        readFailed(here, error);
+        return std::nullopt;
+    }
+    QStringList uids;
+    while (here.next())
+        uids.append(here.value(0).toString());
+    return uids;
 }
 
 // The kept pupils' lessons done, started and passed, and the teacher's
@@ -205,7 +245,9 @@ std::optional<std::vector<std::pair<QString, QString>>> liveSignIns(ServerStore&
         readFailed(here, error);
         return std::nullopt;
     };
-    here.prepare(QStringLiteral("DELETE FROM sign_ins WHERE window_to_ms <= ?"));
+    // (A pupil signed in keeps it, with the key of their copy, until they
+    // sign out.)
+    here.prepare(QStringLiteral("DELETE FROM sign_ins WHERE window_to_ms <= ? AND copy_key IS NULL"));
     here.addBindValue(QDateTime::currentMSecsSinceEpoch());
     if (!here.exec())
         return failed();
@@ -251,21 +293,8 @@ bool QueueStore::dropPupilCopy(const QString& pupil, QString& error)
     query.finish();
     QStringList statements;
     if (id) {
-        // The problems still waiting (or set aside) stay, with their digits
-        // and what they count in the step figures.
         const QString pupilId = QString::number(*id);
-        const QString gone = QStringLiteral("SELECT id FROM problems WHERE pupil_id = %1 AND uid NOT IN (SELECT uid"
-                                            " FROM outbox WHERE kind = 'problem' AND uid IS NOT NULL)")
-                                 .arg(pupilId);
-        statements << QStringLiteral("DELETE FROM digits WHERE problem_id IN (%1)").arg(gone)
-                   << QStringLiteral("DELETE FROM problems WHERE id IN (%1)").arg(gone)
-                   << QStringLiteral("DELETE FROM cell_counts WHERE pupil_id = %1").arg(pupilId)
-                   << addToCellCounts(QStringLiteral("(SELECT d.* FROM digits d JOIN problems q ON q.id = d.problem_id"
-                                                     " WHERE q.pupil_id = %1)")
-                                          .arg(pupilId));
-        for (const char* table :
-             {"lessons_done", "lesson_marks", "activity", "assignment_pupils", "assignments_done", "assignment_tries"})
-            statements << QStringLiteral("DELETE FROM %1 WHERE pupil_id = %2").arg(QLatin1String(table), pupilId);
+        statements = keptRowsGone(QStringLiteral("= ") + pupilId);
         statements << QStringLiteral("DELETE FROM pupils WHERE id = %1 AND NOT EXISTS (SELECT 1 FROM problems"
                                      " WHERE pupil_id = %1)")
                           .arg(pupilId);
@@ -273,8 +302,13 @@ bool QueueStore::dropPupilCopy(const QString& pupil, QString& error)
     if (!beginBatch(error))
         return false;
     bool done = runStatements(local, statements, error);
-    if (done) {
-        query.prepare(QStringLiteral("DELETE FROM kept_pupils WHERE name = ?"));
+    // With the mark, the copy sealed and what it would read again.
+    for (const char* table : {"kept_pupils", "sealed_copies", "kept_rereads"}) {
+        if (!done)
+            break;
+        query.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                          .arg(QLatin1String(table),
+                               QLatin1String(QLatin1String(table) == QLatin1String("kept_pupils") ? "name" : "pupil")));
         query.addBindValue(pupil);
         done = query.exec() || readFailed(query, error);
     }
@@ -329,6 +363,17 @@ bool QueueStore::copyKeptPupilsRows(ServerStore& server, int keepDays, bool& mor
     std::erase_if(kept, [&](const KeptPupil& pupil) {
         return departed.contains(pupilNameKey(pupil.name)) || unused.contains(pupil.name);
     });
+    // The work of pupils signed out that was sent since their copy was
+    // sealed leaves the file.
+    if (!beginBatch(error))
+        return false;
+    if (!takeSentWork(local, error)) {
+        QString ignored;
+        endBatch(false, ignored);
+        return false;
+    }
+    if (!endBatch(true, error))
+        return false;
     // Only the pupils signed in now may be read, each through their session.
     const std::optional<std::vector<std::pair<QString, QString>>> live = liveSignIns(server, local, error);
     if (!live)
@@ -348,14 +393,29 @@ bool QueueStore::copyKeptPupilsRows(ServerStore& server, int keepDays, bool& mor
         // they are here as soon as the pupil signs in.
         const QString keptOnServer = keptJson(kept);
         KeptRows rows;
-        if (!readKeptProblems(server, keptOnServer, rows, error)
+        const std::optional<QStringList> rereads = uidsToReadAgain(local, signedIn, error);
+        if (!rereads || !readKeptProblems(server, keptOnServer, *rereads, rows, error)
             || !readKeptLessonsAndAssignments(server, keptOnServer, rows, error))
             return false;
 
-        // Then all of it in one transaction here.
+        // Then all of it in one transaction here, unless the pupil signed
+        // out meanwhile (their copy is sealed).
         if (!beginBatch(error))
             return false;
         const auto written = [&]() {
+            here.prepare(QStringLiteral("SELECT count(*) FROM sign_ins WHERE pupil = ? AND secret = ?"
+                                        " AND signed_out = 0"));
+            here.addBindValue(signedIn);
+            here.addBindValue(secret);
+            if (!here.exec() || !here.next())
+                return readFailed(here, error);
+            if (here.value(0).toInt() == 0)
+                return true;
+            here.finish();
+            here.prepare(QStringLiteral("DELETE FROM kept_rereads WHERE pupil = ?"));
+            here.addBindValue(signedIn);
+            if (!here.exec())
+                return readFailed(here, error);
             for (const auto& [pupil, problem] : rows.problems) {
                 const std::optional<QString> name = addPupil(pupil, error);
                 if (!name || !writeProblem(*name, problem, error))

@@ -360,7 +360,8 @@ bool holdsRecordsTables(QSqlDatabase& database, int version)
         return false;
     const QStringList queueTables{QStringLiteral("outbox"),        QStringLiteral("pulled"),
                                   QStringLiteral("kept_pupils"),   QStringLiteral("sign_ins"),
-                                  QStringLiteral("offline_tries"), QStringLiteral("queue_version")};
+                                  QStringLiteral("offline_tries"), QStringLiteral("sealed_copies"),
+                                  QStringLiteral("kept_rereads"),  QStringLiteral("queue_version")};
     const std::optional<SchemaObjects> present
         = schemaObjects(database, queue > kQueueVersion ? queueTables : QStringList());
     const std::optional<SchemaObjects> expected = expectedSchema(version, queue > kQueueVersion ? 0 : queue);
@@ -376,7 +377,7 @@ namespace {
 
 bool migrateTo(QSqlDatabase& database, int from, int to, QString& error)
 {
-    static_assert(kSchemaVersion == 17, "a new schema version needs its step here");
+    static_assert(kSchemaVersion == 18, "a new schema version needs its step here");
     const Dialect& dialect = Dialect::of(database);
     for (int version = from + 1; version <= to; ++version) {
         if (!runStatements(database, dialect.stepBefore(version) + sharedStep(dialect, version), error))

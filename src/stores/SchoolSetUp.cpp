@@ -94,7 +94,7 @@ QStringList schoolGrants()
                        " public.zembrisk_may_add(bigint, bigint) TO %1")
             .arg(groups),
         QStringLiteral("GRANT EXECUTE ON FUNCTION public.zembrisk_sign_in(text, text), public.zembrisk_bind(text),"
-                       " public.zembrisk_sign_out() TO zembrisk_computers"),
+                       " public.zembrisk_sign_out(), public.zembrisk_copy_key() TO zembrisk_computers"),
         QStringLiteral("GRANT EXECUTE ON FUNCTION public.zembrisk_new_code(text), public.zembrisk_unlock_pupil(text),"
                        " public.zembrisk_end_sign_ins(text), public.zembrisk_sign_in_states() TO zembrisk_teachers"),
         QStringLiteral("GRANT EXECUTE ON FUNCTION public.zembrisk_my_classes(), public.zembrisk_owned_classes(),"

@@ -22,6 +22,7 @@ struct ServerSignIn {
     QString token;
     qint64 fromMs = 0;
     qint64 toMs = 0;
+    QString copyKey;  // what the pupil's records are kept under here, in hex
     QString error;
 };
 

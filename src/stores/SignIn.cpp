@@ -49,6 +49,16 @@ ServerSignIn ServerStore::signInAt(const ServerAddress& address, const QString& 
     answer.toMs = query.value(5).toLongLong();
     if (answer.outcome == ServerSignIn::Outcome::Unreachable)
         answer.error = outcome;
+    // The connection is bound by the new session: the key the pupil's
+    // records are kept under on this computer comes with it.
+    if (answer.outcome == ServerSignIn::Outcome::SignedIn) {
+        if (!query.exec(QStringLiteral("SELECT public.zembrisk_copy_key()")) || !query.next()) {
+            answer.outcome = ServerSignIn::Outcome::Unreachable;
+            answer.error = query.lastError().text();
+            return answer;
+        }
+        answer.copyKey = query.value(0).toString();
+    }
     return answer;
 }
 

@@ -407,4 +407,51 @@ END $f$)sql") << QStringLiteral("REVOKE ALL ON FUNCTION public.zembrisk_signed_i
     return statements;
 }
 
+QStringList keptCopyStep()
+{
+    QStringList statements{
+        QStringLiteral(R"sql(
+CREATE TABLE public.copy_keys (
+  pupil_id BIGINT NOT NULL REFERENCES public.pupils(id) ON DELETE CASCADE,
+  computer TEXT NOT NULL,
+  key BYTEA NOT NULL,
+  PRIMARY KEY (pupil_id, computer)))sql"),
+        // No policy: only the owner's function below reads it.
+        QStringLiteral("ALTER TABLE public.copy_keys ENABLE ROW LEVEL SECURITY"),
+    };
+    // The key of the pupil whose session binds this connection, on this
+    // computer (drawn the first time): 32 random bytes, in hex.
+    statements += ownerFunction(QStringLiteral("zembrisk_copy_key()"), QStringLiteral(R"sql(
+RETURNS text LANGUAGE plpgsql VOLATILE AS $f$
+DECLARE
+  pupil bigint := public.zembrisk_bound_pupil();
+  kept bytea;
+BEGIN
+  IF pupil IS NULL THEN
+    RAISE EXCEPTION 'only a signed-in pupil''s session has a key' USING ERRCODE = 'insufficient_privilege';
+  END IF;
+  INSERT INTO public.copy_keys (pupil_id, computer, key) VALUES (pupil, session_user, public.gen_random_bytes(32))
+    ON CONFLICT DO NOTHING;
+  SELECT key INTO kept FROM public.copy_keys WHERE pupil_id = pupil AND computer = session_user;
+  RETURN encode(kept, 'hex');
+END $f$)sql"));
+    // Problems that arrived later than the clocks' difference allows after
+    // they were done, counted as they arrive (the server's clock decides,
+    // not anything the computer says).
+    statements << QStringLiteral("ALTER TABLE public.problem_counts ADD COLUMN came_late BIGINT NOT NULL DEFAULT 0")
+               << withConstants(QStringLiteral(R"sql(
+CREATE OR REPLACE FUNCTION public.zembrisk_count_problems() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER
+SET search_path = pg_catalog, public, pg_temp AS $f$
+BEGIN
+  INSERT INTO public.problem_counts (pupil_id, problems, solved, came_late)
+    SELECT pupil_id, count(*), sum(solved),
+           count(*) FILTER (WHERE started_ms + (seconds * 1000)::bigint + SLACK_MS < NOW_MS)
+      FROM added GROUP BY pupil_id
+    ON CONFLICT (pupil_id) DO UPDATE SET problems = problem_counts.problems + excluded.problems,
+      solved = problem_counts.solved + excluded.solved, came_late = problem_counts.came_late + excluded.came_late;
+  RETURN NULL;
+END $f$)sql")) << QStringLiteral("REVOKE ALL ON FUNCTION public.zembrisk_count_problems() FROM PUBLIC");
+    return statements;
+}
+
 }  // namespace records

@@ -36,4 +36,11 @@ inline constexpr int kClockSlackMinutes = 15;
 // the connection).
 QStringList pupilSignInStep();
 
+// The server's step to records version 18: the key a computer keeps a
+// pupil's records under while the pupil is signed out, one per pupil and
+// computer, handed only to a connection bound by that pupil's session on
+// that computer; and, per pupil, the problems that arrived later than the
+// clocks' difference allows after they were done (done without the server).
+QStringList keptCopyStep();
+
 }  // namespace records

@@ -232,6 +232,19 @@ std::optional<std::vector<PupilSummary>> SqlStore::classSummary(QString& error)
             = query.value(2).toString() == QLatin1String("done") ? row->second->lessons : row->second->passed;
         list.push_back(query.value(1).toInt());
     }
+    // On a class server: the problems done while their computer could not
+    // reach it, which the server counts as they arrive.
+    if (isClassServer(database())) {
+        if (!query.exec(QStringLiteral("SELECT u.name, c.came_late FROM problem_counts c JOIN pupils u"
+                                       " ON u.id = c.pupil_id WHERE c.came_late > 0"))) {
+            error = cannotRead(query.lastError());
+            return std::nullopt;
+        }
+        while (query.next()) {
+            if (const auto row = byName.find(query.value(0).toString()); row != byName.end())
+                row->second->cameOffline = query.value(1).toInt();
+        }
+    }
     return rows;
 }
 

@@ -3,8 +3,10 @@
 # with the program already started under Xvfb and the AT-SPI bus. Drives a
 # problem with real X input (xdotool) and reads names, descriptions, states
 # and events back through AT-SPI; then checks that the dialogs ask the window
-# manager for a frame with a caption only. Prints one line per check and a closing
-# "N passed, M failed".
+# manager for a frame with a caption only. Given "sign-in" after the file it
+# writes once it listens, it checks instead the sign-in dialog of a school's
+# computer (the program started for a pupil of a class server out of reach).
+# Prints one line per check and a closing "N passed, M failed".
 import subprocess
 import sys
 import time
@@ -94,7 +96,8 @@ def type_keys(text):
         pump(0.2)
 
 
-def main():
+def listen_for_program():
+    """Listens, says so, and waits for the program on the bus."""
     pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-description",
                                            "object:property-change:accessible-name")
     pump(0.5)
@@ -106,6 +109,62 @@ def main():
         pump(0.2)
         app = find_application()
     check("the program is on the accessibility bus", app is not None)
+    return app
+
+
+def sign_in():
+    """The sign-in dialog: the code field, the digit pad and what the dialog
+    says when the code cannot be checked, as a reader hears them."""
+    app = listen_for_program()
+    if app is None:
+        return
+    dialog = None
+    end = time.monotonic() + 10
+    while dialog is None and time.monotonic() < end:
+        pump(0.2)
+        dialog = find(app, "Sign In", pyatspi.ROLE_DIALOG)
+    check("the sign-in dialog is exposed", dialog is not None)
+    if dialog is None:
+        return
+    code = find(dialog, "Your code")
+    check("the code field is exposed as a password", code is not None
+          and code.getRole() == pyatspi.ROLE_PASSWORD_TEXT, code.getRoleName() if code else None)
+    if code is None:
+        return
+    check("the code field says what goes in it", code.description == "The six digits your teacher gave you",
+          code.description)
+    check("the code field has the focus", wait_until(lambda: states(code).contains(pyatspi.STATE_FOCUSED)))
+    keys = [find(dialog, str(digit), pyatspi.ROLE_PUSH_BUTTON) for digit in range(10)]
+    check("each digit of the pad is a button named by its digit", None not in keys)
+    back = find(dialog, "Delete the last digit", pyatspi.ROLE_PUSH_BUTTON)
+    button = find(dialog, "Sign In", pyatspi.ROLE_PUSH_BUTTON)
+    check("the pad's backspace and the sign-in button are named", back is not None and button is not None)
+    if None in keys or back is None or button is None:
+        return
+    dialog_id = subprocess.run(["xdotool", "search", "--sync", "--name", "^Sign In$"], capture_output=True,
+                               text=True, check=True).stdout.split()[0]
+    xdotool("windowfocus", "--sync", dialog_id)
+    pump(0.5)
+    click(keys[4])
+    click(keys[2])
+    click(back)
+    check("the pad types into the code", wait_until(lambda: code.queryText().characterCount == 1),
+          code.queryText().characterCount)
+    check("the focus stays in the code", states(code).contains(pyatspi.STATE_FOCUSED))
+    type_keys("23456")
+    check("the keyboard types the rest", wait_until(lambda: code.queryText().characterCount == 6),
+          code.queryText().characterCount)
+    del events[:]
+    click(button)
+    said = "The class server cannot be reached, and you have not signed in on this computer in the last 12 hours."
+    check("why the code could not be checked reaches the reader as an event",
+          wait_until(lambda: any(e[0].endswith("accessible-name") and e[1].startswith(said) for e in events), 15),
+          events)
+    xdotool("key", "Escape")
+
+
+def main():
+    app = listen_for_program()
     if app is None:
         return
     window = app.getChildAtIndex(0)
@@ -215,7 +274,7 @@ def check_caption_only_frame(caption):
 
 
 try:
-    main()
+    sign_in() if sys.argv[2:] == ["sign-in"] else main()
 except Exception as error:  # a broken check is a failure, not a crash of the runner
     failed += 1
     print("FAIL the check could not go on: %r" % (error,))

@@ -5,20 +5,26 @@
 #include "app/Startup.h"
 #include "core/PupilName.h"
 #include "core/ServerAddress.h"
+#include "core/ViewZoom.h"
 #include "forms/MainFormModel.h"
 #include "progress/ClassServerDialog.h"
 #include "progress/ClassWindow.h"
 #include "progress/ProgressWindow.h"
 #include "progress/PupilDialog.h"
+#include "progress/PupilsDialog.h"
+#include "progress/SignInDialog.h"
 #include "shell/TfMain.h"
 #include "stores/ClassComputerStore.h"
 #include "stores/ClassQueue.h"
 #include "stores/ConnectionWatch.h"
 #include "stores/FileStore.h"
+#include "stores/KeptCopy.h"
 #include "stores/QueueStore.h"
 #include "stores/ServerStore.h"
 #include "stores/SqlStore.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -1346,6 +1352,7 @@ TEST_F(ClassServer, AWrongPasswordOrAnUnreachableServerIsToldOnceAndTheProblemsW
                                             QStringLiteral("token"),
                                             now,
                                             now + 3'600'000,
+                                            {},
                                             {}};
         ASSERT_EQ(computer->settleSignIn(QStringLiteral("Fay"), QStringLiteral("123456"), earlier).outcome,
                   records::SignInResult::Outcome::SignedIn);
@@ -1536,6 +1543,7 @@ TEST(ClassQueue, ASignInWithoutTheServerHoldsForItsWindowAndCountsWrongCodes)
                                        QStringLiteral("t-ada"),
                                        now,
                                        now + 3'600'000,
+                                       {},
                                        {}};
     records::ServerSignIn away;
     away.error = QStringLiteral("the class server cannot be reached");
@@ -1584,6 +1592,172 @@ TEST(ClassQueue, ASignInWithoutTheServerHoldsForItsWindowAndCountsWrongCodes)
     // The window over, the computer signs no one in without the server.
     ASSERT_TRUE(query.exec(QStringLiteral("UPDATE sign_ins SET window_to_ms = %1").arg(now - 1)));
     EXPECT_EQ(computer->settleSignIn(ada, code, away).outcome, Outcome::Unreachable);
+}
+
+// What a computer keeps of a signed-out pupil is sealed with the key the
+// server handed out at their sign-in: the file shows none of it, and it is
+// back when the pupil signs in again, with the server or without it.
+TEST(ClassQueue, ASignedOutPupilsRecordsAreSealedWithTheirKey)
+{
+    using Outcome = records::SignInResult::Outcome;
+    QString error;
+    const auto address
+        = records::parseServerAddress(QStringLiteral("postgresql://pc_a@127.0.0.1:1/class?connect_timeout=1"), error);
+    ASSERT_TRUE(address);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("queue.sqlite"));
+    auto computer = records::ClassComputerStore::open(*address, file, error);
+    ASSERT_NE(computer, nullptr) << qPrintable(error);
+    computer->setTroubleHandler([](const QString&) {});
+    const QString ada = QStringLiteral("Ada");
+    const QString code = QStringLiteral("271828");
+    const QByteArray key(32, 'k');
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    records::ServerSignIn online;
+    online.outcome = records::ServerSignIn::Outcome::SignedIn;
+    online.secret = QStringLiteral("s");
+    online.token = QStringLiteral("t");
+    online.fromMs = now;
+    online.toMs = now + 3'600'000;
+    online.copyKey = QString::fromLatin1(key.toHex());
+    records::ServerSignIn away;
+    away.error = QStringLiteral("the class server cannot be reached");
+
+    ASSERT_EQ(computer->settleSignIn(ada, code, online).outcome, Outcome::SignedIn);
+    const auto work = [&](const char* multiplicand, qint64 at) {
+        records::ProblemRecord problem;
+        problem.multiplicand = multiplicand;
+        problem.multiplier = 2;
+        problem.solved = true;
+        problem.digits = {{1, "firstNumber", 6, 6, true, true, "", at}};
+        problem.startedMs = at;
+        return computer->writeProblem(ada, problem, error);
+    };
+    ASSERT_TRUE(work("4321", now)) << qPrintable(error);
+    ASSERT_TRUE(computer->markLessonDone(ada, 3, now, error)) << qPrintable(error);
+    // The first problem and the lesson reached the server; the second waits.
+    QSqlQuery query(computer->database());
+    ASSERT_TRUE(query.exec(QStringLiteral("DELETE FROM outbox")));
+    ASSERT_TRUE(work("8765", now + 1)) << qPrintable(error);
+    const auto count
+        = [&](const QString& sql) { return query.exec(sql) && query.next() ? query.value(0).toInt() : -1; };
+    const auto solved = [&] { return computer->problemsAndSolved(ada, error).value_or(std::pair(-1, -1)).first; };
+    EXPECT_EQ(solved(), 2);
+
+    computer->signOut(ada);
+    // Only the problem still waiting is in the file as it is.
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM problems WHERE multiplicand = '4321'")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM problems WHERE multiplicand = '8765'")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM lessons_done")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM sign_ins WHERE copy_key IS NOT NULL")), 0);
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT sealed FROM sealed_copies")) && query.next());
+    const QByteArray sealed = query.value(0).toByteArray();
+    query.finish();
+    EXPECT_TRUE(records::openBytes(sealed, key));
+    EXPECT_FALSE(records::openBytes(sealed, QByteArray(32, 'x')));
+
+    // The waiting problem is sent: it goes from the file too, to be read
+    // again from the server at her next sign-in.
+    ASSERT_TRUE(query.exec(QStringLiteral("DELETE FROM outbox")));
+    QSqlDatabase db = computer->database();
+    ASSERT_TRUE(records::takeSentWork(db, error)) << qPrintable(error);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM problems")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM digits")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM kept_rereads")), 1);
+    EXPECT_EQ(solved(), 0);
+
+    // Without the server, within the window: her code opens it again.
+    const records::SignInResult offline = computer->settleSignIn(ada, code, away);
+    ASSERT_EQ(offline.outcome, Outcome::SignedIn) << qPrintable(offline.error);
+    EXPECT_EQ(solved(), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM lessons_done")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM digits")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM sealed_copies")), 0);
+
+    // A program that ends with her signed in leaves it sealed at the next
+    // start; the window over, only the server's key opens it.
+    computer.reset();
+    computer = records::ClassComputerStore::open(*address, file, error);
+    ASSERT_NE(computer, nullptr) << qPrintable(error);
+    computer->setTroubleHandler([](const QString&) {});
+    query = QSqlQuery(computer->database());
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM problems")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM sealed_copies")), 1);
+    ASSERT_TRUE(query.exec(QStringLiteral("UPDATE sign_ins SET window_to_ms = %1").arg(now - 1)));
+    EXPECT_EQ(computer->settleSignIn(ada, code, away).outcome, Outcome::Unreachable);
+    ASSERT_EQ(computer->settleSignIn(ada, code, online).outcome, Outcome::SignedIn);
+    EXPECT_EQ(solved(), 1);
+
+    // A copy that does not open with the key the server hands out is
+    // forgotten, and read again from the server in full.
+    computer->signOut(ada);
+    online.copyKey = QString::fromLatin1(QByteArray(32, 'z').toHex());
+    ASSERT_EQ(computer->settleSignIn(ada, code, online).outcome, Outcome::SignedIn);
+    EXPECT_EQ(solved(), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM sealed_copies")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT complete + last_problem FROM kept_pupils")), 0);
+}
+
+// A sealed copy opens with its key alone, whole and unchanged.
+TEST(ClassQueue, ASealedCopyOpensOnlyWholeAndWithItsKey)
+{
+    const QByteArray key(32, 'k');
+    const QByteArray plain("Ada's problems");
+    const std::optional<QByteArray> sealed = records::sealBytes(plain, key);
+    ASSERT_TRUE(sealed);
+    EXPECT_EQ(records::openBytes(*sealed, key), plain);
+    EXPECT_NE(records::sealBytes(plain, key), sealed);  // a nonce of its own each time
+    EXPECT_FALSE(records::sealBytes(plain, QByteArray(16, 'k')));
+    QByteArray flipped = *sealed;
+    flipped[flipped.size() - 1] = static_cast<char>(flipped[flipped.size() - 1] ^ 1);
+    QByteArray otherFormat = *sealed;
+    otherFormat[3] = '2';
+    for (const QByteArray& bad : {flipped, otherFormat, sealed->left(20), QByteArray()})
+        EXPECT_FALSE(records::openBytes(bad, key)) << bad.toHex().constData();
+}
+
+// The sign-in dialog and the teacher's pupils dialog name each of their
+// controls for a screen reader, grow with the zoom, and fit a screen of
+// 1024x768 with room for their frame at 200 percent.
+TEST(ClassQueue, TheSignInAndPupilsDialogsNameTheirControlsAndFitAZoomedSmallScreen)
+{
+    QString error;
+    const auto address
+        = records::parseServerAddress(QStringLiteral("postgresql://pc_a@127.0.0.1:1/class?connect_timeout=1"), error);
+    ASSERT_TRUE(address);
+    QTemporaryDir dir;
+    auto computer = records::ClassComputerStore::open(*address, dir.filePath(QStringLiteral("queue.sqlite")), error);
+    ASSERT_NE(computer, nullptr) << qPrintable(error);
+    computer->setTroubleHandler([](const QString&) {});
+    std::map<int, std::vector<QSize>> sizes;
+    for (const int zoom : {100, 200}) {
+        platform::setViewZoom(zoom);
+        progress::SignInDialog signIn(
+            *computer, QStringLiteral("Ada"), [](const QString&) {}, nullptr);
+        progress::PupilsDialog pupils(
+            QStringLiteral("4b"), [](auto, auto) {}, [](const auto&, QLabel*) {}, nullptr);
+        for (QDialog* dialog : {static_cast<QDialog*>(&signIn), static_cast<QDialog*>(&pupils)}) {
+            int named = 0;
+            for (QWidget* control : dialog->findChildren<QWidget*>()) {
+                if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_"))
+                    || qobject_cast<QLabel*>(control))
+                    continue;
+                QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+                EXPECT_TRUE(face && !face->text(QAccessible::Name).isEmpty()) << qPrintable(control->objectName());
+                ++named;
+            }
+            EXPECT_GE(named, 5) << qPrintable(dialog->objectName());
+            const QSize size = dialog->sizeHint();
+            sizes[zoom].push_back(size);
+            EXPECT_LE(size.width(), 1024) << qPrintable(dialog->objectName());
+            EXPECT_LE(size.height(), 768 - 60) << qPrintable(dialog->objectName());
+        }
+    }
+    platform::setViewZoom(100);
+    for (std::size_t n = 0; n < sizes[100].size(); ++n) {
+        EXPECT_GT(sizes[200][n].width(), sizes[100][n].width());
+        EXPECT_GT(sizes[200][n].height(), sizes[100][n].height());
+    }
 }
 
 // The Progress window of a class's computer says how many of the pupil's
@@ -2378,4 +2552,64 @@ TEST_F(ClassServer, WorkOfASignInTheTeacherEndedIsSetAside)
     EXPECT_TRUE(
         eventually([&] { return support::ProblemsAndSolved(*teacher, QStringLiteral("Vera")).first == 1; }, 20));
     EXPECT_EQ(computer->setAsideCount(QStringLiteral("Vera")), 1);
+}
+
+// Work that reaches the server long after it was done, while its computer
+// could not reach the server, is marked in the class window.
+TEST_F(ClassServer, TheClassWindowMarksWorkThatCameInOffline)
+{
+    QString error;
+    QTemporaryDir dir;
+    auto computer
+        = records::ClassComputerStore::open(computerAddresses[0], dir.filePath(QStringLiteral("q.sqlite")), error);
+    ASSERT_NE(computer, nullptr) << qPrintable(error);
+    computer->setTroubleHandler([](const QString&) {});
+    const QString wren = QStringLiteral("Wren");
+    ASSERT_TRUE(signIn(*computer, wren));
+    {
+        // Her sign-in began an hour ago, as the server's superuser sets it.
+        QSqlDatabase root = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("root"));
+        root.setHostName(teacherAddress->host);
+        root.setPort(teacherAddress->port);
+        root.setDatabaseName(teacherAddress->database);
+        root.setUserName(QStringLiteral("postgres"));
+        ASSERT_TRUE(root.open()) << qPrintable(root.lastError().text());
+        QSqlQuery earlier(root);
+        ASSERT_TRUE(earlier.exec(QStringLiteral("UPDATE pupil_sign_ins SET began_ms = began_ms - 3600000 WHERE"
+                                                " pupil_id IN (SELECT id FROM pupils WHERE name = 'Wren')")))
+            << qPrintable(earlier.lastError().text());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("root"));
+    // One problem done 40 minutes ago, one now.
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    for (const qint64 at : {now - 40 * 60'000, now}) {
+        records::ProblemRecord problem;
+        problem.multiplicand = "6";
+        problem.multiplier = 4;
+        problem.solved = true;
+        problem.seconds = 20;
+        problem.digits = {{1, "firstNumber", 4, 4, true, true, "", at}, {2, "lastNumber", 2, 2, true, true, "", at}};
+        problem.startedMs = at;
+        ASSERT_TRUE(computer->writeProblem(wren, problem, error)) << qPrintable(error);
+    }
+    auto teacher = openTeacher();
+    ASSERT_NE(teacher, nullptr);
+    ASSERT_TRUE(eventually([&] { return support::ProblemsAndSolved(*teacher, wren).first == 2; }, 20));
+
+    auto window = openClassWindow();
+    QSignalSpy read(window.get(), &progress::ClassWindow::finished);
+    ASSERT_TRUE(read.wait(10000));
+    auto* pupils = window->findChild<QTableWidget*>(QStringLiteral("PupilTable"));
+    const auto row = pupils->findItems(wren, Qt::MatchExactly);
+    ASSERT_EQ(row.size(), 1);
+    int lastSeen = -1;
+    for (int column = 0; column < pupils->columnCount(); ++column) {
+        if (pupils->horizontalHeaderItem(column)->text() == QLatin1String("Last seen"))
+            lastSeen = column;
+    }
+    const QTableWidgetItem* seen = pupils->item(row.value(0)->row(), lastSeen);
+    ASSERT_NE(seen, nullptr);
+    EXPECT_TRUE(seen->text().endsWith(QLatin1String(" (1 came in offline)"))) << qPrintable(seen->text());
+    EXPECT_TRUE(seen->toolTip().contains(QLatin1String("while their computer could not reach the class server")))
+        << qPrintable(seen->toolTip());
 }
