@@ -291,6 +291,7 @@ int main(int argc, char* argv[])
         const int copiedProblems = problems.exec(QStringLiteral("SELECT count(*) FROM problems")) && problems.next()
             ? problems.value(0).toInt()
             : 0;
+        problems.finish();
         std::printf("school: their lessons copied from the server in %.0f ms, all %d of their problems in %.0f ms\n",
                     lessonsMs, copiedProblems, allMs);
         // Signed out, their copy sealed on the computer; signed in again,

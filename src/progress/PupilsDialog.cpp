@@ -130,6 +130,9 @@ void PupilsDialog::run(Work change, std::function<void()> done)
 {
     auto states = std::make_shared<std::vector<records::Store::SignInState>>();
     const QPointer<PupilsDialog> shown(this);
+    // Said as the class window says it, for whoever waits on the server.
+    ++running_;
+    setProperty("busy", true);
     runner_(
         [change, states](records::Store& store, QString& error) {
             // What was changed stays changed when the list cannot be read.
@@ -146,6 +149,8 @@ void PupilsDialog::run(Work change, std::function<void()> done)
         [shown, states, done = std::move(done), changed = static_cast<bool>(change)](bool ok, const QString& error) {
             if (!shown)
                 return;
+            if (--shown->running_ == 0)
+                shown->setProperty("busy", false);
             // A read alone leaves what the last change said.
             if (!ok || changed)
                 shown->PupilCodesMessage->setText(ok ? QString() : error);

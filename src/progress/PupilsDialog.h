@@ -54,6 +54,7 @@ private:
     void endSignIns();
 
     QString className_;
+    int running_ = 0;  // the server's work under way, said as "busy" while any is
     Runner runner_;
     CardsSaver saveCards_;
     // The codes made while the dialog is open, by pupil.
