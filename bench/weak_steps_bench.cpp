@@ -15,6 +15,7 @@
 // 7, say), and they alone keep (a) long. A second figure, of this
 // benchmark's own, gives the same model over the cells that at least one in
 // a hundred of the lessons' problems exercises.
+#include "CommonCells.h"
 #include "teaching/LessonState.h"
 #include "teaching/Lessons.h"
 #include "teaching/WeakSteps.h"
@@ -74,29 +75,6 @@ Pupil makePupil(const std::vector<StepCell>& cells, std::uint32_t seed)
     for (StepCell cell : cells)
         pupil.chance[Pupil::key(cell)] = std::uniform_real_distribution<double>(0.05, 0.60)(pupil.random);
     return pupil;
-}
-
-// The lessons' cells that at least one in a hundred of their problems exercises.
-std::vector<StepCell> commonCells()
-{
-    practice::ProblemGenerator generator(7);
-    std::map<std::pair<int, int>, int> seen;
-    int problems = 0;
-    for (int round = 0; round < 50; ++round) {
-        for (const practice::Lesson& lesson : practice::lessons()) {
-            for (const practice::TypedProblem& problem : practice::lessonProblems(lesson, generator)) {
-                ++problems;
-                for (StepCell cell : practice::cellsOf(problem))
-                    ++seen[Pupil::key(cell)];
-            }
-        }
-    }
-    std::vector<StepCell> cells;
-    for (StepCell cell : practice::lessonCells()) {
-        if (seen[Pupil::key(cell)] * 100 >= problems)
-            cells.push_back(cell);
-    }
-    return cells;
 }
 
 // The problems until the pupil is done, with or without the weak steps.
@@ -165,7 +143,7 @@ int main()
     std::printf("weak steps: median %.0f problems until every step is mastered with the lessons alone, %.0f with the "
                 "weak steps after each lesson; median ratio %.2f (goal: at most 0.60; %d simulated pupils)\n",
                 all.alone, all.withWeak, all.ratio, kPupils);
-    const Figures common = simulate(commonCells());
+    const Figures common = simulate(bench::commonCells());
     std::printf("weak steps, the cells in 1%% of the lessons' problems or more: median %.0f problems alone, %.0f with "
                 "the weak steps; median ratio %.2f\n",
                 common.alone, common.withWeak, common.ratio);
