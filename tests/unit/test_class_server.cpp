@@ -1517,6 +1517,21 @@ std::shared_ptr<records::SqlStore> computerWithAda(const records::ServerAddress&
     return computer;
 }
 
+// A class's computer whose server is out of reach, its queue file in `dir`.
+std::unique_ptr<records::ClassComputerStore> computerWithoutServer(const QTemporaryDir& dir)
+{
+    QString error;
+    const auto address
+        = records::parseServerAddress(QStringLiteral("postgresql://pc_a@127.0.0.1:1/class?connect_timeout=1"), error);
+    auto computer = address
+        ? records::ClassComputerStore::open(*address, dir.filePath(QStringLiteral("queue.sqlite")), error)
+        : nullptr;
+    EXPECT_NE(computer, nullptr) << qPrintable(error);
+    if (computer)
+        computer->setTroubleHandler([](const QString&) {});
+    return computer;
+}
+
 }  // namespace
 
 // With the server out of reach, a pupil signs in by what the computer kept
@@ -1527,13 +1542,9 @@ TEST(ClassQueue, ASignInWithoutTheServerHoldsForItsWindowAndCountsWrongCodes)
 {
     using Outcome = records::SignInResult::Outcome;
     QString error;
-    const auto address
-        = records::parseServerAddress(QStringLiteral("postgresql://pc_a@127.0.0.1:1/class?connect_timeout=1"), error);
-    ASSERT_TRUE(address);
     QTemporaryDir dir;
-    auto computer = records::ClassComputerStore::open(*address, dir.filePath(QStringLiteral("queue.sqlite")), error);
-    ASSERT_NE(computer, nullptr) << qPrintable(error);
-    computer->setTroubleHandler([](const QString&) {});
+    auto computer = computerWithoutServer(dir);
+    ASSERT_NE(computer, nullptr);
     const QString ada = QStringLiteral("Ada");
     const QString code = QStringLiteral("314159");
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
@@ -1601,14 +1612,9 @@ TEST(ClassQueue, ASignedOutPupilsRecordsAreSealedWithTheirKey)
 {
     using Outcome = records::SignInResult::Outcome;
     QString error;
-    const auto address
-        = records::parseServerAddress(QStringLiteral("postgresql://pc_a@127.0.0.1:1/class?connect_timeout=1"), error);
-    ASSERT_TRUE(address);
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("queue.sqlite"));
-    auto computer = records::ClassComputerStore::open(*address, file, error);
-    ASSERT_NE(computer, nullptr) << qPrintable(error);
-    computer->setTroubleHandler([](const QString&) {});
+    auto computer = computerWithoutServer(dir);
+    ASSERT_NE(computer, nullptr);
     const QString ada = QStringLiteral("Ada");
     const QString code = QStringLiteral("271828");
     const QByteArray key(32, 'k');
@@ -1677,9 +1683,8 @@ TEST(ClassQueue, ASignedOutPupilsRecordsAreSealedWithTheirKey)
     // A program that ends with her signed in leaves it sealed at the next
     // start; the window over, only the server's key opens it.
     computer.reset();
-    computer = records::ClassComputerStore::open(*address, file, error);
-    ASSERT_NE(computer, nullptr) << qPrintable(error);
-    computer->setTroubleHandler([](const QString&) {});
+    computer = computerWithoutServer(dir);
+    ASSERT_NE(computer, nullptr);
     query = QSqlQuery(computer->database());
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM problems")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM sealed_copies")), 1);
@@ -1721,14 +1726,9 @@ TEST(ClassQueue, ASealedCopyOpensOnlyWholeAndWithItsKey)
 // 1024x768 with room for their frame at 200 percent.
 TEST(ClassQueue, TheSignInAndPupilsDialogsNameTheirControlsAndFitAZoomedSmallScreen)
 {
-    QString error;
-    const auto address
-        = records::parseServerAddress(QStringLiteral("postgresql://pc_a@127.0.0.1:1/class?connect_timeout=1"), error);
-    ASSERT_TRUE(address);
     QTemporaryDir dir;
-    auto computer = records::ClassComputerStore::open(*address, dir.filePath(QStringLiteral("queue.sqlite")), error);
-    ASSERT_NE(computer, nullptr) << qPrintable(error);
-    computer->setTroubleHandler([](const QString&) {});
+    auto computer = computerWithoutServer(dir);
+    ASSERT_NE(computer, nullptr);
     std::map<int, std::vector<QSize>> sizes;
     for (const int zoom : {100, 200}) {
         platform::setViewZoom(zoom);
