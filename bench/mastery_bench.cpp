@@ -145,19 +145,14 @@ Outcome withOracle(Pupil pupil, const std::vector<StepCell>& cells, std::uint32_
         for (int candidate = 0; candidate < 60; ++candidate) {
             const StepCell target
                 = unlearned[static_cast<std::size_t>(generator.below(static_cast<int>(unlearned.size())))];
-            practice::TypedProblem problem;
-            problem.multiplier = target.multiplier;
-            const int fewest = target.kind == rules::TNumberPosition::middleNumber ? 2 : 1;
-            const int most = target.kind == rules::TNumberPosition::singleDigitProduct ? 1 : 4;
-            const int digits = fewest + generator.below(most - fewest + 1);
-            for (int n = 0; n < digits; ++n)
-                problem.multiplicand
-                    += static_cast<char>('0' + (n == 0 && digits > 1 ? 1 + generator.below(9) : generator.below(10)));
+            const std::optional<practice::TypedProblem> problem = practice::problemExercising(generator, target);
+            if (!problem)
+                continue;
             int count = 0;
-            for (StepCell cell : practice::cellsOf(problem))
+            for (StepCell cell : practice::cellsOf(*problem))
                 count += contains(unlearned, cell) ? 1 : 0;
             if (count > bestCount
-                || (count == bestCount && best && problem.multiplicand.size() < best->multiplicand.size())) {
+                || (count == bestCount && best && problem->multiplicand.size() < best->multiplicand.size())) {
                 best = problem;
                 bestCount = count;
             }

@@ -174,6 +174,10 @@
         <source>Zembrisk Multiplication report for class %1</source>
         <translation>Zembrisk-Multiplikation: Bericht für die Klasse %1</translation>
     </message>
+    <message>
+        <source>Steps learned: %1 of %2.</source>
+        <translation>Gelernte Schritte: %1 von %2.</translation>
+    </message>
 </context>
 <context>
     <name>TfAbout</name>
@@ -1478,6 +1482,22 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.</translation>
     <message>
         <source>Times %1, %2: %3 of %4 right the first time</source>
         <translation>Mal %1, %2: %3 von %4 gleich beim ersten Mal richtig</translation>
+    </message>
+    <message>
+        <source>learned</source>
+        <translation>gelernt</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>wird gelernt</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>noch nicht</translation>
+    </message>
+    <message>
+        <source>Times %1, %2: %3, %4 of %5 right the first time</source>
+        <translation>Mal %1, %2: %3, %4 von %5 gleich beim ersten Mal richtig</translation>
     </message>
 </context>
 <context>

@@ -174,6 +174,10 @@
         <source>Zembrisk Multiplication report for class %1</source>
         <translation>Multiplicación Zembrisk: informe de la clase %1</translation>
     </message>
+    <message>
+        <source>Steps learned: %1 of %2.</source>
+        <translation>Pasos aprendidos: %1 de %2.</translation>
+    </message>
 </context>
 <context>
     <name>TfAbout</name>
@@ -1478,6 +1482,22 @@ No hay NINGUNA GARANTÍA, dentro de lo permitido por la ley.</translation>
     <message>
         <source>Times %1, %2: %3 of %4 right the first time</source>
         <translation>Por %1, %2: %3 de %4 bien a la primera</translation>
+    </message>
+    <message>
+        <source>learned</source>
+        <translation>aprendido</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>aprendiendo</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>todavía no</translation>
+    </message>
+    <message>
+        <source>Times %1, %2: %3, %4 of %5 right the first time</source>
+        <translation>Por %1, %2: %3, %4 de %5 bien a la primera</translation>
     </message>
 </context>
 <context>

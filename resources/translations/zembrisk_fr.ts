@@ -174,6 +174,10 @@
         <source>Zembrisk Multiplication report for class %1</source>
         <translation>Multiplication Zembrisk&#xa0;: rapport de la classe %1</translation>
     </message>
+    <message>
+        <source>Steps learned: %1 of %2.</source>
+        <translation>Étapes apprises&#xa0;: %1 sur %2.</translation>
+    </message>
 </context>
 <context>
     <name>TfAbout</name>
@@ -1478,6 +1482,22 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
     <message>
         <source>Times %1, %2: %3 of %4 right the first time</source>
         <translation>Fois %1, %2&#xa0;: %3 sur %4 justes du premier coup</translation>
+    </message>
+    <message>
+        <source>learned</source>
+        <translation>appris</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>en cours</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>pas encore</translation>
+    </message>
+    <message>
+        <source>Times %1, %2: %3, %4 of %5 right the first time</source>
+        <translation>Fois %1, %2&#xa0;: %3, %4 sur %5 justes du premier coup</translation>
     </message>
 </context>
 <context>

@@ -5,9 +5,11 @@
 #include "practice/PracticeWindows.h"
 #include "rules/Problem.h"
 #include "rules/Steps.h"
+#include "teaching/KnowledgeTracing.h"
 #include "teaching/Poser.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QEvent>
 #include <QRandomGenerator>
 #include <QTimer>
@@ -150,8 +152,8 @@ void PracticeSession::startLesson(int number)
 
 void PracticeSession::startWeakSteps(const StepFigures& figures)
 {
-    std::vector<TypedProblem> problems
-        = weakStepProblems(figures, static_cast<std::uint32_t>(generator_.below(1 << 30)));
+    std::vector<TypedProblem> problems = weakStepsByEstimate(figures, QDateTime::currentMSecsSinceEpoch(),
+                                                             static_cast<std::uint32_t>(generator_.below(1 << 30)));
     if (!problems.empty())
         beginLesson(LessonRun(kWeakSteps, std::move(problems)));
 }
@@ -160,7 +162,8 @@ void PracticeSession::startAssignment(const Assignment& assignment)
 {
     const std::optional<StepFigures> figures
         = assignment.kind == Assignment::Kind::WeakSteps ? book().stepFigures() : std::nullopt;
-    std::vector<TypedProblem> problems = assignmentProblems(assignment, generator_, figures ? &*figures : nullptr);
+    std::vector<TypedProblem> problems = assignmentProblems(assignment, generator_, figures ? &*figures : nullptr,
+                                                            QDateTime::currentMSecsSinceEpoch());
     if (problems.empty())
         return;
     beginLesson(LessonRun(kAssignment, std::move(problems), assignment.id));

@@ -71,17 +71,37 @@ MasteryMap::MasteryMap(QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-void MasteryMap::showMastery(const records::Mastery& mastery)
+void MasteryMap::showMastery(const records::Mastery& mastery, const practice::KnowledgeMap* knowledge,
+                             std::int64_t nowMs)
 {
     const QStringList kinds{tr("first step"), tr("middle steps"), tr("last step"), tr("one-digit product")};
+    const double forget = practice::ClassParameters{}.forgetPerDay;
     for (int d = 0; d <= 9; ++d) {
         for (int kind = 0; kind < 4; ++kind) {
             const records::Share share = mastery[static_cast<std::size_t>(d)][static_cast<std::size_t>(kind)];
             auto* cell = new QTableWidgetItem;
             cell->setTextAlignment(Qt::AlignCenter);
+            const practice::StepCell step{d, static_cast<rules::TNumberPosition>(kind)};
+            const practice::CellState state
+                = knowledge ? knowledge->stateAt(step, nowMs, forget) : practice::CellState::NotYet;
             if (share.count == 0) {
                 cell->setText(QStringLiteral("–"));
                 cell->setData(Qt::AccessibleTextRole, tr("Times %1, %2: nothing written yet").arg(d).arg(kinds[kind]));
+            } else if (knowledge) {
+                const QString said = state == practice::CellState::Learned ? tr("learned")
+                    : state == practice::CellState::Learning               ? tr("learning")
+                                                                           : tr("not yet");
+                cell->setText(shareText(share) + QLatin1Char('\n') + said);
+                cell->setData(Qt::AccessibleTextRole,
+                              tr("Times %1, %2: %3, %4 of %5 right the first time")
+                                  .arg(d)
+                                  .arg(kinds[kind], said)
+                                  .arg(share.right)
+                                  .arg(share.count));
+                if (state != practice::CellState::NotYet) {
+                    cell->setBackground(shareColour(state == practice::CellState::Learned ? 1.0 : 0.5));
+                    cell->setForeground(QColor(Qt::black));
+                }
             } else {
                 cell->setText(shareText(share));
                 cell->setData(Qt::AccessibleTextRole,

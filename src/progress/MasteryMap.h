@@ -3,6 +3,7 @@
 
 #include "core/Numbers.h"
 #include "core/Reports.h"
+#include "teaching/KnowledgeTracing.h"
 
 #include <QTableWidget>
 
@@ -10,15 +11,18 @@ namespace progress {
 
 // The mastery map: one row for each multiplier, one column for each kind of
 // step, each cell the share of first digits written right ("75% of 8") in a
-// colour from red to green, with a sentence for a screen reader. Always as
-// large as all its cells, so it never scrolls.
+// colour from red to green, with a sentence for a screen reader. Given a
+// pupil's estimates, each cell says instead whether the step is learned,
+// being learned or not yet practised, in words and a colour (green,
+// yellow, none). Always as large as all its cells, so it never scrolls.
 class MasteryMap : public QTableWidget {
     Q_OBJECT
 
 public:
     explicit MasteryMap(QWidget* parent);
 
-    void showMastery(const records::Mastery& mastery);
+    void showMastery(const records::Mastery& mastery, const practice::KnowledgeMap* knowledge = nullptr,
+                     std::int64_t nowMs = 0);
 };
 
 // The share in whole percent, rounded half up.

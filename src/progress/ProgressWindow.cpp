@@ -23,6 +23,7 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QDate>
+#include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -195,7 +196,15 @@ void ProgressWindow::fillMastery()
                         .arg(all.right)
                         .arg(all.count)
                     + setAsideLine());
-    MasteryMap->showMastery(mastery);
+    // What the pupil has learned, from every first digit; the shares alone
+    // when those cannot be read.
+    const std::optional<practice::StepFigures> figures = store_->stepFigures(pupil_, error);
+    if (!figures) {
+        MasteryMap->showMastery(mastery);
+        return;
+    }
+    const practice::KnowledgeMap knowledge = practice::traceFirstDigits(figures->firstDigits, {});
+    MasteryMap->showMastery(mastery, &knowledge, QDateTime::currentMSecsSinceEpoch());
 }
 
 void ProgressWindow::fillChart()

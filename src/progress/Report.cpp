@@ -9,6 +9,7 @@
 #include "core/RecordsModule.h"
 #include "platform/Printers.h"
 #include "progress/MasteryMap.h"
+#include "teaching/KnowledgeTracing.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -151,6 +152,8 @@ void paintPupilPage(platform::PagePainter& page, const PupilReport& report, cons
                       Report::tr("Lessons done: %1. Passed: %2.")
                           .arg(numberList(report.lessons.done), numberList(report.lessons.passed)),
                       font);
+    y += page.wrapped(0, y, page.width(),
+                      Report::tr("Steps learned: %1 of %2.").arg(report.stepsLearned).arg(report.steps), font);
     y = paintSection(page, y, Report::tr("Mastery map: how often the first digit written was right"));
     y = paintMap(page, y, report.mastery);
     y = paintSection(page, y, Report::tr("First digits right, by day"));
@@ -270,8 +273,14 @@ std::optional<PupilReport> readPupilReport(records::Store& store, const QString&
     const auto lessons = slips ? store.lessonState(pupil, error) : std::nullopt;
     const auto totals = lessons ? store.problemsAndSolved(pupil, error) : std::nullopt;
     const auto seconds = totals ? store.timeSpent(pupil, error) : std::nullopt;
-    if (!seconds)
+    const auto figures = seconds ? store.stepFigures(pupil, error) : std::nullopt;
+    if (!figures)
         return std::nullopt;
+    const practice::ClassParameters parameters;
+    report.steps = static_cast<int>(practice::lessonCells().size());
+    report.stepsLearned
+        = practice::traceFirstDigits(figures->firstDigits, parameters)
+              .learnedAt(practice::lessonCells(), QDateTime::currentMSecsSinceEpoch(), parameters.forgetPerDay);
     report.mastery = *mastery;
     report.days = *days;
     report.slips = *slips;

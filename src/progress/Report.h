@@ -32,6 +32,8 @@ struct PupilReport {
     int problems = 0;
     int solved = 0;
     double seconds = 0;  // time spent on the problems
+    int stepsLearned = 0;  // of the steps the lessons practise, by knowledge tracing
+    int steps = 0;
     // With a class server: the teacher's work for the pupil, open and done.
     bool classServer = false;
     QStringList assignmentsOpen;

@@ -73,6 +73,25 @@ std::optional<practice::StepFigures> SqlStore::stepFigures(const QString& given,
                 cell.slips[known] += count - right;
         }
     }
+    // Every first digit, oldest first, but those of problems whose answer
+    // was shown.
+    const bool sequence = query.prepare(
+        QStringLiteral("SELECT p.multiplier, d.kind, d.is_right, d.time_ms FROM digits d JOIN problems p"
+                       " ON p.id = d.problem_id JOIN pupils u ON u.id = p.pupil_id WHERE u.name = ?"
+                       " AND d.first_try = 1 AND p.answer_shown = 0 ORDER BY d.time_ms, d.id"));
+    query.addBindValue(pupil);
+    if (!sequence || !query.exec()) {
+        error = cannotRead(query.lastError());
+        return std::nullopt;
+    }
+    while (query.next()) {
+        const int d = query.value(0).toInt();
+        const int kind = kindIndex(query.value(1).toString());
+        if (d < 0 || d > 9 || kind < 0)
+            continue;
+        figures.firstDigits.push_back(
+            {{d, static_cast<rules::TNumberPosition>(kind)}, query.value(2).toInt() != 0, query.value(3).toLongLong()});
+    }
     return figures;
 }
 

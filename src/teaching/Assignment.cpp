@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "teaching/Assignment.h"
 
+#include "teaching/KnowledgeTracing.h"
+
 #include "teaching/Lessons.h"
 
 #include <algorithm>
@@ -16,12 +18,12 @@ bool isOpenFor(const Assignment& assignment, std::string_view pupil)
 }
 
 std::vector<TypedProblem> assignmentProblems(const Assignment& assignment, ProblemGenerator& generator,
-                                             const StepFigures* figures)
+                                             const StepFigures* figures, std::int64_t nowMs)
 {
     switch (assignment.kind) {
     case Assignment::Kind::Lesson: return lessonProblems(lessonByNumber(assignment.lesson), generator);
     case Assignment::Kind::WeakSteps:
-        return figures ? weakStepProblems(*figures, static_cast<std::uint32_t>(generator.below(1 << 30)))
+        return figures ? weakStepsByEstimate(*figures, nowMs, static_cast<std::uint32_t>(generator.below(1 << 30)))
                        : std::vector<TypedProblem>{};
     case Assignment::Kind::Custom: break;
     }

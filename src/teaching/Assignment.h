@@ -51,10 +51,11 @@ inline constexpr int kMostAssignedProblems = 40;
 ZEMBRISK_CORE_EXPORT bool isOpenFor(const Assignment& assignment, std::string_view pupil);
 
 // The problems of the assignment: a lesson's, the weak steps' from
-// `figures` (nothing without them), or the set asked for (1 to
-// kMostAssignedProblems, none repeated where the set allows).
-ZEMBRISK_CORE_EXPORT std::vector<TypedProblem>
-assignmentProblems(const Assignment& assignment, ProblemGenerator& generator, const StepFigures* figures);
+// `figures` as they are at `nowMs` (nothing without them), or the set asked
+// for (1 to kMostAssignedProblems, none repeated where the set allows).
+ZEMBRISK_CORE_EXPORT std::vector<TypedProblem> assignmentProblems(const Assignment& assignment,
+                                                                  ProblemGenerator& generator,
+                                                                  const StepFigures* figures, std::int64_t nowMs = 0);
 
 // How an assignment's kind is kept in the records, and read back.
 ZEMBRISK_CORE_EXPORT std::string_view assignmentKindName(Assignment::Kind kind);

@@ -31,26 +31,6 @@ double within(double value, ParameterRange range, bool& clamped)
     return kept;
 }
 
-// A problem that exercises the cell, of the lengths its kind allows; none
-// after many tries (a cell no problem has).
-std::optional<TypedProblem> drawFor(ProblemGenerator& random, StepCell cell)
-{
-    const int fewest = cell.kind == rules::TNumberPosition::middleNumber ? 2 : 1;
-    const int most = cell.kind == rules::TNumberPosition::singleDigitProduct ? 1 : 4;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        TypedProblem problem;
-        problem.multiplier = cell.multiplier;
-        const int digits = fewest + random.below(most - fewest + 1);
-        for (int n = 0; n < digits; ++n)
-            problem.multiplicand
-                += static_cast<char>('0' + (n == 0 && digits > 1 ? 1 + random.below(9) : random.below(10)));
-        const std::vector<StepCell> cells = cellsOf(problem);
-        if (std::find(cells.begin(), cells.end(), cell) != cells.end())
-            return problem;
-    }
-    return std::nullopt;
-}
-
 // Forward-backward over one sequence of first digits, adding what it says to
 // the sums expectation-maximisation divides.
 struct FitSums {
@@ -177,6 +157,13 @@ CellState KnowledgeMap::stateAt(StepCell cell, std::int64_t nowMs, double forget
     return knownAt(cell, nowMs, forgetPerDay) >= kMasteredAt ? CellState::Learned : CellState::Learning;
 }
 
+int KnowledgeMap::learnedAt(const std::vector<StepCell>& among, std::int64_t nowMs, double forgetPerDay) const
+{
+    return static_cast<int>(std::count_if(among.begin(), among.end(), [&](StepCell cell) {
+        return stateAt(cell, nowMs, forgetPerDay) == CellState::Learned;
+    }));
+}
+
 KnowledgeMap traceFirstDigits(const std::vector<FirstDigit>& digits, const ClassParameters& parameters)
 {
     KnowledgeMap knowledge(parameters);
@@ -286,9 +273,13 @@ std::vector<TypedProblem> masteryProblems(const KnowledgeMap& knowledge, const C
         std::optional<TypedProblem> best;
         double bestGain = -1;
         std::size_t bestLength = 0;
+        // The least known cell is practised (the first of equals); of the
+        // problems that practise it, the one that gains most over all its
+        // cells.
+        const StepCell target = *std::min_element(
+            wanted.begin(), wanted.end(), [&](StepCell a, StepCell b) { return known[key(a)] < known[key(b)]; });
         for (int candidate = 0; candidate < kCandidates; ++candidate) {
-            const StepCell target = wanted[static_cast<std::size_t>(random.below(static_cast<int>(wanted.size())))];
-            std::optional<TypedProblem> problem = drawFor(random, target);
+            std::optional<TypedProblem> problem = problemExercising(random, target);
             if (!problem || std::find(problems.begin(), problems.end(), *problem) != problems.end())
                 continue;
             const double gain = gainOf(*problem);
@@ -309,6 +300,15 @@ std::vector<TypedProblem> masteryProblems(const KnowledgeMap& knowledge, const C
         problems.push_back(std::move(*best));
     }
     return problems;
+}
+
+std::vector<TypedProblem> weakStepsByEstimate(const StepFigures& figures, std::int64_t nowMs, std::uint32_t seed,
+                                              const ClassParameters& parameters)
+{
+    std::int64_t now = nowMs;
+    for (const FirstDigit& digit : figures.firstDigits)
+        now = nowMs == 0 ? std::max(now, digit.atMs) : now;
+    return masteryProblems(traceFirstDigits(figures.firstDigits, parameters), parameters, now, kWeakStepProblems, seed);
 }
 
 }  // namespace practice

@@ -35,7 +35,7 @@ struct TracingParameters {
 // and how fast a learned step is forgotten: the chance a day of losing it.
 struct ClassParameters {
     std::array<TracingParameters, 4> byKind{};
-    double forgetPerDay = 0.03;
+    double forgetPerDay = 0.01;
 
     const TracingParameters& of(rules::TNumberPosition kind) const;
 };
@@ -80,14 +80,8 @@ struct ZEMBRISK_CORE_EXPORT KnowledgeMap {
     // The estimate now, forgetting counted since the last practice.
     double knownAt(StepCell cell, std::int64_t nowMs, double forgetPerDay) const;
     CellState stateAt(StepCell cell, std::int64_t nowMs, double forgetPerDay) const;
-};
-
-// One first digit as the records keep it (not one typed with the answer
-// shown, which says nothing of what the pupil knows).
-struct FirstDigit {
-    StepCell cell;
-    bool right = false;
-    std::int64_t atMs = 0;
+    // How many of `among` are learned now.
+    int learnedAt(const std::vector<StepCell>& among, std::int64_t nowMs, double forgetPerDay) const;
 };
 
 // The estimates from a pupil's first digits, oldest first; forgetting is
@@ -109,15 +103,25 @@ struct FitResult {
 ZEMBRISK_CORE_EXPORT FitResult fitParameters(const std::vector<std::vector<bool>>& sequences,
                                              const TracingParameters& start);
 
-// The problems of a practice of `count`, chosen by the estimates: each the
-// problem with the largest expected gain over the cells it exercises (of
-// `cells`) that are not learned, or due for review (learned, but forgotten
-// since by the estimate); never one whose cells are all learned while any
-// cell is not, and, when every cell is learned and none is due, those with
-// the lowest estimates. Drawn from a seed alone; no problem repeats.
+// The problems of a practice of `count`, chosen by the estimates: each
+// practises the least known of `cells` that is not learned (or is due for
+// review: learned, but faded since by the estimate), and is, of the problems
+// that practise it, the one with the largest expected gain over all the
+// cells it exercises; never one whose cells are all learned while any cell
+// is not; when every cell is learned and none is due, the least known cells
+// again. Each problem chosen counts as the practice it is expected to be
+// for the next. Drawn from a seed alone; no problem repeats.
 ZEMBRISK_CORE_EXPORT std::vector<TypedProblem> masteryProblems(const KnowledgeMap& knowledge,
                                                                const ClassParameters& parameters, std::int64_t nowMs,
                                                                int count, std::uint32_t seed,
                                                                const std::vector<StepCell>& cells = lessonCells());
+
+// "Your weak steps" from the estimates of the pupil's first digits (those
+// the figures hold): a practice of kWeakStepProblems chosen as
+// masteryProblems chooses, at `nowMs` (the time of the latest first digit
+// when 0).
+ZEMBRISK_CORE_EXPORT std::vector<TypedProblem> weakStepsByEstimate(const StepFigures& figures, std::int64_t nowMs,
+                                                                   std::uint32_t seed,
+                                                                   const ClassParameters& parameters = {});
 
 }  // namespace practice

@@ -170,6 +170,17 @@ std::vector<StepCell> cellsOf(const TypedProblem& problem)
     return cells;
 }
 
+std::optional<TypedProblem> problemExercising(ProblemGenerator& random, StepCell cell)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        TypedProblem problem = draw(random, cell);
+        const std::vector<StepCell> cells = cellsOf(problem);
+        if (std::find(cells.begin(), cells.end(), cell) != cells.end())
+            return problem;
+    }
+    return std::nullopt;
+}
+
 const std::vector<StepCell>& lessonCells()
 {
     static const std::vector<StepCell> cells = [] {

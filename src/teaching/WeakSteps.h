@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace practice {
@@ -35,10 +36,20 @@ struct CellFigures {
     std::map<rules::Slip, int> slips;
 };
 
+// One first digit as the records keep it (not one typed with the answer
+// shown, which says nothing of what the pupil knows).
+struct FirstDigit {
+    StepCell cell;
+    bool right = false;
+    std::int64_t atMs = 0;
+};
+
 // A pupil's figures for every cell: cells[multiplier][kind], kind in the
-// order of TNumberPosition.
+// order of TNumberPosition; and every first digit, oldest first, which
+// knowledge tracing reads.
 struct ZEMBRISK_CORE_EXPORT StepFigures {
     std::array<std::array<CellFigures, 4>, 10> cells;
+    std::vector<FirstDigit> firstDigits;
 
     const CellFigures& at(StepCell cell) const;
     CellFigures& at(StepCell cell);
@@ -48,6 +59,10 @@ struct ZEMBRISK_CORE_EXPORT StepFigures {
 
 // The cells a problem exercises, one for each product digit, from the units.
 ZEMBRISK_CORE_EXPORT std::vector<StepCell> cellsOf(const TypedProblem& problem);
+
+// A problem drawn at random that exercises the cell (a multiplicand of a
+// length the cell's kind allows); none for a cell no problem has.
+ZEMBRISK_CORE_EXPORT std::optional<TypedProblem> problemExercising(ProblemGenerator& random, StepCell cell);
 
 // The cells the numbered lessons exercise, by multiplier then kind.
 ZEMBRISK_CORE_EXPORT const std::vector<StepCell>& lessonCells();

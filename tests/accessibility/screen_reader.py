@@ -5,7 +5,8 @@
 # and events back through AT-SPI; then checks that the dialogs ask the window
 # manager for a frame with a caption only. Given "sign-in" after the file it
 # writes once it listens, it checks instead the sign-in dialog of a school's
-# computer (the program started for a pupil of a class server out of reach).
+# computer (the program started for a pupil of a class server out of reach);
+# given "progress", the words of the Progress window's mastery map.
 # Prints one line per check and a closing "N passed, M failed".
 import subprocess
 import sys
@@ -163,6 +164,60 @@ def sign_in():
     xdotool("key", "Escape")
 
 
+def progress():
+    """The Progress window's mastery map says of each step whether it is
+    learned, being learned, or not yet written: two problems times 3, the
+    first with a wrong units digit."""
+    app = listen_for_program()
+    if app is None:
+        return
+    window = app.getChildAtIndex(0)
+    window_id = subprocess.run(["xdotool", "search", "--sync", "--name", "^Zembrisk Multiplication"],
+                               capture_output=True, text=True, check=True).stdout.split()[0]
+    xdotool("windowfocus", "--sync", window_id)
+    pump(0.5)
+    click(find(window, "Work Page", pyatspi.ROLE_MENU_ITEM))
+    # 47 x 3 = 141 with a wrong units digit first, then 48 x 3 = 144.
+    steps = ((("Multiplicand, tens digit", "4735141"),),
+             (("Multiplicand, units digit", "\b8"), ("Multiplier", "\b3441")))
+    for problem in steps:
+        for cell_name, digits in problem:
+            cell = find(window, cell_name)
+            if cell is None:
+                check("the cell %s is exposed" % cell_name, False)
+                return
+            click(cell)
+            for key_typed in digits:
+                if key_typed == "\b":
+                    xdotool("key", "BackSpace")
+                    pump(0.2)
+                else:
+                    type_keys(key_typed)
+        correct = subprocess.run(["xdotool", "search", "--sync", "--name", "^Correct\\!$"], capture_output=True,
+                                 text=True, timeout=10).stdout.split()
+        check("the problem brings Correct!", bool(correct))
+        xdotool("key", "Return")
+        pump(0.5)
+        xdotool("windowfocus", "--sync", window_id)
+    click(find(window, "Practice", pyatspi.ROLE_MENU_ITEM))
+    item = None
+    end = time.monotonic() + 5
+    while item is None and time.monotonic() < end:
+        pump(0.1)
+        item = find(app, "Progress...", pyatspi.ROLE_MENU_ITEM)
+    check("the Progress item is exposed", item is not None)
+    if item is None:
+        return
+    click(item)
+    said = {
+        "learned": "Times 3, middle steps: learned, 2 of 2 right the first time",
+        "learning": "Times 3, first step: learning, 1 of 2 right the first time",
+        "not yet": "Times 4, first step: nothing written yet",
+    }
+    for state, name in said.items():
+        check("the map says a step is %s" % state, wait_until(lambda: find(app, name) is not None, 10), name)
+
+
 def main():
     app = listen_for_program()
     if app is None:
@@ -274,7 +329,7 @@ def check_caption_only_frame(caption):
 
 
 try:
-    sign_in() if sys.argv[2:] == ["sign-in"] else main()
+    {"sign-in": sign_in, "progress": progress}.get(sys.argv[2] if len(sys.argv) > 2 else "", main)()
 except Exception as error:  # a broken check is a failure, not a crash of the runner
     failed += 1
     print("FAIL the check could not go on: %r" % (error,))

@@ -399,7 +399,12 @@ std::optional<practice::StepFigures> InMemoryStore::stepFigures(const QString& p
             if (!digit.right && !digit.slip.empty() && rules::slipId(known) == digit.slip)
                 ++cell.slips[known];
         }
+        if (!problem.answerShown)
+            figures.firstDigits.push_back(
+                {{problem.multiplier, static_cast<rules::TNumberPosition>(kind)}, digit.right, digit.timeMs});
     });
+    std::stable_sort(figures.firstDigits.begin(), figures.firstDigits.end(),
+                     [](const practice::FirstDigit& a, const practice::FirstDigit& b) { return a.atMs < b.atMs; });
     return figures;
 }
 

@@ -1261,13 +1261,21 @@ TEST_F(RecordsFile, TheWeakStepFiguresCountFirstDigitsWithTheirSlips)
     EXPECT_TRUE(last.slips.empty());
 }
 
-TEST_F(RecordsFile, TheMasteryMapShowsAndSaysTheShareOfFirstDigits)
+TEST_F(RecordsFile, TheMasteryMapShowsAndSaysTheShareOfFirstDigitsAndWhatIsLearned)
 {
     std::shared_ptr<SqlStore> store = openWell();
     QString error;
     store->addPupil(QStringLiteral("Ada"), error);
-    // 12 x 4: the first step wrong the first time, the last step right.
-    ASSERT_TRUE(store->writeProblem(QStringLiteral("Ada"), sampleProblem(), error));
+    // 12 x 4 three times today: the first step wrong the first time, the
+    // last step right.
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    for (int n = 0; n < 3; ++n) {
+        records::ProblemRecord problem = sampleProblem();
+        problem.startedMs = now + n * 1000;
+        for (records::DigitRecord& digit : problem.digits)
+            digit.timeMs = problem.startedMs + digit.timeMs % 1000;
+        ASSERT_TRUE(store->writeProblem(QStringLiteral("Ada"), problem, error)) << qPrintable(error);
+    }
     ASSERT_TRUE(store->markLesson(QStringLiteral("Ada"), 1, practice::LessonMark::Started, 0, error));
     ASSERT_TRUE(store->markLesson(QStringLiteral("Ada"), 1, practice::LessonMark::Passed, 1, error));
     ASSERT_TRUE(store->markLesson(QStringLiteral("Ada"), 2, practice::LessonMark::Done, 2, error));
@@ -1281,8 +1289,8 @@ TEST_F(RecordsFile, TheMasteryMapShowsAndSaysTheShareOfFirstDigits)
         const char* text;
         const char* spoken;
     } cells[] = {
-        {4, 0, "0% of 1", "Times 4, first step: 0 of 1 right the first time"},
-        {4, 2, "100% of 1", "Times 4, last step: 1 of 1 right the first time"},
+        {4, 0, "0% of 3\nlearning", "Times 4, first step: learning, 0 of 3 right the first time"},
+        {4, 2, "100% of 3\nlearned", "Times 4, last step: learned, 3 of 3 right the first time"},
         {4, 1, "–", "Times 4, middle steps: nothing written yet"},
     };
     for (const auto& c : cells) {
@@ -1291,7 +1299,8 @@ TEST_F(RecordsFile, TheMasteryMapShowsAndSaysTheShareOfFirstDigits)
         EXPECT_EQ(item->text().toStdString(), c.text);
         EXPECT_EQ(item->data(Qt::AccessibleTextRole).toString().toStdString(), c.spoken);
     }
-    EXPECT_EQ(map->item(4, 0)->background().color(), progress::shareColour(0));
+    // Learning in yellow, learned in green.
+    EXPECT_EQ(map->item(4, 0)->background().color(), progress::shareColour(0.5));
     EXPECT_EQ(map->item(4, 2)->background().color(), progress::shareColour(1));
     // Red through yellow to green.
     EXPECT_GT(progress::shareColour(0).red(), progress::shareColour(0).green());

@@ -161,8 +161,11 @@ TEST(Assignments, ProblemsAreTheLessonsTheWeakStepsOrTheSetAsked)
     Assignment weak;
     weak.kind = Assignment::Kind::WeakSteps;
     EXPECT_TRUE(assignmentProblems(weak, generator, nullptr).empty());  // no records, no weak steps
+    // The last nine of ten first digits wrong times 6: the least known step.
     StepFigures figures;
     figures.at({6, Kind::firstNumber}) = {1, 10, 1, {}};
+    for (int n = 0; n < 10; ++n)
+        figures.firstDigits.push_back({{6, Kind::firstNumber}, n == 0, 1000 + n});
     const std::vector<TypedProblem> weakSet = assignmentProblems(weak, generator, &figures);
     ASSERT_EQ(weakSet.size(), static_cast<std::size_t>(kWeakStepProblems));
     EXPECT_EQ(weakSet.front().multiplier, 6);
