@@ -7,6 +7,7 @@
 #include "core/ProblemRecord.h"
 #include "core/Reports.h"
 #include "teaching/Assignment.h"
+#include "teaching/KnowledgeTracing.h"
 #include "teaching/LessonState.h"
 
 #include <QCoreApplication>
@@ -240,6 +241,18 @@ public:
     virtual bool signsIn() const { return false; }
     // Ends the pupil's sign-in here (the server is told as soon as it can be).
     virtual void signOut(const QString& pupil) { (void)pupil; }
+    // Knowledge tracing's parameters for the pupils here: those fitted to
+    // their class's own first digits, as the class server keeps them (a
+    // school's computer, the copy it read last), the defaults elsewhere.
+    virtual practice::ClassParameters tracingParameters() { return {}; }
+    // The teacher's: fits knowledge tracing's parameters to the class's
+    // first digits and keeps them on the server, unless that was done in
+    // the last day; true with nothing to do, false with the reason.
+    virtual bool fitTracingIfDue(QString& error)
+    {
+        (void)error;
+        return true;
+    }
 
     // Writes every digit record of the pupil to `file` as CSV; the file is
     // written whole or not at all.
@@ -341,5 +354,5 @@ inline constexpr int kSchemaVersion = 18;
 
 }  // namespace records
 
-#define ZembriskRecordsModule_iid "org.example.Zembrisk.RecordsModule/7"
+#define ZembriskRecordsModule_iid "org.example.Zembrisk.RecordsModule/8"
 Q_DECLARE_INTERFACE(records::Module, ZembriskRecordsModule_iid)

@@ -152,8 +152,9 @@ void PracticeSession::startLesson(int number)
 
 void PracticeSession::startWeakSteps(const StepFigures& figures)
 {
-    std::vector<TypedProblem> problems = weakStepsByEstimate(figures, QDateTime::currentMSecsSinceEpoch(),
-                                                             static_cast<std::uint32_t>(generator_.below(1 << 30)));
+    std::vector<TypedProblem> problems
+        = weakStepsByEstimate(figures, QDateTime::currentMSecsSinceEpoch(),
+                              static_cast<std::uint32_t>(generator_.below(1 << 30)), book().tracingParameters());
     if (!problems.empty())
         beginLesson(LessonRun(kWeakSteps, std::move(problems)));
 }
@@ -162,8 +163,9 @@ void PracticeSession::startAssignment(const Assignment& assignment)
 {
     const std::optional<StepFigures> figures
         = assignment.kind == Assignment::Kind::WeakSteps ? book().stepFigures() : std::nullopt;
-    std::vector<TypedProblem> problems = assignmentProblems(assignment, generator_, figures ? &*figures : nullptr,
-                                                            QDateTime::currentMSecsSinceEpoch());
+    std::vector<TypedProblem> problems
+        = assignmentProblems(assignment, generator_, figures ? &*figures : nullptr, QDateTime::currentMSecsSinceEpoch(),
+                             figures ? book().tracingParameters() : ClassParameters{});
     if (problems.empty())
         return;
     beginLesson(LessonRun(kAssignment, std::move(problems), assignment.id));

@@ -409,6 +409,11 @@ void ClassWindow::refresh()
                 }
                 snapshot->maps[shown] = *map;
             }
+            // Knowledge tracing's parameters fitted to the class's own first
+            // digits, at most once a day; the pupils' computers read them.
+            QString unfitted;
+            if (!store->fitTracingIfDue(unfitted))
+                qInfo("knowledge tracing: the class's steps could not be fitted: %s", qPrintable(unfitted));
             return snapshot;
         },
         [this](const Snapshot& snapshot) { showSnapshot(snapshot); });

@@ -72,10 +72,10 @@ MasteryMap::MasteryMap(QWidget* parent)
 }
 
 void MasteryMap::showMastery(const records::Mastery& mastery, const practice::KnowledgeMap* knowledge,
-                             std::int64_t nowMs)
+                             std::int64_t nowMs, double forgetPerDay)
 {
     const QStringList kinds{tr("first step"), tr("middle steps"), tr("last step"), tr("one-digit product")};
-    const double forget = practice::ClassParameters{}.forgetPerDay;
+    const double forget = forgetPerDay;
     for (int d = 0; d <= 9; ++d) {
         for (int kind = 0; kind < 4; ++kind) {
             const records::Share share = mastery[static_cast<std::size_t>(d)][static_cast<std::size_t>(kind)];

@@ -22,7 +22,7 @@ public:
     explicit MasteryMap(QWidget* parent);
 
     void showMastery(const records::Mastery& mastery, const practice::KnowledgeMap* knowledge = nullptr,
-                     std::int64_t nowMs = 0);
+                     std::int64_t nowMs = 0, double forgetPerDay = 0);
 };
 
 // The share in whole percent, rounded half up.

@@ -203,8 +203,9 @@ void ProgressWindow::fillMastery()
         MasteryMap->showMastery(mastery);
         return;
     }
-    const practice::KnowledgeMap knowledge = practice::traceFirstDigits(figures->firstDigits, {});
-    MasteryMap->showMastery(mastery, &knowledge, QDateTime::currentMSecsSinceEpoch());
+    const practice::ClassParameters parameters = store_->tracingParameters();
+    const practice::KnowledgeMap knowledge = practice::traceFirstDigits(figures->firstDigits, parameters);
+    MasteryMap->showMastery(mastery, &knowledge, QDateTime::currentMSecsSinceEpoch(), parameters.forgetPerDay);
 }
 
 void ProgressWindow::fillChart()

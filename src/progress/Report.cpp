@@ -276,7 +276,7 @@ std::optional<PupilReport> readPupilReport(records::Store& store, const QString&
     const auto figures = seconds ? store.stepFigures(pupil, error) : std::nullopt;
     if (!figures)
         return std::nullopt;
-    const practice::ClassParameters parameters;
+    const practice::ClassParameters parameters = store.tracingParameters();
     report.steps = static_cast<int>(practice::lessonCells().size());
     report.stepsLearned
         = practice::traceFirstDigits(figures->firstDigits, parameters)

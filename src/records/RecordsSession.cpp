@@ -385,6 +385,12 @@ std::optional<practice::StepFigures> RecordsSession::PupilLessonBook::stepFigure
     return figures;
 }
 
+practice::ClassParameters RecordsSession::PupilLessonBook::tracingParameters()
+{
+    RecordsSession& s = session_;
+    return s.store_ ? s.store_->tracingParameters() : practice::ClassParameters{};
+}
+
 std::vector<practice::Assignment> RecordsSession::PupilLessonBook::openAssignments()
 {
     RecordsSession& s = session_;

@@ -121,6 +121,7 @@ private:
         practice::LessonState lessonState() override;
         void markLesson(int lesson, practice::LessonMark mark) override;
         std::optional<practice::StepFigures> stepFigures() override;
+        practice::ClassParameters tracingParameters() override;
         std::vector<practice::Assignment> openAssignments() override;
         void markAssignmentDone(std::int64_t assignment) override;
         void markAssignmentTried(std::int64_t assignment, const practice::Assignment::Try& tried) override;

@@ -34,33 +34,48 @@ QByteArray derived(const QString& code, const QByteArray& salt, int rounds)
     return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, code.toUtf8(), salt, rounds, kCodeCheckBytes);
 }
 
-// "pbkdf2-sha256$ROUNDS$SALT$HASH", salt and hash in hex.
+QByteArray newSalt()
+{
+    QByteArray salt(16, Qt::Uninitialized);
+    QRandomGenerator::system()->generate(salt.begin(), salt.end());
+    return salt;
+}
+
+// "pbkdf2-sha256$ROUNDS$SALT$VALUE", salt and value in hex.
+QString derivationText(const QByteArray& salt, const QByteArray& value)
+{
+    return QStringLiteral("pbkdf2-sha256$%1$%2$%3")
+        .arg(kCodeCheckRounds)
+        .arg(QString::fromLatin1(salt.toHex()), QString::fromLatin1(value.toHex()));
+}
+
+// What checks the code: the key drawn from it.
 QString codeCheck(const QString& code)
 {
-    QByteArray salt(16, Qt::Uninitialized);
-    QRandomGenerator::system()->generate(salt.begin(), salt.end());
-    return QStringLiteral("pbkdf2-sha256$%1$%2$%3")
-        .arg(kCodeCheckRounds)
-        .arg(QString::fromLatin1(salt.toHex()), QString::fromLatin1(derived(code, salt, kCodeCheckRounds).toHex()));
+    const QByteArray salt = newSalt();
+    return derivationText(salt, derived(code, salt, kCodeCheckRounds));
 }
 
-// The key the pupil's records are kept under, sealed with a key drawn
-// from their code the same slow way: "pbkdf2-sha256$ROUNDS$SALT$SEALED",
-// salt and sealed key in hex. Kept for the window of the sign-in, so that
-// the pupil's records open without the server within it.
+// The key the pupil's records are kept under, sealed with a key drawn from
+// their code the same slow way (with a salt of its own). Kept for the
+// window of the sign-in, so that the pupil's records open without the
+// server within it.
 QString keyUnderCode(const QString& code, const QByteArray& key)
 {
-    QByteArray salt(16, Qt::Uninitialized);
-    QRandomGenerator::system()->generate(salt.begin(), salt.end());
+    const QByteArray salt = newSalt();
     const std::optional<QByteArray> sealed = sealBytes(key, derived(code, salt, kCodeCheckRounds));
-    if (!sealed)
-        return {};
-    return QStringLiteral("pbkdf2-sha256$%1$%2$%3")
-        .arg(kCodeCheckRounds)
-        .arg(QString::fromLatin1(salt.toHex()), QString::fromLatin1(sealed->toHex()));
+    return sealed ? derivationText(salt, *sealed) : QString();
 }
 
-std::optional<QByteArray> keyFromCode(const QString& code, const QString& kept)
+// What a code check or a key kept under the code holds: the rounds, the
+// salt and the value, none for a text of another form.
+struct Derivation {
+    int rounds = 0;
+    QByteArray salt;
+    QByteArray value;
+};
+
+std::optional<Derivation> derivationOf(const QString& kept)
 {
     const QStringList parts = kept.split(QLatin1Char('$'));
     bool rounds = false;
@@ -69,21 +84,22 @@ std::optional<QByteArray> keyFromCode(const QString& code, const QString& kept)
     const int count = parts[1].toInt(&rounds);
     if (!rounds || count < 1)
         return std::nullopt;
-    return openBytes(QByteArray::fromHex(parts[3].toLatin1()),
-                     derived(code, QByteArray::fromHex(parts[2].toLatin1()), count));
+    return Derivation{count, QByteArray::fromHex(parts[2].toLatin1()), QByteArray::fromHex(parts[3].toLatin1())};
+}
+
+std::optional<QByteArray> keyFromCode(const QString& code, const QString& kept)
+{
+    const std::optional<Derivation> under = derivationOf(kept);
+    return under ? openBytes(under->value, derived(code, under->salt, under->rounds)) : std::nullopt;
 }
 
 bool codeMatches(const QString& code, const QString& check)
 {
-    const QStringList parts = check.split(QLatin1Char('$'));
-    bool rounds = false;
-    if (parts.size() != 4 || parts[0] != QLatin1String("pbkdf2-sha256"))
+    const std::optional<Derivation> kept = derivationOf(check);
+    if (!kept)
         return false;
-    const int count = parts[1].toInt(&rounds);
-    if (!rounds || count < 1)
-        return false;
-    const QByteArray expected = QByteArray::fromHex(parts[3].toLatin1());
-    const QByteArray given = derived(code, QByteArray::fromHex(parts[2].toLatin1()), count);
+    const QByteArray& expected = kept->value;
+    const QByteArray given = derived(code, kept->salt, kept->rounds);
     // Compared whole, whatever differs first.
     int difference = expected.size() ^ given.size();
     for (qsizetype at = 0; at < std::min(expected.size(), given.size()); ++at)

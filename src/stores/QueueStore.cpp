@@ -10,6 +10,7 @@
 #include "stores/Schema.h"
 #include "stores/ServerStore.h"
 #include "stores/SqlSupport.h"
+#include "stores/Tracing.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -330,6 +331,19 @@ bool QueueStore::copyKeptPupilsRows(ServerStore& server, int keepDays, bool& mor
     std::set<QString> departed;
     if (!readDeparted(server, departed, error))
         return false;
+    // The class's knowledge-tracing parameters, for practice here (offline
+    // too); kept as they were when the server has none to give.
+    {
+        QSqlDatabase remote = server.database();
+        QString unread;
+        if (const std::optional<practice::ClassParameters> parameters = readServerTracing(remote, nullptr, unread)) {
+            here.prepare(QStringLiteral("INSERT INTO settings (name, value) VALUES ('tracing', ?) ON CONFLICT (name)"
+                                        " DO UPDATE SET value = excluded.value WHERE value <> excluded.value"));
+            here.addBindValue(tracingText(*parameters));
+            if (!here.exec())
+                return readFailed(here, error);
+        }
+    }
     // Pupils not chosen here for a while, and pupils left with no mark
     // (their copy dropped while problems of theirs waited to be sent).
     here.prepare(QStringLiteral("SELECT name FROM kept_pupils WHERE used_ms < ? UNION SELECT name FROM pupils"

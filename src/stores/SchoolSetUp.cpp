@@ -97,6 +97,10 @@ QStringList schoolGrants()
                        " public.zembrisk_sign_out(), public.zembrisk_copy_key() TO zembrisk_computers"),
         QStringLiteral("GRANT EXECUTE ON FUNCTION public.zembrisk_new_code(text), public.zembrisk_unlock_pupil(text),"
                        " public.zembrisk_end_sign_ins(text), public.zembrisk_sign_in_states() TO zembrisk_teachers"),
+        // What a class's first digits say of its steps.
+        QStringLiteral("GRANT EXECUTE ON FUNCTION public.zembrisk_tracing_parameters() TO %1").arg(groups),
+        QStringLiteral("GRANT EXECUTE ON FUNCTION public.zembrisk_keep_tracing(text, double precision,"
+                       " double precision, double precision, double precision, integer) TO zembrisk_teachers"),
         QStringLiteral("GRANT EXECUTE ON FUNCTION public.zembrisk_my_classes(), public.zembrisk_owned_classes(),"
                        " public.zembrisk_hand_class(bigint, text), public.zembrisk_move_pupil(text, text)"
                        " TO zembrisk_teachers"),

@@ -451,6 +451,47 @@ BEGIN
       solved = problem_counts.solved + excluded.solved, came_late = problem_counts.came_late + excluded.came_late;
   RETURN NULL;
 END $f$)sql")) << QStringLiteral("REVOKE ALL ON FUNCTION public.zembrisk_count_problems() FROM PUBLIC");
+
+    // Knowledge tracing's parameters of each kind of step, fitted to a
+    // class's own first digits by its teacher's program (at most once a
+    // day). No policy: the class's computers read them through a function,
+    // whatever their sign-in, since they say nothing of any one pupil.
+    statements << QStringLiteral(R"sql(
+CREATE TABLE public.class_tracing (
+  class_id BIGINT NOT NULL REFERENCES public.classes(id) ON DELETE CASCADE,
+  kind TEXT NOT NULL CHECK (kind IN ('firstNumber', 'middleNumber', 'lastNumber', 'singleDigitProduct')),
+  known DOUBLE PRECISION NOT NULL CHECK (known > 0 AND known < 1),
+  learn DOUBLE PRECISION NOT NULL CHECK (learn > 0 AND learn < 1),
+  guess DOUBLE PRECISION NOT NULL CHECK (guess > 0 AND guess < 1),
+  slip DOUBLE PRECISION NOT NULL CHECK (slip > 0 AND slip < 1),
+  first_digits INTEGER NOT NULL,
+  fitted_ms BIGINT NOT NULL,
+  PRIMARY KEY (class_id, kind)))sql")
+               << QStringLiteral("ALTER TABLE public.class_tracing ENABLE ROW LEVEL SECURITY");
+    statements += ownerFunction(QStringLiteral("zembrisk_tracing_parameters()"), QStringLiteral(R"sql(
+RETURNS TABLE (kind text, known double precision, learn double precision, guess double precision,
+               slip double precision, fitted_ms bigint)
+LANGUAGE sql STABLE AS $f$
+  SELECT t.kind, t.known, t.learn, t.guess, t.slip, t.fitted_ms FROM public.class_tracing t
+   WHERE t.class_id = public.zembrisk_current_class() ORDER BY t.kind
+$f$)sql"));
+    // The teacher's: keeps a fit of one kind of step for the class.
+    statements += ownerFunction(
+        QStringLiteral("zembrisk_keep_tracing(step text, known double precision, learn double precision,"
+                       " guess double precision, slip double precision, first_digits integer)"),
+        withConstants(QStringLiteral(R"sql(
+RETURNS void LANGUAGE plpgsql VOLATILE AS $f$
+BEGIN
+  IF public.zembrisk_current_class() IS NULL
+     OR public.zembrisk_current_class() NOT IN (SELECT public.zembrisk_my_classes()) THEN
+    RAISE EXCEPTION 'only a teacher of the class does this' USING ERRCODE = 'insufficient_privilege';
+  END IF;
+  INSERT INTO public.class_tracing AS t (class_id, kind, known, learn, guess, slip, first_digits, fitted_ms)
+    VALUES (public.zembrisk_current_class(), step, known, learn, guess, slip, first_digits, NOW_MS)
+    ON CONFLICT (class_id, kind) DO UPDATE SET known = excluded.known, learn = excluded.learn,
+      guess = excluded.guess, slip = excluded.slip, first_digits = excluded.first_digits,
+      fitted_ms = excluded.fitted_ms;
+END $f$)sql")));
     return statements;
 }
 

@@ -10,8 +10,24 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace records {
+
+namespace {
+
+// The cell of the mastery map a row names by its multiplier (in column
+// `first`) and kind of step (the next); none for one no map has.
+std::optional<practice::StepCell> cellOfRow(const QSqlQuery& query, int first)
+{
+    const int d = query.value(first).toInt();
+    const int kind = kindIndex(query.value(first + 1).toString());
+    if (d < 0 || d > 9 || kind < 0)
+        return std::nullopt;
+    return practice::StepCell{d, static_cast<rules::TNumberPosition>(kind)};
+}
+
+}  // namespace
 
 QString SqlStore::cannotRead(const QSqlError& sqlError) const
 {
@@ -33,12 +49,9 @@ std::optional<Mastery> SqlStore::mastery(const QString& given, QString& error)
         return std::nullopt;
     }
     while (query.next()) {
-        const int d = query.value(0).toInt();
-        const int kind = kindIndex(query.value(1).toString());
-        if (d < 0 || d > 9 || kind < 0)
-            continue;
-        result[static_cast<std::size_t>(d)][static_cast<std::size_t>(kind)]
-            = Share{query.value(2).toInt(), query.value(3).toInt()};
+        if (const std::optional<practice::StepCell> cell = cellOfRow(query, 0))
+            result[static_cast<std::size_t>(cell->multiplier)][static_cast<std::size_t>(cell->kind)]
+                = Share{query.value(2).toInt(), query.value(3).toInt()};
     }
     return result;
 }
@@ -57,11 +70,10 @@ std::optional<practice::StepFigures> SqlStore::stepFigures(const QString& given,
     }
     practice::StepFigures figures;
     while (query.next()) {
-        const int d = query.value(0).toInt();
-        const int kind = kindIndex(query.value(1).toString());
-        if (d < 0 || d > 9 || kind < 0)
+        const std::optional<practice::StepCell> where = cellOfRow(query, 0);
+        if (!where)
             continue;
-        practice::CellFigures& cell = figures.at({d, static_cast<rules::TNumberPosition>(kind)});
+        practice::CellFigures& cell = figures.at(*where);
         const int right = query.value(3).toInt();
         const int count = query.value(4).toInt();
         cell.right += right;
@@ -85,12 +97,8 @@ std::optional<practice::StepFigures> SqlStore::stepFigures(const QString& given,
         return std::nullopt;
     }
     while (query.next()) {
-        const int d = query.value(0).toInt();
-        const int kind = kindIndex(query.value(1).toString());
-        if (d < 0 || d > 9 || kind < 0)
-            continue;
-        figures.firstDigits.push_back(
-            {{d, static_cast<rules::TNumberPosition>(kind)}, query.value(2).toInt() != 0, query.value(3).toLongLong()});
+        if (const std::optional<practice::StepCell> cell = cellOfRow(query, 0))
+            figures.firstDigits.push_back({*cell, query.value(2).toInt() != 0, query.value(3).toLongLong()});
     }
     return figures;
 }

@@ -85,6 +85,8 @@ public:
 
     std::optional<Mastery> mastery(const QString& pupil, QString& error) override;
     std::optional<practice::StepFigures> stepFigures(const QString& pupil, QString& error) override;
+    practice::ClassParameters tracingParameters() override;
+    bool fitTracingIfDue(QString& error) override;
     std::optional<std::vector<std::pair<QString, Share>>> shareByDay(const QString& pupil, QString& error) override;
     std::optional<std::vector<std::pair<int, Share>>> shareByLesson(const QString& pupil, QString& error) override;
     std::optional<std::vector<std::pair<QString, int>>> slipsMostOften(const QString& pupil, int limit,

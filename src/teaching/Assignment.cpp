@@ -18,13 +18,15 @@ bool isOpenFor(const Assignment& assignment, std::string_view pupil)
 }
 
 std::vector<TypedProblem> assignmentProblems(const Assignment& assignment, ProblemGenerator& generator,
-                                             const StepFigures* figures, std::int64_t nowMs)
+                                             const StepFigures* figures, std::int64_t nowMs,
+                                             const ClassParameters& parameters)
 {
     switch (assignment.kind) {
     case Assignment::Kind::Lesson: return lessonProblems(lessonByNumber(assignment.lesson), generator);
     case Assignment::Kind::WeakSteps:
-        return figures ? weakStepsByEstimate(*figures, nowMs, static_cast<std::uint32_t>(generator.below(1 << 30)))
-                       : std::vector<TypedProblem>{};
+        return figures
+            ? weakStepsByEstimate(*figures, nowMs, static_cast<std::uint32_t>(generator.below(1 << 30)), parameters)
+            : std::vector<TypedProblem>{};
     case Assignment::Kind::Custom: break;
     }
     std::vector<TypedProblem> problems;

@@ -3,6 +3,7 @@
 
 #include "zembrisk_core_export.h"
 
+#include "teaching/KnowledgeTracing.h"
 #include "teaching/ProblemGenerator.h"
 #include "teaching/WeakSteps.h"
 
@@ -51,11 +52,13 @@ inline constexpr int kMostAssignedProblems = 40;
 ZEMBRISK_CORE_EXPORT bool isOpenFor(const Assignment& assignment, std::string_view pupil);
 
 // The problems of the assignment: a lesson's, the weak steps' from
-// `figures` as they are at `nowMs` (nothing without them), or the set asked
+// `figures` as they are at `nowMs`, by the class's `parameters` (nothing
+// without figures), or the set asked
 // for (1 to kMostAssignedProblems, none repeated where the set allows).
 ZEMBRISK_CORE_EXPORT std::vector<TypedProblem> assignmentProblems(const Assignment& assignment,
                                                                   ProblemGenerator& generator,
-                                                                  const StepFigures* figures, std::int64_t nowMs = 0);
+                                                                  const StepFigures* figures, std::int64_t nowMs = 0,
+                                                                  const ClassParameters& parameters = {});
 
 // How an assignment's kind is kept in the records, and read back.
 ZEMBRISK_CORE_EXPORT std::string_view assignmentKindName(Assignment::Kind kind);

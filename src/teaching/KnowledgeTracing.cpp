@@ -101,11 +101,6 @@ void addSequence(const std::vector<bool>& digits, const TracingParameters& p, Fi
 
 }  // namespace
 
-const TracingParameters& ClassParameters::of(rules::TNumberPosition kind) const
-{
-    return byKind[index(kind)];
-}
-
 double afterFirstDigit(double known, bool right, const TracingParameters& parameters)
 {
     if (!std::isfinite(known))

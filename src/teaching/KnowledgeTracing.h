@@ -6,6 +6,7 @@
 #include "teaching/WeakSteps.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -37,7 +38,7 @@ struct ClassParameters {
     std::array<TracingParameters, 4> byKind{};
     double forgetPerDay = 0.01;
 
-    const TracingParameters& of(rules::TNumberPosition kind) const;
+    const TracingParameters& of(rules::TNumberPosition kind) const { return byKind[static_cast<std::size_t>(kind)]; }
 };
 
 // The ranges a fitted parameter is kept inside.

@@ -4,6 +4,7 @@
 #include "zembrisk_core_export.h"
 
 #include "teaching/Assignment.h"
+#include "teaching/KnowledgeTracing.h"
 #include "teaching/WeakSteps.h"
 
 #include <optional>
@@ -58,6 +59,9 @@ public:
     // The figures "Your weak steps" is chosen from; nothing where there are
     // no records (the computer's own book) or they cannot be read.
     virtual std::optional<StepFigures> stepFigures() { return std::nullopt; }
+    // Knowledge tracing's parameters for the pupil's class; the defaults
+    // without one.
+    virtual ClassParameters tracingParameters() { return {}; }
     // The teacher's assignments open for the pupil, oldest first; none
     // without a class server.
     virtual std::vector<Assignment> openAssignments() { return {}; }

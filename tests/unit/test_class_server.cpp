@@ -2,6 +2,7 @@
 // Records on a class server: the address, the dialogs, and the records on a
 // real server when the tests are given one.
 #include "../support/ReadReports.h"
+#include "../support/SimulatedLearner.h"
 #include "app/Startup.h"
 #include "core/PupilName.h"
 #include "core/ServerAddress.h"
@@ -22,6 +23,7 @@
 #include "stores/QueueStore.h"
 #include "stores/ServerStore.h"
 #include "stores/SqlStore.h"
+#include "stores/Tracing.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -2612,4 +2614,78 @@ TEST_F(ClassServer, TheClassWindowMarksWorkThatCameInOffline)
     EXPECT_TRUE(seen->text().endsWith(QLatin1String(" (1 came in offline)"))) << qPrintable(seen->text());
     EXPECT_TRUE(seen->toolTip().contains(QLatin1String("while their computer could not reach the class server")))
         << qPrintable(seen->toolTip());
+}
+
+// The teacher's program fits knowledge tracing's parameters to the class's
+// first digits, at most once a day, and the class's computers practise by
+// them.
+using practice::StepCell;
+
+TEST_F(ClassServer, TheTeacherFitsTheClassStepsAndItsComputersUseThem)
+{
+    QString error;
+    auto teacher = openTeacher();
+    ASSERT_NE(teacher, nullptr);
+    const QString tia = QStringLiteral("Tia");
+    // 60 pupils, each with three problems of 4444 x 4 (three middle steps
+    // each) written as a learner that knows them with a chance of 0.2 at
+    // first.
+    const StepCell middle{4, rules::TNumberPosition::middleNumber};
+    const support::LearnerCell truth{0.2, 0.2, 0.2, 0.1, 0, false};
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    std::vector<support::SimulatedLearner> learners;
+    for (int pupil = 0; pupil < 60; ++pupil) {
+        ASSERT_TRUE(teacher->addPupil(pupil == 0 ? tia : QStringLiteral("Tia %1").arg(pupil), error))
+            << qPrintable(error);
+        learners.emplace_back(std::vector<StepCell>{middle}, truth, static_cast<std::uint32_t>(pupil));
+    }
+    for (int n = 0; n < 180; ++n) {
+        const int pupil = n % 60;
+        support::SimulatedLearner& learner = learners[static_cast<std::size_t>(pupil)];
+        records::ProblemRecord problem;
+        problem.multiplicand = "4444";
+        problem.multiplier = 4;
+        problem.solved = true;
+        problem.startedMs = now - 60'000 + n;
+        problem.digits.push_back({1, "firstNumber", 6, 6, true, true, "", problem.startedMs});
+        for (int k = 2; k <= 4; ++k) {
+            const bool right = learner.firstDigit(middle);
+            problem.digits.push_back({k, "middleNumber", right ? 7 : 0, 7, right, true, "", problem.startedMs + k});
+        }
+        problem.digits.push_back({5, "lastNumber", 1, 1, true, true, "", problem.startedMs + 5});
+        ASSERT_TRUE(teacher->writeProblem(pupil == 0 ? tia : QStringLiteral("Tia %1").arg(pupil), problem, error))
+            << qPrintable(error);
+    }
+    const auto fitted = [&] {
+        QSqlDatabase db = teacher->database();
+        qint64 when = 0;
+        QString unread;
+        const auto parameters = records::readServerTracing(db, &when, unread);
+        EXPECT_TRUE(parameters) << qPrintable(unread);
+        return std::pair(parameters.value_or(practice::ClassParameters{}), when);
+    };
+    EXPECT_EQ(fitted().second, 0);
+    ASSERT_TRUE(teacher->fitTracingIfDue(error)) << qPrintable(error);
+    const auto [parameters, when] = fitted();
+    EXPECT_GT(when, 0);
+    // The middle steps fitted (540 first digits; loosely, from so few), the
+    // others too few: the defaults.
+    EXPECT_NEAR(parameters.of(middle.kind).known, truth.known, 0.15);
+    EXPECT_NEAR(parameters.of(middle.kind).guess, truth.guess, 0.15);
+    EXPECT_NE(parameters.of(middle.kind), practice::ClassParameters{}.byKind[1]);
+    EXPECT_EQ(parameters.of(rules::TNumberPosition::lastNumber), practice::ClassParameters{}.byKind[2]);
+    // Not again within the day.
+    ASSERT_TRUE(teacher->fitTracingIfDue(error)) << qPrintable(error);
+    EXPECT_EQ(fitted().second, when);
+
+    // A computer of the class reads them, and keeps them for practice
+    // without the server.
+    QTemporaryDir dir;
+    auto computer
+        = records::ClassComputerStore::open(computerAddresses[0], dir.filePath(QStringLiteral("q.sqlite")), error);
+    ASSERT_NE(computer, nullptr) << qPrintable(error);
+    computer->setTroubleHandler([](const QString&) {});
+    ASSERT_TRUE(signIn(*computer, tia));
+    EXPECT_TRUE(
+        eventually([&] { return computer->tracingParameters().of(middle.kind) == parameters.of(middle.kind); }, 20));
 }
