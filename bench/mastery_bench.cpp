@@ -97,8 +97,10 @@ Outcome withChooser(Pupil pupil, const std::vector<StepCell>& cells, std::uint32
     practice::KnowledgeMap knowledge(parameters);
     long overPractised = 0;
     while (pupil.problems < kGiveUp) {
+        // One problem at a time, as a practice chooses each from the
+        // estimates after the one before.
         const std::vector<practice::TypedProblem> problems
-            = practice::masteryProblems(knowledge, parameters, pupil.now(), practice::kWeakStepProblems, seed++, cells);
+            = practice::masteryProblems(knowledge, parameters, pupil.now(), 1, seed++, cells);
         for (const practice::TypedProblem& problem : problems) {
             const std::vector<StepCell> exercised = practice::cellsOf(problem);
             if (std::all_of(exercised.begin(), exercised.end(),

@@ -120,6 +120,15 @@ void PracticeSession::pose(const TypedProblem& problem)
 void PracticeSession::nextProblem()
 {
     if (inLesson()) {
+        // The weak steps: each problem chosen from what the pupil's first
+        // digits say now, the last problem's too.
+        if (run_->lesson() == kWeakSteps && run_->position() > 0 && run_->position() < run_->size()) {
+            if (const std::optional<StepFigures> figures = book().stepFigures())
+                run_->chooseRest(weakStepsByEstimate(*figures, QDateTime::currentMSecsSinceEpoch(),
+                                                     static_cast<std::uint32_t>(generator_.below(1 << 30)),
+                                                     book().tracingParameters(), run_->size() - run_->position(),
+                                                     run_->posed()));
+        }
         if (const std::optional<TypedProblem> problem = run_->next()) {
             pose(*problem);
             showCaption();

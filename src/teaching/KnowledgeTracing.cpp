@@ -222,7 +222,7 @@ FitResult fitParameters(const std::vector<std::vector<bool>>& sequences, const T
 
 std::vector<TypedProblem> masteryProblems(const KnowledgeMap& knowledge, const ClassParameters& parameters,
                                           std::int64_t nowMs, int count, std::uint32_t seed,
-                                          const std::vector<StepCell>& cells)
+                                          const std::vector<StepCell>& cells, const std::vector<TypedProblem>& posed)
 {
     // The estimates as the practice goes: each problem chosen counts as the
     // practice it is expected to be, so that the next goes elsewhere.
@@ -275,7 +275,8 @@ std::vector<TypedProblem> masteryProblems(const KnowledgeMap& knowledge, const C
             wanted.begin(), wanted.end(), [&](StepCell a, StepCell b) { return known[key(a)] < known[key(b)]; });
         for (int candidate = 0; candidate < kCandidates; ++candidate) {
             std::optional<TypedProblem> problem = problemExercising(random, target);
-            if (!problem || std::find(problems.begin(), problems.end(), *problem) != problems.end())
+            if (!problem || std::find(problems.begin(), problems.end(), *problem) != problems.end()
+                || std::find(posed.begin(), posed.end(), *problem) != posed.end())
                 continue;
             const double gain = gainOf(*problem);
             const std::size_t length = problem->multiplicand.size();
@@ -298,12 +299,14 @@ std::vector<TypedProblem> masteryProblems(const KnowledgeMap& knowledge, const C
 }
 
 std::vector<TypedProblem> weakStepsByEstimate(const StepFigures& figures, std::int64_t nowMs, std::uint32_t seed,
-                                              const ClassParameters& parameters)
+                                              const ClassParameters& parameters, int count,
+                                              const std::vector<TypedProblem>& posed)
 {
     std::int64_t now = nowMs;
     for (const FirstDigit& digit : figures.firstDigits)
         now = nowMs == 0 ? std::max(now, digit.atMs) : now;
-    return masteryProblems(traceFirstDigits(figures.firstDigits, parameters), parameters, now, kWeakStepProblems, seed);
+    return masteryProblems(traceFirstDigits(figures.firstDigits, parameters), parameters, now, count, seed,
+                           lessonCells(), posed);
 }
 
 }  // namespace practice

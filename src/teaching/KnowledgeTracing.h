@@ -111,18 +111,23 @@ ZEMBRISK_CORE_EXPORT FitResult fitParameters(const std::vector<std::vector<bool>
 // cells it exercises; never one whose cells are all learned while any cell
 // is not; when every cell is learned and none is due, the least known cells
 // again. Each problem chosen counts as the practice it is expected to be
-// for the next. Drawn from a seed alone; no problem repeats.
+// for the next. Drawn from a seed alone; no problem repeats, nor is one of
+// `posed` (those of the practice so far).
 ZEMBRISK_CORE_EXPORT std::vector<TypedProblem> masteryProblems(const KnowledgeMap& knowledge,
                                                                const ClassParameters& parameters, std::int64_t nowMs,
                                                                int count, std::uint32_t seed,
-                                                               const std::vector<StepCell>& cells = lessonCells());
+                                                               const std::vector<StepCell>& cells = lessonCells(),
+                                                               const std::vector<TypedProblem>& posed = {});
 
 // "Your weak steps" from the estimates of the pupil's first digits (those
-// the figures hold): a practice of kWeakStepProblems chosen as
-// masteryProblems chooses, at `nowMs` (the time of the latest first digit
-// when 0).
+// the figures hold): `count` problems chosen as masteryProblems chooses, at
+// `nowMs` (the time of the latest first digit when 0), none of `posed`. A
+// practice chooses each problem again from the estimates after the one
+// before it (see LessonRun::chooseRest).
 ZEMBRISK_CORE_EXPORT std::vector<TypedProblem> weakStepsByEstimate(const StepFigures& figures, std::int64_t nowMs,
                                                                    std::uint32_t seed,
-                                                                   const ClassParameters& parameters = {});
+                                                                   const ClassParameters& parameters = {},
+                                                                   int count = kWeakStepProblems,
+                                                                   const std::vector<TypedProblem>& posed = {});
 
 }  // namespace practice

@@ -27,6 +27,17 @@ std::optional<TypedProblem> LessonRun::next()
     return problems_[next_++];
 }
 
+std::vector<TypedProblem> LessonRun::posed() const
+{
+    return {problems_.begin(), problems_.begin() + static_cast<std::ptrdiff_t>(next_)};
+}
+
+void LessonRun::chooseRest(const std::vector<TypedProblem>& rest)
+{
+    for (std::size_t at = next_, n = 0; at < problems_.size() && n < rest.size(); ++at, ++n)
+        problems_[at] = rest[n];
+}
+
 void LessonRun::settle()
 {
     // A problem whose answer was shown is worked only once its product was

@@ -47,6 +47,11 @@ public:
     // The next problem, the one on the page counted as worked or skipped;
     // nothing after the last, which ends the lesson.
     std::optional<TypedProblem> next();
+    // The problems posed so far.
+    std::vector<TypedProblem> posed() const;
+    // The problems not posed yet, chosen again (as many as there are left:
+    // any beyond them are ignored, any missing stay as they were).
+    void chooseRest(const std::vector<TypedProblem>& rest);
     bool finished() const { return finished_; }
 
     // What the pupil does on the problem on the page.

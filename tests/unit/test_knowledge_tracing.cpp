@@ -3,6 +3,8 @@
 // a class's first digits, and the practice chosen from the estimates.
 #include "../support/SimulatedLearner.h"
 #include "teaching/KnowledgeTracing.h"
+#include "teaching/LessonRun.h"
+#include "teaching/LessonState.h"
 
 #include <gtest/gtest.h>
 
@@ -220,4 +222,32 @@ TEST(KnowledgeTracing, ThePracticeGoesToTheLeastKnownStepsAndBringsAFadedOneBack
     }
     // The same estimates and seed, the same problems.
     EXPECT_EQ(practice::masteryProblems(learnedMap(), parameters, now, 8, 5), review);
+}
+
+// A practice chooses its problems not posed yet again after each one, and
+// never poses one of those it posed already.
+TEST(KnowledgeTracing, APracticeChoosesItsRestAgainWithoutRepeatingAProblem)
+{
+    const practice::TypedProblem a{"12", 3}, b{"34", 3}, c{"56", 3}, x{"78", 4}, y{"90", 4}, z{"11", 5};
+    practice::LessonRun run(practice::kWeakSteps, {a, b, c});
+    EXPECT_EQ(run.next(), a);
+    run.chooseRest({x, y, z});  // one more than is left: ignored
+    EXPECT_EQ(run.next(), x);
+    EXPECT_EQ(run.posed(), (std::vector<practice::TypedProblem>{a, x}));
+    run.chooseRest({});  // none given: the rest stays
+    EXPECT_EQ(run.next(), y);
+    EXPECT_EQ(run.next(), std::nullopt);
+
+    // Times 7, a one-digit product: only 0 x 7 and 1 x 7 practise it.
+    const practice::ClassParameters parameters = defaults();
+    practice::KnowledgeMap map(parameters);
+    for (StepCell cell : practice::lessonCells())
+        map.at(cell) = {0.99, kDay, 10};
+    const StepCell single{7, TNumberPosition::singleDigitProduct};
+    map.at(single) = {0.1, kDay, 5};
+    const practice::TypedProblem posed{"1", 7};
+    const std::vector<practice::TypedProblem> next
+        = practice::masteryProblems(map, parameters, kDay + 1, 1, 3, {single}, {posed});
+    ASSERT_EQ(next.size(), 1u);
+    EXPECT_EQ(next.front(), (practice::TypedProblem{"0", 7}));
 }
