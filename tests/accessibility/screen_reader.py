@@ -164,6 +164,16 @@ def sign_in():
     xdotool("key", "Escape")
 
 
+def focused_main_window(app, title):
+    """The program's main window, focused: its node and its X window."""
+    window = app.getChildAtIndex(0)
+    window_id = subprocess.run(["xdotool", "search", "--sync", "--name", title], capture_output=True, text=True,
+                               check=True).stdout.split()[0]
+    xdotool("windowfocus", "--sync", window_id)
+    pump(0.5)
+    return window, window_id
+
+
 def progress():
     """The Progress window's mastery map says of each step whether it is
     learned, being learned, or not yet written: two problems times 3, the
@@ -171,11 +181,7 @@ def progress():
     app = listen_for_program()
     if app is None:
         return
-    window = app.getChildAtIndex(0)
-    window_id = subprocess.run(["xdotool", "search", "--sync", "--name", "^Zembrisk Multiplication"],
-                               capture_output=True, text=True, check=True).stdout.split()[0]
-    xdotool("windowfocus", "--sync", window_id)
-    pump(0.5)
+    window, window_id = focused_main_window(app, "^Zembrisk Multiplication")
     click(find(window, "Work Page", pyatspi.ROLE_MENU_ITEM))
     # 47 x 3 = 141 with a wrong units digit first, then 48 x 3 = 144.
     steps = ((("Multiplicand, tens digit", "4735141"),),
@@ -222,11 +228,7 @@ def main():
     app = listen_for_program()
     if app is None:
         return
-    window = app.getChildAtIndex(0)
-    window_id = subprocess.run(["xdotool", "search", "--sync", "--name", "^Zembrisk Multiplication$"],
-                               capture_output=True, text=True, check=True).stdout.split()[0]
-    xdotool("windowfocus", "--sync", window_id)
-    pump(0.5)
+    window, _ = focused_main_window(app, "^Zembrisk Multiplication$")
 
     click(find(window, "Work Page", pyatspi.ROLE_MENU_ITEM))
     tens_cell = find(window, "Multiplicand, tens digit")
