@@ -10,12 +10,12 @@
 #include "stores/SqlSupport.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDateTime>
-#include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <openssl/evp.h>
 
 #include <algorithm>
 #include <functional>
@@ -29,9 +29,19 @@ namespace {
 constexpr int kCodeCheckRounds = 100'000;
 constexpr int kCodeCheckBytes = 32;
 
+// PBKDF2 with HMAC-SHA-256, as OpenSSL computes it (several times faster
+// than a plain implementation: a pupil waits less, and an attacker's cost
+// per guess, which fast code sets, stays the same); empty if it cannot.
 QByteArray derived(const QString& code, const QByteArray& salt, int rounds)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, code.toUtf8(), salt, rounds, kCodeCheckBytes);
+    const QByteArray secret = code.toUtf8();
+    QByteArray key(kCodeCheckBytes, Qt::Uninitialized);
+    if (PKCS5_PBKDF2_HMAC(secret.constData(), static_cast<int>(secret.size()),
+                          reinterpret_cast<const unsigned char*>(salt.constData()), static_cast<int>(salt.size()),
+                          rounds, EVP_sha256(), kCodeCheckBytes, reinterpret_cast<unsigned char*>(key.data()))
+        != 1)
+        return {};
+    return key;
 }
 
 QByteArray newSalt()
