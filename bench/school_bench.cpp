@@ -257,6 +257,17 @@ int main(int argc, char* argv[])
     const double classMs = msSince(start);
     std::printf("school: %s's window filled by its teacher in %.0f ms (goal: under 300 ms)\n", qPrintable(shown),
                 classMs);
+    // Knowledge tracing's parameters fitted to the class's first digits, as
+    // the window asks for it, apart from its reading.
+    start = Clock::now();
+    {
+        const std::unique_ptr<records::ServerStore> store = records::ServerStore::open(teacher, error);
+        if (!store || !store->fitTracingIfDue(error)) {
+            std::printf("FAIL: the class's steps were not fitted: %s\n", qPrintable(error));
+            return 1;
+        }
+    }
+    std::printf("school: the class's steps fitted to its latest 20000 problems in %.0f ms\n", msSince(start));
 
     // A pupil signing in on a computer that has never seen them: the queue
     // file made, the code checked by the server, their lessons, steps and

@@ -245,6 +245,9 @@ public:
     // their class's own first digits, as the class server keeps them (a
     // school's computer, the copy it read last), the defaults elsewhere.
     virtual practice::ClassParameters tracingParameters() { return {}; }
+    // Whether the class's parameters are due to be fitted: on a class
+    // server, none fitted in the last day.
+    virtual bool tracingFitDue() { return false; }
     // The teacher's: fits knowledge tracing's parameters to the class's
     // first digits and keeps them on the server, unless that was done in
     // the last day; true with nothing to do, false with the reason.

@@ -115,6 +115,8 @@ struct ClassWindow::Snapshot {
     bool exported = false;
     // Whether the records could be opened at all.
     bool reached = false;
+    // Whether knowledge tracing's parameters are due to be fitted.
+    bool fitDue = false;
 };
 
 ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
@@ -122,6 +124,8 @@ ClassWindow::ClassWindow(Opener open, const QString& where, QWidget* parent)
     , open_(std::move(open))
     , watch_(std::make_shared<records::ConnectionWatch>())
     , work_(new platform::BackgroundWork(this))
+    , fitWatch_(std::make_shared<records::ConnectionWatch>())
+    , fitWork_(new platform::BackgroundWork(this))
     , where_(where)
 {
     setObjectName(QStringLiteral("fClass"));
@@ -326,6 +330,7 @@ ClassWindow::~ClassWindow()
     // is cut, which ends the wait with an error.
     // The work waits for the read under way as it goes.
     watch_->cutOff();
+    fitWatch_->cutOff();
 }
 
 QSize ClassWindow::sizeHint() const
@@ -409,11 +414,7 @@ void ClassWindow::refresh()
                 }
                 snapshot->maps[shown] = *map;
             }
-            // Knowledge tracing's parameters fitted to the class's own first
-            // digits, at most once a day; the pupils' computers read them.
-            QString unfitted;
-            if (!store->fitTracingIfDue(unfitted))
-                qInfo("knowledge tracing: the class's steps could not be fitted: %s", qPrintable(unfitted));
+            snapshot->fitDue = store->tracingFitDue();
             return snapshot;
         },
         [this](const Snapshot& snapshot) { showSnapshot(snapshot); });
@@ -561,6 +562,30 @@ void ClassWindow::showSnapshot(const Snapshot& snapshot)
     exportable_ = true;
     setOutputEnabled(true);
     fillMap();
+    if (snapshot.fitDue)
+        fitTracing();
+}
+
+void ClassWindow::fitTracing()
+{
+    // Once a window, once the class is read, on a connection and a thread of
+    // its own: the window never waits for it.
+    if (fitAsked_)
+        return;
+    fitAsked_ = true;
+    fitWork_->runThenCallback(
+        [open = open_, watch = fitWatch_] {
+            QString error;
+            const ForgetConnection forget{*watch};
+            const std::unique_ptr<records::Store> store = open(error, *watch);
+            if (store && !store->fitTracingIfDue(error))
+                return error;
+            return QString();
+        },
+        [](const QString& error) {
+            if (!error.isEmpty())
+                qInfo("knowledge tracing: the class's steps could not be fitted: %s", qPrintable(error));
+        });
 }
 
 QStringList ClassWindow::chosenPupils() const

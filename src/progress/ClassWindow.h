@@ -79,6 +79,8 @@ private:
     // returns the names no line has any more.
     QStringList choosePupils(const QStringList& names, const QString& current);
     void fillMap();
+    // Fits knowledge tracing's parameters to the class's first digits when due.
+    void fitTracing();
     void exportCsv();
     // Work for inBackground: opens the records, runs `work` on them; the
     // snapshot says whether they were reached and whether `work` succeeded.
@@ -127,6 +129,11 @@ private:
     std::function<Opener(const QString&)> openerFor_;
     std::shared_ptr<records::ConnectionWatch> watch_;
     platform::BackgroundWork* work_;
+    // Knowledge tracing's fit to the class's first digits, apart from the
+    // window's reading.
+    std::shared_ptr<records::ConnectionWatch> fitWatch_;
+    platform::BackgroundWork* fitWork_;
+    bool fitAsked_ = false;
     // The mastery maps read last: of the class (an empty name) and of each pupil.
     std::map<QString, records::Mastery> maps_;
     bool exportable_ = false;

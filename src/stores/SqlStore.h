@@ -86,6 +86,7 @@ public:
     std::optional<Mastery> mastery(const QString& pupil, QString& error) override;
     std::optional<practice::StepFigures> stepFigures(const QString& pupil, QString& error) override;
     practice::ClassParameters tracingParameters() override;
+    bool tracingFitDue() override;
     bool fitTracingIfDue(QString& error) override;
     std::optional<std::vector<std::pair<QString, Share>>> shareByDay(const QString& pupil, QString& error) override;
     std::optional<std::vector<std::pair<int, Share>>> shareByLesson(const QString& pupil, QString& error) override;

@@ -24,6 +24,8 @@ namespace records {
 namespace {
 
 constexpr qint64 kRefitAfterMs = 24LL * 60 * 60 * 1000;
+// The class's latest problems a fit reads (some 60,000 first digits).
+constexpr int kFittedProblems = 20000;
 const char* const kKinds[] = {"firstNumber", "middleNumber", "lastNumber", "singleDigitProduct"};
 
 // The parameters of a kind of step kept in one place, if they are numbers
@@ -103,25 +105,32 @@ practice::ClassParameters SqlStore::tracingParameters()
     return tracingOfText(query.value(0).toString());
 }
 
+bool SqlStore::tracingFitDue()
+{
+    QSqlDatabase db = database();
+    qint64 fittedMs = 0;
+    QString unread;
+    return isClassServer(db) && readServerTracing(db, &fittedMs, unread)
+        && QDateTime::currentMSecsSinceEpoch() - fittedMs >= kRefitAfterMs;
+}
+
 bool SqlStore::fitTracingIfDue(QString& error)
 {
     QSqlDatabase db = database();
-    if (!isClassServer(db))
-        return true;
-    qint64 fittedMs = 0;
-    const std::optional<practice::ClassParameters> kept = readServerTracing(db, &fittedMs, error);
-    if (!kept)
-        return false;
-    if (QDateTime::currentMSecsSinceEpoch() - fittedMs < kRefitAfterMs)
+    if (!tracingFitDue())
         return true;
     // Each pupil's first digits in each cell, oldest first (not those of a
-    // problem whose answer was shown): the sequences of each kind of step.
+    // problem whose answer was shown), of the class's latest problems (a
+    // school year's would take minutes to read): the sequences of each kind
+    // of step.
     QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("SELECT p.pupil_id, p.multiplier, d.kind, d.is_right FROM digits d"
-                                   " JOIN problems p ON p.id = d.problem_id JOIN pupils u ON u.id = p.pupil_id"
-                                   " WHERE u.class_id = public.zembrisk_current_class() AND d.first_try = 1"
-                                   " AND p.answer_shown = 0 ORDER BY p.pupil_id, p.multiplier, d.kind, d.time_ms,"
-                                   " d.id"))) {
+    if (!query.exec(QStringLiteral("SELECT p.pupil_id, p.multiplier, d.kind, d.is_right FROM (SELECT p.id,"
+                                   " p.pupil_id, p.multiplier FROM problems p JOIN pupils u ON u.id = p.pupil_id"
+                                   " WHERE u.class_id = public.zembrisk_current_class() AND p.answer_shown = 0"
+                                   " ORDER BY p.id DESC LIMIT %1) p JOIN digits d ON d.problem_id = p.id"
+                                   " WHERE d.first_try = 1 ORDER BY p.pupil_id, p.multiplier, d.kind, d.time_ms,"
+                                   " d.id")
+                        .arg(kFittedProblems))) {
         error = query.lastError().text();
         return false;
     }
