@@ -267,7 +267,7 @@ int main(int argc, char* argv[])
             return 1;
         }
     }
-    std::printf("school: the class's steps fitted to its latest 20000 problems in %.0f ms\n", msSince(start));
+    std::printf("school: the class's steps fitted to each pupil's latest 700 problems in %.0f ms\n", msSince(start));
 
     // A pupil signing in on a computer that has never seen them: the queue
     // file made, the code checked by the server, their lessons, steps and

@@ -100,7 +100,8 @@ QStringList schoolGrants()
         // What a class's first digits say of its steps.
         QStringLiteral("GRANT EXECUTE ON FUNCTION public.zembrisk_tracing_parameters() TO %1").arg(groups),
         QStringLiteral("GRANT EXECUTE ON FUNCTION public.zembrisk_keep_tracing(text, double precision,"
-                       " double precision, double precision, double precision, integer) TO zembrisk_teachers"),
+                       " double precision, double precision, double precision, integer),"
+                       " public.zembrisk_first_digits(text, integer) TO zembrisk_teachers"),
         QStringLiteral("GRANT EXECUTE ON FUNCTION public.zembrisk_my_classes(), public.zembrisk_owned_classes(),"
                        " public.zembrisk_hand_class(bigint, text), public.zembrisk_move_pupil(text, text)"
                        " TO zembrisk_teachers"),

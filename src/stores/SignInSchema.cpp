@@ -475,6 +475,30 @@ LANGUAGE sql STABLE AS $f$
   SELECT t.kind, t.known, t.learn, t.guess, t.slip, t.fitted_ms FROM public.class_tracing t
    WHERE t.class_id = public.zembrisk_current_class() ORDER BY t.kind
 $f$)sql"));
+    // The teacher's: the first digits of the class's pupils (of `pupil`
+    // alone, or of every pupil's latest `latest` problems), not those of a
+    // problem whose answer was shown, read by the owner's right through the
+    // index of each pupil's problems: the policies, which check each digit's
+    // problem, would make a school year's digits take minutes.
+    statements
+        += ownerFunction(QStringLiteral("zembrisk_first_digits(pupil text, latest integer)"), QStringLiteral(R"sql(
+RETURNS TABLE (pupil_id bigint, multiplier integer, kind text, is_right integer, time_ms bigint)
+LANGUAGE plpgsql STABLE AS $f$
+BEGIN
+  IF public.zembrisk_current_class() IS NULL
+     OR public.zembrisk_current_class() NOT IN (SELECT public.zembrisk_my_classes()) THEN
+    RAISE EXCEPTION 'only a teacher of the class does this' USING ERRCODE = 'insufficient_privilege';
+  END IF;
+  RETURN QUERY
+    SELECT p.pupil_id, p.multiplier, d.kind, d.is_right, d.time_ms FROM public.pupils u
+     CROSS JOIN LATERAL (SELECT q.id, q.pupil_id, q.multiplier FROM public.problems q
+                          WHERE q.pupil_id = u.id AND q.answer_shown = 0
+                          ORDER BY q.started_ms DESC LIMIT latest) p
+      JOIN public.digits d ON d.problem_id = p.id
+     WHERE u.class_id = public.zembrisk_current_class() AND d.first_try = 1
+       AND (pupil IS NULL OR u.name_key = public.zembrisk_name_key(pupil))
+     ORDER BY p.pupil_id, p.multiplier, d.kind, d.time_ms, d.id;
+END $f$)sql"));
     // The teacher's: keeps a fit of one kind of step for the class.
     statements += ownerFunction(
         QStringLiteral("zembrisk_keep_tracing(step text, known double precision, learn double precision,"

@@ -86,11 +86,15 @@ std::optional<practice::StepFigures> SqlStore::stepFigures(const QString& given,
         }
     }
     // Every first digit, oldest first, but those of problems whose answer
-    // was shown.
-    const bool sequence = query.prepare(
-        QStringLiteral("SELECT p.multiplier, d.kind, d.is_right, d.time_ms FROM digits d JOIN problems p"
-                       " ON p.id = d.problem_id JOIN pupils u ON u.id = p.pupil_id WHERE u.name = ?"
-                       " AND d.first_try = 1 AND p.answer_shown = 0 ORDER BY d.time_ms, d.id"));
+    // was shown (on a class server, through the teacher's function, which
+    // reads them by the index of the pupil's problems).
+    const bool sequence = isClassServer(database())
+        ? query.prepare(QStringLiteral("SELECT multiplier, kind, is_right, time_ms FROM"
+                                       " public.zembrisk_first_digits(?, 2147483647) ORDER BY time_ms"))
+        : query.prepare(
+            QStringLiteral("SELECT p.multiplier, d.kind, d.is_right, d.time_ms FROM digits d JOIN problems p"
+                           " ON p.id = d.problem_id JOIN pupils u ON u.id = p.pupil_id WHERE u.name = ?"
+                           " AND d.first_try = 1 AND p.answer_shown = 0 ORDER BY d.time_ms, d.id"));
     query.addBindValue(pupil);
     if (!sequence || !query.exec()) {
         error = cannotRead(query.lastError());

@@ -24,8 +24,9 @@ namespace records {
 namespace {
 
 constexpr qint64 kRefitAfterMs = 24LL * 60 * 60 * 1000;
-// The class's latest problems a fit reads (some 60,000 first digits).
-constexpr int kFittedProblems = 20000;
+// Each pupil's latest problems a fit reads (for a class of 30, some 60,000
+// first digits).
+constexpr int kFittedProblemsPerPupil = 700;
 const char* const kKinds[] = {"firstNumber", "middleNumber", "lastNumber", "singleDigitProduct"};
 
 // The parameters of a kind of step kept in one place, if they are numbers
@@ -120,17 +121,14 @@ bool SqlStore::fitTracingIfDue(QString& error)
     if (!tracingFitDue())
         return true;
     // Each pupil's first digits in each cell, oldest first (not those of a
-    // problem whose answer was shown), of the class's latest problems (a
-    // school year's would take minutes to read): the sequences of each kind
-    // of step.
+    // problem whose answer was shown), of each pupil's latest problems (a
+    // school year's would take minutes to read), found through the index of
+    // each pupil's problems by time: the sequences of each kind of step.
     QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("SELECT p.pupil_id, p.multiplier, d.kind, d.is_right FROM (SELECT p.id,"
-                                   " p.pupil_id, p.multiplier FROM problems p JOIN pupils u ON u.id = p.pupil_id"
-                                   " WHERE u.class_id = public.zembrisk_current_class() AND p.answer_shown = 0"
-                                   " ORDER BY p.id DESC LIMIT %1) p JOIN digits d ON d.problem_id = p.id"
-                                   " WHERE d.first_try = 1 ORDER BY p.pupil_id, p.multiplier, d.kind, d.time_ms,"
-                                   " d.id")
-                        .arg(kFittedProblems))) {
+    query.prepare(
+        QStringLiteral("SELECT pupil_id, multiplier, kind, is_right FROM public.zembrisk_first_digits(NULL, ?)"));
+    query.addBindValue(kFittedProblemsPerPupil);
+    if (!query.exec()) {
         error = query.lastError().text();
         return false;
     }
