@@ -57,6 +57,17 @@ def wait_until(condition, seconds=10.0):
     return False
 
 
+def appearing(look, seconds):
+    """What `look` finds, pumping the events until it finds it; None after
+    `seconds`."""
+    found = None
+    end = time.monotonic() + seconds
+    while found is None and time.monotonic() < end:
+        pump(0.1)
+        found = look()
+    return found
+
+
 def on_event(event):
     try:
         events.append((event.type, event.source.name, event.source.description))
@@ -104,11 +115,7 @@ def listen_for_program():
     pump(0.5)
     with open(sys.argv[1], "w") as listening:
         listening.write("yes\n")
-    app = None
-    end = time.monotonic() + 20
-    while app is None and time.monotonic() < end:
-        pump(0.2)
-        app = find_application()
+    app = appearing(find_application, 20)
     check("the program is on the accessibility bus", app is not None)
     return app
 
@@ -119,11 +126,7 @@ def sign_in():
     app = listen_for_program()
     if app is None:
         return
-    dialog = None
-    end = time.monotonic() + 10
-    while dialog is None and time.monotonic() < end:
-        pump(0.2)
-        dialog = find(app, "Sign In", pyatspi.ROLE_DIALOG)
+    dialog = appearing(lambda: find(app, "Sign In", pyatspi.ROLE_DIALOG), 10)
     check("the sign-in dialog is exposed", dialog is not None)
     if dialog is None:
         return
@@ -206,11 +209,7 @@ def progress():
         pump(0.5)
         xdotool("windowfocus", "--sync", window_id)
     click(find(window, "Practice", pyatspi.ROLE_MENU_ITEM))
-    item = None
-    end = time.monotonic() + 5
-    while item is None and time.monotonic() < end:
-        pump(0.1)
-        item = find(app, "Progress...", pyatspi.ROLE_MENU_ITEM)
+    item = appearing(lambda: find(app, "Progress...", pyatspi.ROLE_MENU_ITEM), 5)
     check("the Progress item is exposed", item is not None)
     if item is None:
         return
@@ -285,11 +284,8 @@ def main():
           wait_until(lambda: marker.name == "Marker on the tens digit, 4"), marker.name)
 
     click(find(window, "Help", pyatspi.ROLE_MENU_ITEM))
-    show_answer = None
-    end = time.monotonic() + 5
-    while show_answer is None and time.monotonic() < end:
-        pump(0.1)
-        show_answer = find(app, "Show Answer", pyatspi.ROLE_CHECK_MENU_ITEM) or find(app, "Show Answer")
+    show_answer = appearing(
+        lambda: find(app, "Show Answer", pyatspi.ROLE_CHECK_MENU_ITEM) or find(app, "Show Answer"), 5)
     if show_answer is not None:
         click(show_answer)
     answer = pyatspi.findDescendant(window, lambda n: n.name.startswith("Whole answer"), breadth_first=True)
@@ -303,11 +299,7 @@ def main():
     xdotool("key", "Escape")
     pump(0.5)
     click(find(window, "Help", pyatspi.ROLE_MENU_ITEM))
-    about = None
-    end = time.monotonic() + 5
-    while about is None and time.monotonic() < end:
-        pump(0.1)
-        about = find(app, "About", pyatspi.ROLE_MENU_ITEM)
+    about = appearing(lambda: find(app, "About", pyatspi.ROLE_MENU_ITEM), 5)
     if about is not None:
         click(about)
     check_caption_only_frame("About Zembrisk Math")
