@@ -5,7 +5,6 @@
 
 #include "stores/ClassSender.h"
 #include "stores/KeptCopy.h"
-#include "stores/Schema.h"
 #include "stores/SignInSchema.h"
 #include "stores/SqlSupport.h"
 
@@ -305,24 +304,9 @@ bool ClassComputerStore::sealCopy(const QString& pupil, QString& error)
         return true;
     const QByteArray key = QByteArray::fromHex(query.value(0).toString().toLatin1());
     query.finish();
-    bool done = false;
-    if (!key.isEmpty()) {
-        done = sealKeptCopy(db, pupil, key, error);
-    } else {
-        // Without its key the copy cannot be sealed: it goes, and is read
-        // again from the server at the pupil's next sign-in.
-        query.prepare(QStringLiteral("SELECT id FROM pupils WHERE name = ?"));
-        query.addBindValue(pupil);
-        done = query.exec();
-        const QString id = done && query.next() ? query.value(0).toString() : QString();
-        query.finish();
-        done = done && (id.isEmpty() || runStatements(db, keptRowsGone(QStringLiteral("= ") + id), error));
-        if (done) {
-            query.prepare(QStringLiteral("UPDATE kept_pupils SET last_problem = 0, complete = 0 WHERE name = ?"));
-            query.addBindValue(pupil);
-            done = query.exec();
-        }
-    }
+    // Without its key the copy cannot be sealed: it goes, and is read again
+    // from the server at the pupil's next sign-in.
+    bool done = key.isEmpty() ? forgetKeptCopy(db, pupil, error) : sealKeptCopy(db, pupil, key, error);
     if (done) {
         // The server is told at the next contact; with no secret (a sign-in
         // without the server) there is nothing to tell.

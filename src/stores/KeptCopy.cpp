@@ -332,6 +332,13 @@ bool sealKeptCopy(QSqlDatabase& database, const QString& pupil, const QByteArray
         && runStatements(database, keptRowsGone(QStringLiteral("= %1").arg(*id)), error);
 }
 
+bool forgetKeptCopy(QSqlDatabase& database, const QString& pupil, QString& error)
+{
+    const std::optional<qlonglong> id = pupilId(database, pupil, error);
+    return id && (*id == 0 || runStatements(database, keptRowsGone(QStringLiteral("= %1").arg(*id)), error))
+        && readAgainInFull(database, pupil, error);
+}
+
 bool openKeptCopy(QSqlDatabase& database, const QString& pupil, const QByteArray& key, QString& error)
 {
     QSqlQuery query(database);

@@ -33,6 +33,11 @@ QStringList keptRowsGone(const QString& pupilIds);
 // before, and takes it from the file. Runs in the caller's transaction.
 bool sealKeptCopy(QSqlDatabase& database, const QString& pupil, const QByteArray& key, QString& error);
 
+// Takes from the file what it keeps of `pupil` (the rows keptRowsGone
+// names), to be read again from the server in full. Runs in the caller's
+// transaction.
+bool forgetKeptCopy(QSqlDatabase& database, const QString& pupil, QString& error);
+
 // Puts the pupil's sealed copy back into the file. A copy that does not
 // open with `key` (damaged, or sealed by another key) is forgotten: the
 // server has every row of it, which the pupil's copy reads again in full.
