@@ -211,6 +211,7 @@ void RecordsSession::pupilSignedIn(const QString& name)
     rememberPupil(QString());
     if (!idleSignOut_) {
         idleSignOut_ = new QTimer(this);
+        idleSignOut_->setObjectName(QStringLiteral("idleSignOut"));
         idleSignOut_->setSingleShot(true);
         connect(idleSignOut_, &QTimer::timeout, this, &RecordsSession::signOut);
         QCoreApplication::instance()->installEventFilter(this);

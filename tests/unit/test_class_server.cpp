@@ -2,6 +2,7 @@
 // Records on a class server: the address, the dialogs, and the records on a
 // real server when the tests are given one.
 #include "../support/ReadReports.h"
+#include "../support/SettingsFolders.h"
 #include "../support/SimulatedLearner.h"
 #include "app/Startup.h"
 #include "core/PupilName.h"
@@ -2688,4 +2689,86 @@ TEST_F(ClassServer, TheTeacherFitsTheClassStepsAndItsComputersUseThem)
     ASSERT_TRUE(signIn(*computer, tia));
     EXPECT_TRUE(
         eventually([&] { return computer->tracingParameters().of(middle.kind) == parameters.of(middle.kind); }, 20));
+}
+
+// A pupil signed in at the program signs out when another pupil is chosen,
+// from Practice > Sign Out, and after the presets' minutes without a key or
+// a click: each time the window names nobody, and the server ends the
+// sign-in, so that its secret reads and adds nothing more.
+TEST_F(ClassServer, APupilSignsOutWhenAnotherIsChosenFromTheMenuAndWhenIdle)
+{
+    const support::SettingsFolders folders;
+    folders.preset("records.ini", QStringLiteral("[records]\nsignOutMinutes=2\n"));
+    const records::ServerAddress& computer = computerAddresses[1];
+    QFile::remove(records::queueFileFor(computer));
+    const QString xan = QStringLiteral("Xan");
+    const QString yul = QStringLiteral("Yul");
+    // Ask for both codes before the program runs: the teacher adds them.
+    ASSERT_FALSE(codeOf(xan, computer.className).isEmpty());
+    ASSERT_FALSE(codeOf(yul, computer.className).isEmpty());
+
+    QSqlDatabase root = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("root"));
+    root.setHostName(teacherAddress->host);
+    root.setPort(teacherAddress->port);
+    root.setDatabaseName(teacherAddress->database);
+    root.setUserName(QStringLiteral("postgres"));
+    ASSERT_TRUE(root.open()) << qPrintable(root.lastError().text());
+    // The pupil's sign-ins the server holds open.
+    const auto openOnServer = [&root](const QString& pupil) {
+        QSqlQuery query(root);
+        query.prepare(QStringLiteral("SELECT count(*) FROM pupil_sign_ins WHERE signed_out_ms IS NULL"
+                                     " AND pupil_id IN (SELECT id FROM pupils WHERE name = ?)"));
+        query.addBindValue(pupil);
+        return query.exec() && query.next() ? query.value(0).toInt() : -1;
+    };
+    {
+        app::Windows windows = app::createWindows();
+        windows.fMain->show();
+        auto* signOutItem = windows.fMain->findChild<QAction*>(QStringLiteral("mnuSignOut"));
+        ASSERT_NE(signOutItem, nullptr);
+        const auto signedInAs = [&](const QString& pupil) {
+            return QTest::qWaitFor([&] { return windows.fMain->pupil() == pupil; }, 20000) && signOutItem->isVisible();
+        };
+
+        typeCodeWhenAsked(xan, computer.className);
+        app::Options options;
+        options.recordsLocation = computer.text;
+        options.pupil = xan;
+        app::applyOptions(windows, options);
+        ASSERT_TRUE(signedInAs(xan));
+        EXPECT_EQ(openOnServer(xan), 1);
+
+        // Another pupil chosen: the first signs out, whatever the second does.
+        typeCodeWhenAsked(yul, computer.className);
+        windows.fMain->choosePupil(yul);
+        ASSERT_TRUE(signedInAs(yul));
+        EXPECT_TRUE(eventually([&] { return openOnServer(xan) == 0; }, 20));
+        EXPECT_EQ(openOnServer(yul), 1);
+
+        signOutItem->trigger();
+        EXPECT_EQ(windows.fMain->pupil(), QString());
+        EXPECT_FALSE(signOutItem->isVisible());
+        EXPECT_TRUE(eventually([&] { return openOnServer(yul) == 0; }, 20));
+
+        // The presets' two minutes, begun again by each key.
+        typeCodeWhenAsked(xan, computer.className);
+        windows.fMain->choosePupil(xan);
+        ASSERT_TRUE(signedInAs(xan));
+        auto* idle = windows.fMain->findChild<QTimer*>(QStringLiteral("idleSignOut"));
+        ASSERT_NE(idle, nullptr);
+        EXPECT_TRUE(idle->isActive());
+        EXPECT_EQ(idle->interval(), 120'000);
+        QTest::qWait(300);
+        const int before = idle->remainingTime();
+        QTest::keyClick(windows.fMain.get(), Qt::Key_Shift);
+        EXPECT_GT(idle->remainingTime(), before);
+        // The minutes pass without a key.
+        idle->start(1);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return windows.fMain->pupil().isEmpty(); }, 5000));
+        EXPECT_FALSE(signOutItem->isVisible());
+        EXPECT_TRUE(eventually([&] { return openOnServer(xan) == 0; }, 20));
+    }
+    root.close();
+    root = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("root"));
 }
