@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The records: following the pupil's work, the database file (schema,
 // migration, every way a file can fail to open) and the CSV export.
+#include "../runner/ScenarioFile.h"
+#include "../runner/ScenarioRunner.h"
 #include "../support/HeadlessPupil.h"
 #include "../support/InMemoryStore.h"
 #include "../support/ReadReports.h"
@@ -27,6 +29,8 @@
 #include "stores/ServerStore.h"
 #include "stores/SqlStore.h"
 #include "teaching/Poser.h"
+#include "teaching/ProblemGenerator.h"
+#include "teaching/WeakSteps.h"
 
 #include <QAction>
 #include <QApplication>
@@ -1338,6 +1342,73 @@ TEST_F(RecordsFile, TheMasteryMapShowsAndSaysTheShareOfFirstDigitsAndWhatIsLearn
     EXPECT_EQ(qobject_cast<QBarCategoryAxis*>(axes.front())->categories(), QStringList{QStringLiteral("11")});
     EXPECT_TRUE(
         window.findChild<QLabel*>(QStringLiteral("ChartSummary"))->text().contains(QStringLiteral("Lesson 11: ")));
+}
+
+// A pupil learned every step, those of times 6 two months ago and the rest
+// yesterday: "Your weak steps" brings times 6 back for review first, as the
+// pupil meets it through the Lessons dialog.
+TEST_F(RecordsFile, AStepLearnedLongAgoComesBackForReviewInTheWeakSteps)
+{
+    {
+        std::shared_ptr<SqlStore> store = openWell();
+        QString error;
+        ASSERT_TRUE(store->addPupil(QStringLiteral("Ada"), error)) << qPrintable(error);
+        constexpr qint64 kDay = 24 * 3600 * 1000LL;
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        practice::ProblemGenerator random(11);
+        int written = 0;
+        for (const practice::StepCell cell : practice::lessonCells()) {
+            const qint64 at = (cell.multiplier == 6 ? now - 60 * kDay : now - kDay) + ++written * 60'000;
+            // Five problems right the first time in each cell learn it.
+            for (int n = 0; n < 5; ++n) {
+                const std::optional<practice::TypedProblem> typed = practice::problemExercising(random, cell);
+                ASSERT_TRUE(typed);
+                records::ProblemRecord problem;
+                problem.multiplicand = typed->multiplicand;
+                problem.multiplier = typed->multiplier;
+                problem.startedMs = at + n * 1000;
+                problem.solved = true;
+                const std::string product
+                    = std::to_string(std::stoi(typed->multiplicand) * static_cast<int>(typed->multiplier));
+                const std::vector<practice::StepCell> cells = practice::cellsOf(*typed);
+                for (std::size_t k = 0; k < cells.size(); ++k) {
+                    const int digit = k < product.size() ? product[product.size() - 1 - k] - '0' : 0;
+                    problem.digits.push_back({static_cast<int>(k) + 1,
+                                              records::kKindNames[static_cast<int>(cells[k].kind)], digit, digit, true,
+                                              true, "", problem.startedMs + static_cast<qint64>(k)});
+                }
+                ASSERT_TRUE(store->writeProblem(QStringLiteral("Ada"), problem, error)) << qPrintable(error);
+            }
+        }
+    }
+    const QString text = QStringLiteral(R"(scenario times 6, learned two months ago, comes back first
+arguments --pupil Ada --database "%1"
+menu Practice > Lessons...
+expect dialog fLessons
+expect text LessonList "1. Zero and one"
+key Up
+expect text LessonList "Your weak steps"
+key Return
+expect dialog none
+expect text fExplain "Explain Steps - Your weak steps, problem 1 of 8"
+expect text Emr1 6
+solve
+expect dialog fCorrect
+key Return
+expect text fExplain "Explain Steps - Your weak steps, problem 2 of 8"
+expect text Emr1 6
+)")
+                             .arg(file_);
+    const QString scenarioFile = dir_.filePath(QStringLiteral("review.scn"));
+    QFile out(scenarioFile);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(text.toUtf8());
+    out.close();
+    QString error;
+    const std::vector<scenario::Scenario> scenarios = scenario::readScenarioFile(scenarioFile, error);
+    ASSERT_EQ(scenarios.size(), 1u) << qPrintable(error);
+    scenario::ScenarioRunner runner;
+    EXPECT_EQ(runner.run(scenarios.front()).toStdString(), "");
 }
 
 // The teacher's view reads the same tables as the Progress window, from a
