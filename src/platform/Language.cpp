@@ -49,15 +49,24 @@ QStringList candidates(QString code)
 }
 
 // The language a code names: one with a catalogue, "en", or empty when the
-// code names neither (the next setting is asked then).
+// code names neither (the next setting is asked then). A language whose
+// catalogue is of one country only is that catalogue for the others too:
+// "pt" and "pt_PT" read the Brazilian texts rather than English.
 QString languageOf(const QString& code, const std::function<bool(const QString&)>& hasCatalogue)
 {
-    for (const QString& candidate : candidates(code)) {
+    const QStringList tried = candidates(code);
+    for (const QString& candidate : tried) {
         if (candidate != kEnglish && hasCatalogue(candidate))
             return candidate;
         if (candidate == kEnglish)
             return kEnglish;
     }
+    if (tried.isEmpty())
+        return {};
+    // The language's usual country, as the locale data has it ("pt_BR").
+    const QString usual = QLocale(tried.constLast()).name();
+    if (!tried.contains(usual) && usual.startsWith(tried.constLast() + QLatin1Char('_')) && hasCatalogue(usual))
+        return usual;
     return {};
 }
 

@@ -8,9 +8,10 @@ import re
 import sys
 import xml.etree.ElementTree as ET
 
-# The plural forms Qt knows for each language (its numerus rules): one for 1
-# (and for 0 in French), one for the rest.
-PLURAL_FORMS = {"de": 2, "en": 2, "es": 2, "fr": 2}
+# The plural forms Qt knows for each language (its numerus rules): most have
+# one for 1 (and for 0 in French and Brazilian Portuguese) and one for the
+# rest; Polish has one for 1, one for 2-4 (not 12-14, but 22-24), one for the rest.
+PLURAL_FORMS = {"de": 2, "en": 2, "es": 2, "fr": 2, "it": 2, "nl": 2, "pl": 3, "pt": 2}
 
 
 def mnemonics(text):

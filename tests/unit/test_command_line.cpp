@@ -264,7 +264,12 @@ TEST(Language, FollowsTheOptionThenTheEnvironment)
         {"", {{"LANGUAGE", "fr:de"}, {"LANG", "en_US.UTF-8"}}, "de"},
         {"", {{"LANGUAGE", "fr:en:de"}}, "en"},
         {"", {{"LANGUAGE", "fr"}, {"LANG", "de_DE.UTF-8"}}, "de"},
-        {"", {{"LANG", "pt_BR.UTF-8"}}, "en"},
+        {"", {{"LANG", "it_IT.UTF-8"}}, "en"},
+        {"", {{"LANG", "pt_BR.UTF-8"}}, "pt_BR"},
+        // A country's catalogue serves the language's other countries.
+        {"", {{"LANG", "pt_PT.UTF-8"}}, "pt_BR"},
+        {"", {{"LANGUAGE", "it:pt"}, {"LANG", "de_DE.UTF-8"}}, "pt_BR"},
+        {"pt", {}, "pt_BR"},
         {"", {{"LANG", "POSIX"}}, "en"},
         // LANGUAGE counts only beside a locale other than C, as for gettext.
         {"", {{"LANGUAGE", "fr:de"}, {"LC_ALL", "C"}}, "en"},
@@ -277,8 +282,9 @@ TEST(Language, FollowsTheOptionThenTheEnvironment)
             const auto found = c.environment.find(name);
             return found == c.environment.end() ? QString() : QString::fromLatin1(found->second);
         };
-        const auto german = [](const QString& code) { return code == QLatin1String("de"); };
-        EXPECT_EQ(platform::chooseLanguage(QString::fromLatin1(c.requested), environment, german),
+        const auto germanAndBrazilian
+            = [](const QString& code) { return code == QLatin1String("de") || code == QLatin1String("pt_BR"); };
+        EXPECT_EQ(platform::chooseLanguage(QString::fromLatin1(c.requested), environment, germanAndBrazilian),
                   QString::fromLatin1(c.expected))
             << "requested '" << c.requested << "'";
     }
@@ -297,8 +303,12 @@ TEST(Language, EachLanguagesTextsComeFromItsCatalogueAndEnglishComesBack)
         {"de", QLocale::German, "Regel für die Drei:", "Du hast den Übertrag vergessen.", "Die Geschichte"},
         {"es", QLocale::Spanish, "Regla del tres:", "Se te olvidó lo que te llevabas.", "La historia"},
         {"fr", QLocale::French, "Règle du trois\u00a0:", "Tu as oublié la retenue.", "L’histoire"},
+        {"it", QLocale::Italian, "Regola del tre:", "Hai dimenticato il riporto.", "La storia"},
+        {"nl", QLocale::Dutch, "Regel voor drie:", "Je bent het onthouden tiental vergeten.", "Het verhaal"},
+        {"pl", QLocale::Polish, "Reguła dla trójki:", "Brakuje przeniesionej dziesiątki.", "Historia"},
+        {"pt_BR", QLocale::Portuguese, "Regra do três:", "Você esqueceu o vai-um.", "A história"},
     };
-    EXPECT_FALSE(platform::hasCatalogue(QStringLiteral("it")));
+    EXPECT_FALSE(platform::hasCatalogue(QStringLiteral("sv")));
     EXPECT_FALSE(platform::hasCatalogue(QStringLiteral("../de")));
     for (const Case& c : cases) {
         const QString code = QString::fromLatin1(c.code);
@@ -330,7 +340,8 @@ TEST(Language, EachLanguagesTextsComeFromItsCatalogueAndEnglishComesBack)
 // percentages its locale's way of writing them.
 TEST(Language, CountsNumbersDatesAndPercentagesFollowTheLanguage)
 {
-    const int counts[] = {0, 1, 2, 5, 21};
+    // Polish has three forms: 1; 2-4, 22-24 (not 12-14); the rest.
+    const int counts[] = {0, 1, 2, 5, 12, 21, 22, 25};
     struct Case {
         const char* code;
         std::vector<const char*> problems;  // "%Ln problem(s) times %1" for each count
@@ -341,30 +352,61 @@ TEST(Language, CountsNumbersDatesAndPercentagesFollowTheLanguage)
     };
     const Case cases[] = {
         {"en",
-         {"0 problems times 7", "1 problem times 7", "2 problems times 7", "5 problems times 7", "21 problems times 7"},
+         {"0 problems times 7", "1 problem times 7", "2 problems times 7", "5 problems times 7", "12 problems times 7",
+          "21 problems times 7", "22 problems times 7", "25 problems times 7"},
          "slip (1 time)",
          nullptr,
          "75%",
          nullptr},
         {"de",
-         {"0 Aufgaben mal 7", "1 Aufgabe mal 7", "2 Aufgaben mal 7", "5 Aufgaben mal 7", "21 Aufgaben mal 7"},
+         {"0 Aufgaben mal 7", "1 Aufgabe mal 7", "2 Aufgaben mal 7", "5 Aufgaben mal 7", "12 Aufgaben mal 7",
+          "21 Aufgaben mal 7", "22 Aufgaben mal 7", "25 Aufgaben mal 7"},
          "slip (1-mal)",
          "18.12.2026",
          "75 %",
          "12.345"},
         {"es",
          {"0 operaciones por 7", "1 operación por 7", "2 operaciones por 7", "5 operaciones por 7",
-          "21 operaciones por 7"},
+          "12 operaciones por 7", "21 operaciones por 7", "22 operaciones por 7", "25 operaciones por 7"},
          "slip (1 vez)",
          "18/12/2026",
          "75 %",
          "12.345"},
         {"fr",
-         {"0 calcul fois 7", "1 calcul fois 7", "2 calculs fois 7", "5 calculs fois 7", "21 calculs fois 7"},
+         {"0 calcul fois 7", "1 calcul fois 7", "2 calculs fois 7", "5 calculs fois 7", "12 calculs fois 7",
+          "21 calculs fois 7", "22 calculs fois 7", "25 calculs fois 7"},
          "slip (1 fois)",
          "18/12/2026",
          "75\u00a0%",
          "12\u202f345"},
+        {"it",
+         {"0 calcoli per 7", "1 calcolo per 7", "2 calcoli per 7", "5 calcoli per 7", "12 calcoli per 7",
+          "21 calcoli per 7", "22 calcoli per 7", "25 calcoli per 7"},
+         "slip (1 volta)",
+         "18/12/2026",
+         "75%",
+         "12.345"},
+        {"nl",
+         {"0 sommen keer 7", "1 som keer 7", "2 sommen keer 7", "5 sommen keer 7", "12 sommen keer 7",
+          "21 sommen keer 7", "22 sommen keer 7", "25 sommen keer 7"},
+         "slip (1 keer)",
+         "18-12-2026",
+         "75%",
+         "12.345"},
+        {"pl",
+         {"0 działań razy 7", "1 działanie razy 7", "2 działania razy 7", "5 działań razy 7", "12 działań razy 7",
+          "21 działań razy 7", "22 działania razy 7", "25 działań razy 7"},
+         "slip (1 raz)",
+         "18.12.2026",
+         "75%",
+         "12\u00a0345"},
+        {"pt_BR",
+         {"0 conta vezes 7", "1 conta vezes 7", "2 contas vezes 7", "5 contas vezes 7", "12 contas vezes 7",
+          "21 contas vezes 7", "22 contas vezes 7", "25 contas vezes 7"},
+         "slip (1 vez)",
+         "18/12/2026",
+         "75%",
+         "12.345"},
     };
     for (const Case& c : cases) {
         platform::useLanguage(QString::fromLatin1(c.code));
@@ -422,9 +464,9 @@ TEST(Language, ASlipHasAWordOfItsOwn)
         const char* slip;
         const char* error;  // as a word of its own
     } cases[] = {
-        {"fr", "tourderie", "erreur"},
-        {"es", "espiste", "error"},
-        {"de", "Flüchtigkeitsfehler", "Fehler"},
+        {"fr", "tourderie", "erreur"}, {"es", "espiste", "error"},        {"de", "Flüchtigkeitsfehler", "Fehler"},
+        {"it", "svist", "errore"},     {"nl", "lordigheidsfout", "fout"}, {"pl", "potknię", "błąd"},
+        {"pt_BR", "escuido", "erro"},
     };
     const std::pair<const char*, const char*> texts[] = {
         {"Report", "Slips found most often"},
@@ -440,7 +482,8 @@ TEST(Language, ASlipHasAWordOfItsOwn)
                                        QRegularExpression::CaseInsensitiveOption);
         for (const auto& [context, text] : texts) {
             const QString translated = QCoreApplication::translate(context, text);
-            EXPECT_TRUE(translated.contains(QString::fromUtf8(c.slip))) << c.code << ": " << translated.toStdString();
+            EXPECT_TRUE(translated.contains(QString::fromUtf8(c.slip), Qt::CaseInsensitive))
+                << c.code << ": " << translated.toStdString();
             EXPECT_FALSE(error.match(translated).hasMatch()) << c.code << ": " << translated.toStdString();
         }
     }

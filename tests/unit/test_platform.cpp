@@ -430,7 +430,9 @@ TEST(UserSettings, TheLanguageChosenInThePracticeMenuHoldsFromTheNextStart)
         }
         EXPECT_EQ(names,
                   (QStringList{QStringLiteral("&Same as the Computer"), QStringLiteral("Deutsch"),
-                               QStringLiteral("English"), QStringLiteral("Español"), QStringLiteral("Français")}));
+                               QStringLiteral("English"), QStringLiteral("Español"), QStringLiteral("Français"),
+                               QStringLiteral("Italiano"), QStringLiteral("Nederlands"), QStringLiteral("Polski"),
+                               QStringLiteral("Português (Brasil)")}));
         EXPECT_TRUE(windows.fMain->findChild<QAction*>(QStringLiteral("mnuLanguage_de"))->isChecked());
 
         windows.fMain->findChild<QAction*>(QStringLiteral("mnuLanguage_fr"))->trigger();
