@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>Sign &amp;Out</source>
-        <translation>&amp;Abmelden</translation>
+        <translation>Ab&amp;melden</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>QObject</name>
     <message>
         <source>OK</source>
-        <translation>Aceptar</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Zembrisk Multiplication: %1</source>
@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>Sign &amp;Out</source>
-        <translation>Cerrar &amp;sesión</translation>
+        <translation>Cerrar sesió&amp;n</translation>
     </message>
 </context>
 <context>

@@ -17,10 +17,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -33,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string_view>
 
 namespace {
@@ -176,7 +179,7 @@ TEST(Windows, HandlerErrorInAUserEditIsShownAndTheProgramGoesOn)
 // In every language the program speaks.
 TEST(Windows, TextsFitTheirControls)
 {
-    for (const QString& language : {QStringLiteral("en"), QStringLiteral("de")}) {
+    for (const QString& language : platform::catalogueLanguages()) {
         platform::useLanguage(language);
         app::Windows windows = app::createWindows();
         ASSERT_TRUE(QFontInfo(windows.fMain->font()).family().contains(QLatin1String("Liberation")));
@@ -191,20 +194,51 @@ TEST(Windows, TextsFitTheirControls)
                     EXPECT_LE(label->heightForWidth(room.width()), label->height()) << shown;
                 } else {
                     const QFontMetrics metrics(label->font());
-                    EXPECT_LE(metrics.horizontalAdvance(label->text()), room.width()) << shown;
+                    EXPECT_LE(metrics.horizontalAdvance(label->text()), room.width())
+                        << shown << " " << label->text().toStdString();
                     EXPECT_LE(metrics.height(), label->height() + 2) << shown;
                 }
             }
             for (QPushButton* button : window->findChildren<QPushButton*>()) {
-                const int needed
-                    = QFontMetrics(button->font()).horizontalAdvance(button->text()) + button->iconSize().width() + 8;
-                EXPECT_LE(needed, button->width()) << qPrintable(language + QLatin1Char(' ') + button->objectName());
+                // The text with the style's margins, and the icon's room when it has one.
+                const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+                const int needed = QFontMetrics(button->font()).horizontalAdvance(button->text()) + icon + 8;
+                EXPECT_LE(needed, button->width()) << qPrintable(language + QLatin1Char(' ') + button->objectName()
+                                                                 + QLatin1Char(' ') + button->text());
             }
         }
         // A digit fits a cell with room for the caret.
         auto* cell = windows.fMain->findChild<QLineEdit*>(QStringLiteral("Emd1"));
         ASSERT_NE(cell, nullptr);
         EXPECT_LT(QFontMetrics(cell->font()).horizontalAdvance(QLatin1Char('8')) + 2, cell->width() - 4);
+    }
+    platform::useLanguage(QStringLiteral("en"));
+}
+
+// In every language, no two items of one menu (nor two menus of the menu
+// bar) answer the same Alt key, so that each can be reached by its letter.
+TEST(Windows, EachMenusItemsHaveDistinctKeys)
+{
+    const std::function<void(const QString&, const QList<QAction*>&)> check
+        = [&check](const QString& where, const QList<QAction*>& actions) {
+              std::map<QString, QString> taken;
+              for (QAction* action : actions) {
+                  if (action->isSeparator())
+                      continue;
+                  const QString key = QKeySequence::mnemonic(action->text()).toString();
+                  if (!key.isEmpty()) {
+                      const auto [at, fresh] = taken.emplace(key, action->text());
+                      EXPECT_TRUE(fresh) << qPrintable(where) << ": " << qPrintable(key) << " for both "
+                                         << qPrintable(at->second) << " and " << qPrintable(action->text());
+                  }
+                  if (action->menu())
+                      check(where + QLatin1String(" > ") + action->text(), action->menu()->actions());
+              }
+          };
+    for (const QString& language : platform::catalogueLanguages()) {
+        platform::useLanguage(language);
+        app::Windows windows = app::createWindows();
+        check(language, windows.fMain->menuBar()->actions());
     }
     platform::useLanguage(QStringLiteral("en"));
 }
