@@ -158,6 +158,19 @@ protected:
         return store;
     }
 
+    // A connection to the server as its superuser, named `name`, open unless
+    // lastError() says why: for what a test sets up that no role may do.
+    QSqlDatabase superuser(const QString& name) const
+    {
+        QSqlDatabase root = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        root.setHostName(teacherAddress->host);
+        root.setPort(teacherAddress->port);
+        root.setDatabaseName(teacherAddress->database);
+        root.setUserName(QStringLiteral("postgres"));
+        root.open();
+        return root;
+    }
+
     // The teacher's class window, reading the class at once.
     std::unique_ptr<progress::ClassWindow> openClassWindow()
     {
@@ -2571,12 +2584,8 @@ TEST_F(ClassServer, TheClassWindowMarksWorkThatCameInOffline)
     ASSERT_TRUE(signIn(*computer, wren));
     {
         // Her sign-in began an hour ago, as the server's superuser sets it.
-        QSqlDatabase root = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("root"));
-        root.setHostName(teacherAddress->host);
-        root.setPort(teacherAddress->port);
-        root.setDatabaseName(teacherAddress->database);
-        root.setUserName(QStringLiteral("postgres"));
-        ASSERT_TRUE(root.open()) << qPrintable(root.lastError().text());
+        QSqlDatabase root = superuser(QStringLiteral("root"));
+        ASSERT_TRUE(root.isOpen()) << qPrintable(root.lastError().text());
         QSqlQuery earlier(root);
         ASSERT_TRUE(earlier.exec(QStringLiteral("UPDATE pupil_sign_ins SET began_ms = began_ms - 3600000 WHERE"
                                                 " pupil_id IN (SELECT id FROM pupils WHERE name = 'Wren')")))
@@ -2707,12 +2716,8 @@ TEST_F(ClassServer, APupilSignsOutWhenAnotherIsChosenFromTheMenuAndWhenIdle)
     ASSERT_FALSE(codeOf(xan, computer.className).isEmpty());
     ASSERT_FALSE(codeOf(yul, computer.className).isEmpty());
 
-    QSqlDatabase root = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("root"));
-    root.setHostName(teacherAddress->host);
-    root.setPort(teacherAddress->port);
-    root.setDatabaseName(teacherAddress->database);
-    root.setUserName(QStringLiteral("postgres"));
-    ASSERT_TRUE(root.open()) << qPrintable(root.lastError().text());
+    QSqlDatabase root = superuser(QStringLiteral("root"));
+    ASSERT_TRUE(root.isOpen()) << qPrintable(root.lastError().text());
     // The pupil's sign-ins the server holds open.
     const auto openOnServer = [&root](const QString& pupil) {
         QSqlQuery query(root);
