@@ -875,6 +875,9 @@ TEST_F(ClassServer, APupilsRecordsFollowThemToTheComputersTheyAreChosenOn)
                                          " WHERE u.name = 'Jo'"))
                 && kept.next());
     EXPECT_EQ(kept.value(0).toInt(), 1);
+    // A statement left open would hold the file's old state, which the
+    // computer's next write could not start from.
+    kept.finish();
     EXPECT_EQ(support::ProblemsAndSolved(*teacher, QStringLiteral("Jo")), std::make_pair(0, 0));
     // The teacher may add him again, with a new code, and his work is
     // taken again once he signs in with it.
@@ -1580,6 +1583,7 @@ TEST(ClassQueue, ASignInWithoutTheServerHoldsForItsWindowAndCountsWrongCodes)
     QSqlQuery query(computer->database());
     ASSERT_TRUE(query.exec(QStringLiteral("SELECT code_check NOT LIKE '%314159%' FROM sign_ins")) && query.next());
     EXPECT_TRUE(query.value(0).toBool());  // the code itself is not kept
+    query.finish();
     const records::SignInResult offline = computer->settleSignIn(ada, code, away);
     EXPECT_EQ(offline.outcome, Outcome::SignedIn);
     EXPECT_TRUE(offline.offline);
@@ -1661,8 +1665,11 @@ TEST(ClassQueue, ASignedOutPupilsRecordsAreSealedWithTheirKey)
     QSqlQuery query(computer->database());
     ASSERT_TRUE(query.exec(QStringLiteral("DELETE FROM outbox")));
     ASSERT_TRUE(work("8765", now + 1)) << qPrintable(error);
-    const auto count
-        = [&](const QString& sql) { return query.exec(sql) && query.next() ? query.value(0).toInt() : -1; };
+    const auto count = [&](const QString& sql) {
+        const int n = query.exec(sql) && query.next() ? query.value(0).toInt() : -1;
+        query.finish();
+        return n;
+    };
     const auto solved = [&] { return computer->problemsAndSolved(ada, error).value_or(std::pair(-1, -1)).first; };
     EXPECT_EQ(solved(), 2);
 
@@ -2560,6 +2567,7 @@ TEST_F(ClassServer, WorkOfASignInTheTeacherEndedIsSetAside)
     QSqlQuery why(computer->database());
     ASSERT_TRUE(why.exec(QStringLiteral("SELECT set_aside FROM outbox")) && why.next());
     EXPECT_EQ(why.value(0).toString(), QStringLiteral("the teacher ended the sign-in it was done in"));
+    why.finish();
     EXPECT_EQ(support::ProblemsAndSolved(*teacher, QStringLiteral("Vera")).first, 0);
     // Signed in again (her code still good), her next work arrives.
     ASSERT_TRUE(signIn(*computer, QStringLiteral("Vera")));
@@ -2763,10 +2771,11 @@ TEST_F(ClassServer, APupilSignsOutWhenAnotherIsChosenFromTheMenuAndWhenIdle)
         ASSERT_NE(idle, nullptr);
         EXPECT_TRUE(idle->isActive());
         EXPECT_EQ(idle->interval(), 120'000);
-        QTest::qWait(300);
-        const int before = idle->remainingTime();
-        QTest::keyClick(windows.fMain.get(), Qt::Key_Shift);
-        EXPECT_GT(idle->remainingTime(), before);
+        // A key the pupil presses begins them again.
+        idle->start(60'000);
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : windows.fMain.get(), Qt::Key_Shift);
+        EXPECT_EQ(idle->interval(), 120'000) << (focused ? qPrintable(focused->objectName()) : "no focus");
         // The minutes pass without a key.
         idle->start(1);
         EXPECT_TRUE(QTest::qWaitFor([&] { return windows.fMain->pupil().isEmpty(); }, 5000));
