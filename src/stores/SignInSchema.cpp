@@ -30,9 +30,17 @@ const char* const kBoundSignIn = "FROM public.session_bindings b JOIN public.pup
 const char* const kStillGood = "s.revoked_ms IS NULL AND CASE WHEN b.by_token THEN NOW_MS < s.ends_ms + SEND_AFTER_MS"
                                " ELSE s.signed_out_ms IS NULL AND NOW_MS < s.ends_ms END";
 
+// The teacher's functions act on the class the connection works with, and
+// only for a teacher of it (TEACHERS_ONLY in a function's body).
+const char* const kTeachersOnly = R"sql(IF public.zembrisk_current_class() IS NULL
+     OR public.zembrisk_current_class() NOT IN (SELECT public.zembrisk_my_classes()) THEN
+    RAISE EXCEPTION 'only a teacher of the class does this' USING ERRCODE = 'insufficient_privilege';
+  END IF;)sql";
+
 QString withConstants(QString sql)
 {
-    return sql.replace(QLatin1String("BOUND_SIGN_IN"), QLatin1String(kBoundSignIn))
+    return sql.replace(QLatin1String("TEACHERS_ONLY"), QLatin1String(kTeachersOnly))
+        .replace(QLatin1String("BOUND_SIGN_IN"), QLatin1String(kBoundSignIn))
         .replace(QLatin1String("STILL_GOOD"), QLatin1String(kStillGood))
         .replace(QLatin1String("NOW_MS"), QLatin1String(kServerNow))
         .replace(QLatin1String("HASH_COST"), QString::number(kCodeHashCost))
@@ -47,10 +55,7 @@ QString withConstants(QString sql)
 // The teacher's functions act on a pupil of the class the connection works
 // with, and only for a teacher of it.
 const char* const kTeachersPupil = R"sql(
-    IF public.zembrisk_current_class() IS NULL
-       OR public.zembrisk_current_class() NOT IN (SELECT public.zembrisk_my_classes()) THEN
-      RAISE EXCEPTION 'only a teacher of the class does this' USING ERRCODE = 'insufficient_privilege';
-    END IF;
+    TEACHERS_ONLY
     SELECT id INTO found FROM public.pupils
      WHERE class_id = public.zembrisk_current_class() AND name_key = public.zembrisk_name_key(pupil);
     IF found IS NULL THEN
@@ -281,15 +286,13 @@ BEGIN
   RETURN code;
 END $f$)sql")));
     // The teacher's: the wait after wrong codes ended, the code kept.
-    statements += ownerFunction(QStringLiteral("zembrisk_unlock_pupil(pupil text)"),
-                                QStringLiteral(R"sql(
+    statements += ownerFunction(QStringLiteral("zembrisk_unlock_pupil(pupil text)"), withConstants(QStringLiteral(R"sql(
 RETURNS void LANGUAGE plpgsql VOLATILE AS $f$
 DECLARE found bigint;
 BEGIN
-)sql") + QLatin1String(kTeachersPupil)
-                                    + QStringLiteral(R"sql(
+)sql") + QLatin1String(kTeachersPupil) + QStringLiteral(R"sql(
   UPDATE public.pupil_codes SET wrong = 0, locks = 0, locked_until_ms = 0 WHERE pupil_id = found;
-END $f$)sql"));
+END $f$)sql")));
     // The teacher's: every sign-in of the pupil ended, their offline
     // tokens with them; how many were still in use.
     statements += ownerFunction(QStringLiteral("zembrisk_end_sign_ins(pupil text)"), withConstants(QStringLiteral(R"sql(
@@ -309,10 +312,7 @@ END $f$)sql")));
 RETURNS TABLE (pupil text, has_code boolean, locked_until_ms bigint, sign_ins integer)
 LANGUAGE plpgsql STABLE AS $f$
 BEGIN
-  IF public.zembrisk_current_class() IS NULL
-     OR public.zembrisk_current_class() NOT IN (SELECT public.zembrisk_my_classes()) THEN
-    RAISE EXCEPTION 'only a teacher of the class does this' USING ERRCODE = 'insufficient_privilege';
-  END IF;
+  TEACHERS_ONLY
   RETURN QUERY
     SELECT u.name, c.pupil_id IS NOT NULL,
            CASE WHEN c.locked_until_ms > NOW_MS THEN c.locked_until_ms ELSE 0 END,
@@ -480,15 +480,12 @@ $f$)sql"));
     // problem whose answer was shown, read by the owner's right through the
     // index of each pupil's problems: the policies, which check each digit's
     // problem, would make a school year's digits take minutes.
-    statements
-        += ownerFunction(QStringLiteral("zembrisk_first_digits(pupil text, latest integer)"), QStringLiteral(R"sql(
+    statements += ownerFunction(QStringLiteral("zembrisk_first_digits(pupil text, latest integer)"),
+                                withConstants(QStringLiteral(R"sql(
 RETURNS TABLE (pupil_id bigint, multiplier integer, kind text, is_right integer, time_ms bigint)
 LANGUAGE plpgsql STABLE AS $f$
 BEGIN
-  IF public.zembrisk_current_class() IS NULL
-     OR public.zembrisk_current_class() NOT IN (SELECT public.zembrisk_my_classes()) THEN
-    RAISE EXCEPTION 'only a teacher of the class does this' USING ERRCODE = 'insufficient_privilege';
-  END IF;
+  TEACHERS_ONLY
   RETURN QUERY
     SELECT p.pupil_id, p.multiplier, d.kind, d.is_right, d.time_ms FROM public.pupils u
      CROSS JOIN LATERAL (SELECT q.id, q.pupil_id, q.multiplier FROM public.problems q
@@ -498,7 +495,7 @@ BEGIN
      WHERE u.class_id = public.zembrisk_current_class() AND d.first_try = 1
        AND (pupil IS NULL OR u.name_key = public.zembrisk_name_key(pupil))
      ORDER BY p.pupil_id, p.multiplier, d.kind, d.time_ms, d.id;
-END $f$)sql"));
+END $f$)sql")));
     // The teacher's: keeps a fit of one kind of step for the class.
     statements += ownerFunction(
         QStringLiteral("zembrisk_keep_tracing(step text, known double precision, learn double precision,"
@@ -506,10 +503,7 @@ END $f$)sql"));
         withConstants(QStringLiteral(R"sql(
 RETURNS void LANGUAGE plpgsql VOLATILE AS $f$
 BEGIN
-  IF public.zembrisk_current_class() IS NULL
-     OR public.zembrisk_current_class() NOT IN (SELECT public.zembrisk_my_classes()) THEN
-    RAISE EXCEPTION 'only a teacher of the class does this' USING ERRCODE = 'insufficient_privilege';
-  END IF;
+  TEACHERS_ONLY
   INSERT INTO public.class_tracing AS t (class_id, kind, known, learn, guess, slip, first_digits, fitted_ms)
     VALUES (public.zembrisk_current_class(), step, known, learn, guess, slip, first_digits, NOW_MS)
     ON CONFLICT (class_id, kind) DO UPDATE SET known = excluded.known, learn = excluded.learn,
