@@ -5,6 +5,7 @@
 #include "../runner/ScenarioRunner.h"
 #include "../support/HeadlessPupil.h"
 #include "../support/InMemoryStore.h"
+#include "../support/ProductWalk.h"
 #include "../support/ReadReports.h"
 #include "../support/SettingsFolders.h"
 #include "../support/Unprivileged.h"
@@ -1368,14 +1369,10 @@ TEST_F(RecordsFile, AStepLearnedLongAgoComesBackForReviewInTheWeakSteps)
                 problem.multiplier = typed->multiplier;
                 problem.startedMs = at + n * 1000;
                 problem.solved = true;
-                const std::string product
-                    = std::to_string(std::stoi(typed->multiplicand) * static_cast<int>(typed->multiplier));
-                const std::vector<practice::StepCell> cells = practice::cellsOf(*typed);
-                for (std::size_t k = 0; k < cells.size(); ++k) {
-                    const int digit = k < product.size() ? product[product.size() - 1 - k] - '0' : 0;
-                    problem.digits.push_back({static_cast<int>(k) + 1,
-                                              records::kKindNames[static_cast<int>(cells[k].kind)], digit, digit, true,
-                                              true, "", problem.startedMs + static_cast<qint64>(k)});
+                for (const support::CellStep& step : support::productWalk(typed->multiplicand, typed->multiplier)) {
+                    const int digit = step.digit - '0';
+                    problem.digits.push_back({step.k, records::kKindNames[static_cast<int>(step.kind)], digit, digit,
+                                              true, true, "", problem.startedMs + step.k});
                 }
                 ASSERT_TRUE(store->writeProblem(QStringLiteral("Ada"), problem, error)) << qPrintable(error);
             }
