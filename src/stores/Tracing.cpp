@@ -27,7 +27,6 @@ constexpr qint64 kRefitAfterMs = 24LL * 60 * 60 * 1000;
 // Each pupil's latest problems a fit reads (for a class of 30, some 60,000
 // first digits).
 constexpr int kFittedProblemsPerPupil = 700;
-const char* const kKinds[] = {"firstNumber", "middleNumber", "lastNumber", "singleDigitProduct"};
 
 // The parameters of a kind of step kept in one place, if they are numbers
 // inside the ranges a fit keeps to.
@@ -47,9 +46,9 @@ std::optional<practice::TracingParameters> within(double known, double learn, do
 QString tracingText(const practice::ClassParameters& parameters)
 {
     QJsonObject kinds;
-    for (std::size_t kind = 0; kind < std::size(kKinds); ++kind) {
+    for (std::size_t kind = 0; kind < std::size(kKindNames); ++kind) {
         const practice::TracingParameters& p = parameters.byKind[kind];
-        kinds.insert(QLatin1String(kKinds[kind]),
+        kinds.insert(QLatin1String(kKindNames[kind]),
                      QJsonObject{{QStringLiteral("known"), p.known},
                                  {QStringLiteral("learn"), p.learn},
                                  {QStringLiteral("guess"), p.guess},
@@ -62,8 +61,8 @@ practice::ClassParameters tracingOfText(const QString& text)
 {
     practice::ClassParameters parameters;
     const QJsonObject kinds = QJsonDocument::fromJson(text.toUtf8()).object();
-    for (std::size_t kind = 0; kind < std::size(kKinds); ++kind) {
-        const QJsonObject p = kinds.value(QLatin1String(kKinds[kind])).toObject();
+    for (std::size_t kind = 0; kind < std::size(kKindNames); ++kind) {
+        const QJsonObject p = kinds.value(QLatin1String(kKindNames[kind])).toObject();
         if (const auto kept
             = within(p.value(QStringLiteral("known")).toDouble(-1), p.value(QStringLiteral("learn")).toDouble(-1),
                      p.value(QStringLiteral("guess")).toDouble(-1), p.value(QStringLiteral("slip")).toDouble(-1)))
@@ -153,9 +152,9 @@ bool SqlStore::fitTracingIfDue(QString& error)
             continue;
         if (fit.clamped)
             qInfo("knowledge tracing: the class's fit of %s fell outside its ranges and was kept at their edges",
-                  kKinds[kind]);
+                  kKindNames[kind]);
         query.prepare(QStringLiteral("SELECT public.zembrisk_keep_tracing(?, ?, ?, ?, ?, ?)"));
-        query.addBindValue(QLatin1String(kKinds[kind]));
+        query.addBindValue(QLatin1String(kKindNames[kind]));
         query.addBindValue(fit.parameters.known);
         query.addBindValue(fit.parameters.learn);
         query.addBindValue(fit.parameters.guess);

@@ -18,9 +18,8 @@ namespace {
 // The kinds of step in the order of TNumberPosition, as the records name them.
 int kindIndex(const std::string& kind)
 {
-    static const char* const kKinds[] = {"firstNumber", "middleNumber", "lastNumber", "singleDigitProduct"};
-    for (int n = 0; n < 4; ++n) {
-        if (kind == kKinds[n])
+    for (int n = 0; n < static_cast<int>(std::size(records::kKindNames)); ++n) {
+        if (kind == records::kKindNames[n])
             return n;
     }
     return -1;
